@@ -1,0 +1,113 @@
+// A display driver supplies a surface of character cells, the screen's size
+// and the input; the desktop above it owns windows, drawing and messages.
+// Every text driver works in cells of 8 x 16 virtual pixels.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vlp {
+
+constexpr int kCellWidth = 8;
+constexpr int kCellHeight = 16;
+
+// One character cell of the screen: a Unicode character and 24-bit colours (0xRRGGBB).
+struct Cell {
+    char32_t ch = U' ';
+    std::uint32_t fg = 0xC0C0C0;
+    std::uint32_t bg = 0x000000;
+    bool operator==(const Cell&) const = default;
+};
+
+class Surface {
+public:
+    Surface() = default;
+    Surface(int columns, int rows) { resize(columns, rows); }
+    void resize(int columns, int rows) {
+        columns_ = columns;
+        rows_ = rows;
+        cells_.assign(std::size_t(columns) * std::size_t(rows), Cell{});
+    }
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    Cell& at(int column, int row) { return cells_[std::size_t(row) * columns_ + column]; }
+    const Cell& at(int column, int row) const { return cells_[std::size_t(row) * columns_ + column]; }
+    bool contains(int column, int row) const { return column >= 0 && row >= 0 && column < columns_ && row < rows_; }
+
+private:
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<Cell> cells_;
+};
+
+struct CaretState {
+    bool visible = false;
+    int column = 0;
+    int row = 0;
+    bool block = false;  // insert shape; otherwise an underline
+};
+
+// Modifier bits of a key event, the same values as the accelerator flags.
+constexpr std::uint8_t kModShift = 0x04;
+constexpr std::uint8_t kModControl = 0x08;
+constexpr std::uint8_t kModAlt = 0x10;
+
+struct InputEvent {
+    enum class Kind {
+        Key,        // vk, ch (cp1252, 0 when the key makes no character), mods
+        Resize,     // columns, rows: the screen has a new size
+        Command,    // command: a menu command for the active window ({cmd:N} in key scripts)
+        Snapshot,   // headless: print the screen now
+        Close,      // the user closes the active window (terminal hang-up, end of a key script)
+        EndOfInput, // no input will ever come again: end the program
+    };
+    Kind kind = Kind::Key;
+    std::uint8_t vk = 0;
+    std::uint8_t ch = 0;
+    std::uint8_t mods = 0;
+    int columns = 0;
+    int rows = 0;
+    std::uint16_t command = 0;
+};
+
+class Driver {
+public:
+    virtual ~Driver() = default;
+    virtual int columns() const = 0;
+    virtual int rows() const = 0;
+    // Shows the composed screen. The desktop calls this only when something
+    // changed, and coalesces: at most when input is awaited or a frame interval passed.
+    virtual void present(const Surface& screen, const CaretState& caret) = 0;
+    // Takes one input event without waiting; false when there is none.
+    virtual bool poll(InputEvent& event) = 0;
+    // Waits for one input event; a driver that can deliver no more answers
+    // Close once and then EndOfInput.
+    virtual void wait(InputEvent& event) = 0;
+    // Prints the snapshot of the screen (headless); others ignore it.
+    virtual void snapshot(const Surface&) {}
+    virtual void beep() {}
+    virtual void setTitle(std::string_view /*utf8*/) {}
+    virtual void setClipboard(std::string_view /*utf8*/) {}
+    // Called once when the process ends, with the last screen.
+    virtual void shutdown(const Surface& /*screen*/) {}
+    // Minimum interval between two presents while output streams, in milliseconds.
+    virtual int frameIntervalMs() const { return 0; }
+};
+
+struct DriverOptions {
+    std::string name;       // "tty" or "headless"
+    int columns = 80;       // headless screen size
+    int rows = 25;
+    std::string keysFile;   // headless key script: "" or "-" = standard input
+};
+
+std::unique_ptr<Driver> MakeHeadlessDriver(const DriverOptions& options);
+std::unique_ptr<Driver> MakeTtyDriver(const DriverOptions& options);
+
+// Key-script parsing, shared by the headless driver and its tests.
+std::vector<InputEvent> ParseKeyScript(std::string_view script);
+
+}  // namespace vlp

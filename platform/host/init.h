@@ -1,0 +1,33 @@
+// Bring-up of the platform's parts, called in this order by PlatformRun.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drivers/driver.h"
+
+namespace vlp {
+
+struct DriveMapping {
+    int drive;            // 0 = A
+    std::string hostDir;  // absolute host directory
+};
+
+// kernel: the Windows directory holding WIN.INI and SYSTEM.INI (created on first write).
+void InitKernel(const std::string& windowsDirectory);
+const std::string& WindowsDirectory();
+
+// dos: the drive table (default C: = host "/", then SYSTEM.INI [drives], then the
+// --drive options, later ones replacing earlier), the current drive and directory
+// from the host's current directory, and the DOS clock: held still at `clock`
+// ("YYYY-MM-DDTHH:MM:SS") when given, else the host clock.
+void InitDos(const std::vector<DriveMapping>& mappings, const std::optional<std::string>& clock);
+void ShutdownDos();  // flushes and closes open DOS files
+
+// user: the desktop on a display driver; `show` is the show command handed to the program.
+void InitDesktop(std::unique_ptr<Driver> driver);
+void ShutdownDesktop();  // the driver's shutdown with the last screen
+
+}  // namespace vlp

@@ -1,0 +1,141 @@
+// The platform's DOS services (the INT 21h family), over host directories.
+// Names handed in and out are OEM (cp437) texts of at most 79 characters;
+// every call that fails returns a DOS error code and records it in the DOS
+// error state (DosError), which the callers read and clear.
+#pragma once
+
+#include <cstdint>
+
+namespace dos {
+
+using Word = std::uint16_t;
+using Byte = std::uint8_t;
+
+// DOS error codes.
+constexpr Word kOk = 0;
+constexpr Word kInvalidFunction = 1;
+constexpr Word kFileNotFound = 2;
+constexpr Word kPathNotFound = 3;
+constexpr Word kTooManyOpenFiles = 4;
+constexpr Word kAccessDenied = 5;
+constexpr Word kInvalidHandle = 6;
+constexpr Word kInsufficientMemory = 8;
+constexpr Word kInvalidDrive = 15;
+constexpr Word kCurrentDirectory = 16;  // attempt to remove the current directory
+constexpr Word kNotSameDevice = 17;
+constexpr Word kNoMoreFiles = 18;
+constexpr Word kWriteProtect = 19;
+constexpr Word kDriveNotReady = 21;
+constexpr Word kWriteFault = 29;
+constexpr Word kReadFault = 30;
+constexpr Word kSharingViolation = 32;
+constexpr Word kDiskFull = 39;  // DOS reports a short write; the platform also records this
+constexpr Word kFileExists = 80;
+
+// The DOS error state: the code of the last failed call, 0 after a success of
+// the calls that set it (find-first, attributes, open), kept until cleared.
+Word DosError();
+void ClearDosError();
+void SetDosError(Word code);
+
+// File attributes.
+constexpr Byte kReadOnly = 0x01;
+constexpr Byte kHidden = 0x02;
+constexpr Byte kSystem = 0x04;
+constexpr Byte kVolumeId = 0x08;
+constexpr Byte kDirectory = 0x10;
+constexpr Byte kArchive = 0x20;
+constexpr Byte kAnyFile = 0x3F;
+
+// Drives: 0 = A, 1 = B, ... 25 = Z.
+Byte CurrentDrive();
+Word SetCurrentDrive(Byte drive);        // kInvalidDrive for an unmapped letter
+bool DriveExists(Byte drive);            // mapped (whether or not ready)
+bool DriveReady(Byte drive);             // mapped and its host directory exists
+// Current directory of a drive (0 = current drive, 1 = A, ...), without drive and
+// leading backslash ("" at the root, "WORK\SRC" below), upper case as DOS gives it.
+Word GetCurrentDir(Byte drive, char* buffer /* 65 bytes */);
+Word ChangeDir(const char* path);         // changes the current directory of the drive it names
+Word MakeDir(const char* path);
+Word RemoveDir(const char* path);
+
+// Name expansion (TP FExpand): full upper-case name "C:\DIR\NAME.EXT" against the current
+// drive and directory; "." and ".." resolved; components cut to 8.3; at most 79 characters.
+void FullPath(const char* name, char* result /* 80 bytes */);
+// Name splitting (TP FSplit): directory up to and including the last "\" or ":" (67),
+// name (8), extension with its period (4). Any of the outputs may be null.
+void SplitPath(const char* path, char* dir /*68*/, char* name /*9*/, char* ext /*5*/);
+
+// Find first and next over the 8.3 view.
+struct FindData {
+    Byte attr = 0;
+    Word time = 0;           // DOS packed time
+    Word date = 0;           // DOS packed date
+    std::uint32_t size = 0;
+    char name[13] = {};      // 8.3 name as DOS shows it, upper case, OEM
+    // Search state, private to the platform.
+    std::uint32_t search = 0;
+};
+Word FindFirst(const char* pattern, Byte attr, FindData& data);
+Word FindNext(FindData& data);
+void FindClose(FindData& data);  // releases the search (a finished search releases itself)
+
+// Attributes, dates and times.
+Word GetAttr(const char* path, Byte& attr);
+Word SetAttr(const char* path, Byte attr);
+
+// Files and handles. Device names (NUL, CON, PRN, LPT1-3, AUX, COM1-4, CLOCK$) open the
+// device: NUL discards, PRN and LPT1-3 write where WIN.INI [ports] says.
+using Handle = std::int16_t;
+constexpr Handle kNoHandle = -1;
+enum class OpenMode : Byte { Read = 0, Write = 1, ReadWrite = 2 };
+Word Open(const char* path, OpenMode mode, Handle& handle);
+Word Create(const char* path, Byte attr, Handle& handle);  // creates or truncates
+Word Close(Handle handle);
+// Read and Write set `done` to the bytes moved; a short write means the disk is full.
+Word Read(Handle handle, void* buffer, Word count, Word& done);
+Word Write(Handle handle, const void* buffer, Word count, Word& done);
+enum class SeekFrom : Byte { Start = 0, Current = 1, End = 2 };
+Word Seek(Handle handle, std::int32_t offset, SeekFrom from, std::uint32_t& position);
+Word GetFileTime(Handle handle, Word& time, Word& date);
+Word SetFileTime(Handle handle, Word time, Word date);
+Word Delete(const char* path);
+Word Rename(const char* from, const char* to);  // same drive only: kNotSameDevice otherwise
+bool IsDevice(Handle handle);
+
+// Disks.
+struct DiskFree {
+    Word sectorsPerCluster;
+    Word availableClusters;
+    Word bytesPerSector;
+    Word totalClusters;
+};
+// Function 36h: drive 0 = current, 1 = A. The counts are clamped to 16 bits as DOS does.
+Word GetDiskFree(Byte drive, DiskFree& info);
+// Free and total bytes without the 16-bit clamp (drive 0 = current, 1 = A); -1 when invalid.
+std::int64_t DiskFreeBytes(Byte drive);
+std::int64_t DiskSizeBytes(Byte drive);
+// Generic IOCTL media id (440Dh, 0866h): serial number; false when the drive has none.
+bool GetMediaSerial(Byte drive, std::uint32_t& serial);
+
+// Version, clock and verify flag.
+Word Version();  // major in the low byte, minor in the high byte: 5.0
+struct Date { Word year; Byte month, day, dayOfWeek; };
+struct Time { Byte hour, minute, second, hundredths; };
+Date GetDate();
+Time GetTime();
+bool SetDate(Word year, Byte month, Byte day);   // false for a date DOS refuses (years 1980 to 2099)
+bool SetTime(Byte hour, Byte minute, Byte second, Byte hundredths);
+bool GetVerify();
+void SetVerify(bool on);
+
+// DOS environment variables (a copy of the host's with PATH in DOS form).
+// Returns the value or null; SetEnv with a null or empty value removes the variable.
+const char* GetEnv(const char* name);
+void SetEnv(const char* name, const char* value);
+
+// Packed DOS date and time helpers.
+constexpr Word PackDate(Word year, Word month, Word day) { return Word(((year - 1980) << 9) | (month << 5) | day); }
+constexpr Word PackTime(Word hour, Word minute, Word second) { return Word((hour << 11) | (minute << 5) | (second / 2)); }
+
+}  // namespace dos

@@ -1,0 +1,19 @@
+// How a program starts and ends on the platform.
+#pragma once
+
+#include "vlplatform/windows.h"
+
+// The program's entry, called with the instance data the platform prepared.
+using WinMainProc = int (*)(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int show);
+
+// Parses the platform options at the front of argv (see `torvel --help`), brings
+// up the drives, the profile files, the clock and the display driver, registers
+// the program as module `programName`, and calls `winMain` with the rest of the
+// command line, each argument followed by nothing but the blank between them.
+// Returns the process exit code.
+int PlatformRun(int argc, char** argv, const char* programName, WinMainProc winMain);
+
+// Ends the process at once with `code`: the display driver is shut down (the
+// headless driver prints its final snapshot, the tty driver restores the
+// terminal) and open DOS files are flushed. Stack objects are not unwound.
+[[noreturn]] void Halt(int code);
