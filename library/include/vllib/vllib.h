@@ -44,8 +44,8 @@ VLLIB_EXPORT void DOWINEXEC(const char* text, char* word, char* line);  // 28: w
 VLLIB_EXPORT const char* RETURNEXT(const char* name);                   // 29
 
 // ---- parameter substitution ----
-VLLIB_EXPORT BYTE PARMSUB(char* result, const char* body, const vllib::ArgTable& args, BYTE count,
-                          vllib::StringListRecord* variables);  // 35
+// text: a 256-byte work buffer, rewritten in place; 1 when every marker was valid.
+VLLIB_EXPORT WORD PARMSUB(char* text, const vllib::ArgTable& args, vllib::StringListRecord* variables);  // 35
 
 // ---- user command menu ----
 VLLIB_EXPORT void SETCMDMENU(HWND window, WORD flags);                                      // 26

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
@@ -12,8 +13,10 @@ using UINT = std::uint16_t;
 using BOOL = std::int16_t;
 using LONG = std::int32_t;
 using WPARAM = std::uint16_t;
-using LPARAM = std::int32_t;
-using LRESULT = std::int32_t;
+// Long parameters and results carry pointers as well as 32-bit values, so they
+// are as wide as a host pointer.
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
 using COLORREF = std::uint32_t;
 using LPSTR = char*;
 using LPCSTR = const char*;
@@ -46,7 +49,7 @@ constexpr WORD HIWORD(DWORD l) { return WORD((l >> 16) & 0xFFFF); }
 constexpr BYTE LOBYTE(WORD w) { return BYTE(w & 0xFF); }
 constexpr BYTE HIBYTE(WORD w) { return BYTE(w >> 8); }
 constexpr LONG MAKELONG(WORD lo, WORD hi) { return LONG(DWORD(lo) | (DWORD(hi) << 16)); }
-constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) { return MAKELONG(lo, hi); }
+constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) { return LPARAM(DWORD(lo) | (DWORD(hi) << 16)); }
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) { return COLORREF(r) | (COLORREF(g) << 8) | (COLORREF(b) << 16); }
 constexpr BYTE GetRValue(COLORREF c) { return BYTE(c); }
 constexpr BYTE GetGValue(COLORREF c) { return BYTE(c >> 8); }
@@ -313,6 +316,7 @@ BOOL EnumWindows(WNDENUMPROC proc, LPARAM param);
 std::int16_t GetClassName(HWND window, LPSTR buffer, std::int16_t size);
 HTASK GetWindowTask(HWND window);
 HWND GetDesktopWindow();
+UINT ArrangeIconicWindows(HWND parent);  // arranges the minimised children (desktop: top-level windows)
 std::int16_t GetSystemMetrics(std::int16_t index);
 
 // ---- user: messages ----
@@ -392,7 +396,7 @@ HANDLE GetClipboardData(UINT format);
 
 // ---- user: session and help ----
 BOOL ExitWindows(DWORD reserved, UINT returnCode);
-BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, DWORD data);
+BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, std::uintptr_t data);  // data: a keyword pointer for HELP_KEY
 
 // ---- gdi ----
 HGDIOBJ GetStockObject(std::int16_t object);

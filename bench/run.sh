@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Benchmarks of the hot paths, each against the obvious host tool in the same run.
+set -eu
+build=${1:-build}
+torvel=$(cd "$build" && pwd)/torvel
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/windows"
+common=(--driver=headless --windir="$work/windows" --drive=C:"$work")
+
+now() { date +%s.%N; }
+elapsed() { echo "$2 - $1" | bc -l; }
+
+# Start to exit, headless, against bash -c exit.
+runs=50
+t0=$(now); for _ in $(seq $runs); do printf 'exit\n' | "$torvel" "${common[@]}" >/dev/null; done; t1=$(now)
+for _ in $(seq $runs); do bash -c exit; done; t2=$(now)
+printf 'start-exit   torvel %.2f ms   bash %.2f ms   (mean of %d)\n' \
+  "$(echo "($(elapsed $t0 $t1)) * 1000 / $runs" | bc -l)" "$(echo "($(elapsed $t1 $t2)) * 1000 / $runs" | bc -l)" $runs
+
+# The console write path: 1 MiB of text lines through the OutputDevice into the
+# ScreenBuffer (a batch file of echo lines), against cat of the same bytes.
+line=$(printf '%0.s-' $(seq 73))
+: > "$work/lines.vlb"
+for _ in $(seq 13107); do echo "@echo $line" >> "$work/lines.vlb"; done
+bytes=$(( 13107 * 80 ))
+cd "$work"
+t0=$(now); printf 'lines.vlb\nexit\n' | "$torvel" "${common[@]}" >/dev/null; t1=$(now)
+cat lines.vlb > /dev/null; t2=$(now)
+mib=$(echo "$bytes / 1048576" | bc -l)
+printf 'console      torvel %.1f MiB/s   cat %.1f MiB/s   (%.2f MiB of lines)\n' \
+  "$(echo "$mib / ($(elapsed $t0 $t1))" | bc -l)" "$(echo "$mib / ($(elapsed $t1 $t2))" | bc -l)" "$mib"

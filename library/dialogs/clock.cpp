@@ -1,0 +1,69 @@
+// The current date and time in the program's long form, and the console title.
+#include <cstring>
+#include <string>
+
+#include "text/textutil.h"
+#include "vlplatform/dos.h"
+#include "vllib/vllib.h"
+
+namespace {
+
+std::string TimeText() {
+    dos::Time t = dos::GetTime();
+    int hour = t.hour % 12 == 0 ? 12 : t.hour % 12;
+    std::string text = OUTNUMSTR(hour);
+    text += ':';
+    text += NUMSTR(t.minute);
+    text += ':';
+    text += NUMSTR(t.second);
+    text += t.hour < 12 ? " AM" : " PM";
+    return text;
+}
+
+std::string DateText() {
+    dos::Date d = dos::GetDate();
+    std::string text = vllib::LoadLibraryString(1075u + d.dayOfWeek % 7);
+    text += vllib::LoadLibraryString(1094);
+    if (d.month >= 1 && d.month <= 12) text += vllib::LoadLibraryString(1081u + d.month);
+    text += ' ';
+    text += OUTNUMSTR(d.day);
+    text += ", ";
+    text += OUTNUMSTR(d.year);
+    return text;
+}
+
+std::string CurrentDirectory() {
+    char dir[65] = {};
+    dos::GetCurrentDir(0, dir);
+    std::string text(1, char('A' + dos::CurrentDrive()));
+    text += ":\\";
+    text += dir;
+    return vllib::ToAnsi(text);
+}
+
+}  // namespace
+
+void GETCURTIME(char* buffer) { vllib::CopyText(buffer, TimeText(), 11); }
+
+void GETCURDATE(char* buffer) { vllib::CopyText(buffer, DateText(), 29); }
+
+void SETTITLE(BYTE mode, HWND window) {
+    std::string title = "Velbrin";
+    if (mode != 0) {
+        std::string suffix;
+        switch (mode) {
+            case 1:
+                suffix = CurrentDirectory();
+                vllib::LowerAZ(suffix);
+                break;
+            case 2: suffix = CurrentDirectory(); break;
+            case 3: suffix = DateText(); break;
+            case 4: suffix = TimeText(); break;
+            case 5: suffix = DateText() + " " + TimeText(); break;
+            default: break;
+        }
+        title += " - [" + suffix + "]";
+    }
+    if (title.size() > 104) title.resize(104);
+    SetWindowText(window, title.c_str());
+}

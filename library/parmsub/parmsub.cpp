@@ -1,0 +1,110 @@
+// Parameter substitution for aliases: %n%, %*%, %n*%, %name% and %% in a
+// definition are replaced by the invoking line's words and by variables.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "text/textutil.h"
+#include "vllib/vllib.h"
+
+namespace {
+
+constexpr std::size_t kTextLimit = 255;
+constexpr std::size_t kInnerLimit = 30;
+constexpr int kLastEntry = 128;
+// Inserted text is scanned again, so a value that reproduces its own marker
+// would expand for ever; past this many replacements the substitution fails.
+constexpr int kReplacementLimit = 1000;
+
+// Reads a run of digits; false when it is not one or its value passes 128.
+bool EntryNumber(const std::string& digits, int& value) {
+    if (!ISSTRNUMERIC(digits.c_str())) return false;
+    value = 0;
+    for (char c : digits) {
+        value = value * 10 + (c - '0');
+        if (value > kLastEntry) return false;
+    }
+    return true;
+}
+
+// The VariableList through the program's record layout: a ring whose first
+// entry is last->next, names and values alternating.
+std::string VariableValue(vllib::StringListRecord* list, const std::string& name) {
+    if (!list || !list->last || list->count < 2) return {};
+    vllib::StringEntry* first = list->last->next;
+    std::string value;
+    vllib::StringEntry* entry = first;
+    for (int pair = 0; pair < list->count / 2 && entry && entry->next; ++pair) {
+        if (entry->text && vllib::EqualNoCaseAZ(entry->text, name.c_str()))
+            value = entry->next->text ? entry->next->text : "";
+        entry = entry->next->next;
+    }
+    list->cursor = first;  // the lookup leaves the list at its start
+    return value;
+}
+
+void AppendLimited(std::string& text, const std::string& more) {
+    if (text.size() >= kTextLimit) return;
+    text += more.substr(0, kTextLimit - text.size());
+}
+
+}  // namespace
+
+WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* variables) {
+    // Entries past the arguments are null by the table's contract.
+    auto entry = [&](int n) -> const char* { return n >= 0 && n <= kLastEntry ? args[n] : nullptr; };
+
+    std::string text(work, std::min(std::strlen(work), kTextLimit));
+    std::size_t scanStart = 0;
+    bool error = false;
+    int replacements = 0;
+
+    for (;;) {
+        std::size_t open = text.find('%', scanStart);
+        if (open == std::string::npos || error) break;
+        if (open + 1 < text.size() && text[open + 1] == '%') {
+            text.erase(open, 1);
+            scanStart = open + 1;
+            continue;
+        }
+        std::string inner = text.substr(open + 1, kInnerLimit);
+        std::size_t close = inner.find('%');
+        if (close == std::string::npos || ++replacements > kReplacementLimit) {
+            error = true;
+            continue;
+        }
+        inner.resize(close);
+
+        std::string replacement;
+        int number = 0;
+        if (!inner.empty() && inner.back() == '*') {
+            std::string start = inner.substr(0, inner.size() - 1);
+            if (start.empty()) {
+                number = 1;
+            } else if (!EntryNumber(start, number)) {
+                error = true;
+                continue;
+            }
+            for (int n = number; entry(n); ++n) {
+                replacement += entry(n);
+                if (entry(n + 1)) replacement += ' ';
+            }
+        } else if (ISSTRNUMERIC(inner.c_str())) {
+            if (!EntryNumber(inner, number)) {
+                error = true;
+                continue;
+            }
+            if (const char* e = entry(number)) replacement = e;
+        } else {
+            replacement = VariableValue(variables, inner);
+        }
+
+        std::string kept = text.substr(open + 1 + close + 1, kTextLimit);
+        text.resize(open);
+        AppendLimited(text, replacement);
+        AppendLimited(text, kept);
+    }
+
+    vllib::CopyText(work, text, kTextLimit);
+    return error ? 0 : 1;
+}

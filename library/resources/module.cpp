@@ -1,0 +1,39 @@
+// Registration of the library's resources with the platform at load time, and
+// the exports that hand out the instance and the version.
+#include <cstring>
+#include <string>
+
+#include "resources/resources.h"
+#include "text/textutil.h"
+#include "vllib/vllib.h"
+
+namespace {
+
+HINSTANCE libraryInstance = 0;
+
+// Runs when the shared library is loaded; the platform it links against is
+// loaded first. The tables live as long as the process.
+__attribute__((constructor)) void RegisterLibrary() {
+    static const vlres::ModuleResources resources{
+        vllib::resources::Strings(), vllib::resources::Menus(), vllib::resources::Accelerators(),
+        vllib::resources::Dialogs(), vllib::resources::Icons(),
+    };
+    libraryInstance = RegisterModule("VLLIB", &resources);
+}
+
+}  // namespace
+
+HINSTANCE GETDLLINSTANCE() { return libraryInstance; }
+
+void GETVLVERSION(char* buffer) { std::strcpy(buffer, "1.10"); }
+
+namespace vllib {
+
+std::string LoadLibraryString(unsigned id, int size) {
+    char buffer[256] = {};
+    if (size > 256) size = 256;
+    LoadString(GETDLLINSTANCE(), UINT(id), buffer, std::int16_t(size));
+    return buffer;
+}
+
+}  // namespace vllib

@@ -1,0 +1,155 @@
+// Character classes, argument splitting and number formatting.
+#include <cstring>
+#include <string>
+
+#include "text/textutil.h"
+#include "vllib/vllib.h"
+
+namespace {
+
+bool IsSeparator(char c) { return c == '\t' || c == ' ' || c == ',' || c == ';'; }
+
+// Each formatter owns its buffer; a call overwrites the previous text.
+char numBuffer[3];
+char commaBuffer[21];
+char outBuffer[21];
+
+// Writes the decimal digits of n (nothing for n <= 0), grouping thousands
+// with commas when asked; "0" when nothing was written.
+void FormatPositive(char* buffer, std::int32_t n, bool commas) {
+    char digits[21];
+    int length = 0, count = 0;
+    while (n > 0 && length < 20) {
+        ++count;
+        digits[length++] = char('0' + n % 10);
+        n /= 10;
+        if (commas && n > 0 && count % 3 == 0 && length < 20) digits[length++] = ',';
+    }
+    for (int i = 0; i < length; ++i) buffer[i] = digits[length - 1 - i];
+    buffer[length] = '\0';
+    if (length == 0) std::strcpy(buffer, "0");
+}
+
+}  // namespace
+
+BYTE ISSPACECHAR(char c) { return IsSeparator(c) ? 1 : 0; }
+
+BYTE ISARGCHAR(char c) { return (IsSeparator(c) || c == '\0' || c == '\\' || c == '/' || c == '-') ? 1 : 0; }
+
+BYTE ISPATHCHAR(char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')) return 1;
+    if (u >= 129) return 1;
+    return std::strchr("_^$~-@{}()!#'`%&.\\*?:", c) != nullptr && c != '\0' ? 1 : 0;
+}
+
+char* NUMSTR(std::int16_t n) {
+    numBuffer[0] = char(n / 10 + '0');
+    numBuffer[1] = char(n % 10 + '0');
+    numBuffer[2] = '\0';
+    return numBuffer;
+}
+
+char* COMMANUMSTR(std::int32_t n) {
+    FormatPositive(commaBuffer, n, true);
+    return commaBuffer;
+}
+
+char* OUTNUMSTR(std::int32_t n) {
+    FormatPositive(outBuffer, n, false);
+    return outBuffer;
+}
+
+const char* SKIPFIRSTARG(const char* line) {
+    while (*line && IsSeparator(*line)) ++line;
+    while (*line && !IsSeparator(*line)) ++line;
+    while (*line && IsSeparator(*line)) ++line;
+    return line;
+}
+
+char* SKIPFIRSTARG(char* line) { return const_cast<char*>(SKIPFIRSTARG(static_cast<const char*>(line))); }
+
+void TEXT2WORD(WORD& result, const char* text) {
+    result = 0;
+    for (int i = 0; i < 255 && text[i]; ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            result = 0;
+            return;
+        }
+        result = WORD(result * 10 + (text[i] - '0'));
+    }
+}
+
+std::int16_t MIN(std::int16_t a, std::int16_t b) { return a < b ? a : b; }
+std::int16_t MAX(std::int16_t a, std::int16_t b) { return a > b ? a : b; }
+
+WORD ISSTRNUMERIC(const char* text) {
+    if (!text[0]) return 0;
+    for (int i = 0; i < 255 && text[i]; ++i)
+        if (text[i] < '0' || text[i] > '9') return 0;
+    return 1;
+}
+
+BYTE ISGOODVARNAME(const char* text) {
+    std::size_t length = std::strlen(text);
+    if (length < 1 || length > 30) return 0;
+    if (!IsCharAlpha(text[0])) return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if (!IsCharAlphaNumeric(text[i])) return 0;
+    return 1;
+}
+
+// Splits a command line into the argument table. Backquotes group a word and
+// are removed from the line; double quotes group a word and stay; inside a
+// plain word a doubled quote stands for one. The table never grows past its
+// last entry: surplus words are dropped.
+void SPLITARGS(BYTE& count, vllib::ArgTable& table, char* line) {
+    for (int k = 0; k < count && k < vllib::kArgEntries; ++k) {
+        delete[] table[k];
+        table[k] = nullptr;
+    }
+    count = 0;
+
+    auto removeAt = [line](std::size_t pos) { std::memmove(line + pos, line + pos + 1, std::strlen(line + pos)); };
+
+    std::size_t i = 0;
+    while (i < std::strlen(line)) {
+        while (line[i] && IsSeparator(line[i])) ++i;
+        std::size_t start = i;
+        std::size_t end;
+        if (line[i] == '/') ++i;
+        if (line[i] == '`' && line[i + 1] != '`') {
+            removeAt(i);
+            while (line[i] && line[i] != '`') ++i;
+            end = i;
+            if (line[i] == '`') removeAt(i);
+        } else if (line[i] == '"' && line[i + 1] != '"') {
+            ++i;
+            while (line[i] && line[i] != '"') ++i;
+            if (line[i] == '"') ++i;
+            end = i;
+        } else {
+            for (;;) {
+                char c = line[i];
+                if (c == '\0' || IsSeparator(c) || c == '/') break;
+                if (c == '"' || c == '`') {
+                    if (line[i + 1] != c) break;
+                    removeAt(i);
+                }
+                ++i;
+            }
+            end = i;
+        }
+        if (count < vllib::kArgEntries) {
+            std::size_t length = end - start;
+            char* copy = nullptr;
+            if (length > 0) {
+                copy = new char[length + 1];
+                std::memcpy(copy, line + start, length);
+                copy[length] = '\0';
+            }
+            table[count++] = copy;
+        }
+    }
+    if (count > 0 && table[count - 1] == nullptr) --count;
+}

@@ -1,0 +1,187 @@
+// The user command menu: the commands behind the Execute items, popups read
+// from a menu file, and the menu bar's state while a command runs.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "text/textutil.h"
+#include "vlplatform/dos.h"
+#include "vllib/vllib.h"
+
+namespace vllib {
+
+// Entry n is the command of menu item 5000 + n (or 8000 + n).
+struct CommandList {
+    std::vector<std::string> commands;
+};
+
+}  // namespace vllib
+
+namespace {
+
+constexpr BYTE kMenuFileError = 210;
+constexpr UINT kRunBase = 5000, kTypeBase = 8000;
+constexpr int kMaxItem = 2000;
+constexpr int kExecutePosition = 3;
+
+bool IsSeparator(char c) { return ISSPACECHAR(c) != 0; }
+
+void FillDefaults(vllib::CommandList& list) {
+    for (unsigned id = 1000; id <= 1020; ++id) list.commands.push_back(vllib::LoadLibraryString(id, 9));
+}
+
+// A text file read whole, handed out line by line (CR LF, LF or CR ends a
+// line; Ctrl+Z ends the file), each line cut to 255 characters.
+class MenuFile {
+public:
+    bool Open(const char* fileName) {
+        dos::Handle handle = dos::kNoHandle;
+        if (dos::Open(vllib::ToOem(fileName).c_str(), dos::OpenMode::Read, handle) != dos::kOk) {
+            dos::ClearDosError();
+            return false;
+        }
+        char chunk[4096];
+        bool ok = true;
+        for (;;) {
+            dos::Word done = 0;
+            if (dos::Read(handle, chunk, sizeof chunk, done) != dos::kOk) {
+                ok = false;
+                break;
+            }
+            if (done == 0) break;
+            text_.append(chunk, done);
+        }
+        dos::Close(handle);
+        std::size_t eof = text_.find('\x1A');
+        if (eof != std::string::npos) text_.resize(eof);
+        text_ = vllib::ToAnsi(text_);
+        return ok;
+    }
+
+    bool ReadLine(std::string& line) {
+        if (pos_ >= text_.size()) return false;
+        std::size_t end = text_.find_first_of("\r\n", pos_);
+        if (end == std::string::npos) end = text_.size();
+        line = text_.substr(pos_, end - pos_);
+        if (line.size() > 255) line.resize(255);
+        pos_ = end;
+        if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        return true;
+    }
+
+private:
+    std::string text_;
+    std::size_t pos_ = 0;
+};
+
+struct MenuReader {
+    MenuFile& file;
+    vllib::CommandList& list;
+    HMENU bar;
+    int position = kExecutePosition;
+    int itemCount = 0;
+
+    static std::string LeadingTrimmed(const std::string& s, std::size_t end) {
+        std::size_t i = 0;
+        while (i < end && IsSeparator(s[i])) ++i;
+        return s.substr(i, end - i);
+    }
+
+    // Reads the top level (popup is 0) or the inside of a popup.
+    BYTE ReadLevel(HMENU popup) {
+        BYTE result = 0;
+        UINT pendingColumn = 0;
+        std::string line;
+        while (itemCount <= kMaxItem && file.ReadLine(line)) {
+            if (line.empty() || line[0] == ';') continue;
+            std::size_t equals = line.find('=');
+            if (popup == 0 || equals == std::string::npos) {
+                std::size_t brace = line.find('{');
+                if (brace != std::string::npos) {
+                    std::string title = LeadingTrimmed(line, brace);
+                    HMENU sub = CreatePopupMenu();
+                    if (popup == 0)
+                        InsertMenu(bar, UINT(position++), MF_BYPOSITION | MF_POPUP, sub, title.c_str());
+                    else
+                        AppendMenu(popup, MF_POPUP | pendingColumn, sub, title.c_str());
+                    pendingColumn = 0;
+                    result = ReadLevel(sub);
+                } else if (line.find('}') != std::string::npos) {
+                    return result;
+                } else {
+                    result = kMenuFileError;
+                }
+                continue;
+            }
+            std::string caption = LeadingTrimmed(line, equals);
+            std::string command = line.substr(equals + 1);
+            if (vllib::EqualNoCaseAZ(caption.c_str(), "@LINE@")) {
+                AppendMenu(popup, MF_SEPARATOR, 0, "");
+            } else if (vllib::EqualNoCaseAZ(caption.c_str(), "@COL@")) {
+                pendingColumn = MF_MENUBREAK;
+            } else if (vllib::EqualNoCaseAZ(caption.c_str(), "@COLBAR@")) {
+                pendingColumn = MF_MENUBARBREAK;
+            } else {
+                UINT base = kRunBase;
+                if (!command.empty() && command[0] == '*') command.erase(0, 1);
+                if (!command.empty() && command[0] == ';') {
+                    base = kTypeBase;
+                    command.erase(0, 1);
+                }
+                if (command.empty()) command = caption;
+                AppendMenu(popup, MF_STRING | pendingColumn, UINT(base + itemCount), caption.c_str());
+                list.commands.push_back(command);
+                ++itemCount;
+                pendingColumn = 0;
+            }
+        }
+        return result;
+    }
+};
+
+}  // namespace
+
+BYTE DONEMENU(vllib::CommandList*& list, WORD, WORD) {
+    delete list;
+    list = nullptr;
+    return 0;
+}
+
+void INITMENU(vllib::CommandList*& list, HMENU, HWND) {
+    DONEMENU(list, 0, 0);
+    list = new vllib::CommandList;
+    FillDefaults(*list);
+}
+
+BYTE RUNMENU(vllib::CommandList*& list, HWND window, HMENU menu, const char* file) {
+    DeleteMenu(menu, kExecutePosition, MF_BYPOSITION);
+    DONEMENU(list, 0, 0);
+    list = new vllib::CommandList;
+
+    BYTE result = 0;
+    MenuFile menuFile;
+    if (!menuFile.Open(file)) {
+        result = kMenuFileError;
+    } else {
+        MenuReader reader{menuFile, *list, menu};
+        result = reader.ReadLevel(0);
+    }
+    if (result != 0) INITMENU(list, menu, window);
+    DrawMenuBar(window);
+    return result;
+}
+
+void GETEXECSTR(vllib::CommandList*& list, WORD n, char* buffer) {
+    buffer[0] = '\0';
+    if (!list || list->commands.empty()) return;
+    const std::string& text = list->commands[n % list->commands.size()];
+    vllib::CopyText(buffer, text[0] == '*' ? text.substr(1) : text, 255);
+}
+
+void SETCMDMENU(HWND window, WORD flags) {
+    HMENU bar = GetMenu(window);
+    std::int16_t count = GetMenuItemCount(bar);
+    for (std::int16_t i = 0; i + 1 < count; ++i) EnableMenuItem(bar, UINT(i), MF_BYPOSITION | flags);
+    DrawMenuBar(window);
+}

@@ -1,0 +1,149 @@
+// Destination names for wildcard copies, reserved device names, and the disk
+// questions of dir, vol and ser.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "text/textutil.h"
+#include "vlplatform/dos.h"
+#include "vllib/vllib.h"
+
+namespace {
+
+char destinationBuffer[80];
+char volumeBuffer[12];
+char serialBuffer[10];
+
+struct NameParts {
+    std::string dir, name, ext;
+};
+
+NameParts Split(const std::string& path) {
+    char dir[68] = {}, name[9] = {}, ext[5] = {};
+    dos::SplitPath(path.c_str(), dir, name, ext);
+    return {dir, name, ext};
+}
+
+bool HasWildcard(const std::string& s) { return s.find_first_of("*?") != std::string::npos; }
+
+// Applies a destination part with wildcards to the source part, position by
+// position; an asterisk takes the rest of the source from its position.
+std::string ApplyPattern(const std::string& pattern, const std::string& source) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        char c = pattern[i];
+        if (c == '*') {
+            if (i < source.size()) out += source.substr(i);
+        } else if (c == '?') {
+            if (i < source.size()) out += source[i];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// `firstWild` is the position whose asterisk means "all of the source": 0 for
+// names, 1 for extensions (position 0 holds the period).
+std::string MatchPart(const std::string& dest, const std::string& source, std::size_t firstWild) {
+    if (dest.empty() || (dest.size() > firstWild && dest[firstWild] == '*')) return source;
+    std::size_t star = dest.find('*');
+    if (star != std::string::npos) return ApplyPattern(dest.substr(0, star + 1), source);
+    if (dest.find('?') != std::string::npos) return ApplyPattern(dest, source);
+    return dest;
+}
+
+const char* const kReserved[] = {"nul", "clock$", "con", "aux", "com1", "com2",
+                                 "com3", "com4", "prn", "lpt1", "lpt2", "lpt3"};
+
+}  // namespace
+
+BYTE ISRSVDFN(const char* name) {
+    std::string part = Split(name).name;
+    for (const char* r : kReserved)
+        if (vllib::EqualNoCaseAZ(part.c_str(), r)) return 1;
+    return 0;
+}
+
+char* MATCHWILDARG(const char* source, const char* dest) {
+    NameParts src = Split(source);
+
+    char full[80] = {};
+    dos::FullPath(vllib::ToOem(dest).c_str(), full);
+    std::string work = vllib::ToAnsi(full);
+    vllib::LowerAZ(work);
+    NameParts dst = Split(work);
+    work = dst.dir + dst.name + dst.ext;
+
+    if (HasWildcard(work)) {
+        if (dst.ext.empty()) dst.ext = ".";
+    } else {
+        dos::Byte attr = 0;
+        // A name that ends in a backslash is a root directory, which DOS
+        // gives no attributes for.
+        bool isDir = (!work.empty() && work.back() == '\\') ||
+                     (dos::GetAttr(vllib::ToOem(work).c_str(), attr) == dos::kOk && (attr & dos::kDirectory));
+        if (isDir) {
+            dst.dir = work;
+            if (dst.dir.empty() || dst.dir.back() != '\\') dst.dir += '\\';
+            dst.name.clear();
+            dst.ext.clear();
+        } else if (dst.ext.empty()) {
+            dst.ext = ".";
+        }
+        dos::ClearDosError();
+    }
+
+    std::string result = dst.dir.empty() ? src.dir : dst.dir;
+    result += MatchPart(dst.name, src.name, 0);
+    result += MatchPart(dst.ext, src.ext, 1);
+    vllib::LowerAZ(result);
+    if (ISRSVDFN(result.c_str())) result = "nul";
+    vllib::CopyText(destinationBuffer, result, sizeof destinationBuffer - 1);
+    return destinationBuffer;
+}
+
+// Existence for reading: a read-only file exists.
+BYTE FSTATE(const char* fileName) {
+    dos::Handle handle = dos::kNoHandle;
+    if (dos::Open(vllib::ToOem(fileName).c_str(), dos::OpenMode::Read, handle) != dos::kOk) {
+        dos::ClearDosError();
+        return 0;
+    }
+    dos::Close(handle);
+    return 1;
+}
+
+char* GETDOSVOLUME(const char* drive) {
+    std::string pattern = std::string(drive).substr(0, 7) + "\\*.*";
+    dos::FindData data;
+    dos::Word error = dos::FindFirst(vllib::ToOem(pattern).c_str(), dos::kVolumeId, data);
+    while (error == dos::kOk && !(data.attr & dos::kVolumeId)) error = dos::FindNext(data);
+    if (error == dos::kOk) {
+        std::string label = vllib::ToAnsi(data.name);
+        dos::FindClose(data);
+        if (label.size() > 8 && label[8] == '.') label.erase(8, 1);
+        if (label.size() < 11) label.insert(0, 11 - label.size(), ' ');
+        vllib::CopyText(volumeBuffer, label, 11);
+    } else if (error == dos::kPathNotFound || error == dos::kInvalidDrive) {
+        std::strcpy(volumeBuffer, "*");
+    } else {
+        volumeBuffer[0] = '\0';
+    }
+    dos::ClearDosError();
+    return volumeBuffer;
+}
+
+char* GETSERIALNUM(BYTE drive) {
+    std::uint32_t serial = 0;
+    if (!dos::GetMediaSerial(drive, serial)) return nullptr;
+    std::snprintf(serialBuffer, sizeof serialBuffer, "%04X:%04X", unsigned(serial >> 16), unsigned(serial & 0xFFFF));
+    return serialBuffer;
+}
+
+// 0 for a drive DOS cannot answer for.
+WORD GETBLKSZ(BYTE drive) {
+    dos::DiskFree info{};
+    if (dos::GetDiskFree(drive, info) != dos::kOk) return 0;
+    return WORD(info.sectorsPerCluster * info.bytesPerSector);
+}

@@ -1,0 +1,42 @@
+// DOS attributes and file times of host entries. Read-only follows the
+// owner's write permission; hidden, system and archive live in the extended
+// attribute user.DOSATTRIB in the text form Samba reads ("0x22"), so they
+// survive on shared folders.
+#pragma once
+
+#include <sys/stat.h>
+#include <time.h>
+
+#include <string>
+#include <string_view>
+
+#include "vlplatform/dos.h"
+
+namespace vlp::dosfs {
+
+enum class StoredState { Present, Absent, Unsupported };
+struct StoredAttr {
+    StoredState state = StoredState::Absent;
+    dos::Byte bits = 0;
+};
+
+StoredAttr ReadStoredAttr(const std::string& hostPath);
+// The same through a cache keyed by the entry's identity and change time
+// (`st` its stat, just taken): a change of the attribute changes ctime, so
+// listing a tree and then asking for each entry's attributes reads each
+// attribute once.
+StoredAttr ReadStoredAttr(const std::string& hostPath, const struct stat& st);
+// 0, or the errno of the failed write (ENOTSUP where the file system has no
+// user extended attributes).
+int WriteStoredAttr(const std::string& hostPath, dos::Byte bits, bool directory);
+
+// The DOS attribute byte of an entry from its stat, its host name and its
+// stored bits. Without stored bits a file counts as archive, a directory not.
+dos::Byte AttributesOf(const struct stat& st, std::string_view hostName, const StoredAttr& stored);
+
+// Host time <-> DOS packed date and time, in local time; times before 1980 or
+// after 2107 are clamped to the ends of that range.
+void PackTime(time_t t, dos::Word& time, dos::Word& date);
+time_t UnpackTime(dos::Word time, dos::Word date);
+
+}  // namespace vlp::dosfs

@@ -1,0 +1,57 @@
+// The 8.3 view of one host directory, and a cache of views keyed by the
+// directory's identity and change time, so that walking big trees lists each
+// directory once.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace vlp::dosfs {
+
+struct DirEntry {
+    std::string host;  // the host name, as readdir gave it
+    std::string dos;   // the 8.3 name, upper-case OEM
+};
+
+class DirView {
+public:
+    explicit DirView(std::vector<std::string> hostNames);
+
+    // Entries in bytewise order of their DOS names: the order of find-first.
+    const std::vector<DirEntry>& Entries() const { return entries_; }
+    // Lookups: `dos` in upper case; `host` exactly.
+    const DirEntry* FindDos(std::string_view dos) const;
+    const DirEntry* FindHost(std::string_view host) const;
+
+private:
+    std::vector<DirEntry> entries_;
+    std::vector<std::uint32_t> byHost_;  // indices into entries_, in bytewise host-name order
+};
+
+class DirCache {
+public:
+    // The view of `hostDir`, whose stat the caller has just taken; nullptr with
+    // `error` set to the errno when the directory cannot be read.
+    std::shared_ptr<const DirView> Get(const std::string& hostDir, const struct stat& st, int& error);
+    void Invalidate(const std::string& hostDir);
+    void Clear();
+
+private:
+    struct Slot {
+        dev_t dev;
+        ino_t ino;
+        timespec mtime, ctime;
+        std::int64_t builtNs;  // host clock when listed
+        std::shared_ptr<const DirView> view;
+    };
+    std::unordered_map<std::string, Slot> slots_;
+    std::size_t names_ = 0;
+};
+
+}  // namespace vlp::dosfs

@@ -1,0 +1,409 @@
+// The front door of the DOS services: drives, directories, names, searches,
+// attributes, and the operations on names.
+#include <limits.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "dos/hostpath.h"
+#include "dos/names.h"
+#include "dos/state.h"
+#include "vlplatform/dos.h"
+
+namespace vlp::dosfs {
+
+namespace {
+
+std::string Joined(const DosPath& path) {
+    std::string out;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (i) out += '\\';
+        out += path[i];
+    }
+    return out;
+}
+
+void CopyOut(const std::string& text, char* buffer, std::size_t capacity) {
+    if (!buffer) return;
+    std::size_t n = std::min(text.size(), capacity - 1);
+    text.copy(buffer, n);
+    buffer[n] = '\0';
+}
+
+}  // namespace
+
+DosState& State() {
+    static DosState* state = [] {
+        auto* s = new DosState;  // lives to process end: handles are flushed by ShutdownDos
+        s->drives[2] = MakeHostDirectoryDrive("/", "");
+        PlaceAtHostDirectory(*s);
+        return s;
+    }();
+    return *state;
+}
+
+dos::Word Fail(dos::Word code) {
+    State().error = code;
+    return code;
+}
+
+ParsedName DosState::Parse(const char* name) const {
+    std::string full = ExpandName(name ? name : "", current, [this](int d) { return cwd[d]; });
+    ParsedName out;
+    out.drive = full[0] - 'A';
+    std::string_view rest = std::string_view(full).substr(3);
+    out.trailing = !rest.empty() && rest.back() == '\\';
+    std::size_t start = 0;
+    while (start < rest.size()) {
+        std::size_t end = rest.find('\\', start);
+        if (end == std::string_view::npos) end = rest.size();
+        if (end > start) out.path.emplace_back(rest.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+void PlaceAtHostDirectory(DosState& state) {
+    char buffer[PATH_MAX];
+    if (!getcwd(buffer, sizeof buffer)) return;
+    std::string cwd = buffer;
+    int best = -1;
+    std::size_t bestLength = 0;
+    for (int d = 0; d < 26; ++d) {
+        Drive* drive = state.DriveAt(d);
+        if (!drive || !drive->Ready()) continue;
+        std::string root = drive->HostRoot();
+        bool below = root == "/" || cwd == root || (cwd.size() > root.size() && cwd.compare(0, root.size(), root) == 0 && cwd[root.size()] == '/');
+        if (below && (best < 0 || root.size() > bestLength)) {
+            best = d;
+            bestLength = root.size();
+        }
+    }
+    if (best < 0) return;
+    auto path = state.drives[best]->DosPathOf(cwd);
+    DosPath dir = path.value_or(DosPath{});
+    // The nearest ancestor whose DOS form fits the 64 bytes of a current directory.
+    while (!dir.empty() && Joined(dir).size() > 64) dir.pop_back();
+    state.current = best;
+    state.cwd[best] = Joined(dir);
+}
+
+std::optional<std::string> DosFormOf(DosState& state, const std::string& hostPath) {
+    int best = -1;
+    std::size_t bestDepth = 0;
+    std::optional<DosPath> bestPath;
+    for (int d = 0; d < 26; ++d) {
+        Drive* drive = state.DriveAt(d);
+        if (!drive) continue;
+        auto path = drive->DosPathOf(hostPath);
+        if (!path) continue;
+        const std::string root = drive->HostRoot();
+        std::size_t depth = root == "/" ? 0 : std::size_t(std::count(root.begin(), root.end(), '/'));
+        if (best < 0 || depth > bestDepth || (depth == bestDepth && path->size() < bestPath->size())) {
+            best = d;
+            bestDepth = depth;
+            bestPath = std::move(path);
+        }
+    }
+    if (best < 0) return std::nullopt;
+    return std::string(1, char('A' + best)) + ":\\" + Joined(*bestPath);
+}
+
+// ---- searches ----
+
+std::uint32_t SearchTable::Add(std::unique_ptr<Search> search) {
+    std::size_t pick = 0;
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        if (!slots_[i].search) {
+            pick = i;
+            break;
+        }
+        if (slots_[i].lastUse < slots_[pick].lastUse) pick = i;
+    }
+    Slot& slot = slots_[pick];
+    slot.search = std::move(search);
+    slot.generation = std::uint16_t(slot.generation + 1 ? slot.generation + 1 : 1);
+    slot.lastUse = ++tick_;
+    return std::uint32_t(pick + 1) | (std::uint32_t(slot.generation) << 16);
+}
+
+Search* SearchTable::Get(std::uint32_t id) {
+    std::size_t index = (id & 0xFFFF) - 1;
+    if (index >= kSlots) return nullptr;
+    Slot& slot = slots_[index];
+    if (!slot.search || slot.generation != (id >> 16)) return nullptr;
+    slot.lastUse = ++tick_;
+    return slot.search.get();
+}
+
+void SearchTable::Release(std::uint32_t id) {
+    if (Get(id)) slots_[(id & 0xFFFF) - 1].search.reset();
+}
+
+void SearchTable::Clear() {
+    for (Slot& slot : slots_) slot.search.reset();
+}
+
+}  // namespace vlp::dosfs
+
+namespace vlp {
+
+std::optional<std::string> DosToHostPath(const char* dosName) {
+    dosfs::DosState& s = dosfs::State();
+    dosfs::ParsedName p = s.Parse(dosName);
+    dosfs::Drive* drive = s.DriveAt(p.drive);
+    if (!drive) return std::nullopt;
+    return drive->HostPath(p.path);
+}
+
+std::optional<std::string> HostToDosPath(const std::string& hostPath) {
+    std::string absolute = hostPath;
+    if (absolute.empty()) return std::nullopt;
+    if (absolute[0] != '/') {
+        char buffer[PATH_MAX];
+        if (!getcwd(buffer, sizeof buffer)) return std::nullopt;
+        absolute = std::string(buffer) + "/" + absolute;
+    }
+    return dosfs::DosFormOf(dosfs::State(), absolute);
+}
+
+const char* DosEnvironmentBlock() {
+    dosfs::DosState& s = dosfs::State();
+    if (!s.environmentLoaded) {
+        s.environment.Load(environ);
+        s.environmentLoaded = true;
+    }
+    return s.environment.Block().data();
+}
+
+}  // namespace vlp
+
+namespace dos {
+
+using vlp::dosfs::Fail;
+using vlp::dosfs::ParsedName;
+using vlp::dosfs::State;
+
+Word DosError() { return State().error; }
+void ClearDosError() { State().error = kOk; }
+void SetDosError(Word code) { State().error = code; }
+
+Byte CurrentDrive() { return Byte(State().current); }
+
+Word SetCurrentDrive(Byte drive) {
+    auto& s = State();
+    if (!s.DriveAt(drive)) return Fail(kInvalidDrive);
+    s.current = drive;
+    return kOk;
+}
+
+bool DriveExists(Byte drive) { return State().DriveAt(drive) != nullptr; }
+
+bool DriveReady(Byte drive) {
+    auto* d = State().DriveAt(drive);
+    return d && d->Ready();
+}
+
+Word GetCurrentDir(Byte drive, char* buffer) {
+    auto& s = State();
+    int index = drive == 0 ? s.current : drive - 1;
+    auto* d = s.DriveAt(index);
+    if (!d) return Fail(kInvalidDrive);
+    if (!d->Ready()) return Fail(kDriveNotReady);
+    vlp::dosfs::CopyOut(s.cwd[index], buffer, 65);
+    return kOk;
+}
+
+Word ChangeDir(const char* path) {
+    auto& s = State();
+    ParsedName p = s.Parse(path);
+    auto* d = s.DriveAt(p.drive);
+    if (!d) return Fail(kPathNotFound);
+    if (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back())) return Fail(kPathNotFound);
+    if (Word e = d->CheckDirectory(p.path)) return Fail(e);
+    std::string dir = vlp::dosfs::Joined(p.path);
+    if (dir.size() > 64) return Fail(kPathNotFound);
+    s.cwd[p.drive] = dir;
+    return kOk;
+}
+
+Word MakeDir(const char* path) {
+    auto& s = State();
+    ParsedName p = s.Parse(path);
+    auto* d = s.DriveAt(p.drive);
+    if (!d) return Fail(kPathNotFound);
+    if (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back())) return Fail(kAccessDenied);
+    if (vlp::dosfs::Joined(p.path).size() > 64) return Fail(kPathNotFound);
+    if (Word e = d->MakeDir(p.path)) return Fail(e);
+    return kOk;
+}
+
+Word RemoveDir(const char* path) {
+    auto& s = State();
+    ParsedName p = s.Parse(path);
+    auto* d = s.DriveAt(p.drive);
+    if (!d) return Fail(kPathNotFound);
+    if (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back())) return Fail(kPathNotFound);
+    if (p.path.empty() || vlp::dosfs::Joined(p.path) == s.cwd[p.drive]) {
+        if (!d->Ready()) return Fail(kDriveNotReady);
+        return Fail(kCurrentDirectory);
+    }
+    if (Word e = d->RemoveDir(p.path)) return Fail(e);
+    return kOk;
+}
+
+void FullPath(const char* name, char* result) {
+    auto& s = State();
+    std::string full = vlp::dosfs::ExpandName(name ? name : "", s.current, [&s](int d) { return s.cwd[d]; });
+    vlp::dosfs::CopyOut(full, result, 80);
+}
+
+void SplitPath(const char* path, char* dir, char* name, char* ext) {
+    vlp::dosfs::SplitName parts = vlp::dosfs::Split(path ? path : "");
+    vlp::dosfs::CopyOut(parts.dir, dir, 68);
+    vlp::dosfs::CopyOut(parts.name, name, 9);
+    vlp::dosfs::CopyOut(parts.ext, ext, 5);
+}
+
+Word FindFirst(const char* pattern, Byte attr, FindData& data) {
+    auto& s = State();
+    if (data.search) s.searches.Release(data.search);  // the record starts afresh
+    data.search = 0;
+    ParsedName p = s.Parse(pattern);
+    auto* d = s.DriveAt(p.drive);
+    if (!d) return Fail(kPathNotFound);
+    std::string name;
+    if (!p.trailing && !p.path.empty()) {
+        name = std::move(p.path.back());
+        p.path.pop_back();
+    }
+    std::unique_ptr<vlp::dosfs::Search> search;
+    if (Word e = d->StartSearch(p.path, name, attr, search)) return Fail(e);
+    if (Word e = search->Next(data)) return Fail(e);
+    data.search = s.searches.Add(std::move(search));
+    s.error = kOk;
+    return kOk;
+}
+
+Word FindNext(FindData& data) {
+    auto& s = State();
+    vlp::dosfs::Search* search = data.search ? s.searches.Get(data.search) : nullptr;
+    if (!search) return Fail(kNoMoreFiles);
+    if (Word e = search->Next(data)) {
+        s.searches.Release(data.search);
+        data.search = 0;
+        return Fail(e);
+    }
+    return kOk;
+}
+
+void FindClose(FindData& data) {
+    if (data.search) State().searches.Release(data.search);
+    data.search = 0;
+}
+
+Word GetAttr(const char* path, Byte& attr) {
+    auto& s = State();
+    ParsedName p = s.Parse(path);
+    auto* d = s.DriveAt(p.drive);
+    if (!d) return Fail(kPathNotFound);
+    if (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back())) {
+        attr = 0;
+    } else if (Word e = d->GetAttr(p.path, attr)) {
+        return Fail(e);
+    }
+    s.error = kOk;
+    return kOk;
+}
+
+Word SetAttr(const char* path, Byte attr) {
+    auto& s = State();
+    ParsedName p = s.Parse(path);
+    auto* d = s.DriveAt(p.drive);
+    if (!d) return Fail(kPathNotFound);
+    if (p.trailing || (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back()))) return Fail(kAccessDenied);
+    if (Word e = d->SetAttr(p.path, attr)) return Fail(e);
+    s.error = kOk;
+    return kOk;
+}
+
+Word Delete(const char* path) {
+    auto& s = State();
+    ParsedName p = s.Parse(path);
+    auto* d = s.DriveAt(p.drive);
+    if (!d) return Fail(kPathNotFound);
+    if (p.trailing) return Fail(kPathNotFound);
+    if (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back())) return Fail(kAccessDenied);
+    if (Word e = d->Delete(p.path)) return Fail(e);
+    return kOk;
+}
+
+Word Rename(const char* from, const char* to) {
+    auto& s = State();
+    ParsedName a = s.Parse(from), b = s.Parse(to);
+    auto* d = s.DriveAt(a.drive);
+    if (!d) return Fail(kPathNotFound);
+    if (!s.DriveAt(b.drive)) return Fail(kPathNotFound);
+    if (a.drive != b.drive) return Fail(kNotSameDevice);
+    if (a.trailing || b.trailing) return Fail(kPathNotFound);
+    if ((!a.path.empty() && vlp::dosfs::IsDeviceName(a.path.back())) ||
+        (!b.path.empty() && vlp::dosfs::IsDeviceName(b.path.back())))
+        return Fail(kAccessDenied);
+    if (Word e = d->Rename(a.path, b.path)) return Fail(e);
+    return kOk;
+}
+
+namespace {
+
+vlp::dosfs::Drive* DriveByNumber(Byte drive) {
+    auto& s = State();
+    return s.DriveAt(drive == 0 ? s.current : drive - 1);
+}
+
+}  // namespace
+
+Word GetDiskFree(Byte drive, DiskFree& info) {
+    info = DiskFree{0xFFFF, 0, 0, 0};
+    auto* d = DriveByNumber(drive);
+    if (!d) return Fail(kInvalidDrive);
+    vlp::dosfs::SpaceInfo space;
+    if (Word e = d->Space(space)) return Fail(e);
+    std::uint64_t cluster = std::max<std::uint64_t>(space.clusterBytes, 1);
+    if (cluster % 512 == 0 && cluster / 512 <= 0xFFFF) {
+        info.bytesPerSector = 512;
+        info.sectorsPerCluster = Word(cluster / 512);
+    } else {
+        info.bytesPerSector = Word(std::min<std::uint64_t>(cluster, 0xFFFF));
+        info.sectorsPerCluster = 1;
+    }
+    info.availableClusters = Word(std::min<std::uint64_t>(space.freeBytes / cluster, 0xFFFF));
+    info.totalClusters = Word(std::min<std::uint64_t>(space.totalBytes / cluster, 0xFFFF));
+    return kOk;
+}
+
+std::int64_t DiskFreeBytes(Byte drive) {
+    auto* d = DriveByNumber(drive);
+    vlp::dosfs::SpaceInfo space;
+    if (!d || d->Space(space)) return -1;
+    return std::int64_t(space.freeBytes);
+}
+
+std::int64_t DiskSizeBytes(Byte drive) {
+    auto* d = DriveByNumber(drive);
+    vlp::dosfs::SpaceInfo space;
+    if (!d || d->Space(space)) return -1;
+    return std::int64_t(space.totalBytes);
+}
+
+bool GetMediaSerial(Byte drive, std::uint32_t& serial) {
+    auto* d = DriveByNumber(drive);
+    if (!d) return false;
+    auto value = d->Serial();
+    if (!value) return false;
+    serial = *value;
+    return true;
+}
+
+}  // namespace dos

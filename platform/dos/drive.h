@@ -1,0 +1,81 @@
+// DOS drives behind one interface. Paths handed to a drive are already
+// expanded: a list of upper-case OEM components below the drive's root, each
+// cut to 8.3, without "." or "..". Every call answers a DOS error code.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vlplatform/dos.h"
+
+namespace vlp::dosfs {
+
+using DosPath = std::vector<std::string>;
+
+// An open file or device behind a DOS handle.
+class File {
+public:
+    virtual ~File() = default;
+    virtual dos::Word Read(void* buffer, dos::Word count, dos::Word& done) = 0;
+    // A short write means the disk is full; count 0 cuts the file at the position.
+    virtual dos::Word Write(const void* buffer, dos::Word count, dos::Word& done) = 0;
+    virtual dos::Word Seek(std::int32_t offset, dos::SeekFrom from, std::uint32_t& position) = 0;
+    virtual dos::Word GetTime(dos::Word& time, dos::Word& date) = 0;
+    virtual dos::Word SetTime(dos::Word time, dos::Word date) = 0;
+    virtual bool IsDevice() const = 0;
+    virtual dos::Word Close() = 0;
+};
+
+// One search in progress: the entries found at its start, handed out in turn.
+class Search {
+public:
+    virtual ~Search() = default;
+    // kNoMoreFiles after the last entry.
+    virtual dos::Word Next(dos::FindData& data) = 0;
+};
+
+struct SpaceInfo {
+    std::uint64_t clusterBytes = 0;
+    std::uint64_t freeBytes = 0;
+    std::uint64_t totalBytes = 0;
+};
+
+class Drive {
+public:
+    virtual ~Drive() = default;
+
+    virtual bool Ready() const = 0;
+    // The label as DOS shows it, empty for none.
+    virtual std::string Label() const = 0;
+
+    // A directory that exists (for the current directory); kPathNotFound otherwise.
+    virtual dos::Word CheckDirectory(const DosPath& dir) = 0;
+    virtual dos::Word StartSearch(const DosPath& dir, const std::string& pattern, dos::Byte attr,
+                                  std::unique_ptr<Search>& search) = 0;
+    virtual dos::Word GetAttr(const DosPath& path, dos::Byte& attr) = 0;
+    virtual dos::Word SetAttr(const DosPath& path, dos::Byte attr) = 0;
+    virtual dos::Word Open(const DosPath& path, dos::OpenMode mode, std::unique_ptr<File>& file) = 0;
+    virtual dos::Word Create(const DosPath& path, dos::Byte attr, std::unique_ptr<File>& file) = 0;
+    virtual dos::Word Delete(const DosPath& path) = 0;
+    virtual dos::Word Rename(const DosPath& from, const DosPath& to) = 0;
+    virtual dos::Word MakeDir(const DosPath& path) = 0;
+    virtual dos::Word RemoveDir(const DosPath& path) = 0;
+    virtual dos::Word Space(SpaceInfo& info) = 0;
+    virtual std::optional<std::uint32_t> Serial() = 0;
+
+    // The host side, for the platform's own use (starting programs, PATH):
+    // the host path a DOS path stands for (the last component need not exist),
+    // and the DOS path of a host path below this drive's root.
+    virtual std::optional<std::string> HostPath(const DosPath& path) = 0;
+    virtual std::optional<DosPath> DosPathOf(const std::string& hostPath) = 0;
+    // The host directory of the root, empty when the drive has none.
+    virtual std::string HostRoot() const = 0;
+};
+
+// A drive whose root is a host directory.
+std::unique_ptr<Drive> MakeHostDirectoryDrive(std::string hostRoot, std::string label);
+
+}  // namespace vlp::dosfs

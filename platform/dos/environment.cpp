@@ -1,0 +1,114 @@
+// The DOS environment: a copy of the host's, values in OEM, PATH in DOS form.
+#include <strings.h>
+
+#include <cstring>
+
+#include "dos/hostpath.h"
+#include "dos/state.h"
+#include "keyboard/codepage.h"
+#include "vlplatform/dos.h"
+
+namespace vlp::dosfs {
+namespace {
+
+bool SameName(const std::string& entry, const std::string& name) {
+    return entry.size() > name.size() && entry[name.size()] == '=' &&
+           strncasecmp(entry.c_str(), name.c_str(), name.size()) == 0;
+}
+
+// Host PATH entries that a drive holds, in DOS form, ";"-separated; the others
+// are dropped.
+std::string DosPathList(const std::string& hostList) {
+    std::string out;
+    std::size_t start = 0;
+    while (start <= hostList.size()) {
+        std::size_t end = hostList.find(':', start);
+        if (end == std::string::npos) end = hostList.size();
+        std::string entry = hostList.substr(start, end - start);
+        start = end + 1;
+        if (entry.empty() || entry[0] != '/') continue;
+        auto dos = HostToDosPath(entry);
+        if (!dos) continue;
+        if (!out.empty()) out += ';';
+        out += *dos;
+    }
+    return out;
+}
+
+}  // namespace
+
+void DosEnvironment::Load(char** hostEnvironment) {
+    entries_.clear();
+    blockValid_ = false;
+    for (char** e = hostEnvironment; e && *e; ++e) {
+        const char* eq = std::strchr(*e, '=');
+        if (!eq || eq == *e) continue;
+        std::string name(*e, std::size_t(eq - *e));
+        std::string value = eq + 1;
+        if (Get(name)) continue;  // the first of names that differ only in case wins
+        if (strcasecmp(name.c_str(), "PATH") == 0)
+            value = DosPathList(value);
+        else
+            value = Utf8ToCp437(value);
+        entries_.push_back(name + "=" + value);
+    }
+}
+
+const char* DosEnvironment::Get(const std::string& name) const {
+    for (const std::string& entry : entries_)
+        if (SameName(entry, name)) return entry.c_str() + name.size() + 1;
+    return nullptr;
+}
+
+void DosEnvironment::Set(const std::string& name, const char* value) {
+    blockValid_ = false;
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (!SameName(*it, name)) continue;
+        if (!value || !*value) entries_.erase(it);
+        else *it = name + "=" + value;
+        return;
+    }
+    if (value && *value) entries_.push_back(name + "=" + value);
+}
+
+const std::string& DosEnvironment::Block() {
+    if (!blockValid_) {
+        block_.clear();
+        for (const std::string& entry : entries_) {
+            block_ += entry;
+            block_ += '\0';
+        }
+        block_ += '\0';
+        blockValid_ = true;
+    }
+    return block_;
+}
+
+}  // namespace vlp::dosfs
+
+namespace dos {
+
+namespace {
+
+vlp::dosfs::DosEnvironment& Environment() {
+    auto& s = vlp::dosfs::State();
+    if (!s.environmentLoaded) {
+        s.environmentLoaded = true;
+        s.environment.Load(environ);
+    }
+    return s.environment;
+}
+
+}  // namespace
+
+const char* GetEnv(const char* name) {
+    if (!name || !*name) return nullptr;
+    return Environment().Get(name);
+}
+
+void SetEnv(const char* name, const char* value) {
+    if (!name || !*name || std::strchr(name, '=')) return;
+    Environment().Set(name, value);
+}
+
+}  // namespace dos

@@ -1,0 +1,210 @@
+// DOS handles: files on the drives and the character devices.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "dos/attributes.h"
+#include "dos/hostfile.h"
+#include "dos/names.h"
+#include "dos/state.h"
+#include "host/init.h"
+#include "vlplatform/dos.h"
+#include "vlplatform/windows.h"
+
+namespace vlp::dosfs {
+namespace {
+
+// CON: the program draws the console itself, so the handle only has to be a
+// device. Writes are taken and dropped; reads find the end at once.
+class ConsoleDevice final : public File {
+public:
+    dos::Word Read(void*, dos::Word, dos::Word& done) override {
+        done = 0;
+        return dos::kOk;
+    }
+    dos::Word Write(const void*, dos::Word count, dos::Word& done) override {
+        done = count;
+        return dos::kOk;
+    }
+    dos::Word Seek(std::int32_t, dos::SeekFrom, std::uint32_t& position) override {
+        position = 0;
+        return dos::kOk;
+    }
+    dos::Word GetTime(dos::Word& time, dos::Word& date) override {
+        PackTime(::time(nullptr), time, date);
+        return dos::kOk;
+    }
+    dos::Word SetTime(dos::Word, dos::Word) override { return dos::kOk; }
+    bool IsDevice() const override { return true; }
+    dos::Word Close() override { return dos::kOk; }
+};
+
+// The host file a printer port writes to: WIN.INI [ports] "LPTn:", else a
+// spool file per port in the Windows directory.
+std::string PortTarget(int port) {
+    std::string key = "LPT" + std::to_string(port) + ":";
+    char value[260] = {};
+    GetProfileString("ports", key.c_str(), "", value, sizeof value);
+    std::string target = value;
+    while (!target.empty() && (target.back() == ' ' || target.back() == '\t')) target.pop_back();
+    if (!target.empty() && target[0] == '/') return target;
+    std::string dir = vlp::WindowsDirectory();
+    if (dir.empty()) dir = "/tmp";
+    ::mkdir(dir.c_str(), 0777);
+    if (!target.empty()) return dir + "/" + target;  // relative to the Windows directory
+    return dir + "/lpt" + std::to_string(port) + ".spl";
+}
+
+dos::Word OpenDevice(const std::string& component, std::unique_ptr<File>& file) {
+    std::string base = OemUpper(component.substr(0, component.find(':')));
+    if (base == "CON") {
+        file = std::make_unique<ConsoleDevice>();
+        return dos::kOk;
+    }
+    std::string target;
+    int flags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY;
+    if (base == "NUL") {
+        target = "/dev/null";
+        flags = O_RDWR | O_CLOEXEC;
+    } else if (base == "PRN") {
+        target = PortTarget(1);
+    } else if (base.size() == 4 && base.compare(0, 3, "LPT") == 0) {
+        target = PortTarget(base[3] - '0');
+    } else {
+        return dos::kAccessDenied;  // AUX, COMn, CLOCK$: not offered
+    }
+    int fd = ::open(target.c_str(), flags, 0666);
+    if (fd < 0) return ErrorFromErrno(errno, dos::kAccessDenied);
+    file = std::make_unique<HostFile>(fd, std::string(), true);
+    return dos::kOk;
+}
+
+}  // namespace
+
+dos::Handle HandleTable::Add(std::unique_ptr<File> file) {
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (!files_[i]) {
+            files_[i] = std::move(file);
+            return dos::Handle(kFirst + i);
+        }
+    }
+    if (files_.size() >= kMax) return dos::kNoHandle;
+    files_.push_back(std::move(file));
+    return dos::Handle(kFirst + files_.size() - 1);
+}
+
+File* HandleTable::Get(dos::Handle handle) {
+    if (handle < kFirst || std::size_t(handle - kFirst) >= files_.size()) return nullptr;
+    return files_[std::size_t(handle - kFirst)].get();
+}
+
+std::unique_ptr<File> HandleTable::Take(dos::Handle handle) {
+    if (!Get(handle)) return nullptr;
+    return std::move(files_[std::size_t(handle - kFirst)]);
+}
+
+void HandleTable::CloseAll() {
+    for (auto& f : files_)
+        if (f) f->Close();
+    files_.clear();
+}
+
+}  // namespace vlp::dosfs
+
+namespace dos {
+
+using vlp::dosfs::Fail;
+using vlp::dosfs::State;
+
+namespace {
+
+enum class How { Open, Create };
+
+Word OpenOrCreate(const char* path, How how, OpenMode mode, Byte attr, Handle& handle) {
+    handle = kNoHandle;
+    auto& s = State();
+    vlp::dosfs::ParsedName p = s.Parse(path);
+    std::unique_ptr<vlp::dosfs::File> file;
+    if (!p.path.empty() && !p.trailing && vlp::dosfs::IsDeviceName(p.path.back())) {
+        // A device name is the device whatever directory or extension it carries.
+        if (Word e = vlp::dosfs::OpenDevice(p.path.back(), file)) return Fail(e);
+    } else {
+        auto* d = s.DriveAt(p.drive);
+        if (!d || p.trailing) return Fail(kPathNotFound);
+        Word e = how == How::Open ? d->Open(p.path, mode, file) : d->Create(p.path, attr, file);
+        if (e) return Fail(e);
+    }
+    handle = s.handles.Add(std::move(file));
+    if (handle == kNoHandle) return Fail(kTooManyOpenFiles);
+    s.error = kOk;
+    return kOk;
+}
+
+}  // namespace
+
+Word Open(const char* path, OpenMode mode, Handle& handle) { return OpenOrCreate(path, How::Open, mode, 0, handle); }
+
+Word Create(const char* path, Byte attr, Handle& handle) {
+    return OpenOrCreate(path, How::Create, OpenMode::ReadWrite, attr, handle);
+}
+
+Word Close(Handle handle) {
+    auto file = State().handles.Take(handle);
+    if (!file) return Fail(kInvalidHandle);
+    if (Word e = file->Close()) return Fail(e);
+    return kOk;
+}
+
+Word Read(Handle handle, void* buffer, Word count, Word& done) {
+    done = 0;
+    auto* file = State().handles.Get(handle);
+    if (!file) return Fail(kInvalidHandle);
+    if (Word e = file->Read(buffer, count, done)) return Fail(e);
+    return kOk;
+}
+
+Word Write(Handle handle, const void* buffer, Word count, Word& done) {
+    done = 0;
+    auto* file = State().handles.Get(handle);
+    if (!file) return Fail(kInvalidHandle);
+    Word e = file->Write(buffer, count, done);
+    if (e == kDiskFull) {
+        // DOS answers a full disk with a short write, not an error.
+        Fail(kDiskFull);
+        return kOk;
+    }
+    if (e) return Fail(e);
+    return kOk;
+}
+
+Word Seek(Handle handle, std::int32_t offset, SeekFrom from, std::uint32_t& position) {
+    auto* file = State().handles.Get(handle);
+    if (!file) return Fail(kInvalidHandle);
+    if (Word e = file->Seek(offset, from, position)) return Fail(e);
+    return kOk;
+}
+
+Word GetFileTime(Handle handle, Word& time, Word& date) {
+    auto* file = State().handles.Get(handle);
+    if (!file) return Fail(kInvalidHandle);
+    if (Word e = file->GetTime(time, date)) return Fail(e);
+    return kOk;
+}
+
+Word SetFileTime(Handle handle, Word time, Word date) {
+    auto* file = State().handles.Get(handle);
+    if (!file) return Fail(kInvalidHandle);
+    if (Word e = file->SetTime(time, date)) return Fail(e);
+    return kOk;
+}
+
+bool IsDevice(Handle handle) {
+    auto* file = State().handles.Get(handle);
+    return file && file->IsDevice();
+}
+
+}  // namespace dos

@@ -1,0 +1,480 @@
+// A drive whose root is a host directory, seen through the 8.3 view.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <unordered_map>
+
+#include "dos/attributes.h"
+#include "dos/dirview.h"
+#include "dos/drive.h"
+#include "dos/hostfile.h"
+#include "dos/names.h"
+
+namespace vlp::dosfs {
+namespace {
+
+using dos::Byte;
+using dos::Word;
+
+std::string Join(const std::string& dir, std::string_view name) {
+    std::string out = dir;
+    if (out.empty() || out.back() != '/') out += '/';
+    out += name;
+    return out;
+}
+
+// Stat that follows symbolic links, falling back to the link itself when it
+// dangles or loops.
+bool StatEntry(const std::string& path, struct stat& st) {
+    return ::stat(path.c_str(), &st) == 0 || ::lstat(path.c_str(), &st) == 0;
+}
+
+// A name that may be given to a new entry.
+bool CreatableName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && IsValid83(name);
+}
+
+struct Candidate {
+    enum Kind { Entry, Dot, DotDot, Label } kind;
+    std::string host;  // Entry: host name
+    std::string dos;
+};
+
+class HostSearch final : public Search {
+public:
+    HostSearch(std::string dirHost, Byte attr, std::vector<Candidate> candidates)
+        : dirHost_(std::move(dirHost)), attr_(attr), candidates_(std::move(candidates)) {}
+    ~HostSearch() override { CloseDir(); }
+
+    Word Next(dos::FindData& data) override {
+        while (pos_ < candidates_.size()) {
+            const Candidate& c = candidates_[pos_++];
+            if (c.kind == Candidate::Label) {
+                data.attr = dos::kVolumeId;
+                PackTime(::time(nullptr), data.time, data.date);
+                data.size = 0;
+                Fill(data, c.dos);
+                return dos::kOk;
+            }
+            std::string path = c.kind == Candidate::Entry ? Join(dirHost_, c.host)
+                               : c.kind == Candidate::Dot ? dirHost_
+                                                          : Join(dirHost_, "..");
+            struct stat st {};
+            if (!StatRelative(c.kind == Candidate::Entry ? c.host.c_str() : c.kind == Candidate::Dot ? "." : "..", path, st))
+                continue;  // gone since the search began
+            StoredAttr stored;
+            if (c.kind == Candidate::Entry && xattrs_) {
+                stored = ReadStoredAttr(path, st);
+                if (stored.state == StoredState::Unsupported) xattrs_ = false;
+            }
+            Byte attr = c.kind == Candidate::Entry ? AttributesOf(st, c.host, stored) : Byte(dos::kDirectory);
+            // Normal files always; hidden, system and directories only when asked for.
+            if (attr & (dos::kHidden | dos::kSystem | dos::kDirectory) & ~attr_) continue;
+            data.attr = attr;
+            PackTime(st.st_mtime, data.time, data.date);
+            data.size = S_ISDIR(st.st_mode) ? 0 : st.st_size > 0xFFFFFFFFll ? 0xFFFFFFFFu : std::uint32_t(st.st_size);
+            Fill(data, c.dos);
+            return dos::kOk;
+        }
+        CloseDir();
+        return dos::kNoMoreFiles;
+    }
+
+private:
+    // Stats relative to the directory save the walk of its whole path per entry.
+    bool StatRelative(const char* name, const std::string& path, struct stat& st) {
+        if (dirFd_ == -2) dirFd_ = ::open(dirHost_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd_ < 0) return StatEntry(path, st);
+        return ::fstatat(dirFd_, name, &st, 0) == 0 || ::fstatat(dirFd_, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
+    }
+
+    void CloseDir() {
+        if (dirFd_ >= 0) ::close(dirFd_);
+        dirFd_ = -1;
+    }
+
+    static void Fill(dos::FindData& data, const std::string& name) {
+        std::size_t n = std::min<std::size_t>(name.size(), sizeof data.name - 1);
+        name.copy(data.name, n);
+        data.name[n] = '\0';
+    }
+
+    std::string dirHost_;
+    Byte attr_;
+    std::vector<Candidate> candidates_;
+    std::size_t pos_ = 0;
+    bool xattrs_ = true;
+    int dirFd_ = -2;  // -2: not opened yet
+};
+
+class HostDirectoryDrive final : public Drive {
+public:
+    HostDirectoryDrive(std::string root, std::string label) : root_(std::move(root)), label_(std::move(label)) {}
+
+    bool Ready() const override {
+        struct stat st {};
+        return ::stat(root_.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+
+    std::string Label() const override { return label_; }
+    std::string HostRoot() const override { return root_; }
+
+    Word CheckDirectory(const DosPath& dir) override {
+        std::string host;
+        struct stat st {};
+        return ResolveDir(dir, dir.size(), host, st);
+    }
+
+    Word StartSearch(const DosPath& dir, const std::string& pattern, Byte attr,
+                     std::unique_ptr<Search>& search) override {
+        std::string host;
+        struct stat st {};
+        if (Word e = ResolveDir(dir, dir.size(), host, st)) return e;
+        std::vector<Candidate> found;
+        FcbPattern fcb = MakeFcbPattern(pattern);
+        bool root = dir.empty();
+        if ((attr & dos::kVolumeId) && root && !label_.empty() && MatchFcb(fcb, label_))
+            found.push_back({Candidate::Label, {}, label_});
+        if (attr != dos::kVolumeId) {
+            int error = 0;
+            auto view = cache_.Get(host, st, error);
+            if (!view) return ErrorFromErrno(error, dos::kPathNotFound);
+            if (!root && (attr & dos::kDirectory)) {
+                if (MatchFcb(fcb, ".")) found.push_back({Candidate::Dot, {}, "."});
+                if (MatchFcb(fcb, "..")) found.push_back({Candidate::DotDot, {}, ".."});
+            }
+            if (!HasWildcards(pattern)) {
+                if (const DirEntry* e = view->FindDos(OemUpper(pattern))) found.push_back({Candidate::Entry, e->host, e->dos});
+            } else {
+                for (const DirEntry& e : view->Entries())
+                    if (MatchFcb(fcb, e.dos)) found.push_back({Candidate::Entry, e.host, e.dos});
+            }
+        }
+        search = std::make_unique<HostSearch>(std::move(host), attr, std::move(found));
+        return dos::kOk;
+    }
+
+    Word GetAttr(const DosPath& path, Byte& attr) override {
+        if (path.empty()) {
+            if (!Ready()) return dos::kDriveNotReady;
+            attr = dos::kDirectory;
+            return dos::kOk;
+        }
+        Resolved r;
+        if (Word e = ResolveEntry(path, r)) return e;
+        if (!r.exists) return dos::kFileNotFound;
+        struct stat st {};
+        if (!StatEntry(r.host, st)) return ErrorFromErrno(errno);
+        attr = AttributesOf(st, r.name, ReadStoredAttr(r.host, st));
+        return dos::kOk;
+    }
+
+    Word SetAttr(const DosPath& path, Byte attr) override {
+        if (path.empty()) return dos::kAccessDenied;
+        if (attr & (dos::kVolumeId | dos::kDirectory | 0xC0)) return dos::kAccessDenied;
+        Resolved r;
+        if (Word e = ResolveEntry(path, r)) return e;
+        if (!r.exists) return dos::kFileNotFound;
+        struct stat st {};
+        if (!StatEntry(r.host, st)) return ErrorFromErrno(errno);
+        StoredAttr stored = ReadStoredAttr(r.host);
+        Byte now = AttributesOf(st, r.name, stored);
+        constexpr Byte kHsa = dos::kHidden | dos::kSystem | dos::kArchive;
+        bool directory = S_ISDIR(st.st_mode);
+        bool readOnly = attr & dos::kReadOnly;
+        bool readOnlyChanges = readOnly != bool(now & dos::kReadOnly);
+        // Hidden, system and archive first: where they cannot be stored,
+        // nothing else may change either. A stored value also mirrors
+        // read-only, as Samba keeps it.
+        if ((attr & kHsa) != (now & kHsa) || (stored.state == StoredState::Present && readOnlyChanges)) {
+            Byte value = attr & (kHsa | dos::kReadOnly);
+            int error = WriteStoredAttr(r.host, value, directory);
+            if (error == EACCES && !(st.st_mode & S_IWUSR) && ::chmod(r.host.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0) {
+                // User attributes need write access to the file itself.
+                error = WriteStoredAttr(r.host, value, directory);
+                ::chmod(r.host.c_str(), st.st_mode & 07777);
+            }
+            if (error) return dos::kAccessDenied;
+        }
+        if (readOnlyChanges) {
+            mode_t mode = st.st_mode & 07777;
+            mode = readOnly ? mode & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH) : mode | S_IWUSR;
+            if (::chmod(r.host.c_str(), mode) != 0) return dos::kAccessDenied;
+        }
+        return dos::kOk;
+    }
+
+    Word Open(const DosPath& path, dos::OpenMode mode, std::unique_ptr<File>& file) override {
+        if (path.empty()) return dos::kAccessDenied;
+        Resolved r;
+        if (Word e = ResolveEntry(path, r)) return e;
+        if (!r.exists) return dos::kFileNotFound;
+        struct stat st {};
+        if (!StatEntry(r.host, st)) return ErrorFromErrno(errno);
+        if (S_ISDIR(st.st_mode)) return dos::kAccessDenied;
+        // DOS refuses to open a read-only file for writing, whoever asks.
+        if (mode != dos::OpenMode::Read && !(st.st_mode & S_IWUSR)) return dos::kAccessDenied;
+        int flags = mode == dos::OpenMode::Read ? O_RDONLY : mode == dos::OpenMode::Write ? O_WRONLY : O_RDWR;
+        int fd = ::open(r.host.c_str(), flags | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) return ErrorFromErrno(errno);
+        file = std::make_unique<HostFile>(fd, r.host, false);
+        return dos::kOk;
+    }
+
+    Word Create(const DosPath& path, Byte attr, std::unique_ptr<File>& file) override {
+        if (path.empty()) return dos::kAccessDenied;
+        Resolved r;
+        if (Word e = ResolveEntry(path, r)) return e;
+        int fd;
+        if (r.exists) {
+            struct stat st {};
+            if (!StatEntry(r.host, st)) return ErrorFromErrno(errno);
+            if (S_ISDIR(st.st_mode) || !(st.st_mode & S_IWUSR)) return dos::kAccessDenied;
+            fd = ::open(r.host.c_str(), O_RDWR | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+            if (fd < 0) return ErrorFromErrno(errno);
+            StoredAttr stored = ReadStoredAttr(r.host);
+            if (stored.state == StoredState::Present || (attr & (dos::kHidden | dos::kSystem)))
+                WriteStoredAttr(r.host, (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
+        } else {
+            if (!CreatableName(path.back())) return dos::kPathNotFound;
+            fd = ::open(r.host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+            if (fd < 0) return ErrorFromErrno(errno, dos::kPathNotFound);
+            cache_.Invalidate(r.dirHost);
+            // A new file counts as archive without a stored attribute.
+            if (attr & (dos::kHidden | dos::kSystem))
+                WriteStoredAttr(r.host, (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
+        }
+        if (attr & dos::kReadOnly) {
+            struct stat st {};
+            if (::fstat(fd, &st) == 0) ::fchmod(fd, st.st_mode & 07777 & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH));
+        }
+        file = std::make_unique<HostFile>(fd, r.host, false);
+        return dos::kOk;
+    }
+
+    Word Delete(const DosPath& path) override {
+        if (path.empty() || HasWildcards(path.back())) return path.empty() ? dos::kAccessDenied : dos::kFileNotFound;
+        Resolved r;
+        if (Word e = ResolveEntry(path, r)) return e;
+        if (!r.exists) return dos::kFileNotFound;
+        struct stat st {};
+        if (::lstat(r.host.c_str(), &st) != 0) return ErrorFromErrno(errno);
+        if (S_ISDIR(st.st_mode)) return dos::kAccessDenied;
+        struct stat target {};
+        if (::stat(r.host.c_str(), &target) == 0 && !(target.st_mode & S_IWUSR)) return dos::kAccessDenied;
+        if (::unlink(r.host.c_str()) != 0) return ErrorFromErrno(errno);
+        cache_.Invalidate(r.dirHost);
+        return dos::kOk;
+    }
+
+    Word Rename(const DosPath& from, const DosPath& to) override {
+        if (from.empty() || to.empty()) return dos::kAccessDenied;
+        Resolved src, dst;
+        if (Word e = ResolveEntry(from, src)) return e;
+        if (!src.exists) return dos::kFileNotFound;
+        if (Word e = ResolveEntry(to, dst)) return e;
+        if (dst.exists) return dst.host == src.host ? dos::kOk : dos::kAccessDenied;
+        if (!CreatableName(to.back())) return dos::kPathNotFound;
+        if (::rename(src.host.c_str(), dst.host.c_str()) != 0) return ErrorFromErrno(errno);
+        cache_.Invalidate(src.dirHost);
+        cache_.Invalidate(dst.dirHost);
+        cache_.Invalidate(src.host);
+        TreeChanged();
+        return dos::kOk;
+    }
+
+    Word MakeDir(const DosPath& path) override {
+        if (path.empty()) return dos::kAccessDenied;
+        Resolved r;
+        if (Word e = ResolveEntry(path, r)) return e;
+        if (r.exists) return dos::kAccessDenied;
+        if (!CreatableName(path.back())) return dos::kPathNotFound;
+        if (::mkdir(r.host.c_str(), 0777) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
+        cache_.Invalidate(r.dirHost);
+        return dos::kOk;
+    }
+
+    Word RemoveDir(const DosPath& path) override {
+        if (path.empty()) return dos::kCurrentDirectory;
+        Resolved r;
+        if (Word e = ResolveEntry(path, r)) return e;
+        if (!r.exists) return dos::kPathNotFound;
+        struct stat st {};
+        if (::lstat(r.host.c_str(), &st) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
+        if (!S_ISDIR(st.st_mode)) return dos::kPathNotFound;
+        if (::rmdir(r.host.c_str()) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
+        cache_.Invalidate(r.dirHost);
+        cache_.Invalidate(r.host);
+        TreeChanged();
+        return dos::kOk;
+    }
+
+    Word Space(SpaceInfo& info) override {
+        struct statvfs vfs {};
+        if (!Ready() || ::statvfs(root_.c_str(), &vfs) != 0) return dos::kDriveNotReady;
+        std::uint64_t unit = vfs.f_frsize ? vfs.f_frsize : vfs.f_bsize;
+        info.clusterBytes = unit;
+        info.freeBytes = std::uint64_t(vfs.f_bavail) * unit;
+        info.totalBytes = std::uint64_t(vfs.f_blocks) * unit;
+        return dos::kOk;
+    }
+
+    std::optional<std::uint32_t> Serial() override {
+        struct statvfs vfs {};
+        if (!Ready() || ::statvfs(root_.c_str(), &vfs) != 0) return std::nullopt;
+        std::uint64_t id = vfs.f_fsid;
+        std::uint32_t serial = std::uint32_t(id ^ (id >> 32));
+        if (serial == 0) return std::nullopt;
+        return serial;
+    }
+
+    std::optional<std::string> HostPath(const DosPath& path) override {
+        if (path.empty()) return root_;
+        Resolved r;
+        if (ResolveEntry(path, r)) return std::nullopt;
+        return r.host;
+    }
+
+    std::optional<DosPath> DosPathOf(const std::string& hostPath) override {
+        std::vector<std::string> parts;
+        if (!Below(hostPath, parts)) return std::nullopt;
+        DosPath out;
+        std::string cur = root_;
+        for (const std::string& part : parts) {
+            struct stat st {};
+            if (::stat(cur.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+            int error = 0;
+            auto view = cache_.Get(cur, st, error);
+            if (!view) return std::nullopt;
+            const DirEntry* e = view->FindHost(part);
+            if (!e) return std::nullopt;
+            out.push_back(e->dos);
+            cur = Join(cur, part);
+        }
+        return out;
+    }
+
+private:
+    struct Resolved {
+        std::string dirHost;  // the host directory holding the entry
+        std::string host;     // the entry's host path
+        std::string name;     // its host name
+        bool exists = false;
+    };
+
+    // Resolves the first `count` components as directories. A directory
+    // resolved before is taken again when it is still the same directory;
+    // the walk from the root is made only for new names.
+    Word ResolveDir(const DosPath& path, std::size_t count, std::string& host, struct stat& st) {
+        std::string key;
+        if (count) {
+            for (std::size_t i = 0; i < count; ++i) {
+                key += path[i];
+                key += '\\';
+            }
+            auto it = resolved_.find(key);
+            if (it != resolved_.end()) {
+                if (::stat(it->second.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == it->second.dev &&
+                    st.st_ino == it->second.ino) {
+                    host = it->second.host;
+                    return dos::kOk;
+                }
+                resolved_.erase(it);
+            }
+        }
+        Word e = WalkDir(path, count, host, st);
+        if (e == dos::kOk && count) {
+            if (resolved_.size() > 65536) resolved_.clear();
+            resolved_[key] = ResolvedDir{host, st.st_dev, st.st_ino};
+        }
+        return e;
+    }
+
+    Word WalkDir(const DosPath& path, std::size_t count, std::string& host, struct stat& st) {
+        host = root_;
+        if (::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return dos::kDriveNotReady;
+        for (std::size_t i = 0; i < count; ++i) {
+            int error = 0;
+            auto view = cache_.Get(host, st, error);
+            if (!view) return ErrorFromErrno(error, dos::kPathNotFound);
+            const DirEntry* e = view->FindDos(path[i]);
+            if (!e) return dos::kPathNotFound;
+            std::string next = Join(host, e->host);
+            if (::stat(next.c_str(), &st) != 0)
+                return errno == EACCES ? dos::kAccessDenied : dos::kPathNotFound;
+            if (!S_ISDIR(st.st_mode)) return dos::kPathNotFound;
+            host = std::move(next);
+        }
+        return dos::kOk;
+    }
+
+    Word ResolveEntry(const DosPath& path, Resolved& r) {
+        struct stat st {};
+        if (Word e = ResolveDir(path, path.size() - 1, r.dirHost, st)) return e;
+        int error = 0;
+        auto view = cache_.Get(r.dirHost, st, error);
+        if (!view) return ErrorFromErrno(error, dos::kPathNotFound);
+        if (const DirEntry* e = view->FindDos(path.back())) {
+            r.name = e->host;
+            r.exists = true;
+        } else {
+            r.name = NewHostName(path.back());
+            r.exists = false;
+        }
+        r.host = Join(r.dirHost, r.name);
+        return dos::kOk;
+    }
+
+    // The components of `hostPath` below the root, after lexical clean-up.
+    bool Below(const std::string& hostPath, std::vector<std::string>& parts) const {
+        auto split = [](const std::string& p) {
+            std::vector<std::string> out;
+            std::size_t i = 0;
+            while (i <= p.size()) {
+                std::size_t j = p.find('/', i);
+                if (j == std::string::npos) j = p.size();
+                std::string piece = p.substr(i, j - i);
+                if (piece == "..") {
+                    if (!out.empty()) out.pop_back();
+                } else if (!piece.empty() && piece != ".") {
+                    out.push_back(piece);
+                }
+                i = j + 1;
+            }
+            return out;
+        };
+        if (hostPath.empty() || hostPath[0] != '/') return false;
+        std::vector<std::string> full = split(hostPath), root = split(root_);
+        if (full.size() < root.size()) return false;
+        for (std::size_t i = 0; i < root.size(); ++i)
+            if (full[i] != root[i]) return false;
+        parts.assign(full.begin() + std::ptrdiff_t(root.size()), full.end());
+        return true;
+    }
+
+    // Our own changes of the tree may move or remove resolved directories.
+    void TreeChanged() { resolved_.clear(); }
+
+    struct ResolvedDir {
+        std::string host;
+        dev_t dev;
+        ino_t ino;
+    };
+
+    std::string root_;
+    std::string label_;
+    DirCache cache_;
+    std::unordered_map<std::string, ResolvedDir> resolved_;  // keyed by "A\B\"
+};
+
+}  // namespace
+
+std::unique_ptr<Drive> MakeHostDirectoryDrive(std::string hostRoot, std::string label) {
+    return std::make_unique<HostDirectoryDrive>(std::move(hostRoot), std::move(label));
+}
+
+}  // namespace vlp::dosfs

@@ -1,0 +1,195 @@
+#include "dos/hostfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "dos/attributes.h"
+
+namespace vlp::dosfs {
+
+using dos::Word;
+
+dos::Word ErrorFromErrno(int error, dos::Word notFound) {
+    switch (error) {
+    case ENOENT: return notFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return dos::kPathNotFound;
+    case EMFILE:
+    case ENFILE: return dos::kTooManyOpenFiles;
+    case ENOSPC:
+    case EDQUOT: return dos::kDiskFull;
+    case EXDEV: return dos::kNotSameDevice;
+    case EROFS: return dos::kWriteProtect;
+    case ENOMEM: return dos::kInsufficientMemory;
+    case EIO: return dos::kReadFault;
+    case EBADF: return dos::kInvalidHandle;
+    default: return dos::kAccessDenied;  // EACCES, EPERM, EISDIR, EEXIST, ENOTEMPTY, EBUSY ...
+    }
+}
+
+HostFile::HostFile(int fd, std::string hostPath, bool device)
+    : fd_(fd), hostPath_(std::move(hostPath)), device_(device) {
+    struct stat st {};
+    buffered_ = !device_ && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+HostFile::~HostFile() {
+    if (fd_ >= 0) Close();
+}
+
+dos::Word HostFile::Read(void* buffer, dos::Word count, dos::Word& done) {
+    done = 0;
+    if (Word e = Flush()) return e;
+    auto* out = static_cast<char*>(buffer);
+    while (done < count) {
+        if (state_ == Buffered::Reading && taken_ < used_) {
+            std::size_t n = std::min<std::size_t>(used_ - taken_, count - done);
+            std::memcpy(out + done, buffer_.get() + taken_, n);
+            taken_ += n;
+            done = dos::Word(done + n);
+            continue;
+        }
+        state_ = Buffered::None;
+        bool direct = !buffered_ || std::size_t(count - done) >= kBufferSize;
+        if (!direct && !buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
+        char* target = direct ? out + done : buffer_.get();
+        std::size_t want = direct ? std::size_t(count - done) : kBufferSize;
+        ssize_t n = ::read(fd_, target, want);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return done ? dos::kOk : (errno == EIO ? dos::kReadFault : ErrorFromErrno(errno));
+        if (n == 0) break;
+        if (direct) {
+            done = dos::Word(done + n);
+            if (!buffered_) break;  // a device gives what it has
+        } else {
+            state_ = Buffered::Reading;
+            used_ = std::size_t(n);
+            taken_ = 0;
+        }
+    }
+    return dos::kOk;
+}
+
+dos::Word HostFile::Write(const void* buffer, dos::Word count, dos::Word& done) {
+    done = 0;
+    DropReadAhead();
+    if (count == 0) {
+        // DOS: a write of nothing sets the file's end at the position.
+        if (device_) return dos::kOk;
+        if (Word e = Flush()) return e;
+        off_t at = ::lseek(fd_, 0, SEEK_CUR);
+        if (at < 0 || ::ftruncate(fd_, at) != 0) return ErrorFromErrno(errno);
+        written_ = true;
+        return dos::kOk;
+    }
+    const auto* data = static_cast<const char*>(buffer);
+    if (buffered_) {
+        if (state_ == Buffered::Writing && used_ + count > kBufferSize)
+            if (Word e = Flush()) return e;  // nothing of this call went out
+        if (count < kBufferSize && (state_ == Buffered::Writing || RoomToBuffer())) {
+            if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
+            std::memcpy(buffer_.get() + used_, data, count);
+            used_ += count;
+            state_ = Buffered::Writing;
+            done = count;
+            written_ = true;
+            return dos::kOk;
+        }
+    }
+    std::size_t moved = 0;
+    Word e = WriteThrough(data, count, moved);
+    done = dos::Word(moved);
+    return e;
+}
+
+dos::Word HostFile::WriteThrough(const char* data, std::size_t count, std::size_t& done) {
+    done = 0;
+    while (done < count) {
+        ssize_t n = ::write(fd_, data + done, count - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            int error = n < 0 ? errno : ENOSPC;
+            if (error == ENOSPC || error == EDQUOT) return dos::kDiskFull;  // a short write
+            return done ? dos::kOk : (error == EIO ? dos::kWriteFault : ErrorFromErrno(error));
+        }
+        done += std::size_t(n);
+        written_ = true;
+    }
+    return dos::kOk;
+}
+
+dos::Word HostFile::Flush() {
+    if (state_ != Buffered::Writing) return dos::kOk;
+    std::size_t moved = 0;
+    Word e = WriteThrough(buffer_.get(), used_, moved);
+    state_ = Buffered::None;
+    used_ = 0;
+    if (e == dos::kOk && moved < used_) e = dos::kDiskFull;
+    return e;
+}
+
+void HostFile::DropReadAhead() {
+    if (state_ != Buffered::Reading) return;
+    if (used_ > taken_) ::lseek(fd_, -off_t(used_ - taken_), SEEK_CUR);
+    state_ = Buffered::None;
+    used_ = taken_ = 0;
+}
+
+bool HostFile::RoomToBuffer() const {
+    struct statvfs vfs {};
+    if (::fstatvfs(fd_, &vfs) != 0) return false;
+    std::uint64_t room = std::uint64_t(vfs.f_bavail) * (vfs.f_frsize ? vfs.f_frsize : vfs.f_bsize);
+    return room > 64 * kBufferSize;
+}
+
+dos::Word HostFile::Seek(std::int32_t offset, dos::SeekFrom from, std::uint32_t& position) {
+    if (Word e = Flush()) return e;
+    DropReadAhead();
+    int whence = from == dos::SeekFrom::Start ? SEEK_SET : from == dos::SeekFrom::Current ? SEEK_CUR : SEEK_END;
+    off_t at = ::lseek(fd_, offset, whence);
+    if (at < 0) return errno == EINVAL ? dos::kInvalidFunction : ErrorFromErrno(errno);
+    position = std::uint32_t(at);
+    return dos::kOk;
+}
+
+dos::Word HostFile::GetTime(dos::Word& time, dos::Word& date) {
+    if (Word e = Flush()) return e;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return ErrorFromErrno(errno);
+    PackTime(device_ ? ::time(nullptr) : st.st_mtime, time, date);
+    return dos::kOk;
+}
+
+dos::Word HostFile::SetTime(dos::Word time, dos::Word date) {
+    if (device_) return dos::kOk;
+    if (Word e = Flush()) return e;  // later writes would move the time again
+    timespec times[2] = {{0, UTIME_OMIT}, {UnpackTime(time, date), 0}};
+    if (::futimens(fd_, times) != 0) return ErrorFromErrno(errno);
+    return dos::kOk;
+}
+
+dos::Word HostFile::Close() {
+    if (fd_ < 0) return dos::kInvalidHandle;
+    Word flushed = Flush();
+    int rc = ::close(fd_);
+    int error = errno;
+    fd_ = -1;
+    if (written_ && !device_) {
+        // A changed file gets the archive bit.
+        StoredAttr stored = ReadStoredAttr(hostPath_);
+        if (stored.state == StoredState::Present && !(stored.bits & dos::kArchive))
+            WriteStoredAttr(hostPath_, stored.bits | dos::kArchive, false);
+    }
+    if (flushed) return flushed;
+    if (rc != 0 && error != EINTR) return error == ENOSPC ? dos::kDiskFull : dos::kWriteFault;
+    return dos::kOk;
+}
+
+}  // namespace vlp::dosfs

@@ -1,0 +1,105 @@
+// Bring-up of the DOS layer: the drive table, the start directory, the clock.
+//
+// SYSTEM.INI [drives] maps and labels drives, one key per letter:
+//   D=/srv/data        drive D: is the host directory /srv/data
+//   Dlabel=MYDISK      its volume label (at most 11 characters)
+// The --drive options come after these and replace them letter by letter.
+#include <limits.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+
+#include "dos/names.h"
+#include "dos/state.h"
+#include "host/init.h"
+#include "keyboard/codepage.h"
+#include "vlplatform/windows.h"
+
+namespace vlp {
+namespace {
+
+std::string ProfileValue(const char* key) {
+    char buffer[512] = {};
+    GetPrivateProfileString("drives", key, "", buffer, sizeof buffer, "SYSTEM.INI");
+    std::string value = buffer;
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
+    return value;
+}
+
+// A host directory in absolute, symlink-free form when it exists.
+std::string NormalRoot(std::string dir) {
+    if (dir.empty()) return dir;
+    if (dir[0] != '/') {
+        char cwd[PATH_MAX];
+        if (getcwd(cwd, sizeof cwd)) dir = std::string(cwd) + "/" + dir;
+    }
+    char resolved[PATH_MAX];
+    if (realpath(dir.c_str(), resolved)) return resolved;
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+// The label as DOS lists it: upper case, at most 11 characters, a period
+// after the eighth.
+std::string DosLabel(const std::string& text) {
+    std::string label = dosfs::OemUpper(Utf8ToCp437(text).substr(0, 11));
+    if (label.size() > 8) label.insert(8, ".");
+    return label;
+}
+
+std::optional<std::int64_t> ParseClock(const std::string& text) {
+    tm local{};
+    int year, month, day, hour, minute, second;
+    if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6)
+        return std::nullopt;
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    time_t t = mktime(&local);
+    if (t == time_t(-1)) return std::nullopt;
+    return std::int64_t(t) * 1000000000;
+}
+
+}  // namespace
+
+void InitDos(const std::vector<DriveMapping>& mappings, const std::optional<std::string>& clock) {
+    dosfs::DosState& s = dosfs::State();
+    s.handles.CloseAll();
+    s.searches.Clear();
+    std::array<std::string, 26> roots, labels;
+    roots[2] = "/";
+    for (int d = 0; d < 26; ++d) {
+        std::string letter(1, char('A' + d));
+        if (std::string dir = ProfileValue(letter.c_str()); !dir.empty()) roots[d] = dir;
+        labels[d] = ProfileValue((letter + "label").c_str());
+    }
+    for (const DriveMapping& m : mappings)
+        if (m.drive >= 0 && m.drive < 26 && !m.hostDir.empty()) roots[m.drive] = m.hostDir;
+    for (int d = 0; d < 26; ++d) {
+        s.drives[d] = roots[d].empty() ? nullptr : dosfs::MakeHostDirectoryDrive(NormalRoot(roots[d]), DosLabel(labels[d]));
+        s.cwd[d].clear();
+    }
+    s.current = 2;
+    dosfs::PlaceAtHostDirectory(s);
+    s.error = dos::kOk;
+    s.verify = false;
+    s.clock = dosfs::DosClock();
+    if (clock)
+        if (auto at = ParseClock(*clock)) s.clock.Hold(*at);
+    s.environment.Load(environ);
+    s.environmentLoaded = true;
+}
+
+void ShutdownDos() {
+    dosfs::DosState& s = dosfs::State();
+    s.handles.CloseAll();
+    s.searches.Clear();
+}
+
+}  // namespace vlp

@@ -1,0 +1,327 @@
+#include "dos/names.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "keyboard/codepage.h"
+
+namespace vlp::dosfs {
+namespace {
+
+// Simple case mapping, enough for the letters cp437 and cp1252 hold.
+char32_t UnicodeUpper(char32_t u) {
+    if (u >= 'a' && u <= 'z') return u - 32;
+    if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return u - 32;
+    if (u == 0xFF) return 0x178;
+    if (u == 0x153) return 0x152;  // oe
+    if (u == 0x161) return 0x160;  // s caron
+    if (u == 0x17E) return 0x17D;  // z caron
+    return u;
+}
+
+char32_t UnicodeLower(char32_t u) {
+    if (u >= 'A' && u <= 'Z') return u + 32;
+    if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return u + 32;
+    if (u == 0x178) return 0xFF;
+    if (u == 0x152) return 0x153;
+    if (u == 0x160) return 0x161;
+    if (u == 0x17D) return 0x17E;
+    return u;
+}
+
+struct CaseTables {
+    std::array<char, 256> upper{}, lower{};
+    CaseTables() {
+        for (int b = 0; b < 256; ++b) {
+            upper[b] = lower[b] = char(b);
+            char32_t u = Cp437ToUnicode(static_cast<unsigned char>(b));
+            int up = UnicodeToCp437(UnicodeUpper(u));
+            int low = UnicodeToCp437(UnicodeLower(u));
+            if (b >= 0x20 && up >= 0x20) upper[b] = char(up);
+            if (b >= 0x20 && low >= 0x20) lower[b] = char(low);
+        }
+    }
+};
+
+const CaseTables& Tables() {
+    static const CaseTables tables;
+    return tables;
+}
+
+// Decodes one UTF-8 sequence; a malformed byte yields nullopt and is consumed.
+std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i++]);
+    if (c < 0x80) return c;
+    int more = c >= 0xF0 && c < 0xF5 ? 3 : c >= 0xE0 ? 2 : c >= 0xC2 && c < 0xE0 ? 1 : -1;
+    if (more < 0 || c >= 0xF5) return std::nullopt;
+    char32_t u = c & (0x3F >> more);
+    for (int k = 0; k < more; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return std::nullopt;
+        u = (u << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return u;
+}
+
+void AppendUtf8(std::string& out, char32_t u) {
+    if (u < 0x80) {
+        out += char(u);
+    } else if (u < 0x800) {
+        out += char(0xC0 | (u >> 6));
+        out += char(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        out += char(0xE0 | (u >> 12));
+        out += char(0x80 | ((u >> 6) & 0x3F));
+        out += char(0x80 | (u & 0x3F));
+    } else {
+        out += char(0xF0 | (u >> 18));
+        out += char(0x80 | ((u >> 12) & 0x3F));
+        out += char(0x80 | ((u >> 6) & 0x3F));
+        out += char(0x80 | (u & 0x3F));
+    }
+}
+
+// The upper-case OEM byte a host character shows as, or -1 when it has none:
+// it must exist in both the OEM and the ANSI set, in upper case too.
+int ShownByte(char32_t u) {
+    if (UnicodeToCp1252(u) < 0) return -1;
+    char32_t up = UnicodeUpper(u);
+    if (UnicodeToCp1252(up) < 0) return -1;
+    int b = UnicodeToCp437(up);
+    return b;
+}
+
+}  // namespace
+
+char OemUpper(char c) { return Tables().upper[static_cast<unsigned char>(c)]; }
+char OemLower(char c) { return Tables().lower[static_cast<unsigned char>(c)]; }
+
+std::string OemUpper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = OemUpper(c);
+    return out;
+}
+
+bool IsDosNameChar(unsigned char c) {
+    if (c <= 0x20 || c == 0x7F) return false;
+    static constexpr std::string_view kRefused = "\"*+,./:;<=>?[\\]|";
+    return kRefused.find(char(c)) == std::string_view::npos;
+}
+
+bool IsValid83(std::string_view oem) {
+    std::size_t dot = oem.find('.');
+    std::string_view base = oem.substr(0, dot);
+    std::string_view ext = dot == std::string_view::npos ? std::string_view{} : oem.substr(dot + 1);
+    if (base.empty() || base.size() > 8 || ext.size() > 3) return false;
+    if (dot != std::string_view::npos && ext.empty()) return false;
+    for (char c : base)
+        if (!IsDosNameChar(static_cast<unsigned char>(c))) return false;
+    for (char c : ext)
+        if (!IsDosNameChar(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// A device is named by the whole last component (with or without a colon):
+// "con" and "c:\\work\\prn" are devices, "nul.con" and "con.txt" are files.
+bool IsDeviceName(std::string_view component) {
+    if (!component.empty() && component.back() == ':') component.remove_suffix(1);
+    std::string base = OemUpper(component);
+    static constexpr std::string_view kDevices[] = {"NUL",  "CON",  "PRN",  "AUX",  "CLOCK$", "LPT1",
+                                                    "LPT2", "LPT3", "COM1", "COM2", "COM3",   "COM4"};
+    for (std::string_view d : kDevices)
+        if (base == d) return true;
+    return false;
+}
+
+bool HasWildcards(std::string_view text) { return text.find_first_of("*?") != std::string_view::npos; }
+
+std::string Cut83(std::string_view component) {
+    if (component == "." || component == "..") return std::string(component);
+    std::size_t dot = component.find('.');
+    std::string out(component.substr(0, std::min<std::size_t>(dot, 8)));
+    if (dot != std::string_view::npos) {
+        std::string_view ext = component.substr(dot + 1);
+        ext = ext.substr(0, std::min<std::size_t>(ext.find('.'), 3));
+        if (!ext.empty()) {
+            out += '.';
+            out += ext;
+        }
+    }
+    return out;
+}
+
+FcbPattern MakeFcbPattern(std::string_view pattern) {
+    FcbPattern fcb;
+    fcb.fill(' ');
+    std::size_t dot = pattern.find('.');
+    if (pattern == "." || pattern == "..") dot = std::string_view::npos;
+    auto fill = [&](std::string_view part, std::size_t at, std::size_t width) {
+        for (std::size_t i = 0; i < part.size() && i < width; ++i) {
+            if (part[i] == '*') {
+                for (std::size_t k = i; k < width; ++k) fcb[at + k] = '?';
+                return;
+            }
+            fcb[at + i] = OemUpper(part[i]);
+        }
+    };
+    fill(pattern.substr(0, dot), 0, 8);
+    if (dot != std::string_view::npos) {
+        std::string_view ext = pattern.substr(dot + 1);
+        fill(ext.substr(0, ext.find('.')), 8, 3);
+    }
+    return fcb;
+}
+
+bool MatchFcb(const FcbPattern& pattern, std::string_view name) {
+    FcbPattern fcb;
+    fcb.fill(' ');
+    std::size_t dot = name == "." || name == ".." ? std::string_view::npos : name.find('.');
+    std::string_view base = name.substr(0, dot);
+    for (std::size_t i = 0; i < base.size() && i < 8; ++i) fcb[i] = base[i];
+    if (dot != std::string_view::npos) {
+        std::string_view ext = name.substr(dot + 1);
+        for (std::size_t i = 0; i < ext.size() && i < 3; ++i) fcb[8 + i] = ext[i];
+    }
+    for (std::size_t i = 0; i < fcb.size(); ++i)
+        if (pattern[i] != '?' && pattern[i] != OemUpper(fcb[i])) return false;
+    return true;
+}
+
+std::string ExpandName(std::string_view name, int currentDrive,
+                       const std::function<std::string(int)>& currentDir) {
+    name = name.substr(0, 79);
+    std::string text;
+    for (char c : name) text += c == '/' ? '\\' : OemUpper(c);
+    int drive = currentDrive;
+    std::string_view rest = text;
+    if (rest.size() >= 2 && rest[1] == ':' && rest[0] >= 'A' && rest[0] <= 'Z') {
+        drive = rest[0] - 'A';
+        rest.remove_prefix(2);
+    }
+    std::vector<std::string> parts;
+    auto push = [&](std::string_view piece) {
+        if (piece.empty() || piece == ".") return;
+        if (piece == "..") {
+            if (!parts.empty()) parts.pop_back();  // ".." at the root stays at the root
+            return;
+        }
+        parts.push_back(Cut83(piece));
+    };
+    auto pushAll = [&](std::string_view path) {
+        std::size_t start = 0;
+        while (start <= path.size()) {
+            std::size_t end = path.find('\\', start);
+            if (end == std::string_view::npos) end = path.size();
+            push(path.substr(start, end - start));
+            start = end + 1;
+        }
+    };
+    if (rest.empty() || rest[0] != '\\') pushAll(currentDir(drive));
+    pushAll(rest);
+    bool trailing = !rest.empty() && rest.back() == '\\' && !parts.empty();
+    std::string out;
+    out += char('A' + drive);
+    out += ":\\";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i) out += '\\';
+        out += parts[i];
+    }
+    if (trailing) out += '\\';
+    if (out.size() > 79) out.resize(79);
+    return out;
+}
+
+SplitName Split(std::string_view path) {
+    SplitName out;
+    std::size_t cut = path.find_last_of("\\:");
+    std::size_t nameStart = cut == std::string_view::npos ? 0 : cut + 1;
+    out.dir = std::string(path.substr(0, std::min<std::size_t>(nameStart, 67)));
+    std::string_view rest = path.substr(nameStart);
+    std::size_t dot = rest.rfind('.');
+    if (rest == "." || rest == "..") dot = std::string_view::npos;
+    out.name = std::string(rest.substr(0, std::min<std::size_t>(dot, 8)));
+    if (dot != std::string_view::npos) out.ext = std::string(rest.substr(dot, 4));
+    return out;
+}
+
+std::optional<std::string> FittingDosName(std::string_view hostName) {
+    std::string oem;
+    for (std::size_t i = 0; i < hostName.size();) {
+        auto u = NextCodePoint(hostName, i);
+        if (!u) return std::nullopt;
+        int b = ShownByte(*u);
+        if (b < 0) return std::nullopt;
+        oem += char(b);
+    }
+    if (!IsValid83(oem) || IsDeviceName(oem)) return std::nullopt;  // a device name could not be typed back
+    return oem;
+}
+
+std::string NewHostName(std::string_view oem) {
+    std::string out;
+    for (char c : oem) AppendUtf8(out, UnicodeLower(Cp437ToUnicode(static_cast<unsigned char>(c))));
+    return out;
+}
+
+namespace {
+
+// Base (at most 6 bytes) and extension (at most 3) of the alias of a name
+// that does not fit: blanks and periods dropped, leading periods ignored, the
+// extension from the last period, unshowable characters as "_".
+std::pair<std::string, std::string> AliasParts(std::string_view hostName) {
+    std::size_t start = hostName.find_first_not_of('.');
+    if (start == std::string_view::npos) start = hostName.size();
+    std::string_view body = hostName.substr(start);
+    std::size_t dot = body.rfind('.');
+    auto convert = [](std::string_view part, std::size_t limit) {
+        std::string out;
+        for (std::size_t i = 0; i < part.size() && out.size() < limit;) {
+            auto u = NextCodePoint(part, i);
+            if (u && (*u == ' ' || *u == '.')) continue;
+            int b = u ? ShownByte(*u) : -1;
+            out += b >= 0 && IsDosNameChar(static_cast<unsigned char>(b)) ? char(b) : '_';
+        }
+        return out;
+    };
+    std::string base = convert(body.substr(0, dot), 6);
+    std::string ext = dot == std::string_view::npos ? std::string() : convert(body.substr(dot + 1), 3);
+    if (base.empty()) base = "_";
+    return {base, ext};
+}
+
+}  // namespace
+
+std::vector<std::string> AssignDosNames(const std::vector<std::string>& sortedHostNames) {
+    std::vector<std::string> dos(sortedHostNames.size());
+    std::unordered_set<std::string> taken;
+    taken.reserve(sortedHostNames.size() * 2);
+    std::vector<std::size_t> needAlias;
+    for (std::size_t i = 0; i < sortedHostNames.size(); ++i) {
+        auto fit = FittingDosName(sortedHostNames[i]);
+        if (fit && taken.insert(*fit).second)
+            dos[i] = std::move(*fit);
+        else
+            needAlias.push_back(i);
+    }
+    // Numbers below a counter are known to be taken: claims only ever grow.
+    std::unordered_map<std::string, unsigned> nextNumber;
+    for (std::size_t i : needAlias) {
+        auto [base, ext] = AliasParts(sortedHostNames[i]);
+        unsigned& n = nextNumber[base + '.' + ext];
+        if (n == 0) n = 1;
+        for (;; ++n) {
+            std::string suffix = "~" + std::to_string(n);
+            std::string name = base.substr(0, 8 - std::min<std::size_t>(suffix.size(), 7)) + suffix;
+            if (!ext.empty()) name += '.' + ext;
+            if (taken.insert(name).second) {
+                dos[i] = std::move(name);
+                ++n;
+                break;
+            }
+        }
+    }
+    return dos;
+}
+
+}  // namespace vlp::dosfs

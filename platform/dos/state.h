@@ -1,0 +1,112 @@
+// The DOS layer's state, owned by one object: the drive table with the
+// current drive and directories, the error state, the searches in progress,
+// the open handles, the clock and the environment.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dos/drive.h"
+
+namespace vlp::dosfs {
+
+// A DOS name after expansion.
+struct ParsedName {
+    int drive = 0;     // 0 = A
+    DosPath path;      // components below the root
+    bool trailing = false;  // the text ended in a backslash
+};
+
+// The searches in progress. Bounded: when full, the one used longest ago is
+// dropped; its FindData then answers "no more files".
+class SearchTable {
+public:
+    std::uint32_t Add(std::unique_ptr<Search> search);
+    Search* Get(std::uint32_t id);
+    void Release(std::uint32_t id);
+    void Clear();
+
+private:
+    static constexpr std::size_t kSlots = 256;
+    struct Slot {
+        std::unique_ptr<Search> search;
+        std::uint16_t generation = 0;
+        std::uint64_t lastUse = 0;
+    };
+    std::array<Slot, kSlots> slots_;
+    std::uint64_t tick_ = 0;
+};
+
+class HandleTable {
+public:
+    static constexpr dos::Handle kFirst = 5;  // 0-4 are the standard handles
+    static constexpr std::size_t kMax = 250;
+    // kNoHandle when the table is full.
+    dos::Handle Add(std::unique_ptr<File> file);
+    File* Get(dos::Handle handle);
+    std::unique_ptr<File> Take(dos::Handle handle);
+    void CloseAll();
+
+private:
+    std::vector<std::unique_ptr<File>> files_;
+};
+
+// The DOS clock: the host clock plus an offset, or a time held still.
+class DosClock {
+public:
+    // Nanoseconds since the epoch as DOS sees them.
+    std::int64_t Now() const;
+    void Move(std::int64_t deltaNs);
+    void Hold(std::int64_t atNs);
+
+private:
+    std::int64_t offsetNs_ = 0;
+    std::optional<std::int64_t> heldNs_;
+};
+
+class DosEnvironment {
+public:
+    void Load(char** hostEnvironment);  // PATH translated to DOS form
+    const char* Get(const std::string& name) const;
+    void Set(const std::string& name, const char* value);
+    const std::string& Block();  // "NAME=value\0...\0\0"
+
+private:
+    std::vector<std::string> entries_;  // "NAME=value"
+    std::string block_;
+    bool blockValid_ = false;
+};
+
+struct DosState {
+    std::array<std::unique_ptr<Drive>, 26> drives;
+    std::array<std::string, 26> cwd;  // "" at the root, "WORK\SRC" below
+    int current = 2;
+    dos::Word error = 0;
+    bool verify = false;
+    bool environmentLoaded = false;
+    SearchTable searches;
+    HandleTable handles;
+    DosClock clock;
+    DosEnvironment environment;
+
+    Drive* DriveAt(int drive) const { return drive >= 0 && drive < 26 ? drives[drive].get() : nullptr; }
+    ParsedName Parse(const char* name) const;
+};
+
+// The one state; before InitDos it holds the default table (C: = "/", the
+// start directory from the host's current directory).
+DosState& State();
+// Sets the start drive and directory from the host's current directory.
+void PlaceAtHostDirectory(DosState& state);
+// The DOS form "X:\DIR\SUB" of a host path, using the drive whose root holds
+// it most closely.
+std::optional<std::string> DosFormOf(DosState& state, const std::string& hostPath);
+
+// Records `code` in the error state and returns it.
+dos::Word Fail(dos::Word code);
+
+}  // namespace vlp::dosfs

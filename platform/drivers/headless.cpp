@@ -1,0 +1,120 @@
+// The headless display driver: no terminal. The input is a key script read
+// whole at start; the output is snapshots of the screen as text on standard
+// output, each ended by a line holding only a form feed.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "drivers/driver.h"
+
+namespace vlp {
+
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+class HeadlessDriver : public Driver {
+public:
+    HeadlessDriver(int columns, int rows, std::vector<InputEvent> script)
+        : columns_(columns), rows_(rows), script_(std::move(script)) {}
+
+    int columns() const override { return columns_; }
+    int rows() const override { return rows_; }
+    void present(const Surface&, const CaretState&) override {}
+    // Nothing is composed while output streams; the screen is only looked at
+    // when a snapshot is taken.
+    int frameIntervalMs() const override { return 1 << 30; }
+
+    // A script is typed only while the program waits for a key, so that a
+    // line's output is complete before the next key arrives. The one exception
+    // is Ctrl+Break, which exists to interrupt what is running.
+    bool poll(InputEvent& event) override {
+        if (next_ < script_.size() && script_[next_].kind == InputEvent::Kind::Key && script_[next_].vk == 0x03) {
+            event = script_[next_++];
+            return true;
+        }
+        return false;
+    }
+
+    void wait(InputEvent& event) override {
+        if (next_ < script_.size()) {
+            event = script_[next_++];
+            return;
+        }
+        event = InputEvent{};
+        event.kind = closed_ ? InputEvent::Kind::EndOfInput : InputEvent::Kind::Close;
+        closed_ = true;
+    }
+
+    bool waitFor(InputEvent& event, int) override {
+        wait(event);
+        return true;
+    }
+
+    void snapshot(const Surface& screen) override { Print(screen); }
+    void shutdown(const Surface& screen) override { Print(screen); }
+
+    void beep() override { ++beeps_; }
+
+private:
+    static void Print(const Surface& screen) {
+        std::vector<std::string> lines;
+        for (int y = 0; y < screen.rows(); ++y) {
+            std::string line;
+            for (int x = 0; x < screen.columns(); ++x) AppendUtf8(line, screen.at(x, y).ch ? screen.at(x, y).ch : U' ');
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            lines.push_back(std::move(line));
+        }
+        while (!lines.empty() && lines.back().empty()) lines.pop_back();
+        std::string out;
+        for (const auto& l : lines) out += l + "\n";
+        out += "\f\n";
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        std::fflush(stdout);
+    }
+
+    int columns_, rows_;
+    std::vector<InputEvent> script_;
+    std::size_t next_ = 0;
+    bool closed_ = false;
+    int beeps_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> MakeHeadlessDriver(const DriverOptions& options) {
+    std::string text;
+    if (options.keysFile.empty() || options.keysFile == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream in(options.keysFile, std::ios::binary);
+        if (!in) {
+            std::cerr << "headless: cannot read the key script " << options.keysFile << "\n";
+            return nullptr;
+        }
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const int columns = options.columns > 0 ? options.columns : 80;
+    const int rows = options.rows > 0 ? options.rows : 25;
+    return std::make_unique<HeadlessDriver>(columns, rows, ParseKeyScript(text));
+}
+
+}  // namespace vlp

@@ -1,0 +1,234 @@
+// Key scripts: every character is typed as a key on a US keyboard, a line
+// end is Enter, and braces name other keys, menu commands and snapshots.
+#include <cstring>
+#include <optional>
+
+#include "drivers/driver.h"
+#include "keyboard/codepage.h"
+#include "vlplatform/windows.h"
+
+namespace vlp {
+
+namespace {
+
+InputEvent Key(std::uint8_t vk, std::uint8_t ch, std::uint8_t mods) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Key;
+    e.vk = vk;
+    e.ch = ch;
+    e.mods = mods;
+    return e;
+}
+
+// The key and shift state that type an ASCII character.
+InputEvent AsciiKey(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return Key(std::uint8_t(c - 32), c, 0);
+    if (c >= 'A' && c <= 'Z') return Key(c, c, kModShift);
+    if (c >= '0' && c <= '9') return Key(c, c, 0);
+    switch (c) {
+    case ' ': return Key(VK_SPACE, c, 0);
+    case '\t': return Key(VK_TAB, 9, 0);
+    case 8: return Key(VK_BACK, 8, 0);
+    case 27: return Key(VK_ESCAPE, 27, 0);
+    default: break;
+    }
+    static const char kShiftedDigits[] = ")!@#$%^&*(";
+    if (const char* p = std::strchr(kShiftedDigits, c); p && c) return Key(std::uint8_t('0' + (p - kShiftedDigits)), c, kModShift);
+    struct Punct { char plain, shifted; std::uint8_t vk; };
+    static constexpr Punct kPunct[] = {
+        {';', ':', VK_OEM_1}, {'=', '+', VK_OEM_PLUS}, {',', '<', VK_OEM_COMMA}, {'-', '_', VK_OEM_MINUS},
+        {'.', '>', VK_OEM_PERIOD}, {'/', '?', VK_OEM_2}, {'`', '~', VK_OEM_3}, {'[', '{', VK_OEM_4},
+        {'\\', '|', VK_OEM_5}, {']', '}', VK_OEM_6}, {'\'', '"', VK_OEM_7},
+    };
+    for (const Punct& p : kPunct) {
+        if (c == static_cast<unsigned char>(p.plain)) return Key(p.vk, c, 0);
+        if (c == static_cast<unsigned char>(p.shifted)) return Key(p.vk, c, kModShift);
+    }
+    return Key(0, c, 0);  // another control character: a character without a key
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = char(c + 32);
+    return out;
+}
+
+struct Named { const char* name; std::uint8_t vk; std::uint8_t ch; };
+constexpr Named kNamed[] = {
+    {"enter", VK_RETURN, 13}, {"return", VK_RETURN, 13}, {"tab", VK_TAB, 9}, {"esc", VK_ESCAPE, 27},
+    {"escape", VK_ESCAPE, 27}, {"bs", VK_BACK, 8}, {"backspace", VK_BACK, 8}, {"space", VK_SPACE, ' '},
+    {"up", VK_UP, 0}, {"down", VK_DOWN, 0}, {"left", VK_LEFT, 0}, {"right", VK_RIGHT, 0},
+    {"home", VK_HOME, 0}, {"end", VK_END, 0}, {"ins", VK_INSERT, 0}, {"insert", VK_INSERT, 0},
+    {"del", VK_DELETE, 0}, {"delete", VK_DELETE, 0}, {"pgup", VK_PRIOR, 0}, {"pgdn", VK_NEXT, 0},
+    {"break", VK_CANCEL, 0},
+};
+
+// The event a brace name stands for, or nothing when the name is unknown.
+std::optional<InputEvent> NamedKey(std::string_view text) {
+    const std::string name = Lower(text);
+    if (name == "snap") {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Snapshot;
+        return e;
+    }
+    if (name.rfind("cmd:", 0) == 0) {
+        const std::string digits = name.substr(4);
+        if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        const unsigned long n = std::stoul(digits);
+        if (n > 0xFFFF) return std::nullopt;
+        InputEvent e;
+        e.kind = InputEvent::Kind::Command;
+        e.command = std::uint16_t(n);
+        return e;
+    }
+    std::uint8_t mods = 0;
+    std::string_view rest = name;
+    for (;;) {
+        if (rest.rfind("ctrl+", 0) == 0) {
+            mods |= kModControl;
+            rest.remove_prefix(5);
+        } else if (rest.rfind("alt+", 0) == 0) {
+            mods |= kModAlt;
+            rest.remove_prefix(4);
+        } else if (rest.rfind("shift+", 0) == 0) {
+            mods |= kModShift;
+            rest.remove_prefix(6);
+        } else {
+            break;
+        }
+    }
+    if (rest.empty()) return std::nullopt;
+    const bool ctrl = mods & kModControl, alt = mods & kModAlt, shift = mods & kModShift;
+    for (const Named& n : kNamed) {
+        if (rest != n.name) continue;
+        std::uint8_t ch = n.ch;
+        if (n.vk == VK_CANCEL && !ctrl) return std::nullopt;  // Break is only typed with Ctrl
+        if (ctrl && (n.vk == VK_TAB || n.vk == VK_SPACE)) ch = n.vk == VK_SPACE ? ' ' : 0;
+        if (ctrl && n.vk == VK_RETURN) ch = 10;
+        if (ctrl && n.vk == VK_BACK) ch = 127;
+        if (alt) ch = 0;
+        return Key(n.vk, ch, mods);
+    }
+    if (rest.size() >= 2 && rest[0] == 'f' && rest.find_first_not_of("0123456789", 1) == std::string_view::npos &&
+        rest.size() <= 3) {
+        const int n = std::stoi(std::string(rest.substr(1)));
+        if (n >= 1 && n <= 12) return Key(std::uint8_t(VK_F1 + n - 1), 0, mods);
+        return std::nullopt;
+    }
+    // A single character with at least one modifier: a letter, digit or punctuation key.
+    if (rest.size() == 1 && mods != 0) {
+        const unsigned char c = static_cast<unsigned char>(rest[0]);
+        InputEvent e = AsciiKey(c);
+        if (e.vk == 0) return std::nullopt;
+        e.mods |= mods;
+        if (c >= 'a' && c <= 'z') {
+            if (ctrl && alt)
+                e.ch = 0;
+            else if (ctrl)
+                e.ch = std::uint8_t(c - 'a' + 1);
+            else if (alt)
+                e.ch = shift ? std::uint8_t(c - 32) : c;
+            else if (shift)
+                e.ch = std::uint8_t(c - 32);
+        } else if (ctrl) {
+            e.ch = 0;
+        } else if (shift && !alt) {
+            // shift+ on a digit or punctuation key types that key's shifted character
+            for (unsigned char k = 33; k < 127; ++k) {
+                const InputEvent other = AsciiKey(k);
+                if (other.vk == e.vk && (other.mods & kModShift)) {
+                    e.ch = k;
+                    break;
+                }
+            }
+        }
+        return e;
+    }
+    return std::nullopt;
+}
+
+// Decodes one UTF-8 sequence at s[i]; returns the code point (or U+FFFD) and advances i.
+char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    int extra = 0;
+    char32_t cp = 0;
+    if (c >= 0xF0 && c < 0xF8) {
+        extra = 3;
+        cp = c & 0x07;
+    } else if (c >= 0xE0) {
+        extra = 2;
+        cp = c & 0x0F;
+    } else if (c >= 0xC0) {
+        extra = 1;
+        cp = c & 0x1F;
+    } else {
+        ++i;
+        return 0xFFFD;
+    }
+    if (i + std::size_t(extra) >= s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char d = static_cast<unsigned char>(s[i + std::size_t(k)]);
+        if ((d & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    i += std::size_t(extra) + 1;
+    return cp;
+}
+
+}  // namespace
+
+std::vector<InputEvent> ParseKeyScript(std::string_view script) {
+    std::vector<InputEvent> out;
+    std::size_t i = 0;
+    while (i < script.size()) {
+        const unsigned char c = static_cast<unsigned char>(script[i]);
+        if (c == '\r' || c == '\n') {
+            out.push_back(Key(VK_RETURN, 13, 0));
+            i += (c == '\r' && i + 1 < script.size() && script[i + 1] == '\n') ? 2 : 1;
+            continue;
+        }
+        if (c == '{') {
+            if (i + 1 < script.size() && script[i + 1] == '{') {
+                out.push_back(AsciiKey('{'));
+                i += 2;
+                continue;
+            }
+            const std::size_t close = script.find('}', i + 1);
+            const std::size_t lineEnd = script.find_first_of("\r\n{", i + 1);
+            if (close != std::string_view::npos && (lineEnd == std::string_view::npos || close < lineEnd)) {
+                if (auto e = NamedKey(script.substr(i + 1, close - i - 1))) {
+                    out.push_back(*e);
+                    i = close + 1;
+                    continue;
+                }
+            }
+            out.push_back(AsciiKey('{'));  // not a key name: typed as it stands
+            ++i;
+            continue;
+        }
+        if (c == '}') {
+            out.push_back(AsciiKey('}'));
+            i += (i + 1 < script.size() && script[i + 1] == '}') ? 2 : 1;
+            continue;
+        }
+        if (c < 0x80) {
+            out.push_back(AsciiKey(c));
+            ++i;
+            continue;
+        }
+        const char32_t cp = DecodeUtf8(script, i);
+        const int byte = UnicodeToCp1252(cp);
+        out.push_back(Key(0, std::uint8_t(byte < 0 ? '?' : byte), 0));
+    }
+    return out;
+}
+
+}  // namespace vlp

@@ -1,0 +1,491 @@
+// The tty driver: the desktop in a terminal through ncurses (wide-character
+// build). Cells are drawn only where they changed since the last present;
+// input is decoded by tty_keys.cpp.
+#define NCURSES_WIDECHAR 1
+#define NCURSES_NOMACROS 1
+#include <curses.h>
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <deque>
+#include <string>
+#include <unordered_map>
+
+#include "drivers/driver.h"
+#include "drivers/tty_colors.h"
+#include "drivers/tty_keys.h"
+
+namespace vlp {
+
+static_assert(ttykey::Break == KEY_BREAK && ttykey::Down == KEY_DOWN && ttykey::Up == KEY_UP &&
+              ttykey::Left == KEY_LEFT && ttykey::Right == KEY_RIGHT && ttykey::Home == KEY_HOME &&
+              ttykey::Backspace == KEY_BACKSPACE && ttykey::F0 == KEY_F0 &&
+              ttykey::DeleteChar == KEY_DC && ttykey::InsertChar == KEY_IC &&
+              ttykey::Clear == KEY_CLEAR && ttykey::ScrollForward == KEY_SF &&
+              ttykey::ScrollBackward == KEY_SR && ttykey::NextPage == KEY_NPAGE &&
+              ttykey::PreviousPage == KEY_PPAGE && ttykey::Enter == KEY_ENTER &&
+              ttykey::Print == KEY_PRINT && ttykey::A1 == KEY_A1 && ttykey::A3 == KEY_A3 &&
+              ttykey::B2 == KEY_B2 && ttykey::C1 == KEY_C1 && ttykey::C3 == KEY_C3 &&
+              ttykey::BackTab == KEY_BTAB && ttykey::Begin == KEY_BEG &&
+              ttykey::Cancel == KEY_CANCEL && ttykey::End == KEY_END && ttykey::Find == KEY_FIND &&
+              ttykey::Help == KEY_HELP && ttykey::Next == KEY_NEXT &&
+              ttykey::Previous == KEY_PREVIOUS && ttykey::ShiftBegin == KEY_SBEG &&
+              ttykey::ShiftDeleteChar == KEY_SDC && ttykey::Select == KEY_SELECT &&
+              ttykey::ShiftEnd == KEY_SEND && ttykey::ShiftHome == KEY_SHOME &&
+              ttykey::ShiftInsertChar == KEY_SIC && ttykey::ShiftLeft == KEY_SLEFT &&
+              ttykey::ShiftNext == KEY_SNEXT && ttykey::ShiftPrevious == KEY_SPREVIOUS &&
+              ttykey::ShiftRight == KEY_SRIGHT && ttykey::Suspend == KEY_SUSPEND &&
+              ttykey::Mouse == KEY_MOUSE && ttykey::Resize == KEY_RESIZE && ttykey::Max == KEY_MAX,
+              "ttykey codes must match <curses.h>");
+static_assert(kTtyModKeyBase > KEY_MAX + 0x1000, "private key codes clear of ncurses' own");
+
+namespace {
+
+constexpr int kEscDelayMs = 25;
+constexpr int kWaitSliceMs = 1000;
+constexpr std::size_t kMaxClipboardBytes = 1 << 20;
+
+void WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return;  // a terminal that is gone takes nothing more
+        }
+        data.remove_prefix(std::size_t(n));
+    }
+}
+
+std::string Base64(std::string_view in) {
+    static const char* kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((in.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 2 < in.size(); i += 3) {
+        unsigned v = unsigned(std::uint8_t(in[i])) << 16 | unsigned(std::uint8_t(in[i + 1])) << 8 |
+                     unsigned(std::uint8_t(in[i + 2]));
+        out += kDigits[v >> 18];
+        out += kDigits[(v >> 12) & 63];
+        out += kDigits[(v >> 6) & 63];
+        out += kDigits[v & 63];
+    }
+    if (i < in.size()) {
+        unsigned v = unsigned(std::uint8_t(in[i])) << 16;
+        if (i + 1 < in.size()) v |= unsigned(std::uint8_t(in[i + 1])) << 8;
+        out += kDigits[v >> 18];
+        out += kDigits[(v >> 12) & 63];
+        out += i + 1 < in.size() ? kDigits[(v >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+bool EnvIs(const char* name, std::initializer_list<const char*> values) {
+    const char* v = std::getenv(name);
+    if (!v) return false;
+    for (const char* w : values)
+        if (std::strcmp(v, w) == 0) return true;
+    return false;
+}
+
+// A terminfo string capability, or nullptr when the terminal lacks it.
+const char* StringCap(const char* name) {
+    char* s = tigetstr(name);
+    if (s == nullptr || s == reinterpret_cast<char*>(-1)) return nullptr;
+    return s;
+}
+
+int Luminance(std::uint32_t rgb) {
+    return int((rgb >> 16) & 0xFF) * 3 + int((rgb >> 8) & 0xFF) * 6 + int(rgb & 0xFF);
+}
+
+class TtyDriver final : public Driver {
+public:
+    ~TtyDriver() override {
+        stop();
+        if (screen_) delscreen(screen_);
+        if (ownedTty_) std::fclose(ownedTty_);
+    }
+
+    bool start();
+
+    int columns() const override { return columns_; }
+    int rows() const override { return rows_; }
+    void present(const Surface& screen, const CaretState& caret) override;
+    bool poll(InputEvent& event) override;
+    void wait(InputEvent& event) override;
+    void beep() override {
+        if (!down_) ::beep();
+    }
+    void setTitle(std::string_view utf8) override;
+    void setClipboard(std::string_view utf8) override;
+    void shutdown(const Surface&) override { stop(); }
+    int frameIntervalMs() const override { return 30; }
+
+private:
+    enum class ColorMode { None, Ansi8, Ansi16, Xterm256, Direct };
+
+    SCREEN* openScreen(const char* term);
+    void bindModifiedKeys();
+    void drawCell(int column, int row, const Cell& cell);
+    int colorIndex(std::uint32_t rgb);
+    void readAvailable();
+    void handleInput(int r, wint_t wc);
+    void push(int code, bool isKeyCode, bool alt);
+    void noteResize();
+    bool hungUp();
+    bool take(InputEvent& event);
+    void stop();
+
+    SCREEN* screen_ = nullptr;
+    std::FILE* in_ = nullptr;
+    std::FILE* out_ = nullptr;
+    std::FILE* ownedTty_ = nullptr;
+    int inFd_ = -1;
+    int outFd_ = -1;
+    int columns_ = 80;
+    int rows_ = 25;
+    ColorMode colorMode_ = ColorMode::None;
+    std::unordered_map<std::uint32_t, int> colorCache_;
+    Surface last_;
+    bool fullRedraw_ = true;
+    bool clearTerminal_ = false;
+    int cursorVisibility_ = -1;
+    int cursorStyle_ = -1;
+    bool titles_ = false;
+    std::deque<InputEvent> pending_;
+    enum class InputState { Live, HungUp, CloseSent } inputState_ = InputState::Live;
+    std::atomic<bool> down_{false};
+};
+
+SCREEN* TtyDriver::openScreen(const char* term) {
+    SCREEN* s = newterm(term, out_, in_);
+    if (!s) return nullptr;
+    set_term(s);
+    return s;
+}
+
+bool TtyDriver::start() {
+    // Only the character type: the rest of the platform formats numbers itself.
+    std::setlocale(LC_CTYPE, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
+        const char* cur = std::setlocale(LC_CTYPE, nullptr);
+        if (cur && (std::strcmp(cur, "C") == 0 || std::strcmp(cur, "POSIX") == 0))
+            std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+
+    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+        in_ = stdin;
+        out_ = stdout;
+    } else {
+        ownedTty_ = std::fopen("/dev/tty", "r+");
+        if (!ownedTty_) return false;
+        in_ = out_ = ownedTty_;
+    }
+    inFd_ = fileno(in_);
+    outFd_ = fileno(out_);
+
+    const char* term = std::getenv("TERM");
+    if (!term || !*term) return false;
+    // A terminal that announces true colour while its terminfo entry has 256
+    // colours gets the entry's direct-colour sibling, when one is installed.
+    if (EnvIs("COLORTERM", {"truecolor", "24bit"}) && !std::strstr(term, "direct")) {
+        std::string base = term;
+        for (const char* suffix : {"-256color", "-88color", "-color"}) {
+            std::size_t n = std::strlen(suffix);
+            if (base.size() > n && base.compare(base.size() - n, n, suffix) == 0) {
+                base.resize(base.size() - n);
+                break;
+            }
+        }
+        std::string direct = base + "-direct";
+        screen_ = openScreen(direct.c_str());
+        if (screen_) {
+            start_color();
+            if (COLORS < (1 << 24)) {
+                endwin();
+                delscreen(screen_);
+                screen_ = nullptr;
+            }
+        }
+    }
+    if (!screen_) screen_ = openScreen(nullptr);
+    if (!screen_) return false;
+
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    intrflush(stdscr, FALSE);
+    scrollok(stdscr, FALSE);
+    set_escdelay(kEscDelayMs);
+    wtimeout(stdscr, 0);
+    bindModifiedKeys();
+
+    if (has_colors()) {
+        start_color();
+        use_default_colors();
+        if (COLORS >= (1 << 24)) colorMode_ = ColorMode::Direct;
+        else if (COLORS >= 256) colorMode_ = ColorMode::Xterm256;
+        else if (COLORS >= 16) colorMode_ = ColorMode::Ansi16;
+        else if (COLORS >= 8) colorMode_ = ColorMode::Ansi8;
+    }
+    columns_ = COLS;
+    rows_ = LINES;
+
+    std::string_view t = term;
+    titles_ = !(t == "dumb" || t.starts_with("linux") || t.starts_with("vt") || t.starts_with("cons"));
+    if (titles_) WriteAll(outFd_, "\x1b[22;0t");  // keep the terminal's own title to restore
+    return true;
+}
+
+void TtyDriver::bindModifiedKeys() {
+    // The terminal's own strings first, then the xterm forms that most
+    // terminals send whatever their entry says.
+    for (const TtyKeyBinding& b : TtyCapabilityBindings()) {
+        if (const char* s = StringCap(b.sequence.c_str())) {
+            define_key(s, 0);
+            define_key(s, b.code);
+        }
+    }
+    for (const TtyKeyBinding& b : TtyXtermBindings()) {
+        define_key(b.sequence.c_str(), 0);
+        define_key(b.sequence.c_str(), b.code);
+    }
+}
+
+int TtyDriver::colorIndex(std::uint32_t rgb) {
+    rgb &= 0xFFFFFF;
+    auto it = colorCache_.find(rgb);
+    if (it != colorCache_.end()) return it->second;
+    int index = 0;
+    switch (colorMode_) {
+    case ColorMode::Direct:
+        // Direct-colour entries keep the lowest numbers for the palette.
+        index = rgb < 16 ? 0x010101 : int(rgb);
+        break;
+    case ColorMode::Xterm256: index = NearestXterm256(rgb); break;
+    case ColorMode::Ansi16:
+    case ColorMode::Ansi8: index = NearestAnsi16(rgb); break;
+    case ColorMode::None: break;
+    }
+    colorCache_.emplace(rgb, index);
+    return index;
+}
+
+void TtyDriver::drawCell(int column, int row, const Cell& cell) {
+    wchar_t text[2] = {L' ', 0};
+    char32_t ch = cell.ch;
+    if (ch >= 0x20 && !(ch >= 0x7F && ch < 0xA0) && ch <= 0x10FFFF)
+        text[0] = wcwidth(wchar_t(ch)) == 1 ? wchar_t(ch) : L'?';
+
+    attr_t attrs = A_NORMAL;
+    int pair = 0;
+    if (colorMode_ == ColorMode::None) {
+        if (Luminance(cell.bg) > Luminance(cell.fg)) attrs |= A_REVERSE;
+    } else {
+        int fg = colorIndex(cell.fg);
+        int bg = colorIndex(cell.bg);
+        if (colorMode_ == ColorMode::Ansi8) {
+            if (fg >= 8) attrs |= A_BOLD;
+            fg &= 7;
+            bg &= 7;
+        }
+        pair = alloc_pair(fg, bg);
+        if (pair < 0) pair = 0;
+    }
+    cchar_t cc;
+    setcchar(&cc, text, attrs, 0, &pair);
+    mvwadd_wch(stdscr, row, column, &cc);
+}
+
+void TtyDriver::present(const Surface& screen, const CaretState& caret) {
+    if (down_ || inputState_ != InputState::Live) return;
+    bool full = fullRedraw_ || last_.columns() != screen.columns() || last_.rows() != screen.rows();
+    if (full) {
+        werase(stdscr);
+        if (clearTerminal_) clearok(curscr, TRUE);
+        clearTerminal_ = false;
+    }
+    int cols = std::min(screen.columns(), COLS);
+    int rows = std::min(screen.rows(), LINES);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            if (full || !(last_.at(c, r) == screen.at(c, r))) drawCell(c, r, screen.at(c, r));
+    last_ = screen;
+    fullRedraw_ = false;
+
+    bool shown = caret.visible && caret.column >= 0 && caret.row >= 0 && caret.column < cols &&
+                 caret.row < rows;
+    int visibility = shown ? (caret.block ? 2 : 1) : 0;
+    if (shown) wmove(stdscr, caret.row, caret.column);
+    leaveok(stdscr, shown ? FALSE : TRUE);
+    wnoutrefresh(stdscr);
+    doupdate();
+    if (visibility != cursorVisibility_) {
+        curs_set(visibility);
+        cursorVisibility_ = visibility;
+    }
+    // The shape itself, where the terminal can set it: blinking block or underline.
+    if (shown && cursorStyle_ != visibility) {
+        if (const char* ss = StringCap("Ss")) {
+            if (const char* s = tiparm(ss, caret.block ? 1 : 3)) {
+                WriteAll(outFd_, s);
+            }
+        }
+        cursorStyle_ = visibility;
+    }
+}
+
+void TtyDriver::setTitle(std::string_view utf8) {
+    if (down_ || !titles_ || inputState_ != InputState::Live) return;
+    std::string seq = "\x1b]2;";
+    for (char c : utf8.substr(0, 256))
+        if (std::uint8_t(c) >= 0x20 && c != 0x7F) seq += c;
+    seq += '\x07';
+    WriteAll(outFd_, seq);
+}
+
+void TtyDriver::setClipboard(std::string_view utf8) {
+    if (down_ || inputState_ != InputState::Live) return;
+    if (utf8.size() > kMaxClipboardBytes) utf8 = utf8.substr(0, kMaxClipboardBytes);
+    WriteAll(outFd_, "\x1b]52;c;" + Base64(utf8) + "\x07");
+}
+
+void TtyDriver::noteResize() {
+    columns_ = COLS;
+    rows_ = LINES;
+    fullRedraw_ = true;
+    clearTerminal_ = true;
+    last_ = Surface();
+    InputEvent e;
+    e.kind = InputEvent::Kind::Resize;
+    e.columns = columns_;
+    e.rows = rows_;
+    pending_.push_back(e);
+}
+
+void TtyDriver::push(int code, bool isKeyCode, bool alt) {
+    if (isKeyCode && code == KEY_RESIZE) {
+        noteResize();
+        return;
+    }
+    InputEvent e;
+    if (DecodeTtyKey(code, isKeyCode, alt, e)) pending_.push_back(e);
+}
+
+void TtyDriver::handleInput(int r, wint_t wc) {
+    // A lone Esc is the Esc key; Esc with a key right behind it is Alt+key.
+    while (r != KEY_CODE_YES && wc == 27) {
+        wint_t next = 0;
+        int r2 = wget_wch(stdscr, &next);
+        if (r2 == ERR) {
+            push(27, false, false);
+            return;
+        }
+        if (r2 != KEY_CODE_YES && next == 27) {
+            push(27, false, false);  // two Esc presses; look again at the second
+            continue;
+        }
+        if (r2 == KEY_CODE_YES && next == KEY_RESIZE) {
+            push(27, false, false);
+            noteResize();
+            return;
+        }
+        push(int(next), r2 == KEY_CODE_YES, true);
+        return;
+    }
+    push(int(wc), r == KEY_CODE_YES, false);
+}
+
+bool TtyDriver::hungUp() {
+    struct pollfd p{inFd_, POLLIN, 0};
+    int n = ::poll(&p, 1, 0);
+    if (n <= 0) return false;
+    if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) return true;
+    if (p.revents & POLLIN) {
+        int avail = 0;
+        if (ioctl(inFd_, FIONREAD, &avail) == 0 && avail == 0) return true;  // readable at end of file
+    }
+    return false;
+}
+
+void TtyDriver::readAvailable() {
+    if (down_ || inputState_ != InputState::Live) return;
+    for (;;) {
+        wint_t wc = 0;
+        int r = wget_wch(stdscr, &wc);
+        if (r == ERR) {
+            if (hungUp()) inputState_ = InputState::HungUp;
+            return;
+        }
+        handleInput(r, wc);
+    }
+}
+
+bool TtyDriver::take(InputEvent& event) {
+    if (!pending_.empty()) {
+        event = pending_.front();
+        pending_.pop_front();
+        return true;
+    }
+    if (inputState_ == InputState::HungUp || (down_ && inputState_ == InputState::Live)) {
+        event = InputEvent{};
+        event.kind = InputEvent::Kind::Close;
+        inputState_ = InputState::CloseSent;
+        return true;
+    }
+    if (inputState_ == InputState::CloseSent) {
+        event = InputEvent{};
+        event.kind = InputEvent::Kind::EndOfInput;
+        return true;
+    }
+    return false;
+}
+
+bool TtyDriver::poll(InputEvent& event) {
+    if (pending_.empty()) readAvailable();
+    return take(event);
+}
+
+void TtyDriver::wait(InputEvent& event) {
+    for (;;) {
+        if (pending_.empty()) readAvailable();
+        if (take(event)) return;
+        // Blocks until input, a signal (a resize interrupts it) or the slice ends.
+        struct pollfd p{inFd_, POLLIN, 0};
+        ::poll(&p, 1, kWaitSliceMs);
+    }
+}
+
+void TtyDriver::stop() {
+    if (!screen_ || down_.exchange(true)) return;
+    curs_set(1);
+    if (cursorStyle_ >= 0)
+        if (const char* se = StringCap("Se")) WriteAll(outFd_, se);
+    endwin();
+    if (titles_) WriteAll(outFd_, "\x1b[23;0t");
+}
+
+}  // namespace
+
+std::unique_ptr<Driver> MakeTtyDriver(const DriverOptions&) {
+    auto driver = std::make_unique<TtyDriver>();
+    if (!driver->start()) return nullptr;
+    return driver;
+}
+
+}  // namespace vlp

@@ -1,0 +1,61 @@
+// Key decoding of the tty driver: what ncurses hands over (a wide character or
+// a key code) becomes a key event with a virtual key, its cp1252 character and
+// the modifiers. Kept free of ncurses so that it can be tested on its own.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "drivers/driver.h"
+
+namespace vlp {
+
+// The ncurses key codes the decoder knows (the values of <curses.h>; tty.cpp
+// checks them against the header).
+namespace ttykey {
+constexpr int Break = 0401, Down = 0402, Up = 0403, Left = 0404, Right = 0405, Home = 0406,
+    Backspace = 0407, F0 = 0410, DeleteChar = 0512, InsertChar = 0513, Clear = 0515,
+    ScrollForward = 0520, ScrollBackward = 0521, NextPage = 0522, PreviousPage = 0523,
+    Enter = 0527, Print = 0532, A1 = 0534, A3 = 0535, B2 = 0536, C1 = 0537, C3 = 0540,
+    BackTab = 0541, Begin = 0542, Cancel = 0543, End = 0550, Find = 0552, Help = 0553,
+    Next = 0557, Previous = 0562, ShiftBegin = 0572, ShiftDeleteChar = 0577, Select = 0601,
+    ShiftEnd = 0602, ShiftHome = 0607, ShiftInsertChar = 0610, ShiftLeft = 0611,
+    ShiftNext = 0614, ShiftPrevious = 0616, ShiftRight = 0622, Suspend = 0627, Mouse = 0631,
+    Resize = 0632, Max = 0777;
+constexpr int F(int n) { return F0 + n; }
+}  // namespace ttykey
+
+// Modified cursor, editing and function keys get codes of our own, bound by
+// the driver (define_key) to the terminal's strings, so that decoding does not
+// depend on the codes ncurses hands out at run time for extended capabilities.
+// Code = kTtyModKeyBase + key * 16 + (xterm modifier parameter - 1), where the
+// parameter minus one has bit 0 shift, bit 1 alt, bit 2 control.
+constexpr int kTtyModKeyBase = 0x4000;
+
+struct TtyModKey {
+    const char* capName;    // terminfo extended name without the digit ("kLFT"), or nullptr
+    const char* xtermForm;  // the xterm sequence with %d for the modifier parameter
+    std::uint8_t vk;
+};
+// The keys that have modified variants, indexed by `key` above.
+const std::vector<TtyModKey>& TtyModKeys();
+
+int TtyModKeyCode(int key, int xtermModifier);
+
+// A string the driver binds to `code`, from the xterm conventions.
+struct TtyKeyBinding {
+    std::string sequence;
+    int code;
+};
+std::vector<TtyKeyBinding> TtyXtermBindings();
+// Extended terminfo capability names (e.g. "kLFT5") with the code they get.
+std::vector<TtyKeyBinding> TtyCapabilityBindings();
+
+// Decodes one input unit: `code` is a Unicode character (isKeyCode false) or an
+// ncurses key code; altPrefix when it came right after a lone Esc.
+// False for input that makes no key event (unknown codes, characters outside cp1252).
+bool DecodeTtyKey(int code, bool isKeyCode, bool altPrefix, InputEvent& out);
+
+
+}  // namespace vlp

@@ -1,0 +1,26 @@
+// Kernel internals shared between its files.
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "vlplatform/windows.h"
+
+namespace vlp {
+
+// Instance handles: modules and started tasks share one space so that a
+// handle from WinExec and one from RegisterModule never collide.
+HINSTANCE AllocateInstance();
+void ReleaseInstance(HINSTANCE instance);
+
+// The host path of a Windows-directory file, found without regard to case;
+// the upper-case name inside the directory when no such file exists yet.
+std::string WindowsDirectoryFile(const std::string& bareName);
+
+// The DOS form of a host path where a drive maps it, else the host path.
+std::string DosFormOrHost(const std::string& hostPath);
+
+// Copies `text` into buffer[size] truncated to size - 1; returns the count copied.
+std::size_t CopyOut(const std::string& text, char* buffer, std::size_t size);
+
+}  // namespace vlp

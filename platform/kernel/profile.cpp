@@ -1,0 +1,372 @@
+// The profile document, its file store and the cache.
+#include "kernel/profile.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+
+#include "keyboard/codepage.h"
+
+namespace vlp {
+namespace {
+
+// The real system stops at 64 KB; hand-made files may be larger, but a file
+// beyond this is read in part and never rewritten, so nothing is lost.
+constexpr std::size_t kMaxProfileBytes = 8u * 1024 * 1024;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    a = Trim(a);
+    b = Trim(b);
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AnsiCharUpper(static_cast<unsigned char>(a[i])) != AnsiCharUpper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+void AddOnce(std::vector<std::string>& names, const std::string& name) {
+    for (const auto& n : names)
+        if (SameName(n, name)) return;
+    names.push_back(name);
+}
+
+}  // namespace
+
+std::string CleanValue(std::string_view raw) {
+    const auto nul = raw.find('\0');
+    if (nul != std::string_view::npos) raw = raw.substr(0, nul);
+    raw = Trim(raw);
+    if (raw.size() >= 2 && (raw.front() == '"' || raw.front() == '\'') && raw.back() == raw.front())
+        raw = raw.substr(1, raw.size() - 2);
+    return std::string(raw);
+}
+
+IniDocument::Line IniDocument::Classify(std::string text, std::string ending) {
+    Line line;
+    line.text = std::move(text);
+    line.ending = std::move(ending);
+    const std::string_view t = Trim(line.text);
+    if (!t.empty() && t.front() == '[') {
+        std::string_view name = t.substr(1);
+        const auto close = name.find(']');
+        if (close != std::string_view::npos) name = name.substr(0, close);
+        line.kind = Kind::Section;
+        line.name = std::string(Trim(name));
+    } else if (!t.empty() && t.front() != ';') {
+        const auto eq = line.text.find('=');
+        if (eq != std::string::npos) {
+            const std::string_view key = Trim(std::string_view(line.text).substr(0, eq));
+            if (!key.empty()) {
+                line.kind = Kind::Entry;
+                line.name = std::string(key);
+                line.valueStart = eq + 1;
+            }
+        }
+    }
+    return line;
+}
+
+IniDocument IniDocument::Parse(std::string_view text) {
+    IniDocument doc;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto nl = text.find('\n', pos);
+        if (nl == std::string_view::npos) {
+            doc.lines_.push_back(Classify(std::string(text.substr(pos)), ""));
+            break;
+        }
+        std::string_view body = text.substr(pos, nl - pos);
+        std::string ending = "\n";
+        if (!body.empty() && body.back() == '\r') {
+            body.remove_suffix(1);
+            ending = "\r\n";
+        }
+        doc.lines_.push_back(Classify(std::string(body), std::move(ending)));
+        pos = nl + 1;
+    }
+    return doc;
+}
+
+std::string IniDocument::serialize() const {
+    std::string out;
+    for (const auto& line : lines_) {
+        out += line.text;
+        out += line.ending;
+    }
+    return out;
+}
+
+std::string IniDocument::lineEnding() const {
+    for (const auto& line : lines_)
+        if (!line.ending.empty()) return line.ending;
+    return "\n";
+}
+
+std::size_t IniDocument::sectionEnd(std::size_t header) const {
+    std::size_t i = header + 1;
+    while (i < lines_.size() && lines_[i].kind != Kind::Section) ++i;
+    return i;
+}
+
+std::size_t IniDocument::insertionPoint(std::size_t header) const {
+    std::size_t p = sectionEnd(header);
+    while (p > header + 1) {
+        const Line& line = lines_[p - 1];
+        const std::string_view t = Trim(line.text);
+        if (line.kind != Kind::Other || !(t.empty() || t.front() == ';')) break;
+        --p;
+    }
+    return p;
+}
+
+std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const {
+    bool inSection = false;
+    for (const auto& line : lines_) {
+        if (line.kind == Kind::Section) inSection = SameName(line.name, section);
+        else if (inSection && line.kind == Kind::Entry && SameName(line.name, key))
+            return CleanValue(std::string_view(line.text).substr(line.valueStart));
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> IniDocument::keys(std::string_view section) const {
+    std::vector<std::string> names;
+    bool inSection = false;
+    for (const auto& line : lines_) {
+        if (line.kind == Kind::Section) inSection = SameName(line.name, section);
+        else if (inSection && line.kind == Kind::Entry) AddOnce(names, line.name);
+    }
+    return names;
+}
+
+std::vector<std::string> IniDocument::sections() const {
+    std::vector<std::string> names;
+    for (const auto& line : lines_)
+        if (line.kind == Kind::Section) AddOnce(names, line.name);
+    return names;
+}
+
+bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
+    key = Trim(key);
+    section = Trim(section);
+    std::optional<std::size_t> firstHeader;
+    bool inSection = false;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        Line& line = lines_[i];
+        if (line.kind == Kind::Section) {
+            inSection = SameName(line.name, section);
+            if (inSection && !firstHeader) firstHeader = i;
+        } else if (inSection && line.kind == Kind::Entry && SameName(line.name, key)) {
+            // Keep the key's spelling and the blanks around "=" as the file had them.
+            std::size_t keep = line.valueStart;
+            while (keep < line.text.size() && IsBlank(line.text[keep])) ++keep;
+            std::string text = line.text.substr(0, keep);
+            text += value;
+            if (text == line.text) return false;
+            line.text = std::move(text);
+            return true;
+        }
+    }
+    const std::string ending = lineEnding();
+    std::string entry = std::string(key) + "=" + std::string(value);
+    if (firstHeader) {
+        const std::size_t at = insertionPoint(*firstHeader);
+        if (lines_[at - 1].ending.empty()) lines_[at - 1].ending = ending;
+        lines_.insert(lines_.begin() + std::ptrdiff_t(at), Classify(std::move(entry), ending));
+        return true;
+    }
+    if (!lines_.empty()) {
+        if (lines_.back().ending.empty()) lines_.back().ending = ending;
+        if (!Trim(lines_.back().text).empty()) lines_.push_back(Classify("", ending));
+    }
+    lines_.push_back(Classify("[" + std::string(section) + "]", ending));
+    lines_.push_back(Classify(std::move(entry), ending));
+    return true;
+}
+
+bool IniDocument::removeKey(std::string_view section, std::string_view key) {
+    bool changed = false;
+    bool inSection = false;
+    for (std::size_t i = 0; i < lines_.size();) {
+        const Line& line = lines_[i];
+        if (line.kind == Kind::Section) inSection = SameName(line.name, section);
+        if (inSection && line.kind == Kind::Entry && SameName(line.name, key)) {
+            lines_.erase(lines_.begin() + std::ptrdiff_t(i));
+            changed = true;
+        } else {
+            ++i;
+        }
+    }
+    return changed;
+}
+
+bool IniDocument::removeSection(std::string_view section) {
+    bool changed = false;
+    for (std::size_t i = lines_.size(); i-- > 0;) {
+        if (lines_[i].kind != Kind::Section || !SameName(lines_[i].name, section)) continue;
+        // Comments and blank lines just before the next header lead into that
+        // section and stay with it.
+        const std::size_t cut = insertionPoint(i);
+        lines_.erase(lines_.begin() + std::ptrdiff_t(i), lines_.begin() + std::ptrdiff_t(cut));
+        changed = true;
+    }
+    return changed;
+}
+
+// ---- files and cache ----
+
+namespace {
+
+struct FileId {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    std::int64_t mtimeNs = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+FileId IdOf(const struct stat& st) {
+    return {st.st_dev, st.st_ino, st.st_size, std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+struct CacheEntry {
+    FileId id;
+    std::shared_ptr<const IniDocument> document;
+};
+
+struct ProfileCache {
+    std::mutex mutex;
+    std::map<std::string, CacheEntry> entries;
+};
+
+ProfileCache& Cache() {
+    static auto* cache = new ProfileCache;
+    return *cache;
+}
+
+const std::shared_ptr<const IniDocument>& EmptyDocument() {
+    static const auto* empty = new std::shared_ptr<const IniDocument>(std::make_shared<IniDocument>());
+    return *empty;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<const IniDocument> LoadProfile(const std::string& hostPath) {
+    auto& cache = Cache();
+    struct stat st {};
+    if (stat(hostPath.c_str(), &st) != 0) {
+        std::lock_guard lock(cache.mutex);
+        cache.entries.erase(hostPath);
+        return errno == ENOENT || errno == ENOTDIR ? EmptyDocument() : nullptr;
+    }
+    if (!S_ISREG(st.st_mode)) return nullptr;
+    const FileId id = IdOf(st);
+    {
+        std::lock_guard lock(cache.mutex);
+        const auto it = cache.entries.find(hostPath);
+        if (it != cache.entries.end() && it->second.id == id) return it->second.document;
+    }
+    const int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    std::string text;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            close(fd);
+            return nullptr;
+        }
+        if (n == 0) break;
+        text.append(chunk, std::size_t(n));
+        if (text.size() >= kMaxProfileBytes) {
+            text.resize(kMaxProfileBytes);
+            break;
+        }
+    }
+    close(fd);
+    auto document = std::make_shared<const IniDocument>(IniDocument::Parse(text));
+    std::lock_guard lock(cache.mutex);
+    cache.entries[hostPath] = {id, document};
+    return document;
+}
+
+bool ProfileTooLarge(const std::string& hostPath) {
+    struct stat st {};
+    return stat(hostPath.c_str(), &st) == 0 && std::size_t(st.st_size) >= kMaxProfileBytes;
+}
+
+bool StoreProfile(const std::string& hostPath, const IniDocument& document) {
+    // Through a symbolic link the file it points to is replaced, and the link stays.
+    std::string target = hostPath;
+    if (char* real = realpath(hostPath.c_str(), nullptr)) {
+        target = real;
+        std::free(real);
+    }
+    const auto slash = target.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+
+    mode_t mode = 0666;
+    struct stat old {};
+    if (stat(target.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode &= ~mask;
+    }
+
+    std::string temp = dir + "/." + base + ".XXXXXX";
+    const int fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    const std::string data = document.serialize();
+    const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, data) && fsync(fd) == 0;
+    if (close(fd) != 0 || !written || rename(temp.c_str(), target.c_str()) != 0) {
+        unlink(temp.c_str());
+        return false;
+    }
+    const int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        fsync(dirFd);
+        close(dirFd);
+    }
+
+    struct stat now {};
+    auto& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    if (stat(hostPath.c_str(), &now) == 0)
+        cache.entries[hostPath] = {IdOf(now), std::make_shared<const IniDocument>(document)};
+    else
+        cache.entries.erase(hostPath);
+    return true;
+}
+
+}  // namespace vlp

@@ -1,0 +1,180 @@
+// The task table. Ended children are reaped from SIGCHLD by pid, one slot at
+// a time, so processes that other parts start and wait for are never taken
+// from them.
+#include "kernel/tasks.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <mutex>
+
+#include "kernel/kernel.h"
+#include "kernel/taskslots.h"
+
+namespace vlp {
+namespace {
+
+// Written by the signal handler: pid stays set, ended and status tell the end.
+struct ProcessSlot {
+    std::atomic<int> pid{0};
+    std::atomic<bool> ended{false};
+    std::atomic<int> status{0};
+};
+
+struct TaskRecord {
+    bool used = false;
+    std::uint64_t order = 0;
+    TaskInfo info;  // running and exitStatus come from the process slot
+};
+
+constexpr std::size_t kSlots = 512;
+
+std::array<ProcessSlot, kSlots>& Processes() {
+    static auto* slots = new std::array<ProcessSlot, kSlots>;  // lives for the process: read from a handler
+    return *slots;
+}
+
+struct TaskTable {
+    std::mutex mutex;
+    std::array<TaskRecord, kSlots> records;
+    std::uint64_t nextOrder = 1;
+};
+
+TaskTable& Table() {
+    static auto* table = new TaskTable;
+    return *table;
+}
+
+struct sigaction g_previousChld {};
+std::atomic<bool> g_handlerInstalled{false};
+
+void ReapSlots() {
+    const int savedErrno = errno;
+    for (auto& slot : Processes()) {
+        const int pid = slot.pid.load();
+        if (pid <= 0 || slot.ended.load()) continue;
+        int status = 0;
+        const pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) {
+            slot.status.store(status);
+            slot.ended.store(true);
+        } else if (r < 0 && errno == ECHILD) {
+            // Someone reaped it already (or SIGCHLD was ignored): it has ended.
+            slot.ended.store(true);
+        }
+    }
+    errno = savedErrno;
+}
+
+void OnChild(int signal, siginfo_t* info, void* context) {
+    ReapSlots();
+    if (g_previousChld.sa_flags & SA_SIGINFO) {
+        if (g_previousChld.sa_sigaction) g_previousChld.sa_sigaction(signal, info, context);
+    } else if (g_previousChld.sa_handler != SIG_DFL && g_previousChld.sa_handler != SIG_IGN) {
+        g_previousChld.sa_handler(signal);
+    }
+}
+
+TaskInfo Snapshot(std::size_t index) {
+    TaskInfo info = Table().records[index].info;
+    const auto& slot = Processes()[index];
+    info.running = !slot.ended.load();
+    info.exitStatus = slot.status.load();
+    return info;
+}
+
+}  // namespace
+
+void InstallChildReaper() {
+    if (g_handlerInstalled.exchange(true)) return;
+    struct sigaction action {};
+    action.sa_sigaction = OnChild;
+    action.sa_flags = SA_SIGINFO | SA_RESTART | SA_NOCLDSTOP;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGCHLD, &action, &g_previousChld);
+}
+
+void ReapTasks() { ReapSlots(); }
+
+int ReserveTaskSlot() {
+    ReapSlots();
+    auto& t = Table();
+    std::lock_guard lock(t.mutex);
+    // A free slot first; else the oldest ended task gives up its place.
+    int oldest = -1;
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        if (!t.records[i].used) return int(i);
+        if (Processes()[i].ended.load() && (oldest < 0 || t.records[i].order < t.records[std::size_t(oldest)].order))
+            oldest = int(i);
+    }
+    if (oldest < 0) return -1;
+    ReleaseInstance(t.records[std::size_t(oldest)].info.instance);
+    t.records[std::size_t(oldest)] = TaskRecord{};
+    Processes()[std::size_t(oldest)].pid.store(0);
+    return oldest;
+}
+
+void CommitTaskSlot(int index, int pid, TaskInfo info) {
+    auto& t = Table();
+    std::lock_guard lock(t.mutex);
+    auto& record = t.records[std::size_t(index)];
+    record.used = true;
+    record.order = t.nextOrder++;
+    record.info = std::move(info);
+    record.info.pid = pid;
+    auto& slot = Processes()[std::size_t(index)];
+    slot.status.store(0);
+    slot.ended.store(false);
+    slot.pid.store(pid);
+}
+
+std::optional<TaskInfo> FindTask(HINSTANCE instance) {
+    if (!instance) return std::nullopt;
+    ReapSlots();
+    auto& t = Table();
+    std::lock_guard lock(t.mutex);
+    for (std::size_t i = 0; i < kSlots; ++i)
+        if (t.records[i].used && t.records[i].info.instance == instance) return Snapshot(i);
+    return std::nullopt;
+}
+
+std::optional<TaskInfo> FindTaskByPid(int pid) {
+    if (pid <= 0) return std::nullopt;
+    ReapSlots();
+    auto& t = Table();
+    std::lock_guard lock(t.mutex);
+    for (std::size_t i = 0; i < kSlots; ++i)
+        if (t.records[i].used && t.records[i].info.pid == pid) return Snapshot(i);
+    return std::nullopt;
+}
+
+std::vector<TaskInfo> ListTasks() {
+    ReapSlots();
+    auto& t = Table();
+    std::lock_guard lock(t.mutex);
+    std::vector<std::pair<std::uint64_t, std::size_t>> order;
+    for (std::size_t i = 0; i < kSlots; ++i)
+        if (t.records[i].used) order.emplace_back(t.records[i].order, i);
+    std::sort(order.begin(), order.end());
+    std::vector<TaskInfo> out;
+    for (const auto& [o, i] : order) out.push_back(Snapshot(i));
+    return out;
+}
+
+bool SignalTask(HINSTANCE instance, int signal) {
+    const auto task = FindTask(instance);
+    if (!task || !task->running) return false;
+    if (kill(-task->pid, signal) == 0) return true;
+    return kill(task->pid, signal) == 0;
+}
+
+void SignalAllTasks(int signal) {
+    for (const auto& task : ListTasks())
+        if (task.running && kill(-task.pid, signal) != 0) kill(task.pid, signal);
+}
+
+}  // namespace vlp

@@ -1,0 +1,34 @@
+// The programs WinExec started: one entry per instance handle, with the host
+// process behind it. Entries of ended programs stay (running = false) until
+// their slot is needed again, so a late query still finds what it was.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vlplatform/windows.h"
+
+namespace vlp {
+
+struct TaskInfo {
+    HINSTANCE instance = 0;
+    int pid = 0;            // host process id; also its process group (started with setsid)
+    std::string dosName;    // the program's full DOS name (ANSI), e.g. "C:\TOOLS\CLOCK.EXE"
+    std::string hostPath;   // the host file that was started
+    std::string commandLine;  // as handed to WinExec
+    bool running = false;
+    int exitStatus = 0;     // the wait status once ended
+};
+
+std::optional<TaskInfo> FindTask(HINSTANCE instance);
+std::optional<TaskInfo> FindTaskByPid(int pid);
+std::vector<TaskInfo> ListTasks();  // in the order they were started
+
+// Sends a host signal to the process group of a running task; false when it
+// has ended or is unknown.
+bool SignalTask(HINSTANCE instance, int signal);
+// Sends a host signal to every running task (the end of the session).
+void SignalAllTasks(int signal);
+
+}  // namespace vlp

@@ -1,0 +1,269 @@
+// WinExec: resolve a program the way the real loader does, then start it as
+// a detached host process.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dos/hostpath.h"
+#include "kernel/kernel.h"
+#include "kernel/taskslots.h"
+#include "keyboard/codepage.h"
+#include "vlplatform/dos.h"
+#include "vlplatform/windows.h"
+
+extern char** environ;
+
+namespace vlp {
+namespace {
+
+constexpr UINT kFileNotFound = 2;
+constexpr UINT kOutOfMemory = 8;
+constexpr UINT kBadFormat = 11;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::vector<std::string> SplitBlanks(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsBlank(text[i])) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !IsBlank(text[i])) ++i;
+        if (i > start) words.push_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
+std::string ToOem(const std::string& ansi) {
+    std::string s = ansi;
+    for (char& c : s) c = char(AnsiCharToOem(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string ToAnsi(const std::string& oem) {
+    std::string s = oem;
+    for (char& c : s) c = char(OemCharToAnsi(static_cast<unsigned char>(c)));
+    return s;
+}
+
+struct Resolved {
+    UINT error = 0;        // 0 when the program can be started
+    std::string dosName;   // OEM
+    std::string hostPath;
+};
+
+enum class Probe { Missing, Executable, NotExecutable };
+
+Probe ProbeHost(const std::string& hostPath) {
+    struct stat st {};
+    if (stat(hostPath.c_str(), &st) != 0) return Probe::Missing;
+    if (!S_ISREG(st.st_mode) || access(hostPath.c_str(), X_OK) != 0) return Probe::NotExecutable;
+    return Probe::Executable;
+}
+
+std::optional<Resolved> TryDosName(const std::string& dosName, bool executableOnly) {
+    const auto host = DosToHostPath(dosName.c_str());
+    if (!host) return std::nullopt;
+    switch (ProbeHost(*host)) {
+    case Probe::Missing: return std::nullopt;
+    case Probe::NotExecutable:
+        if (executableOnly) return std::nullopt;
+        return Resolved{kBadFormat, dosName, *host};
+    case Probe::Executable: return Resolved{0, dosName, *host};
+    }
+    return std::nullopt;
+}
+
+// A host executable whose DOS name is the word with any extension (or none).
+std::optional<Resolved> TryAnyExtension(const std::string& dir, const std::string& name) {
+    if (auto r = TryDosName(dir + name, true)) return r;
+    dos::FindData data;
+    const std::string pattern = dir + name + ".*";
+    constexpr dos::Byte kFiles = dos::kReadOnly | dos::kHidden | dos::kSystem | dos::kArchive;
+    std::optional<Resolved> found;
+    for (dos::Word rc = dos::FindFirst(pattern.c_str(), kFiles, data); rc == dos::kOk; rc = dos::FindNext(data)) {
+        if (data.attr & (dos::kDirectory | dos::kVolumeId)) continue;
+        if ((found = TryDosName(dir + data.name, true))) break;
+    }
+    dos::FindClose(data);
+    return found;
+}
+
+Resolved Resolve(const std::string& word) {
+    std::string oem = ToOem(word);
+    for (char& c : oem)
+        if (c == '/') c = '\\';
+    const auto split = oem.find_last_of("\\:");
+    const std::string dirPart = split == std::string::npos ? std::string() : oem.substr(0, split + 1);
+    const std::string name = split == std::string::npos ? oem : oem.substr(split + 1);
+    if (name.empty() || name == "." || name == "..") return {kFileNotFound, {}, {}};
+    const bool hasExtension = name.find('.') != std::string::npos;
+
+    std::vector<std::string> dirs;
+    if (!dirPart.empty()) {
+        dirs.push_back(dirPart);
+    } else {
+        dirs.emplace_back();  // the current directory
+        if (const char* path = dos::GetEnv("PATH")) {
+            std::string entry;
+            for (const char* p = path;; ++p) {
+                if (*p == ';' || *p == '\0') {
+                    while (!entry.empty() && IsBlank(entry.back())) entry.pop_back();
+                    if (!entry.empty()) {
+                        if (entry.back() != '\\' && entry.back() != ':') entry += '\\';
+                        dirs.push_back(entry);
+                    }
+                    entry.clear();
+                    if (*p == '\0') break;
+                } else if (!(entry.empty() && IsBlank(*p))) {
+                    entry += *p;
+                }
+            }
+        }
+    }
+
+    static const char* const kExtensions[] = {".EXE", ".COM", ".BAT", ".PIF"};
+    for (const auto& dir : dirs) {
+        if (hasExtension) {
+            if (auto r = TryDosName(dir + name, false)) return *r;
+            continue;
+        }
+        for (const char* ext : kExtensions)
+            if (auto r = TryDosName(dir + name + ext, false)) return *r;
+        if (auto r = TryAnyExtension(dir, name)) return *r;
+    }
+    return {kFileNotFound, {}, {}};
+}
+
+std::optional<std::string> CurrentHostDirectory() {
+    char dir[65] = {};
+    if (dos::GetCurrentDir(0, dir) != dos::kOk) return std::nullopt;
+    std::string dosDir = std::string(1, char('A' + dos::CurrentDrive())) + ":\\" + dir;
+    return DosToHostPath(dosDir.c_str());
+}
+
+// Blocks SIGCHLD for the life of the object, so a child that ends at once is
+// reaped only after its slot knows its pid.
+class ChildSignalBlock {
+public:
+    ChildSignalBlock() {
+        sigset_t set;
+        sigemptyset(&set);
+        sigaddset(&set, SIGCHLD);
+        pthread_sigmask(SIG_BLOCK, &set, &saved_);
+    }
+    ~ChildSignalBlock() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+    ChildSignalBlock(const ChildSignalBlock&) = delete;
+    ChildSignalBlock& operator=(const ChildSignalBlock&) = delete;
+
+private:
+    sigset_t saved_;
+};
+
+class SpawnSetup {
+public:
+    explicit SpawnSetup(const std::optional<std::string>& cwd) {
+        posix_spawn_file_actions_init(&actions_);
+        posix_spawnattr_init(&attr_);
+        posix_spawn_file_actions_addopen(&actions_, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions_, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions_, 2, "/dev/null", O_WRONLY, 0);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+        posix_spawn_file_actions_addclosefrom_np(&actions_, 3);
+#endif
+        if (cwd) posix_spawn_file_actions_addchdir_np(&actions_, cwd->c_str());
+        sigset_t none, defaults;
+        sigemptyset(&none);
+        sigemptyset(&defaults);
+        for (int s : {SIGPIPE, SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGCHLD, SIGTSTP, SIGTTIN, SIGTTOU,
+                      SIGALRM, SIGWINCH, SIGUSR1, SIGUSR2})
+            sigaddset(&defaults, s);
+        posix_spawnattr_setsigmask(&attr_, &none);
+        posix_spawnattr_setsigdefault(&attr_, &defaults);
+        posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    }
+    ~SpawnSetup() {
+        posix_spawn_file_actions_destroy(&actions_);
+        posix_spawnattr_destroy(&attr_);
+    }
+    SpawnSetup(const SpawnSetup&) = delete;
+    SpawnSetup& operator=(const SpawnSetup&) = delete;
+
+    int spawn(pid_t& pid, const std::string& file, const std::vector<std::string>& args) {
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        return posix_spawn(&pid, file.c_str(), &actions_, &attr_, argv.data(), environ);
+    }
+
+private:
+    posix_spawn_file_actions_t actions_;
+    posix_spawnattr_t attr_;
+};
+
+UINT SpawnError(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return kFileNotFound;
+    case EACCES:
+    case EPERM:
+    case ENOEXEC:
+    case EISDIR: return kBadFormat;
+    default: return kOutOfMemory;
+    }
+}
+
+}  // namespace
+}  // namespace vlp
+
+UINT WinExec(LPCSTR commandLine, UINT show) {
+    using namespace vlp;
+    if (!commandLine) return kFileNotFound;
+    const std::vector<std::string> words = SplitBlanks(commandLine);
+    if (words.empty()) return kFileNotFound;
+
+    const Resolved program = Resolve(words[0]);
+    if (program.error) return program.error;
+
+    InstallChildReaper();
+    const int slot = ReserveTaskSlot();
+    if (slot < 0) return 0;
+    const HINSTANCE instance = AllocateInstance();
+    if (!instance) return 0;
+
+    std::vector<std::string> args{program.hostPath};
+    for (std::size_t i = 1; i < words.size(); ++i) args.push_back(Cp1252ToUtf8(words[i]));
+
+    SpawnSetup setup(CurrentHostDirectory());
+    ChildSignalBlock block;
+    pid_t pid = 0;
+    int rc = setup.spawn(pid, program.hostPath, args);
+    if (rc == ENOEXEC) {
+        // A script without an interpreter line, as a shell would run it.
+        std::vector<std::string> shArgs{"/bin/sh"};
+        shArgs.insert(shArgs.end(), args.begin(), args.end());
+        rc = setup.spawn(pid, "/bin/sh", shArgs);
+    }
+    if (rc != 0) {
+        ReleaseInstance(instance);
+        return SpawnError(rc);
+    }
+
+    char full[80] = {};
+    dos::FullPath(program.dosName.c_str(), full);
+    TaskInfo info;
+    info.instance = instance;
+    info.dosName = ToAnsi(full[0] ? std::string(full) : program.dosName);
+    info.hostPath = program.hostPath;
+    info.commandLine = commandLine;
+    info.running = true;
+    CommitTaskSlot(slot, pid, std::move(info));
+    return instance;
+}

@@ -1,0 +1,223 @@
+// Composition of the screen: the desktop, then every visible window from the
+// bottom of the z-order up, each with the non-client parts the desktop draws
+// itself (frame, caption, menu bar, scroll bars) around its client cells,
+// then the icons of minimised windows, open menus and the caret.
+#include <algorithm>
+
+#include "user/desktop.h"
+#include "user/menu.h"
+
+namespace vlp {
+
+namespace {
+
+struct CellRect {
+    int left, top, right, bottom;
+    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+CellRect Clip(const CellRect& a, const CellRect& b) {
+    return CellRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                    std::min(a.bottom, b.bottom)};
+}
+
+class Composer {
+public:
+    Composer(Desktop& d, Surface& s, std::vector<HWND>& owners) : d_(d), s_(s), owners_(owners) {}
+
+    void put(const CellRect& clip, int x, int y, char32_t ch, std::uint32_t fg, std::uint32_t bg) {
+        if (!clip.contains(x, y) || !s_.contains(x, y)) return;
+        s_.at(x, y) = Cell{ch, fg, bg};
+        owners_[std::size_t(y) * s_.columns() + x] = 0;
+    }
+    void text(const CellRect& clip, int x, int y, std::string_view t, std::uint32_t fg, std::uint32_t bg,
+              int maxX) {
+        for (unsigned char c : t) {
+            if (x >= maxX) break;
+            put(clip, x, y, AnsiChar(c), fg, bg);
+            ++x;
+        }
+    }
+
+    void window(HWND h, const CellRect& clip) {
+        Window* w = d_.liveWindow(h);
+        if (!w || !w->visible) return;
+        const POINT o = d_.windowOrigin(*w);
+        const CellRect wr{FloorDiv(o.x, kCellWidth), FloorDiv(o.y, kCellHeight),
+                          FloorDiv(o.x + w->width(), kCellWidth), FloorDiv(o.y + w->height(), kCellHeight)};
+        const CellRect area = Clip(wr, clip);
+        if (area.left >= area.right || area.top >= area.bottom) return;
+        const NonClient nc = d_.nonClient(*w);
+        const bool active = !w->isChild() && h == d_.topLevelOf(d_.active());
+        const int fx = nc.frameX / kCellWidth, fy = nc.frameY / kCellHeight;
+        const bool dialogFrame = !(w->style & WS_THICKFRAME);
+
+        // Frame.
+        if (fx > 0 || fy > 0) {
+            const std::uint32_t fg = active ? 0xFFFFFF : colors::kFrameText;
+            const std::uint32_t bg = colors::kFrame;
+            for (int y = wr.top; y < wr.bottom; ++y)
+                for (int x = wr.left; x < wr.right; ++x) {
+                    const bool top = y < wr.top + fy, bottom = y >= wr.bottom - fy;
+                    const bool left = x < wr.left + fx, right = x >= wr.right - fx;
+                    if (!(top || bottom || left || right)) continue;
+                    char32_t ch = U' ';
+                    if (dialogFrame) {
+                        ch = (top || bottom) ? U'═' : U'║';
+                        if (top && left) ch = U'╔';
+                        if (top && right) ch = U'╗';
+                        if (bottom && left) ch = U'╚';
+                        if (bottom && right) ch = U'╝';
+                    } else {
+                        ch = (top || bottom) ? U'─' : U'│';
+                        if (top && left) ch = U'┌';
+                        if (top && right) ch = U'┐';
+                        if (bottom && left) ch = U'└';
+                        if (bottom && right) ch = U'┘';
+                    }
+                    put(clip, x, y, ch, fg, bg);
+                }
+        }
+        const int innerLeft = wr.left + fx, innerRight = wr.right - fx;
+        int row = wr.top + fy;
+
+        // Caption: the title centred, the system menu box at the left, the size boxes at the right.
+        if (nc.caption) {
+            const std::uint32_t bg = active ? colors::kActiveCaption : colors::kInactiveCaption;
+            const std::uint32_t fg = active ? colors::kActiveCaptionText : colors::kInactiveCaptionText;
+            for (int x = innerLeft; x < innerRight; ++x) put(clip, x, row, U' ', fg, bg);
+            int left = innerLeft, right = innerRight;
+            if (w->style & WS_SYSMENU) {
+                text(clip, left, row, "[-]", fg, bg, innerRight);
+                left += 3;
+            }
+            if (!w->isChild() && (w->style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) && (w->style & WS_THICKFRAME)) {
+                right -= 4;
+                put(clip, right + 1, row, U'▼', fg, bg);
+                put(clip, right + 2, row, w->maximized ? U'↕' : U'▲', fg, bg);
+            }
+            const int width = std::max(0, right - left);
+            std::string title = w->title.substr(0, std::size_t(width));
+            const int start = left + (width - int(title.size())) / 2;
+            text(clip, start, row, title, fg, bg, right);
+            ++row;
+        }
+
+        // Menu bar.
+        if (nc.menu) {
+            for (int x = innerLeft; x < innerRight; ++x) put(clip, x, row, U' ', colors::kMenuText, colors::kMenu);
+            const std::vector<MenuBarItem> items = MenuBarItems(w->menu);
+            const std::vector<int> xs = LayoutMenuBar(items, innerLeft, innerRight);
+            for (std::size_t k = 0; k < items.size(); ++k) {
+                const MenuBarItem& it = items[k];
+                const std::uint32_t fg = it.grayed ? colors::kMenuGray : colors::kMenuText;
+                for (int i = 0; i < int(it.text.size()); ++i) {
+                    const std::uint32_t c = (i == it.mnemonic && !it.grayed) ? colors::kMenuMnemonic : fg;
+                    if (xs[k] + i < innerRight)
+                        put(clip, xs[k] + i, row, AnsiChar(static_cast<unsigned char>(it.text[i])), c, colors::kMenu);
+                }
+            }
+            ++row;
+        }
+
+        // Client cells and the bars beside them.
+        const RECT cr = d_.clientRect(*w);
+        const POINT co = d_.clientOrigin(*w);
+        const int c0 = FloorDiv(co.x, kCellWidth), r0 = FloorDiv(co.y, kCellHeight);
+        const CellRect client{c0, r0, std::max(c0, FloorDiv(o.x + cr.right, kCellWidth)),
+                              std::max(r0, FloorDiv(o.y + cr.bottom, kCellHeight))};
+        const CellRect cclip = Clip(client, clip);
+        for (int y = cclip.top; y < cclip.bottom; ++y)
+            for (int x = cclip.left; x < cclip.right; ++x) {
+                if (!s_.contains(x, y)) continue;
+                const int sx = x - c0, sy = y - r0;
+                if (!w->store.contains(sx, sy)) continue;
+                s_.at(x, y) = w->store.at(sx, sy);
+                owners_[std::size_t(y) * s_.columns() + x] = h;
+            }
+        if (nc.vscroll) bar(clip, *w, true, client.right, client.top, client.bottom - client.top);
+        if (nc.hscroll) bar(clip, *w, false, client.left, client.bottom, client.right - client.left);
+        if (nc.vscroll && nc.hscroll) put(clip, client.right, client.bottom, U' ', colors::kScrollText, colors::kFrame);
+
+        for (HWND c : w->children) window(c, cclip);
+    }
+
+    void bar(const CellRect& clip, const Window& w, bool vertical, int x, int y, int length) {
+        if (length <= 0) return;
+        const ScrollBar& b = vertical ? w.vbar : w.hbar;
+        const std::uint32_t fg = colors::kScrollText, bg = colors::kScroll;
+        auto at = [&](int i, char32_t ch, std::uint32_t f) {
+            if (vertical)
+                put(clip, x, y + i, ch, f, bg);
+            else
+                put(clip, x + i, y, ch, f, bg);
+        };
+        for (int i = 0; i < length; ++i) at(i, U'░', fg);
+        if (length >= 2) {
+            at(0, vertical ? U'▲' : U'◄', 0xFFFFFF);
+            at(length - 1, vertical ? U'▼' : U'►', 0xFFFFFF);
+        }
+        const int track = length - 2;
+        if (track >= 1 && b.max != b.min) {
+            const int lo = std::min(b.min, b.max), hi = std::max(b.min, b.max);
+            const int pos = std::clamp<int>(b.pos, lo, hi) - lo;
+            const int thumb = (track - 1) * pos / (hi - lo);
+            at(1 + thumb, U'█', 0xFFFFFF);
+        }
+    }
+
+    void icons(const CellRect& clip) {
+        for (auto it = d_.zorder().rbegin(); it != d_.zorder().rend(); ++it) {
+            Window* w = d_.liveWindow(*it);
+            if (!w || !w->visible || !w->minimized) continue;
+            const int x0 = w->rect.left / kCellWidth, y = w->rect.top / kCellHeight;
+            const int x1 = w->rect.right / kCellWidth;
+            const bool active = *it == d_.active();
+            const std::uint32_t bg = active ? colors::kActiveCaption : colors::kIcon;
+            const std::uint32_t fg = active ? colors::kActiveCaptionText : colors::kFrameText;
+            for (int x = x0; x < x1; ++x) put(clip, x, y, U' ', fg, bg);
+            put(clip, x0, y, U'■', fg, bg);
+            text(clip, x0 + 2, y, w->title, fg, bg, x1);
+        }
+    }
+
+private:
+    Desktop& d_;
+    Surface& s_;
+    std::vector<HWND>& owners_;
+};
+
+}  // namespace
+
+void Desktop::compose() {
+    for (int y = 0; y < screen_.rows(); ++y)
+        for (int x = 0; x < screen_.columns(); ++x) screen_.at(x, y) = Cell{U' ', 0xFFFFFF, colors::kDesktop};
+    std::fill(owners_.begin(), owners_.end(), 0);
+    Composer c(*this, screen_, owners_);
+    const CellRect all{0, 0, screen_.columns(), screen_.rows()};
+    for (auto it = zorder_.rbegin(); it != zorder_.rend(); ++it) {
+        Window* w = liveWindow(*it);
+        if (w && w->visible && !w->minimized) c.window(*it, all);
+    }
+    c.icons(all);
+    DrawMenuPopups(screen_);
+
+    // The caret shows where its window's client cell is not covered.
+    caretState_ = CaretState{};
+    if (caret_.window && caret_.hideCount == 0) {
+        Window* w = liveWindow(caret_.window);
+        if (w && IsWindowVisible(caret_.window) && !w->minimized && !MenuLoopActive()) {
+            const POINT co = clientOrigin(*w);
+            const int col = FloorDiv(co.x + caret_.x, kCellWidth);
+            const int row = FloorDiv(co.y + caret_.y, kCellHeight);
+            if (screen_.contains(col, row) && owners_[std::size_t(row) * screen_.columns() + col] == caret_.window) {
+                caretState_.visible = true;
+                caretState_.column = col;
+                caretState_.row = row;
+                caretState_.block = caret_.height < 0 || caret_.height > kCellHeight / 2;
+            }
+        }
+    }
+}
+
+}  // namespace vlp

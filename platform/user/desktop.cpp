@@ -1,0 +1,687 @@
+// The desktop object: windows, classes, the message queue, focus and
+// activation, and the timing of presents and driver polls.
+#include "user/desktop.h"
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+#include "host/init.h"
+#include "keyboard/codepage.h"
+#include "vlplatform/host.h"
+
+namespace vlp {
+
+namespace {
+
+std::unique_ptr<Desktop> gDesktop;
+
+// Stands in when no display driver was installed: nothing is shown, no key
+// ever comes, and a wait ends the session as a closed terminal would.
+class NullDriver : public Driver {
+public:
+    int columns() const override { return 80; }
+    int rows() const override { return 25; }
+    void present(const Surface&, const CaretState&) override {}
+    bool poll(InputEvent&) override { return false; }
+    void wait(InputEvent& event) override {
+        event = InputEvent{};
+        event.kind = closed_ ? InputEvent::Kind::EndOfInput : InputEvent::Kind::Close;
+        closed_ = true;
+    }
+
+private:
+    bool closed_ = false;
+};
+
+struct TaskObject : UserObject {
+    TaskObject() : UserObject(ObjectKind::Task) {}
+};
+
+// Driver polls while output streams: a poll may cost a system call, so it is
+// spread out over calls and time.
+constexpr int kPeeksPerPoll = 16;
+constexpr auto kPollInterval = std::chrono::milliseconds(5);
+// A program that asks PeekMessage this often in a row without doing anything
+// else is waiting for input in a loop; it then gets a short sleep.
+constexpr int kIdlePeeksBeforeWait = 200;
+
+}  // namespace
+
+Desktop& TheDesktop() {
+    if (!gDesktop) gDesktop = std::make_unique<Desktop>(std::make_unique<NullDriver>());
+    return *gDesktop;
+}
+
+bool HaveDesktop() { return gDesktop != nullptr; }
+
+void InitDesktop(std::unique_ptr<Driver> driver) {
+    if (!driver) driver = std::make_unique<NullDriver>();
+    gDesktop.reset();
+    gDesktop = std::make_unique<Desktop>(std::move(driver));
+}
+
+void ShutdownDesktop() {
+    if (gDesktop) gDesktop->shutdown();
+}
+
+// ---------------------------------------------------------------- helpers
+
+std::string TextOf(LPCSTR text) {
+    if (text == nullptr || IS_INTRESOURCE(text)) return {};
+    return text;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x -= 32;
+        if (y >= 'a' && y <= 'z') y -= 32;
+        if (x != y) return false;
+    }
+    return true;
+}
+
+std::uint32_t CellColor(COLORREF c) {
+    return (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) | GetBValue(c);
+}
+
+RECT Intersect(const RECT& a, const RECT& b) {
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+           std::min(a.bottom, b.bottom)};
+    if (RectEmpty(r)) r = RECT{};
+    return r;
+}
+
+RECT Union(const RECT& a, const RECT& b) {
+    if (RectEmpty(a)) return b;
+    if (RectEmpty(b)) return a;
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+char32_t AnsiChar(unsigned char c) {
+    if (c < 0x20) return c == 0 ? U' ' : char32_t(c);
+    char32_t u = Cp1252ToUnicode(c);
+    return u == 0 ? U'?' : u;
+}
+
+void DrawText(Surface& s, int col, int row, std::string_view text, std::uint32_t fg, std::uint32_t bg,
+              int maxCol) {
+    if (row < 0 || row >= s.rows()) return;
+    for (unsigned char c : text) {
+        if (col >= maxCol || col >= s.columns()) break;
+        if (col >= 0) s.at(col, row) = Cell{AnsiChar(c), fg, bg};
+        ++col;
+    }
+}
+
+std::string StripAmpersand(std::string_view text, int* mnemonicIndex) {
+    std::string out;
+    if (mnemonicIndex) *mnemonicIndex = -1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) {
+            ++i;
+            if (text[i] != '&' && mnemonicIndex && *mnemonicIndex < 0) *mnemonicIndex = int(out.size());
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- desktop
+
+Desktop::Desktop(std::unique_ptr<Driver> driver) : driver_(std::move(driver)) {
+    screen_.resize(std::max(1, driver_->columns()), std::max(1, driver_->rows()));
+    owners_.assign(std::size_t(screen_.columns()) * screen_.rows(), 0);
+    task_ = handles_.add(std::make_unique<TaskObject>());
+    auto desk = std::make_unique<Window>();
+    WNDCLASS wc{};
+    wc.lpszClassName = "#32769";
+    wc.lpfnWndProc = DefWindowProc;
+    desk->cls = addClass(wc, true);
+    desk->rect = RECT{0, 0, std::int16_t(screenWidth()), std::int16_t(screenHeight())};
+    desk->visible = true;
+    desk->task = task_;
+    desk->proc = DefWindowProc;
+    desktopHwnd_ = handles_.add(std::move(desk));
+    lastPoll_ = lastPresent_ = std::chrono::steady_clock::now();
+    RegisterControlClasses(*this);
+}
+
+Desktop::~Desktop() = default;
+
+Window* Desktop::window(HWND h) const {
+    if (h == 0) return nullptr;
+    return handles_.get<Window>(h, ObjectKind::Window);
+}
+
+Window* Desktop::liveWindow(HWND h) const {
+    Window* w = window(h);
+    return w && !w->destroyed ? w : nullptr;
+}
+
+WindowClass* Desktop::findClass(LPCSTR name) {
+    if (name == nullptr) return nullptr;
+    if (IS_INTRESOURCE(name)) {
+        const ATOM atom = ATOM(reinterpret_cast<std::uintptr_t>(name));
+        for (auto& c : classes_)
+            if (c->atom == atom) return c.get();
+        return nullptr;
+    }
+    for (auto& c : classes_)
+        if (EqualNoCase(c->name, name)) return c.get();
+    return nullptr;
+}
+
+WindowClass* Desktop::addClass(const WNDCLASS& wc, bool builtIn) {
+    auto c = std::make_unique<WindowClass>();
+    c->name = TextOf(wc.lpszClassName);
+    c->atom = nextAtom++;
+    c->style = wc.style;
+    c->proc = wc.lpfnWndProc;
+    c->clsExtra = wc.cbClsExtra;
+    c->wndExtra = wc.cbWndExtra;
+    c->instance = wc.hInstance;
+    c->icon = wc.hIcon;
+    c->cursor = wc.hCursor;
+    c->background = wc.hbrBackground;
+    c->menuName = TextOf(wc.lpszMenuName);
+    c->builtIn = builtIn;
+    classes_.push_back(std::move(c));
+    return classes_.back().get();
+}
+
+void Desktop::bury(HWND h) {
+    auto obj = handles_.detach(h);
+    if (obj) graveyard_.push_back(std::move(obj));
+}
+
+void Desktop::freeGraveyard() {
+    if (callDepth == 0) graveyard_.clear();
+}
+
+// ---------------------------------------------------------------- geometry
+
+NonClient Desktop::nonClient(const Window& w) const {
+    NonClient nc;
+    const bool child = w.isChild();
+    if (w.style & WS_THICKFRAME) {
+        nc.frameX = GetSystemMetrics(SM_CXFRAME);
+        nc.frameY = GetSystemMetrics(SM_CYFRAME);
+    } else if ((w.style & 0x0080 /*DS_MODALFRAME*/) && !child) {
+        nc.frameX = GetSystemMetrics(SM_CXDLGFRAME);
+        nc.frameY = GetSystemMetrics(SM_CYDLGFRAME);
+    } else if ((w.style & WS_CAPTION) == WS_DLGFRAME) {
+        nc.frameX = GetSystemMetrics(SM_CXDLGFRAME);
+        nc.frameY = GetSystemMetrics(SM_CYDLGFRAME);
+    }
+    if ((w.style & WS_CAPTION) == WS_CAPTION) nc.caption = GetSystemMetrics(SM_CYCAPTION);
+    if (!child && w.menu != 0) nc.menu = GetSystemMetrics(SM_CYMENU);
+    if (w.style & WS_VSCROLL) nc.vscroll = GetSystemMetrics(SM_CXVSCROLL);
+    if (w.style & WS_HSCROLL) nc.hscroll = GetSystemMetrics(SM_CYHSCROLL);
+    return nc;
+}
+
+RECT Desktop::clientRect(const Window& w) const {
+    const NonClient nc = nonClient(w);
+    RECT r;
+    r.left = std::int16_t(nc.frameX);
+    r.top = std::int16_t(nc.frameY + nc.caption + nc.menu);
+    r.right = std::int16_t(std::max<int>(r.left, w.width() - nc.frameX - nc.vscroll));
+    r.bottom = std::int16_t(std::max<int>(r.top, w.height() - nc.frameY - nc.hscroll));
+    return r;
+}
+
+POINT Desktop::windowOrigin(const Window& w) const {
+    if (w.isChild()) {
+        if (const Window* p = window(w.parent)) {
+            POINT o = clientOrigin(*p);
+            return POINT{std::int16_t(o.x + w.rect.left), std::int16_t(o.y + w.rect.top)};
+        }
+    }
+    return POINT{w.rect.left, w.rect.top};
+}
+
+POINT Desktop::clientOrigin(const Window& w) const {
+    POINT o = windowOrigin(w);
+    RECT c = clientRect(w);
+    return POINT{std::int16_t(o.x + c.left), std::int16_t(o.y + c.top)};
+}
+
+void Desktop::resizeStore(Window& w) {
+    RECT c = clientRect(w);
+    const int cols = (c.right - c.left + kCellWidth - 1) / kCellWidth;
+    const int rows = (c.bottom - c.top + kCellHeight - 1) / kCellHeight;
+    if (cols == w.store.columns() && rows == w.store.rows()) return;
+    Surface next(cols, rows);
+    std::uint32_t bg = 0xFFFFFF;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x) {
+            if (w.store.contains(x, y))
+                next.at(x, y) = w.store.at(x, y);
+            else
+                next.at(x, y) = Cell{U' ', 0x000000, bg};
+        }
+    w.store = std::move(next);
+    markDirty();
+}
+
+HWND Desktop::topLevelOf(HWND h) const {
+    const Window* w = window(h);
+    while (w && w->isChild()) {
+        h = w->parent;
+        w = window(h);
+    }
+    return w ? h : 0;
+}
+
+bool Desktop::isDescendant(HWND ancestor, HWND h) const {
+    while (h != 0) {
+        if (h == ancestor) return true;
+        const Window* w = window(h);
+        if (!w || !w->isChild()) return false;
+        h = w->parent;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- messages
+
+LRESULT Desktop::send(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    ++activity_;
+    if (h == kHwndBroadcast) {
+        std::vector<HWND> all = zorder_;
+        for (HWND t : all) send(t, message, wParam, lParam);
+        return 0;
+    }
+    Window* w = window(h);
+    if (!w || !w->proc) return 0;
+    WNDPROC proc = w->proc;
+    ++callDepth;
+    const LRESULT r = proc(h, message, wParam, lParam);
+    --callDepth;
+    return r;
+}
+
+bool Desktop::post(HWND h, UINT message, WPARAM wParam, LPARAM lParam, BYTE keyChar, BYTE keyMods) {
+    if (h == kHwndBroadcast) {
+        for (HWND t : zorder_) post(t, message, wParam, lParam, keyChar, keyMods);
+        return true;
+    }
+    if (h != 0 && !liveWindow(h)) return false;
+    MSG m{};
+    m.hwnd = h;
+    m.message = message;
+    m.wParam = wParam;
+    m.lParam = lParam;
+    m.time = DWORD(std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                       .count());
+    m.keyChar = keyChar;
+    m.keyMods = keyMods;
+    queue_.push_back(m);
+    return true;
+}
+
+void Desktop::postQuit(int code) {
+    quit_ = true;
+    quitCode_ = code;
+}
+
+void Desktop::purgeMessages(HWND h) {
+    queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [&](const MSG& m) { return m.hwnd == h; }),
+                 queue_.end());
+}
+
+bool Desktop::matches(const MSG& m, HWND filter, UINT first, UINT last) const {
+    if (filter != 0 && !isDescendant(filter, m.hwnd)) return false;
+    if (first == 0 && last == 0) return true;
+    return m.message >= first && m.message <= last;
+}
+
+bool Desktop::findQueued(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
+    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+        if (!matches(*it, filter, first, last)) continue;
+        *msg = *it;
+        if (remove) queue_.erase(it);
+        return true;
+    }
+    return false;
+}
+
+bool Desktop::findPaintIn(HWND h, MSG* msg, HWND filter) {
+    Window* w = liveWindow(h);
+    if (!w || !w->visible || w->minimized) return false;
+    if (!RectEmpty(w->update) && (filter == 0 || isDescendant(filter, h))) {
+        *msg = MSG{};
+        msg->hwnd = h;
+        msg->message = WM_PAINT;
+        return true;
+    }
+    for (HWND c : w->children)
+        if (findPaintIn(c, msg, filter)) return true;
+    return false;
+}
+
+bool Desktop::findPaint(MSG* msg, HWND filter, UINT first, UINT last) {
+    if (!(first == 0 && last == 0) && (WM_PAINT < first || WM_PAINT > last)) return false;
+    for (HWND h : zorder_)
+        if (findPaintIn(h, msg, filter)) return true;
+    return false;
+}
+
+bool Desktop::getMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait) {
+    freeGraveyard();
+    for (;;) {
+        if (!wait) pollDriver(false);
+        bool found = findQueued(msg, filter, first, last, remove);
+        if (!found && quit_) {
+            *msg = MSG{};
+            msg->message = WM_QUIT;
+            msg->wParam = WPARAM(quitCode_);
+            if (remove) quit_ = false;
+            found = true;
+        }
+        if (!found) found = findPaint(msg, filter, first, last);
+        if (found) {
+            if (msg->message >= WM_KEYDOWN && msg->message <= 0x0108) keyMods_ = msg->keyMods;
+            idlePeeks_ = 0;
+            ++activity_;
+            return true;
+        }
+        if (!wait) {
+            // Nothing for a caller that is polling: keep the screen fresh during
+            // long output, and notice a program that polls in a loop for a key.
+            const auto now = std::chrono::steady_clock::now();
+            if (dirty_ && now - lastPresent_ >= std::chrono::milliseconds(driver_->frameIntervalMs()))
+                present(false);
+            if (idleActivity_ != activity_) {
+                idleActivity_ = activity_;
+                idlePeeks_ = 0;
+            }
+            if (++idlePeeks_ >= kIdlePeeksBeforeWait) {
+                idlePeeks_ = 0;
+                present(false);
+                InputEvent event;
+                if (driver_->waitFor(event, 1))
+                    handleEvent(event);
+                else
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                idleActivity_ = activity_;
+            }
+            return false;
+        }
+        pollDriver(true);
+    }
+}
+
+void Desktop::pollDriver(bool blocking) {
+    InputEvent event;
+    if (blocking) {
+        // First whatever is already there, then show the screen and wait.
+        if (driver_->poll(event)) {
+            handleEvent(event);
+            return;
+        }
+        present(false);
+        driver_->wait(event);
+        lastPoll_ = std::chrono::steady_clock::now();
+        peeksSincePoll_ = 0;
+        handleEvent(event);
+        return;
+    }
+    if (++peeksSincePoll_ < kPeeksPerPoll) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastPoll_ < kPollInterval) return;
+    }
+    peeksSincePoll_ = 0;
+    lastPoll_ = std::chrono::steady_clock::now();
+    while (driver_->poll(event)) {
+        handleEvent(event);
+        if (event.kind == InputEvent::Kind::Key) break;  // one key per poll keeps typeahead in order
+    }
+}
+
+// ---------------------------------------------------------------- input
+
+void Desktop::handleEvent(const InputEvent& event) {
+    ++activity_;
+    switch (event.kind) {
+    case InputEvent::Kind::Key: {
+        HWND target = focus_ ? focus_ : active_;
+        if (!liveWindow(target)) return;
+        const bool alt = (event.mods & kModAlt) != 0;
+        const bool sys = alt || event.vk == VK_F10;
+        LPARAM lParam = 1;
+        if (alt) lParam |= LPARAM(1) << 29;
+        post(target, sys ? WM_SYSKEYDOWN : WM_KEYDOWN, event.vk, lParam, event.ch, event.mods);
+        return;
+    }
+    case InputEvent::Kind::Resize:
+        resizeScreen(event.columns, event.rows);
+        return;
+    case InputEvent::Kind::Command: {
+        HWND target = topLevelOf(active_);
+        if (!target && !zorder_.empty()) target = zorder_.front();
+        if (target) post(target, WM_COMMAND, event.command, 0);
+        return;
+    }
+    case InputEvent::Kind::Snapshot:
+        snapshot();
+        return;
+    case InputEvent::Kind::Close: {
+        HWND target = topLevelOf(active_);
+        if (!target) {
+            for (HWND h : zorder_)
+                if (Window* w = liveWindow(h); w && w->visible) {
+                    target = h;
+                    break;
+                }
+        }
+        if (target) post(target, WM_CLOSE, 0, 0);
+        return;
+    }
+    case InputEvent::Kind::EndOfInput:
+        Halt(0);
+    }
+}
+
+void Desktop::maximizeGeometry(Window& w, RECT& out) {
+    const int fx = nonClient(w).frameX, fy = nonClient(w).frameY;
+    MINMAXINFO mmi{};
+    mmi.ptMaxSize = POINT{std::int16_t(screenWidth() + 2 * fx), std::int16_t(screenHeight() + 2 * fy)};
+    mmi.ptMaxPosition = POINT{std::int16_t(-fx), std::int16_t(-fy)};
+    mmi.ptMinTrackSize = POINT{std::int16_t(GetSystemMetrics(SM_CXMINTRACK)),
+                               std::int16_t(GetSystemMetrics(SM_CYMINTRACK))};
+    mmi.ptMaxTrackSize = mmi.ptMaxSize;
+    send(w.handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+    const int cx = std::max<int>(mmi.ptMinTrackSize.x, std::min(mmi.ptMaxSize.x, mmi.ptMaxTrackSize.x));
+    const int cy = std::max<int>(mmi.ptMinTrackSize.y, std::min(mmi.ptMaxSize.y, mmi.ptMaxTrackSize.y));
+    out = RECT{mmi.ptMaxPosition.x, mmi.ptMaxPosition.y, std::int16_t(mmi.ptMaxPosition.x + cx),
+               std::int16_t(mmi.ptMaxPosition.y + cy)};
+}
+
+void Desktop::resizeScreen(int columns, int rows) {
+    columns = std::max(1, columns);
+    rows = std::max(1, rows);
+    screen_.resize(columns, rows);
+    owners_.assign(std::size_t(columns) * rows, 0);
+    if (Window* d = window(desktopHwnd_)) d->rect = RECT{0, 0, std::int16_t(screenWidth()), std::int16_t(screenHeight())};
+    std::vector<HWND> all = zorder_;
+    for (HWND h : all) {
+        Window* w = liveWindow(h);
+        if (!w) continue;
+        if (w->maximized) {
+            RECT r;
+            maximizeGeometry(*w, r);
+            MoveWindow(h, r.left, r.top, std::int16_t(r.right - r.left), std::int16_t(r.bottom - r.top), TRUE);
+            if (Window* again = liveWindow(h)) again->maximized = true;
+        } else if (w->minimized) {
+            w->iconSlot = -1;
+            placeIcon(h);
+        }
+        if (Window* again = liveWindow(h)) invalidate(*again, nullptr, true);
+    }
+    markDirty();
+}
+
+// ---------------------------------------------------------------- focus
+
+HWND Desktop::setFocus(HWND h) {
+    const HWND old = focus_;
+    if (h != 0) {
+        Window* w = liveWindow(h);
+        if (!w) return old;
+        const HWND top = topLevelOf(h);
+        if (top != active_) activate(top);
+        if (!liveWindow(h)) return old;
+    }
+    if (focus_ == h) return old;
+    const HWND prior = focus_;
+    focus_ = h;
+    if (prior && liveWindow(prior)) send(prior, WM_KILLFOCUS, h, 0);
+    if (h && focus_ == h && liveWindow(h)) send(h, WM_SETFOCUS, prior, 0);
+    markDirty();
+    return old;
+}
+
+HWND Desktop::activate(HWND h) {
+    const HWND old = active_;
+    if (h != 0) {
+        h = topLevelOf(h);
+        if (!liveWindow(h)) return old;
+    }
+    if (h == old) {
+        if (h) bringToTop(h);
+        return old;
+    }
+    if (old && liveWindow(old)) {
+        Window* o = window(old);
+        send(old, WM_ACTIVATE, kWaInactive, MAKELPARAM(h, o->minimized ? 1 : 0));
+    }
+    active_ = h;
+    if (h) {
+        bringToTop(h);
+        Window* w = window(h);
+        send(h, WM_ACTIVATE, kWaActive, MAKELPARAM(old, w && w->minimized ? 1 : 0));
+    }
+    // The focus window always lies inside the active window.
+    if (focus_ && (active_ == 0 || !isDescendant(active_, focus_)) && active_ == h) setFocus(0);
+    markDirty();
+    return old;
+}
+
+void Desktop::activateNext(HWND leaving) {
+    if (active_ != leaving && !(focus_ && isDescendant(leaving, focus_))) return;
+    HWND next = 0;
+    // The owner first, as closing a box returns to the window that opened it.
+    if (Window* w = window(leaving); w && w->owner) {
+        Window* o = liveWindow(w->owner);
+        if (o && o->visible && (o->style & WS_DISABLED) == 0) next = w->owner;
+    }
+    if (!next) {
+        for (HWND h : zorder_) {
+            if (h == leaving) continue;
+            Window* w = liveWindow(h);
+            if (w && w->visible && !w->minimized && (w->style & WS_DISABLED) == 0) {
+                next = h;
+                break;
+            }
+        }
+    }
+    if (next) {
+        activate(next);
+    } else {
+        if (active_ == leaving) activate(0);
+        if (focus_ && isDescendant(leaving, focus_)) setFocus(0);
+    }
+}
+
+void Desktop::bringToTop(HWND h) {
+    auto it = std::find(zorder_.begin(), zorder_.end(), h);
+    if (it == zorder_.end() || it == zorder_.begin()) return;
+    zorder_.erase(it);
+    zorder_.insert(zorder_.begin(), h);
+    markDirty();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void Desktop::invalidate(Window& w, const RECT* rect, bool erase) {
+    if (!w.visible) return;
+    RECT c = clientRect(w);
+    RECT all{0, 0, std::int16_t(c.right - c.left), std::int16_t(c.bottom - c.top)};
+    RECT r = rect ? Intersect(*rect, all) : all;
+    if (RectEmpty(r)) return;
+    w.update = Union(w.update, r);
+    if (erase) w.erase = true;
+}
+
+void Desktop::validate(Window& w, const RECT* rect) {
+    if (!rect) {
+        w.update = RECT{};
+        w.erase = false;
+        return;
+    }
+    // Only a rectangle that covers the update area in one direction shrinks it.
+    RECT u = w.update;
+    if (rect->left <= u.left && rect->right >= u.right) {
+        if (rect->top <= u.top && rect->bottom > u.top) u.top = std::min(rect->bottom, u.bottom);
+        if (rect->bottom >= u.bottom && rect->top < u.bottom) u.bottom = std::max(rect->top, u.top);
+    }
+    if (rect->top <= u.top && rect->bottom >= u.bottom) {
+        if (rect->left <= u.left && rect->right > u.left) u.left = std::min(rect->right, u.right);
+        if (rect->right >= u.right && rect->left < u.right) u.right = std::max(rect->left, u.left);
+    }
+    w.update = RectEmpty(u) ? RECT{} : u;
+    if (RectEmpty(w.update)) w.erase = false;
+}
+
+void Desktop::present(bool force) {
+    if (shutDown_) return;
+    if (!dirty_ && !force && presentedOnce_) return;
+    compose();
+    driver_->present(screen_, caretState_);
+    presentedOnce_ = true;
+    dirty_ = false;
+    lastPresent_ = std::chrono::steady_clock::now();
+    // The terminal's title follows the active window's caption.
+    std::string title;
+    if (Window* w = liveWindow(topLevelOf(active_))) title = w->title;
+    if (title != lastTitle_) {
+        lastTitle_ = title;
+        driver_->setTitle(Cp1252ToUtf8(title));
+    }
+}
+
+void Desktop::snapshot() {
+    if (shutDown_) return;
+    compose();
+    driver_->snapshot(screen_);
+}
+
+void Desktop::keepScreenBeforeLastWindowGoes(HWND leaving) {
+    for (HWND h : zorder_) {
+        if (h == leaving) continue;
+        if (Window* w = liveWindow(h); w && w->visible) return;
+    }
+    compose();
+    lastScreen_ = screen_;
+    haveLastScreen_ = true;
+}
+
+void Desktop::shutdown() {
+    if (shutDown_) return;
+    compose();
+    shutDown_ = true;
+    bool anyVisible = false;
+    for (HWND h : zorder_)
+        if (Window* w = liveWindow(h); w && w->visible) anyVisible = true;
+    driver_->shutdown(!anyVisible && haveLastScreen_ ? lastScreen_ : screen_);
+}
+
+}  // namespace vlp

@@ -1,0 +1,278 @@
+// The desktop: the one owner of every top-level window, the window classes,
+// the message queue, focus and activation, the caret, menus and the screen
+// the display driver shows. The C-style API in the other files of this folder
+// is only its front door.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drivers/driver.h"
+#include "user/handles.h"
+#include "vlplatform/windows.h"
+
+namespace vlp {
+
+// Internal message numbers and codes this layer needs beside the public header.
+constexpr UINT kWmGetDlgCode = 0x0087;
+constexpr UINT kScKeyMenu = 0xF100;
+constexpr WPARAM kSizeRestored = 0, kSizeMinimized = 1, kSizeMaximized = 2;
+constexpr WPARAM kWaInactive = 0, kWaActive = 1;
+constexpr UINT kBnClicked = 0;
+constexpr HWND kHwndBroadcast = 0xFFFF;
+
+struct WindowClass {
+    std::string name;
+    ATOM atom = 0;
+    UINT style = 0;
+    WNDPROC proc = nullptr;
+    std::int16_t clsExtra = 0, wndExtra = 0;
+    HINSTANCE instance = 0;
+    HICON icon = 0;
+    HCURSOR cursor = 0;
+    HBRUSH background = 0;
+    std::string menuName;
+    bool builtIn = false;
+};
+
+struct ScrollBar {
+    std::int16_t min = 0, max = 100, pos = 0;
+};
+
+// Per-window state of the built-in controls and dialogs; owned by the window.
+struct WindowExtra {
+    virtual ~WindowExtra() = default;
+};
+
+struct Window : UserObject {
+    Window() : UserObject(ObjectKind::Window) {}
+    WindowClass* cls = nullptr;
+    std::string title;
+    DWORD style = 0;
+    RECT rect{};        // pixels: screen for top-level windows, parent client for children
+    RECT normalRect{};  // the restored placement of a top-level window
+    HWND parent = 0;    // children only
+    HWND owner = 0;     // top-level windows only
+    HINSTANCE instance = 0;
+    HMENU menu = 0;     // menu bar of a top-level window
+    WORD id = 0;        // control id of a child
+    WNDPROC proc = nullptr;
+    HTASK task = 0;
+    bool visible = false;
+    bool minimized = false;
+    bool maximized = false;
+    bool destroyed = false;
+    int iconSlot = -1;
+    ScrollBar vbar, hbar;
+    RECT update{};      // client pixels; empty when valid
+    bool erase = false;
+    Surface store;      // client cells
+    std::vector<HWND> children;  // bottom to top
+    std::unique_ptr<WindowExtra> extra;
+
+    int width() const { return rect.right - rect.left; }
+    int height() const { return rect.bottom - rect.top; }
+    bool isChild() const { return (style & WS_CHILD) != 0; }
+};
+
+// Sizes of the non-client parts of a window, in pixels.
+struct NonClient {
+    int frameX = 0, frameY = 0, caption = 0, menu = 0, vscroll = 0, hscroll = 0;
+};
+
+struct Caret {
+    HWND window = 0;
+    int width = 0, height = 0;
+    int x = 0, y = 0;    // client pixels
+    int hideCount = 1;   // shown while 0
+};
+
+class Desktop {
+public:
+    explicit Desktop(std::unique_ptr<Driver> driver);
+    ~Desktop();
+
+    Driver& driver() { return *driver_; }
+    HandleTable& handles() { return handles_; }
+    int screenColumns() const { return screen_.columns(); }
+    int screenRows() const { return screen_.rows(); }
+    int screenWidth() const { return screen_.columns() * kCellWidth; }
+    int screenHeight() const { return screen_.rows() * kCellHeight; }
+
+    // ---- objects ----
+    Window* window(HWND h) const;
+    Window* liveWindow(HWND h) const;  // not yet being destroyed
+    HWND desktopWindow() const { return desktopHwnd_; }
+    HTASK task() const { return task_; }
+    WindowClass* findClass(LPCSTR name);
+    WindowClass* addClass(const WNDCLASS& wc, bool builtIn);
+    std::vector<HWND>& zorder() { return zorder_; }  // top-level windows, topmost first
+    void bury(HWND h);                                // frees the handle, keeps the object alive
+
+    // ---- geometry ----
+    NonClient nonClient(const Window& w) const;
+    RECT clientRect(const Window& w) const;           // client area in window coordinates
+    POINT clientOrigin(const Window& w) const;        // client top-left in screen pixels
+    POINT windowOrigin(const Window& w) const;        // window top-left in screen pixels
+    void resizeStore(Window& w);
+    HWND topLevelOf(HWND h) const;
+    bool isDescendant(HWND ancestor, HWND h) const;
+
+    // ---- messages ----
+    LRESULT send(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+    bool post(HWND h, UINT message, WPARAM wParam, LPARAM lParam, BYTE keyChar = 0, BYTE keyMods = 0);
+    void postQuit(int code);
+    // Takes the next message; blocks when `wait` and nothing is there. False
+    // only without `wait` and nothing queued.
+    bool getMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
+    void purgeMessages(HWND h);
+    BYTE keyMods() const { return keyMods_; }
+    void noteActivity() { ++activity_; }
+
+    // ---- focus and activation ----
+    HWND active() const { return active_; }
+    HWND focus() const { return focus_; }
+    HWND setFocus(HWND h);
+    HWND activate(HWND h);
+    void activateNext(HWND leaving);
+    void bringToTop(HWND h);
+
+    // ---- drawing ----
+    void invalidate(Window& w, const RECT* rect, bool erase);
+    void validate(Window& w, const RECT* rect);
+    void markDirty() { dirty_ = true; ++activity_; }
+    Caret& caret() { return caret_; }
+    void compose();
+    const Surface& screen() const { return screen_; }
+    CaretState caretState() const { return caretState_; }
+    void present(bool force);
+    void snapshot();
+    void shutdown();
+    // Keeps the screen as it is now, for the final snapshot, when the last
+    // visible top-level window is about to go: a program that ends by
+    // destroying its window still shows what it last showed.
+    void keepScreenBeforeLastWindowGoes(HWND leaving);
+    int placeIcon(HWND h);
+
+    // ---- modal state ----
+    int modalDepth = 0;
+
+    // ---- input ----
+    void handleEvent(const InputEvent& event);
+    void resizeScreen(int columns, int rows);
+    void maximizeGeometry(Window& w, RECT& out);
+
+private:
+    void pollDriver(bool blocking);
+    bool findQueued(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
+    bool findPaint(MSG* msg, HWND filter, UINT first, UINT last);
+    bool findPaintIn(HWND h, MSG* msg, HWND filter);
+    bool matches(const MSG& m, HWND filter, UINT first, UINT last) const;
+    void freeGraveyard();
+
+    std::unique_ptr<Driver> driver_;
+    HandleTable handles_;
+    std::vector<std::unique_ptr<WindowClass>> classes_;
+    std::vector<HWND> zorder_;
+    std::vector<std::unique_ptr<UserObject>> graveyard_;
+    HWND desktopHwnd_ = 0;
+    HTASK task_ = 0;
+    std::deque<MSG> queue_;
+    bool quit_ = false;
+    int quitCode_ = 0;
+    BYTE keyMods_ = 0;
+    HWND active_ = 0;
+    HWND focus_ = 0;
+    Caret caret_;
+    Surface screen_;
+    Surface lastScreen_;
+    bool haveLastScreen_ = false;
+    CaretState caretState_;
+    std::vector<HWND> owners_;  // per screen cell: whose client shows there
+    bool dirty_ = true;
+    bool presentedOnce_ = false;
+    std::string lastTitle_;
+    unsigned long activity_ = 0;
+    unsigned long idleActivity_ = 0;
+    int idlePeeks_ = 0;
+    int peeksSincePoll_ = 0;
+    std::chrono::steady_clock::time_point lastPoll_, lastPresent_;
+    bool shutDown_ = false;
+
+public:
+    int callDepth = 0;  // window procedures running
+    ATOM nextAtom = 0xC000;
+    int defaultPlacements = 0;
+};
+
+// The desktop of the process; made with a null driver on first use when
+// InitDesktop has not run (unit tests of other parts).
+Desktop& TheDesktop();
+bool HaveDesktop();
+
+// Helpers shared by the files of this folder.
+std::string TextOf(LPCSTR text);  // nullptr and resource ids read as ""
+bool EqualNoCase(std::string_view a, std::string_view b);
+std::uint32_t CellColor(COLORREF c);
+inline bool RectEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+RECT Intersect(const RECT& a, const RECT& b);
+RECT Union(const RECT& a, const RECT& b);
+int FloorDiv(int a, int b);
+void DrawText(Surface& s, int col, int row, std::string_view cp1252, std::uint32_t fg, std::uint32_t bg,
+              int maxCol = 1 << 30);
+char32_t AnsiChar(unsigned char c);
+std::string StripAmpersand(std::string_view text, int* mnemonicIndex = nullptr);
+
+// Built-in window classes (controls and dialogs), registered by the desktop.
+void RegisterControlClasses(Desktop& d);
+LRESULT DialogDefProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+bool IsDialogWindow(HWND hwnd);
+// A dialog's or message box's own handling of a key before it is dispatched.
+bool DialogKey(HWND dialog, const MSG& msg);
+
+// Menus: the menu bar texts for drawing, and the keyboard menu loop.
+struct MenuBarItem {
+    std::string text;
+    int mnemonic = -1;
+    bool grayed = false;
+    bool help = false;
+};
+std::vector<MenuBarItem> MenuBarItems(HMENU menu);
+void RunMenuLoop(HWND window, int openIndex, char mnemonic);
+bool MenuLoopActive();
+void DrawMenuPopups(Surface& screen);
+
+// Colours of the desktop, in the driver's 0xRRGGBB form.
+namespace colors {
+constexpr std::uint32_t kDesktop = 0x008080;
+constexpr std::uint32_t kFrame = 0xC0C0C0;
+constexpr std::uint32_t kFrameText = 0x000000;
+constexpr std::uint32_t kActiveCaption = 0x000080;
+constexpr std::uint32_t kActiveCaptionText = 0xFFFFFF;
+constexpr std::uint32_t kInactiveCaption = 0x808080;
+constexpr std::uint32_t kInactiveCaptionText = 0xC0C0C0;
+constexpr std::uint32_t kMenu = 0xC0C0C0;
+constexpr std::uint32_t kMenuText = 0x000000;
+constexpr std::uint32_t kMenuGray = 0x808080;
+constexpr std::uint32_t kMenuMnemonic = 0x800000;
+constexpr std::uint32_t kMenuSelect = 0x008000;
+constexpr std::uint32_t kMenuSelectText = 0xFFFFFF;
+constexpr std::uint32_t kScroll = 0x808080;
+constexpr std::uint32_t kScrollText = 0xC0C0C0;
+constexpr std::uint32_t kDialog = 0xC0C0C0;
+constexpr std::uint32_t kDialogText = 0x000000;
+constexpr std::uint32_t kButton = 0x008080;
+constexpr std::uint32_t kButtonText = 0xFFFFFF;
+constexpr std::uint32_t kButtonFocus = 0x00FFFF;
+constexpr std::uint32_t kList = 0xFFFFFF;
+constexpr std::uint32_t kListText = 0x000000;
+constexpr std::uint32_t kListSelect = 0x000080;
+constexpr std::uint32_t kListSelectText = 0xFFFFFF;
+constexpr std::uint32_t kIcon = 0xC0C0C0;
+}  // namespace colors
+
+}  // namespace vlp

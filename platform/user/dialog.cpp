@@ -1,0 +1,486 @@
+// The modal dialog manager: dialogs built from templates, the keyboard
+// interface of dialogs (Tab, Enter, Esc, arrows between buttons, mnemonics),
+// and the message box, which is a dialog built in code.
+#include <algorithm>
+#include <cstring>
+
+#include "gdi/gdi.h"
+#include "kernel/modules.h"
+#include "user/controls.h"
+#include "vlplatform/resources.h"
+
+namespace vlp {
+
+namespace {
+
+Desktop& D() { return TheDesktop(); }
+
+constexpr LRESULT kDlgcWantChars = 0x0080, kDlgcButton = 0x2000, kDlgcStatic = 0x0100, kDlgcHasSetSel = 0x0008;
+
+struct DialogData : WindowExtra {
+    DLGPROC proc = nullptr;
+    bool ended = false;
+    int result = 0;
+    HWND savedFocus = 0;
+    bool messageBox = false;
+    std::vector<int> buttons;  // message box: the button ids in order
+};
+
+DialogData* DataOf(HWND h) {
+    Window* w = D().liveWindow(h);
+    return w ? dynamic_cast<DialogData*>(w->extra.get()) : nullptr;
+}
+
+LRESULT DlgCode(HWND h) { return SendMessage(h, kWmGetDlgCode, 0, 0); }
+
+bool Focusable(HWND h) {
+    Window* w = D().liveWindow(h);
+    return w && w->visible && !(w->style & WS_DISABLED) && !(DlgCode(h) & kDlgcStatic);
+}
+
+// The controls that Tab visits: those with WS_TABSTOP, or every focusable one
+// when none has it.
+std::vector<HWND> TabOrder(HWND dialog) {
+    std::vector<HWND> out, all;
+    Window* w = D().liveWindow(dialog);
+    if (!w) return out;
+    for (HWND c : w->children) {
+        if (!Focusable(c)) continue;
+        all.push_back(c);
+        if (D().window(c)->style & WS_TABSTOP) out.push_back(c);
+    }
+    return out.empty() ? all : out;
+}
+
+HWND FirstTabStop(HWND dialog) {
+    auto order = TabOrder(dialog);
+    return order.empty() ? 0 : order.front();
+}
+
+void FocusControl(HWND control) {
+    SetFocus(control);
+    if (DlgCode(control) & kDlgcHasSetSel) SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, 0x7FFF));
+}
+
+void Click(HWND dialog, HWND button) {
+    Window* b = D().liveWindow(button);
+    if (!b) return;
+    if (b->style & WS_DISABLED) {
+        MessageBeep(0);
+        return;
+    }
+    SendMessage(dialog, WM_COMMAND, b->id, MAKELPARAM(button, WORD(kBnClicked)));
+}
+
+HWND DefaultButton(HWND dialog) {
+    Desktop& d = D();
+    const HWND focus = d.focus();
+    if (focus && d.isDescendant(dialog, focus) && IsControlClass(focus, "BUTTON")) return focus;
+    Window* w = d.liveWindow(dialog);
+    if (!w) return 0;
+    for (HWND c : w->children)
+        if (IsControlClass(c, "BUTTON") && (d.window(c)->style & 0x0F) == BS_DEFPUSHBUTTON) return c;
+    return 0;
+}
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
+
+// The control a mnemonic letter selects: a button is pressed, a label gives
+// the focus to the next control after it.
+bool Mnemonic(HWND dialog, char letter, bool firstLetters) {
+    Desktop& d = D();
+    Window* w = d.liveWindow(dialog);
+    if (!w) return false;
+    letter = Upper(letter);
+    const auto kids = w->children;
+    for (int pass = 0; pass < (firstLetters ? 2 : 1); ++pass) {
+        for (std::size_t i = 0; i < kids.size(); ++i) {
+            Window* c = d.liveWindow(kids[i]);
+            if (!c || !c->visible) continue;
+            int index = -1;
+            const std::string label = StripAmpersand(c->title, &index);
+            if (pass == 1) index = label.empty() ? -1 : 0;
+            if (index < 0 || Upper(label[std::size_t(index)]) != letter) continue;
+            if (IsControlClass(kids[i], "BUTTON")) {
+                if (c->style & WS_DISABLED) continue;
+                SetFocus(kids[i]);
+                Click(dialog, kids[i]);
+                return true;
+            }
+            if (IsControlClass(kids[i], "STATIC")) {
+                for (std::size_t j = i + 1; j < kids.size(); ++j)
+                    if (Focusable(kids[j])) {
+                        FocusControl(kids[j]);
+                        return true;
+                    }
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsDialogWindow(HWND hwnd) { return DataOf(hwnd) != nullptr; }
+
+LRESULT DialogDefProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Desktop& d = D();
+    DialogData* data = DataOf(hwnd);
+    if (data && data->proc && message != WM_INITDIALOG) {
+        const BOOL handled = data->proc(hwnd, message, wParam, lParam);
+        if (handled) return handled;
+        data = DataOf(hwnd);
+    }
+    switch (message) {
+    case WM_ACTIVATE:
+        if (!data) return 0;
+        if (wParam != kWaInactive) {
+            HWND target = d.liveWindow(data->savedFocus) ? data->savedFocus : FirstTabStop(hwnd);
+            d.setFocus(target ? target : hwnd);
+        } else if (d.focus() && d.isDescendant(hwnd, d.focus()) && d.focus() != hwnd) {
+            data->savedFocus = d.focus();
+        }
+        return 0;
+    case WM_SETFOCUS:
+        if (data) {
+            HWND target = d.liveWindow(data->savedFocus) ? data->savedFocus : FirstTabStop(hwnd);
+            if (target) d.setFocus(target);
+        }
+        return 0;
+    case WM_CLOSE:
+        SendMessage(hwnd, WM_COMMAND, WPARAM(IDCANCEL), MAKELPARAM(GetDlgItem(hwnd, IDCANCEL), WORD(kBnClicked)));
+        return 0;
+    case WM_ERASEBKGND: {
+        RECT r;
+        GetClientRect(hwnd, &r);
+        static HBRUSH brush = 0;
+        std::uint32_t dummy;
+        if (!BrushColor(brush, dummy)) brush = CreateSolidBrush(RGB(192, 192, 192));
+        FillRect(HDC(wParam), &r, brush);
+        return 1;
+    }
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+bool DialogKey(HWND dialog, const MSG& msg) {
+    Desktop& d = D();
+    if (!d.isDescendant(dialog, msg.hwnd)) return false;
+    DialogData* data = DataOf(dialog);
+    const HWND focus = d.focus();
+    const LRESULT code = (focus && d.isDescendant(dialog, focus)) ? DlgCode(focus) : 0;
+    if (msg.message == WM_KEYDOWN) {
+        const bool shift = (msg.keyMods & kModShift) != 0;
+        switch (msg.wParam) {
+        case VK_TAB: {
+            if (msg.keyMods & kModControl) return false;
+            auto order = TabOrder(dialog);
+            if (order.empty()) return true;
+            auto it = std::find(order.begin(), order.end(), focus);
+            std::size_t i = it == order.end() ? 0 : std::size_t(it - order.begin());
+            i = it == order.end() ? (shift ? order.size() - 1 : 0)
+                                  : (shift ? (i + order.size() - 1) % order.size() : (i + 1) % order.size());
+            FocusControl(order[i]);
+            return true;
+        }
+        case VK_RETURN: {
+            if (HWND b = DefaultButton(dialog)) {
+                Click(dialog, b);
+            } else {
+                HWND ok = GetDlgItem(dialog, IDOK);
+                if (ok && !IsWindowEnabled(ok)) {
+                    MessageBeep(0);
+                    return true;
+                }
+                SendMessage(dialog, WM_COMMAND, WPARAM(IDOK), MAKELPARAM(ok, WORD(kBnClicked)));
+            }
+            return true;
+        }
+        case VK_ESCAPE:
+            SendMessage(dialog, WM_COMMAND, WPARAM(IDCANCEL), MAKELPARAM(GetDlgItem(dialog, IDCANCEL), WORD(kBnClicked)));
+            return true;
+        case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: {
+            if (!(code & kDlgcButton)) return false;
+            std::vector<HWND> buttons;
+            for (HWND c : d.window(dialog)->children)
+                if (IsControlClass(c, "BUTTON") && Focusable(c)) buttons.push_back(c);
+            auto it = std::find(buttons.begin(), buttons.end(), focus);
+            if (it == buttons.end()) return true;
+            std::size_t i = std::size_t(it - buttons.begin());
+            const bool back = msg.wParam == VK_LEFT || msg.wParam == VK_UP;
+            i = back ? (i + buttons.size() - 1) % buttons.size() : (i + 1) % buttons.size();
+            SetFocus(buttons[i]);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+    if (msg.message == WM_SYSKEYDOWN && (msg.keyMods & kModAlt) && msg.keyChar > ' ') {
+        if (Mnemonic(dialog, char(msg.keyChar), data && data->messageBox)) return true;
+        return false;
+    }
+    if (msg.message == WM_SYSCHAR) return true;
+    if (msg.message == WM_CHAR && !(code & kDlgcWantChars)) {
+        const char c = char(msg.wParam);
+        if (c > ' ') {
+            if (!Mnemonic(dialog, c, data && data->messageBox)) MessageBeep(0);
+            return true;
+        }
+        if (c == ' ' && (code & kDlgcButton)) return false;
+        return c != ' ';
+    }
+    return false;
+}
+
+namespace {
+
+// Runs the modal loop of a dialog until EndDialog; the owner is disabled
+// meanwhile and gets the activation back afterwards.
+int RunModal(HWND dialog, HWND owner) {
+    Desktop& d = D();
+    const bool disableOwner = owner && IsWindowEnabled(owner);
+    if (disableOwner) EnableWindow(owner, FALSE);
+    ShowWindow(dialog, SW_SHOW);
+    UpdateWindow(dialog);
+    ++d.modalDepth;
+    int result = IDCANCEL;
+    for (;;) {
+        DialogData* data = DataOf(dialog);
+        if (!data) break;
+        if (data->ended) {
+            result = data->result;
+            break;
+        }
+        MSG msg;
+        d.getMessage(&msg, 0, 0, 0, true, true);
+        if (msg.message == WM_QUIT) {
+            d.postQuit(int(msg.wParam));
+            break;
+        }
+        if ((msg.message >= WM_KEYDOWN && msg.message <= 0x0108) && DialogKey(dialog, msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    --d.modalDepth;
+    if (disableOwner && d.liveWindow(owner)) EnableWindow(owner, TRUE);
+    if (d.liveWindow(dialog)) DestroyWindow(dialog);
+    if (owner && d.liveWindow(owner) && !d.active()) SetActiveWindow(owner);
+    return result;
+}
+
+HWND CreateDialogWindow(HWND owner, const std::string& caption, DWORD style, int x, int y, int cx, int cy,
+                        HINSTANCE instance, DLGPROC proc, bool messageBox) {
+    Desktop& d = D();
+    // The template gives the client area; the frame and caption go around it.
+    Window probe;
+    probe.style = style;
+    const NonClient nc = d.nonClient(probe);
+    const int width = cx + 2 * nc.frameX;
+    const int height = cy + 2 * nc.frameY + nc.caption;
+    x = std::clamp(x, 0, std::max(0, d.screenWidth() - width));
+    y = std::clamp(y, 0, std::max(0, d.screenHeight() - height));
+    x -= x % kCellWidth;
+    y -= y % kCellHeight;
+    const HWND h = CreateWindow(MAKEINTRESOURCE(d.findClass("#32770")->atom), caption.c_str(), style & ~WS_VISIBLE,
+                                std::int16_t(x), std::int16_t(y), std::int16_t(width), std::int16_t(height), owner, 0,
+                                instance, nullptr);
+    if (!h) return 0;
+    auto data = std::make_unique<DialogData>();
+    data->proc = proc;
+    data->messageBox = messageBox;
+    d.window(h)->extra = std::move(data);
+    return h;
+}
+
+}  // namespace
+
+}  // namespace vlp
+
+using namespace vlp;
+
+std::int16_t DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc) {
+    return DialogBoxParam(instance, templateName, owner, proc, 0);
+}
+
+std::int16_t DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param) {
+    Desktop& d = D();
+    const vlres::ModuleResources* res = ModuleResourcesOf(instance);
+    if (!res) return -1;
+    const vlres::DialogTemplate* t = nullptr;
+    for (const auto& dt : res->dialogs) {
+        if (IS_INTRESOURCE(templateName)) {
+            if (EqualNoCase(dt.name ? dt.name : "", "#" + std::to_string(std::uintptr_t(templateName)))) t = &dt;
+        } else if (templateName && dt.name && EqualNoCase(dt.name, templateName)) {
+            t = &dt;
+        }
+        if (t) break;
+    }
+    if (!t) return -1;
+    owner = d.topLevelOf(owner);
+    // Dialog units: 4 per cell across, 8 per cell down, so 2 pixels each way.
+    int x = t->x * 2, y = t->y * 2;
+    if (Window* o = d.liveWindow(owner)) {
+        const POINT co = d.clientOrigin(*o);
+        x += co.x;
+        y += co.y;
+    }
+    const DWORD style = (t->style | WS_POPUP) & ~WS_CHILD;
+    const HWND dialog = CreateDialogWindow(owner, TextOf(t->caption), style, x, y, t->cx * 2, t->cy * 2, instance,
+                                           proc, false);
+    if (!dialog) return -1;
+    for (const vlres::DialogControl& c : t->controls) {
+        std::string cls = TextOf(c.className);
+        DWORD cstyle = c.style | WS_CHILD;
+        if (EqualNoCase(cls, "ICON")) {
+            cls = "STATIC";
+            cstyle = (cstyle & ~0x0Fu) | SS_ICON;
+        }
+        if (!d.findClass(cls.c_str())) continue;
+        CreateWindow(cls.c_str(), c.text ? c.text : "", cstyle, std::int16_t(c.x * 2), std::int16_t(c.y * 2),
+                     std::int16_t(c.cx * 2), std::int16_t(c.cy * 2), dialog, HMENU(WORD(c.id)), instance, nullptr);
+    }
+    const HWND first = FirstTabStop(dialog);
+    BOOL setFocus = TRUE;
+    if (proc) setFocus = proc(dialog, WM_INITDIALOG, first, param);
+    if (!d.liveWindow(dialog)) return -1;
+    if (DialogData* data = DataOf(dialog)) {
+        if (d.focus() && d.isDescendant(dialog, d.focus()) && d.focus() != dialog)
+            data->savedFocus = d.focus();
+        else if (setFocus)
+            data->savedFocus = first;
+    }
+    return std::int16_t(RunModal(dialog, owner));
+}
+
+void EndDialog(HWND dialog, std::int16_t result) {
+    if (DialogData* data = DataOf(dialog)) {
+        data->ended = true;
+        data->result = result;
+    }
+}
+
+HWND GetDlgItem(HWND dialog, std::int16_t id) {
+    Desktop& d = D();
+    Window* w = d.liveWindow(dialog);
+    if (!w) return 0;
+    for (HWND c : w->children)
+        if (Window* cw = d.liveWindow(c); cw && cw->id == WORD(id)) return c;
+    return 0;
+}
+
+LRESULT SendDlgItemMessage(HWND dialog, std::int16_t id, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND c = GetDlgItem(dialog, id);
+    return c ? SendMessage(c, message, wParam, lParam) : 0;
+}
+
+void SetDlgItemText(HWND dialog, std::int16_t id, LPCSTR text) {
+    if (HWND c = GetDlgItem(dialog, id)) SetWindowText(c, text);
+}
+
+std::int16_t GetDlgItemText(HWND dialog, std::int16_t id, LPSTR buffer, std::int16_t size) {
+    if (buffer && size > 0) buffer[0] = 0;
+    const HWND c = GetDlgItem(dialog, id);
+    return c ? GetWindowText(c, buffer, size) : 0;
+}
+
+// ---------------------------------------------------------------- message box
+
+namespace {
+
+BOOL MessageBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message != WM_COMMAND) return FALSE;
+    DialogData* data = DataOf(dialog);
+    if (!data) return FALSE;
+    const int id = std::int16_t(wParam);
+    if (std::find(data->buttons.begin(), data->buttons.end(), id) != data->buttons.end()) {
+        EndDialog(dialog, std::int16_t(id));
+        return TRUE;
+    }
+    // Esc (and closing the box) answers Cancel, or the only button there is.
+    if (id == IDCANCEL && data->buttons.size() == 1) {
+        EndDialog(dialog, std::int16_t(data->buttons.front()));
+        return TRUE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+std::int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    Desktop& d = D();
+    struct Button { int id; const char* label; };
+    std::vector<Button> buttons;
+    switch (type & 0x0F) {
+    case MB_OKCANCEL: buttons = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}}; break;
+    case MB_ABORTRETRYIGNORE: buttons = {{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}}; break;
+    case MB_YESNOCANCEL: buttons = {{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "Cancel"}}; break;
+    case MB_YESNO: buttons = {{IDYES, "&Yes"}, {IDNO, "&No"}}; break;
+    case MB_RETRYCANCEL: buttons = {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}}; break;
+    default: buttons = {{IDOK, "OK"}}; break;
+    }
+    const char* icon = nullptr;
+    switch (type & 0xF0) {
+    case MB_ICONHAND: icon = "(X)"; break;
+    case MB_ICONQUESTION: icon = "(?)"; break;
+    case MB_ICONEXCLAMATION: icon = "(!)"; break;
+    case MB_ICONINFORMATION: icon = "(i)"; break;
+    default: break;
+    }
+    if (icon) MessageBeep(type & 0xF0);
+
+    const int screenCols = d.screenColumns();
+    const int wrapWidth = std::clamp(screenCols * 5 / 8, 10, std::max(10, screenCols - 12));
+    const std::vector<std::string> lines = WrapText(TextOf(text), wrapWidth);
+    int textWidth = 0;
+    for (const auto& l : lines) textWidth = std::max(textWidth, int(l.size()));
+    constexpr int kButtonCells = 10, kGap = 2;
+    const int iconCells = icon ? 5 : 0;
+    const int buttonsWidth = int(buttons.size()) * kButtonCells + (int(buttons.size()) - 1) * kGap;
+    const std::string title = caption ? TextOf(caption) : "Error";
+    int cols = std::max({textWidth + iconCells + 4, buttonsWidth + 4, int(title.size()) + 8});
+    cols = std::min(cols, std::max(1, screenCols - 2));
+    const int rows = int(lines.size()) + 4;
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | 0x0080 /*DS_MODALFRAME*/;
+    const int width = cols * kCellWidth, height = rows * kCellHeight;
+    Window probe;
+    probe.style = style;
+    const NonClient nc = d.nonClient(probe);
+    const int x = (d.screenWidth() - width - 2 * nc.frameX) / 2;
+    const int y = (d.screenHeight() - height - 2 * nc.frameY - nc.caption) / 2;
+    owner = d.topLevelOf(owner);
+    const HWND box = CreateDialogWindow(owner, title, style, x, y, width, height, 0, MessageBoxProc, true);
+    if (!box) return 0;
+    DialogData* data = DataOf(box);
+    if (icon)
+        CreateWindow("STATIC", icon, WS_CHILD | WS_VISIBLE | SS_LEFT, 2 * kCellWidth, kCellHeight, 3 * kCellWidth,
+                     kCellHeight, box, 0xFFFF, 0, nullptr);
+    const int textLeft = 2 + iconCells;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        CreateWindow("STATIC", lines[i].c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, std::int16_t(textLeft * kCellWidth),
+                     std::int16_t((1 + int(i)) * kCellHeight), std::int16_t(std::max(1, cols - textLeft) * kCellWidth),
+                     kCellHeight, box, 0xFFFF, 0, nullptr);
+    int def = (type & 0x0300) >> 8;
+    if (def >= int(buttons.size())) def = 0;
+    const int bx = std::max(0, (cols - buttonsWidth) / 2);
+    HWND defButton = 0;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const DWORD bstyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (int(i) == def ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        const HWND b = CreateWindow("BUTTON", buttons[i].label, bstyle,
+                                    std::int16_t((bx + int(i) * (kButtonCells + kGap)) * kCellWidth),
+                                    std::int16_t((rows - 2) * kCellHeight), kButtonCells * kCellWidth, kCellHeight,
+                                    box, HMENU(WORD(buttons[i].id)), 0, nullptr);
+        if (int(i) == def) defButton = b;
+        data = DataOf(box);
+        if (data) data->buttons.push_back(buttons[i].id);
+    }
+    if (data) data->savedFocus = defButton;
+    return std::int16_t(RunModal(box, owner));
+}
+
+BOOL WinHelp(HWND window, LPCSTR, UINT command, std::uintptr_t) {
+    if (command == HELP_QUIT) return TRUE;
+    MessageBox(window, "No help is available.", "Help", MB_OK | MB_ICONINFORMATION);
+    return FALSE;
+}

@@ -1,0 +1,408 @@
+// Menus, accelerators and the other resources of a module (strings, icons,
+// cursors).
+#include "user/menu.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "kernel/modules.h"
+
+using namespace vlp;
+
+namespace {
+
+Desktop& D() { return TheDesktop(); }
+
+struct Accel : UserObject {
+    Accel() : UserObject(ObjectKind::Accel) {}
+    std::vector<vlres::AccelEntry> entries;
+};
+
+struct Icon : UserObject {
+    Icon() : UserObject(ObjectKind::Icon) {}
+    std::string name;
+};
+
+struct CursorObject : UserObject {
+    CursorObject() : UserObject(ObjectKind::Cursor) {}
+};
+
+// A resource name: text compared without case, or "#id" for an integer name.
+bool NameMatches(const char* stored, LPCSTR wanted) {
+    if (!stored || !wanted) return false;
+    if (IS_INTRESOURCE(wanted)) {
+        const std::string id = "#" + std::to_string(std::uintptr_t(wanted));
+        return EqualNoCase(stored, id);
+    }
+    return EqualNoCase(stored, wanted);
+}
+
+void BuildMenu(std::span<const vlres::MenuEntry> entries, std::size_t& i, int depth, Menu& into) {
+    while (i < entries.size() && entries[i].depth >= depth) {
+        const vlres::MenuEntry& e = entries[i];
+        if (e.depth > depth) {  // items without a popup above them
+            ++i;
+            continue;
+        }
+        ++i;
+        if (e.flags & MF_POPUP) {
+            auto sub = std::make_unique<Menu>();
+            sub->popup = true;
+            Menu* raw = sub.get();
+            const HMENU h = D().handles().add(std::move(sub));
+            BuildMenu(entries, i, depth + 1, *raw);
+            into.items.push_back(MenuItem{UINT(e.flags | MF_POPUP), h, h, TextOf(e.text)});
+        } else {
+            into.items.push_back(MenuItem{e.flags, e.id, 0, (e.flags & MF_SEPARATOR) ? "" : TextOf(e.text)});
+        }
+    }
+}
+
+void MenuChanged() { D().markDirty(); }
+
+// Inserts at a position of `menu` (index <= size).
+bool InsertItem(Menu& menu, std::size_t index, UINT flags, UINT idOrPopup, LPCSTR text) {
+    MenuItem item;
+    item.flags = flags & ~(MF_BYPOSITION | MF_APPEND | MF_DELETE | MF_REMOVE | MF_CHANGE);
+    if (flags & MF_POPUP) {
+        if (!MenuOf(idOrPopup)) return false;
+        item.popup = idOrPopup;
+        item.id = idOrPopup;
+        MenuOf(idOrPopup)->popup = true;
+    } else {
+        item.id = idOrPopup;
+    }
+    if (!(flags & MF_SEPARATOR)) item.text = TextOf(text);
+    index = std::min(index, menu.items.size());
+    menu.items.insert(menu.items.begin() + std::ptrdiff_t(index), std::move(item));
+    MenuChanged();
+    return true;
+}
+
+void DestroyMenuTree(HMENU h, int guard = 0) {
+    Menu* m = MenuOf(h);
+    if (!m || guard > 32) return;
+    for (const MenuItem& it : m->items)
+        if (it.popup) DestroyMenuTree(it.popup, guard + 1);
+    D().handles().remove(h);
+}
+
+}  // namespace
+
+namespace vlp {
+
+Menu* MenuOf(HMENU h) { return D().handles().get<Menu>(h, ObjectKind::Menu); }
+
+bool FindMenuItem(HMENU h, UINT item, UINT flags, Menu*& owner, std::size_t& index, int depth) {
+    Menu* m = MenuOf(h);
+    if (!m || depth > 32) return false;
+    if (flags & MF_BYPOSITION) {
+        if (item >= m->items.size()) return false;
+        owner = m;
+        index = item;
+        return true;
+    }
+    for (std::size_t i = 0; i < m->items.size(); ++i) {
+        const MenuItem& it = m->items[i];
+        if (it.id == item && !(it.flags & MF_SEPARATOR)) {
+            owner = m;
+            index = i;
+            return true;
+        }
+        if (it.popup && FindMenuItem(it.popup, item, flags, owner, index, depth + 1)) return true;
+    }
+    return false;
+}
+
+std::vector<MenuBarItem> MenuBarItems(HMENU menu) {
+    std::vector<MenuBarItem> out;
+    Menu* m = MenuOf(menu);
+    if (!m) return out;
+    for (const MenuItem& it : m->items) {
+        if (it.flags & MF_SEPARATOR) continue;
+        MenuBarItem b;
+        std::string text = it.text.substr(0, it.text.find('\t'));
+        b.text = StripAmpersand(text, &b.mnemonic);
+        b.grayed = (it.flags & (MF_GRAYED | MF_DISABLED)) != 0;
+        b.help = (it.flags & MF_HELP) != 0;
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+}  // namespace vlp
+
+// ---------------------------------------------------------------- menus
+
+HMENU LoadMenu(HINSTANCE instance, LPCSTR name) {
+    const vlres::ModuleResources* res = ModuleResourcesOf(instance);
+    if (!res) return 0;
+    for (const vlres::MenuTemplate& t : res->menus) {
+        if (!NameMatches(t.name, name)) continue;
+        auto bar = std::make_unique<Menu>();
+        Menu* raw = bar.get();
+        const HMENU h = D().handles().add(std::move(bar));
+        std::size_t i = 0;
+        BuildMenu(t.entries, i, 0, *raw);
+        return h;
+    }
+    return 0;
+}
+
+HMENU CreateMenu() { return D().handles().add(std::make_unique<Menu>()); }
+
+HMENU CreatePopupMenu() {
+    auto m = std::make_unique<Menu>();
+    m->popup = true;
+    return D().handles().add(std::move(m));
+}
+
+BOOL DestroyMenu(HMENU menu) {
+    if (!MenuOf(menu)) return FALSE;
+    Desktop& d = D();
+    for (HWND h : d.zorder())
+        if (Window* w = d.liveWindow(h); w && w->menu == menu) w->menu = 0;
+    DestroyMenuTree(menu);
+    MenuChanged();
+    return TRUE;
+}
+
+HMENU GetMenu(HWND window) {
+    Window* w = D().liveWindow(window);
+    return w && !w->isChild() ? w->menu : 0;
+}
+
+BOOL SetMenu(HWND window, HMENU menu) {
+    Desktop& d = D();
+    Window* w = d.liveWindow(window);
+    if (!w || w->isChild() || (menu && !MenuOf(menu))) return FALSE;
+    const RECT old = d.clientRect(*w);
+    w->menu = menu;
+    d.resizeStore(*w);
+    d.markDirty();
+    const RECT now = d.clientRect(*w);
+    if (now.bottom - now.top != old.bottom - old.top) {
+        d.invalidate(*w, nullptr, true);
+        d.send(window, WM_SIZE, w->maximized ? kSizeMaximized : kSizeRestored,
+               MAKELPARAM(WORD(now.right - now.left), WORD(now.bottom - now.top)));
+    }
+    return TRUE;
+}
+
+void DrawMenuBar(HWND) { MenuChanged(); }
+
+HMENU GetSubMenu(HMENU menu, std::int16_t position) {
+    Menu* m = MenuOf(menu);
+    if (!m || position < 0 || std::size_t(position) >= m->items.size()) return 0;
+    return m->items[std::size_t(position)].popup;
+}
+
+std::int16_t GetMenuItemCount(HMENU menu) {
+    Menu* m = MenuOf(menu);
+    return m ? std::int16_t(m->items.size()) : -1;
+}
+
+UINT GetMenuItemID(HMENU menu, std::int16_t position) {
+    Menu* m = MenuOf(menu);
+    if (!m || position < 0 || std::size_t(position) >= m->items.size()) return UINT(-1);
+    const MenuItem& it = m->items[std::size_t(position)];
+    if (it.popup) return UINT(-1);
+    return (it.flags & MF_SEPARATOR) ? 0 : it.id;
+}
+
+std::int16_t GetMenuString(HMENU menu, UINT item, LPSTR buffer, std::int16_t size, UINT flags) {
+    Menu* owner = nullptr;
+    std::size_t index = 0;
+    if (buffer && size > 0) buffer[0] = 0;
+    if (!FindMenuItem(menu, item, flags, owner, index)) return 0;
+    const std::string& text = owner->items[index].text;
+    if (!buffer || size <= 0) return 0;
+    const std::size_t n = std::min<std::size_t>(text.size(), std::size_t(size - 1));
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = 0;
+    return std::int16_t(n);
+}
+
+UINT GetMenuState(HMENU menu, UINT item, UINT flags) {
+    Menu* owner = nullptr;
+    std::size_t index = 0;
+    if (!FindMenuItem(menu, item, flags, owner, index)) return UINT(-1);
+    const MenuItem& it = owner->items[index];
+    if (it.popup) {
+        Menu* sub = MenuOf(it.popup);
+        const UINT count = sub ? UINT(sub->items.size()) : 0;
+        return UINT((count << 8) | ((it.flags | MF_POPUP) & 0xFF));
+    }
+    return UINT(it.flags & ~MF_HELP & 0xFFFF);
+}
+
+BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags) {
+    Menu* owner = nullptr;
+    std::size_t index = 0;
+    if (!FindMenuItem(menu, item, flags, owner, index)) return -1;
+    MenuItem& it = owner->items[index];
+    const UINT mask = MF_GRAYED | MF_DISABLED;
+    const BOOL previous = BOOL(it.flags & mask);
+    it.flags = UINT((it.flags & ~mask) | (flags & mask));
+    MenuChanged();
+    return previous;
+}
+
+BOOL AppendMenu(HMENU menu, UINT flags, UINT idOrPopup, LPCSTR text) {
+    Menu* m = MenuOf(menu);
+    if (!m) return FALSE;
+    return InsertItem(*m, m->items.size(), flags, idOrPopup, text) ? TRUE : FALSE;
+}
+
+BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT idOrPopup, LPCSTR text) {
+    Menu* m = MenuOf(menu);
+    if (!m) return FALSE;
+    if (flags & MF_BYPOSITION) {
+        const std::size_t index = position == UINT(-1) ? m->items.size() : position;
+        return InsertItem(*m, index, flags, idOrPopup, text) ? TRUE : FALSE;
+    }
+    Menu* owner = nullptr;
+    std::size_t index = 0;
+    if (!FindMenuItem(menu, position, MF_BYCOMMAND, owner, index)) return AppendMenu(menu, flags, idOrPopup, text);
+    return InsertItem(*owner, index, flags, idOrPopup, text) ? TRUE : FALSE;
+}
+
+BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) {
+    Menu* owner = nullptr;
+    std::size_t index = 0;
+    if (!FindMenuItem(menu, position, flags, owner, index)) return FALSE;
+    const HMENU popup = owner->items[index].popup;
+    owner->items.erase(owner->items.begin() + std::ptrdiff_t(index));
+    if (popup) DestroyMenuTree(popup);
+    MenuChanged();
+    return TRUE;
+}
+
+BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) {
+    Menu* owner = nullptr;
+    std::size_t index = 0;
+    if (!FindMenuItem(menu, position, flags, owner, index)) return FALSE;
+    owner->items.erase(owner->items.begin() + std::ptrdiff_t(index));
+    MenuChanged();
+    return TRUE;
+}
+
+// ---------------------------------------------------------------- accelerators
+
+HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name) {
+    static std::map<std::pair<HINSTANCE, std::string>, HACCEL> loaded;
+    const vlres::ModuleResources* res = ModuleResourcesOf(instance);
+    if (!res) return 0;
+    for (const vlres::AccelTable& t : res->accelerators) {
+        if (!NameMatches(t.name, name)) continue;
+        const auto key = std::make_pair(instance, std::string(t.name));
+        if (auto it = loaded.find(key); it != loaded.end() && D().handles().get<Accel>(it->second, ObjectKind::Accel))
+            return it->second;
+        auto a = std::make_unique<Accel>();
+        a->entries.assign(t.entries.begin(), t.entries.end());
+        const HACCEL h = D().handles().add(std::move(a));
+        loaded[key] = h;
+        return h;
+    }
+    return 0;
+}
+
+std::int16_t TranslateAccelerator(HWND window, HACCEL accelerators, MSG* msg) {
+    Desktop& d = D();
+    Accel* a = d.handles().get<Accel>(accelerators, ObjectKind::Accel);
+    if (!a || !msg || !d.liveWindow(window)) return 0;
+    const UINT m = msg->message;
+    if (m != WM_KEYDOWN && m != WM_SYSKEYDOWN && m != WM_CHAR && m != WM_SYSCHAR) return 0;
+    const BYTE mods = msg->keyMods & (kModShift | kModControl | kModAlt);
+    for (const vlres::AccelEntry& e : a->entries) {
+        const BYTE want = e.flags & (FSHIFT | FCONTROL | FALT);
+        bool hit = false;
+        if (e.flags & FVIRTKEY)
+            hit = (m == WM_KEYDOWN || m == WM_SYSKEYDOWN) && e.key == msg->wParam && want == mods;
+        else
+            hit = (m == WM_CHAR || m == WM_SYSCHAR) && e.key == msg->wParam &&
+                  ((want & FALT) != 0) == (m == WM_SYSCHAR);
+        if (!hit) continue;
+        // A command of a grayed item, or of an item in a grayed popup, is swallowed.
+        Window* w = d.liveWindow(window);
+        if (w && w->menu) {
+            SendMessage(window, WM_INITMENU, w->menu, 0);
+            if (!(w = d.liveWindow(window))) return 1;
+            if (MenuCommandDisabled(w->menu, e.command)) return 1;
+            if (w->minimized && MenuCommandPresent(w->menu, e.command)) return 1;
+        }
+        SendMessage(window, WM_COMMAND, e.command, MAKELPARAM(0, 1));
+        return 1;
+    }
+    return 0;
+}
+
+namespace vlp {
+
+bool MenuCommandPresent(HMENU menu, UINT command) {
+    Menu* owner = nullptr;
+    std::size_t index = 0;
+    return FindMenuItem(menu, command, MF_BYCOMMAND, owner, index);
+}
+
+bool MenuCommandDisabled(HMENU menu, UINT command, int depth) {
+    Menu* m = MenuOf(menu);
+    if (!m || depth > 32) return false;
+    for (const MenuItem& it : m->items) {
+        const bool off = (it.flags & (MF_GRAYED | MF_DISABLED)) != 0;
+        if (!it.popup && it.id == command && !(it.flags & MF_SEPARATOR)) return off;
+        if (it.popup && MenuCommandPresent(it.popup, command)) return off || MenuCommandDisabled(it.popup, command, depth + 1);
+    }
+    return false;
+}
+
+}  // namespace vlp
+
+// ---------------------------------------------------------------- resources
+
+std::int16_t LoadString(HINSTANCE instance, UINT id, LPSTR buffer, std::int16_t size) {
+    if (!buffer || size <= 0) return 0;
+    buffer[0] = 0;
+    const vlres::ModuleResources* res = ModuleResourcesOf(instance);
+    if (!res) return 0;
+    for (const vlres::StringEntry& s : res->strings) {
+        if (s.id != id || !s.text) continue;
+        const std::size_t n = std::min<std::size_t>(std::strlen(s.text), std::size_t(size - 1));
+        std::memcpy(buffer, s.text, n);
+        buffer[n] = 0;
+        return std::int16_t(n);
+    }
+    return 0;
+}
+
+HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
+    static std::map<std::pair<HINSTANCE, std::string>, HICON> loaded;
+    std::string key;
+    if (instance == 0) {
+        if (!IS_INTRESOURCE(name)) return 0;
+        key = "#" + std::to_string(std::uintptr_t(name));
+    } else {
+        const vlres::ModuleResources* res = ModuleResourcesOf(instance);
+        if (!res) return 0;
+        for (const vlres::IconResource& i : res->icons)
+            if (NameMatches(i.name, name)) key = i.name;
+        if (key.empty()) return 0;
+    }
+    if (auto it = loaded.find({instance, key});
+        it != loaded.end() && D().handles().get<Icon>(it->second, ObjectKind::Icon))
+        return it->second;
+    auto icon = std::make_unique<Icon>();
+    icon->name = key;
+    const HICON h = D().handles().add(std::move(icon));
+    loaded[{instance, key}] = h;
+    return h;
+}
+
+HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
+    static HCURSOR arrow = 0;
+    if (instance != 0 || !IS_INTRESOURCE(name)) return 0;
+    if (!arrow || !D().handles().get<CursorObject>(arrow, ObjectKind::Cursor))
+        arrow = D().handles().add(std::make_unique<CursorObject>());
+    return arrow;
+}

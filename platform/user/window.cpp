@@ -1,0 +1,649 @@
+// Window classes, creation and destruction, placement, text and the queries
+// on windows.
+#include <algorithm>
+#include <cstring>
+
+#include "user/desktop.h"
+
+using namespace vlp;
+
+namespace {
+
+Desktop& D() { return TheDesktop(); }
+
+std::int16_t CopyText(const std::string& text, LPSTR buffer, std::int16_t size) {
+    if (!buffer || size <= 0) return 0;
+    const std::size_t n = std::min<std::size_t>(text.size(), std::size_t(size - 1));
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = 0;
+    return std::int16_t(n);
+}
+
+// Applies a new placement, sending WM_SIZE and WM_MOVE as they change.
+void Place(Window& w, const RECT& r, WPARAM sizeType, bool forceSize = false) {
+    Desktop& d = D();
+    const HWND h = w.handle;
+    const RECT oldClient = d.clientRect(w);
+    const POINT oldOrigin = d.clientOrigin(w);
+    w.rect = r;
+    d.resizeStore(w);
+    const RECT client = d.clientRect(w);
+    const POINT origin = d.clientOrigin(w);
+    const int cw = client.right - client.left, ch = client.bottom - client.top;
+    const bool sized = forceSize || cw != oldClient.right - oldClient.left || ch != oldClient.bottom - oldClient.top;
+    d.markDirty();
+    if (sized) {
+        d.invalidate(w, nullptr, true);
+        d.send(h, WM_SIZE, sizeType, MAKELPARAM(WORD(cw), WORD(ch)));
+    }
+    Window* again = d.liveWindow(h);
+    if (!again) return;
+    const POINT rel = w.isChild() ? POINT{std::int16_t(r.left + client.left), std::int16_t(r.top + client.top)} : origin;
+    if (origin.x != oldOrigin.x || origin.y != oldOrigin.y || forceSize)
+        d.send(h, WM_MOVE, 0, MAKELPARAM(WORD(rel.x), WORD(rel.y)));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- classes
+
+ATOM RegisterClass(const WNDCLASS* wc) {
+    if (!wc || !wc->lpszClassName || IS_INTRESOURCE(wc->lpszClassName) || !*wc->lpszClassName) return 0;
+    Desktop& d = D();
+    if (d.findClass(wc->lpszClassName)) return 0;
+    return d.addClass(*wc, false)->atom;
+}
+
+BOOL GetClassInfo(HINSTANCE, LPCSTR className, WNDCLASS* wc) {
+    WindowClass* c = D().findClass(className);
+    if (!c || !wc) return FALSE;
+    wc->style = c->style;
+    wc->lpfnWndProc = c->proc;
+    wc->cbClsExtra = c->clsExtra;
+    wc->cbWndExtra = c->wndExtra;
+    wc->hInstance = c->instance;
+    wc->hIcon = c->icon;
+    wc->hCursor = c->cursor;
+    wc->hbrBackground = c->background;
+    wc->lpszMenuName = c->menuName.empty() ? nullptr : c->menuName.c_str();
+    wc->lpszClassName = c->name.c_str();
+    return TRUE;
+}
+
+namespace {
+constexpr std::int16_t kGcwHModule = -16, kGcwCbWndExtra = -18, kGcwCbClsExtra = -20, kGcwStyle = -26;
+}
+
+WORD SetClassWord(HWND window, std::int16_t index, WORD value) {
+    Window* w = D().liveWindow(window);
+    if (!w || !w->cls) return 0;
+    WindowClass& c = *w->cls;
+    WORD old = 0;
+    switch (index) {
+    case GCW_HBRBACKGROUND: old = c.background; c.background = value; break;
+    case GCW_HCURSOR: old = c.cursor; c.cursor = value; break;
+    case GCW_HICON: old = c.icon; c.icon = value; break;
+    case kGcwStyle: old = c.style; c.style = value; break;
+    default: return 0;
+    }
+    D().markDirty();
+    return old;
+}
+
+WORD GetClassWord(HWND window, std::int16_t index) {
+    Window* w = D().liveWindow(window);
+    if (!w || !w->cls) return 0;
+    const WindowClass& c = *w->cls;
+    switch (index) {
+    case GCW_HBRBACKGROUND: return c.background;
+    case GCW_HCURSOR: return c.cursor;
+    case GCW_HICON: return c.icon;
+    case kGcwHModule: return c.instance;
+    case kGcwCbWndExtra: return WORD(c.wndExtra);
+    case kGcwCbClsExtra: return WORD(c.clsExtra);
+    case kGcwStyle: return c.style;
+    default: return 0;
+    }
+}
+
+std::int16_t GetClassName(HWND window, LPSTR buffer, std::int16_t size) {
+    Window* w = D().liveWindow(window);
+    if (!w || !w->cls) return 0;
+    return CopyText(w->cls->name, buffer, size);
+}
+
+// ---------------------------------------------------------------- creation
+
+HWND CreateWindow(LPCSTR className, LPCSTR title, DWORD style, std::int16_t x, std::int16_t y,
+                  std::int16_t width, std::int16_t height, HWND parent, HMENU menu, HINSTANCE instance,
+                  void* param) {
+    Desktop& d = D();
+    WindowClass* cls = d.findClass(className);
+    if (!cls) return 0;
+    const bool child = (style & WS_CHILD) != 0;
+    Window* parentWindow = d.liveWindow(parent);
+    if (child && !parentWindow) return 0;
+
+    auto owned = std::make_unique<Window>();
+    Window& w = *owned;
+    w.cls = cls;
+    w.style = style & ~(WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE);
+    w.instance = instance;
+    w.proc = cls->proc;
+    w.task = d.task();
+    if (child) {
+        w.parent = parent;
+        w.id = menu;
+    } else {
+        w.owner = parent ? d.topLevelOf(parent) : 0;
+        w.menu = menu;
+        if (!w.menu && !cls->menuName.empty()) w.menu = LoadMenu(instance, cls->menuName.c_str());
+    }
+    // Default placement: a cascade of windows three quarters of the screen.
+    if (!child && x == CW_USEDEFAULT) {
+        const int slot = d.defaultPlacements++ % 8;
+        x = std::int16_t(slot * 2 * kCellWidth);
+        y = std::int16_t(slot * kCellHeight);
+    } else if (x == CW_USEDEFAULT) {
+        x = y = 0;
+    }
+    if (width == CW_USEDEFAULT) {
+        width = std::int16_t(d.screenWidth() * 3 / 4);
+        height = std::int16_t(d.screenHeight() * 3 / 4);
+    }
+    w.rect = RECT{x, y, std::int16_t(x + std::max<int>(0, width)), std::int16_t(y + std::max<int>(0, height))};
+    w.normalRect = w.rect;
+
+    const HWND h = d.handles().add(std::move(owned));
+    if (!h) return 0;
+    if (child)
+        parentWindow->children.push_back(h);
+    else
+        d.zorder().push_back(h);  // new windows start below the others until shown
+    d.resizeStore(w);
+
+    CREATESTRUCT cs{};
+    cs.lpCreateParams = param;
+    cs.hInstance = instance;
+    cs.hMenu = menu;
+    cs.hwndParent = parent;
+    cs.cx = width;
+    cs.cy = height;
+    cs.x = x;
+    cs.y = y;
+    cs.style = LONG(style);
+    cs.lpszName = title;
+    cs.lpszClass = className;
+    if (!d.send(h, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) || !d.liveWindow(h)) {
+        DestroyWindow(h);
+        return 0;
+    }
+    if (d.send(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1 || !d.liveWindow(h)) {
+        DestroyWindow(h);
+        return 0;
+    }
+    Place(w, w.rect, kSizeRestored, true);
+    if (!d.liveWindow(h)) return 0;
+    if (style & WS_VISIBLE) {
+        if (child) {
+            w.visible = true;
+            d.invalidate(w, nullptr, true);
+            d.markDirty();
+        } else {
+            ShowWindow(h, (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : (style & WS_MINIMIZE) ? SW_SHOWMINIMIZED : SW_SHOW);
+        }
+    }
+    return d.liveWindow(h) ? h : 0;
+}
+
+namespace {
+
+void SendDestroy(HWND h) {
+    Desktop& d = D();
+    Window* w = d.window(h);
+    if (!w) return;
+    d.send(h, WM_DESTROY, 0, 0);
+    std::vector<HWND> kids = w->children;
+    for (HWND c : kids) SendDestroy(c);
+}
+
+void SendNcDestroy(HWND h) {
+    Desktop& d = D();
+    Window* w = d.window(h);
+    if (!w) return;
+    std::vector<HWND> kids = w->children;
+    for (HWND c : kids) SendNcDestroy(c);
+    d.send(h, WM_NCDESTROY, 0, 0);
+}
+
+void MarkDestroyed(HWND h) {
+    Desktop& d = D();
+    Window* w = d.window(h);
+    if (!w) return;
+    w->destroyed = true;
+    for (HWND c : w->children) MarkDestroyed(c);
+}
+
+void Release(HWND h) {
+    Desktop& d = D();
+    Window* w = d.window(h);
+    if (!w) return;
+    std::vector<HWND> kids = w->children;
+    for (HWND c : kids) Release(c);
+    if (d.caret().window == h) d.caret() = Caret{};
+    d.purgeMessages(h);
+    d.bury(h);
+}
+
+}  // namespace
+
+BOOL DestroyWindow(HWND window) {
+    Desktop& d = D();
+    Window* w = d.liveWindow(window);
+    if (!w || window == d.desktopWindow()) return FALSE;
+    // Windows owned by this one go first.
+    if (!w->isChild()) {
+        std::vector<HWND> all = d.zorder();
+        for (HWND h : all)
+            if (Window* o = d.liveWindow(h); o && o->owner == window) DestroyWindow(h);
+        w = d.liveWindow(window);
+        if (!w) return TRUE;
+    }
+    if (w->visible) {
+        if (!w->isChild()) d.keepScreenBeforeLastWindowGoes(window);
+        w->visible = false;
+        d.markDirty();
+        if (w->isChild()) {
+            if (Window* p = d.liveWindow(w->parent)) d.invalidate(*p, &w->rect, true);
+        }
+    }
+    if (!w->isChild())
+        d.activateNext(window);
+    else if (d.focus() && d.isDescendant(window, d.focus()))
+        d.setFocus(w->parent);
+    if (d.focus() && d.isDescendant(window, d.focus())) d.setFocus(0);
+    MarkDestroyed(window);
+    SendDestroy(window);
+    SendNcDestroy(window);
+    w = d.window(window);
+    if (!w) return TRUE;
+    if (w->isChild()) {
+        if (Window* p = d.window(w->parent)) {
+            auto& v = p->children;
+            v.erase(std::remove(v.begin(), v.end(), window), v.end());
+        }
+    } else {
+        auto& z = d.zorder();
+        z.erase(std::remove(z.begin(), z.end(), window), z.end());
+    }
+    Release(window);
+    d.markDirty();
+    return TRUE;
+}
+
+BOOL IsWindow(HWND window) { return D().liveWindow(window) ? TRUE : FALSE; }
+
+BOOL IsWindowVisible(HWND window) {
+    Desktop& d = D();
+    for (Window* w = d.liveWindow(window); w; w = w->isChild() ? d.liveWindow(w->parent) : nullptr) {
+        if (!w->visible) return FALSE;
+        if (!w->isChild()) return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL IsIconic(HWND window) {
+    Window* w = D().liveWindow(window);
+    return w && w->minimized ? TRUE : FALSE;
+}
+
+BOOL IsZoomed(HWND window) {
+    Window* w = D().liveWindow(window);
+    return w && w->maximized ? TRUE : FALSE;
+}
+
+// ---------------------------------------------------------------- showing
+
+int Desktop::placeIcon(HWND h) {
+    Window* w = window(h);
+    if (!w) return -1;
+    if (w->iconSlot < 0) {
+        std::vector<bool> used;
+        for (HWND o : zorder_) {
+            Window* x = liveWindow(o);
+            if (x && x != w && x->minimized && x->iconSlot >= 0) {
+                if (used.size() <= std::size_t(x->iconSlot)) used.resize(x->iconSlot + 1);
+                used[x->iconSlot] = true;
+            }
+        }
+        int slot = 0;
+        while (std::size_t(slot) < used.size() && used[slot]) ++slot;
+        w->iconSlot = slot;
+    }
+    constexpr int kIconCells = 12;
+    const int perRow = std::max(1, screenColumns() / kIconCells);
+    const int col = (w->iconSlot % perRow) * kIconCells;
+    const int row = screenRows() - 1 - w->iconSlot / perRow;
+    w->rect = RECT{std::int16_t(col * kCellWidth), std::int16_t(row * kCellHeight),
+                   std::int16_t((col + kIconCells - 1) * kCellWidth), std::int16_t((row + 1) * kCellHeight)};
+    return w->iconSlot;
+}
+
+BOOL ShowWindow(HWND window, std::int16_t show) {
+    Desktop& d = D();
+    Window* w = d.liveWindow(window);
+    if (!w) return FALSE;
+    const BOOL wasVisible = w->visible ? TRUE : FALSE;
+    const HWND h = window;
+    if (w->isChild()) {
+        const bool vis = show != SW_HIDE;
+        if (vis != w->visible) {
+            d.send(h, WM_SHOWWINDOW, vis ? 1 : 0, 0);
+            if (!(w = d.liveWindow(h))) return wasVisible;
+            w->visible = vis;
+            if (vis) d.invalidate(*w, nullptr, true);
+            if (Window* p = d.liveWindow(w->parent)) d.invalidate(*p, &w->rect, true);
+            if (!vis && d.focus() && d.isDescendant(h, d.focus())) d.setFocus(w->parent);
+            d.markDirty();
+        }
+        return wasVisible;
+    }
+
+    auto showIt = [&]() -> bool {
+        if (!w->visible) {
+            d.send(h, WM_SHOWWINDOW, 1, 0);
+            if (!(w = d.liveWindow(h))) return false;
+            w->visible = true;
+            d.invalidate(*w, nullptr, true);
+            d.markDirty();
+        }
+        return true;
+    };
+
+    switch (show) {
+    case SW_HIDE:
+        if (w->visible) {
+            d.send(h, WM_SHOWWINDOW, 0, 0);
+            if (!(w = d.liveWindow(h))) return wasVisible;
+            w->visible = false;
+            d.markDirty();
+            d.activateNext(h);
+        }
+        return wasVisible;
+
+    case SW_SHOWMAXIMIZED: {
+        if (w->minimized) {
+            w->minimized = false;
+            w->iconSlot = -1;
+            w->rect = w->normalRect;
+        }
+        if (!w->maximized) w->normalRect = w->rect;
+        RECT r;
+        d.maximizeGeometry(*w, r);
+        if (!(w = d.liveWindow(h))) return wasVisible;
+        if (!showIt()) return wasVisible;
+        d.activate(h);
+        if (!(w = d.liveWindow(h))) return wasVisible;
+        w->maximized = true;
+        w->style |= WS_MAXIMIZE;
+        Place(*w, r, kSizeMaximized, true);
+        return wasVisible;
+    }
+
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE: {
+        if (!w->minimized) {
+            if (!w->maximized) w->normalRect = w->rect;
+            w->minimized = true;
+            w->style |= WS_MINIMIZE;
+            if (!showIt()) return wasVisible;
+            d.placeIcon(h);
+            d.markDirty();
+            d.send(h, WM_SIZE, kSizeMinimized, 0);
+            if (!(w = d.liveWindow(h))) return wasVisible;
+        } else if (!showIt()) {
+            return wasVisible;
+        }
+        if (show == SW_SHOWMINIMIZED)
+            d.activate(h);
+        else
+            d.activateNext(h);
+        return wasVisible;
+    }
+
+    case SW_RESTORE:
+    case SW_SHOWNORMAL: {
+        const bool change = w->minimized || w->maximized;
+        const bool wasMax = w->maximized && !w->minimized;
+        if (w->minimized) {
+            w->minimized = false;
+            w->iconSlot = -1;
+            w->style &= ~WS_MINIMIZE;
+        }
+        // Restoring an icon that was maximised before brings back the maximised window.
+        if (change && w->maximized && !wasMax && show == SW_RESTORE) {
+            RECT r;
+            d.maximizeGeometry(*w, r);
+            if (!(w = d.liveWindow(h)) || !showIt()) return wasVisible;
+            d.activate(h);
+            if (!(w = d.liveWindow(h))) return wasVisible;
+            Place(*w, r, kSizeMaximized, true);
+            return wasVisible;
+        }
+        w->maximized = false;
+        w->style &= ~WS_MAXIMIZE;
+        if (!showIt()) return wasVisible;
+        d.activate(h);
+        if (!(w = d.liveWindow(h))) return wasVisible;
+        if (change) Place(*w, w->normalRect, kSizeRestored, true);
+        return wasVisible;
+    }
+
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOWNA:
+        showIt();
+        return wasVisible;
+
+    default:  // SW_SHOW and anything unknown
+        if (!showIt()) return wasVisible;
+        d.activate(h);
+        return wasVisible;
+    }
+}
+
+void BringWindowToTop(HWND window) {
+    Desktop& d = D();
+    Window* w = d.liveWindow(window);
+    if (!w) return;
+    if (w->isChild()) {
+        if (Window* p = d.liveWindow(w->parent)) {
+            auto& v = p->children;
+            v.erase(std::remove(v.begin(), v.end(), window), v.end());
+            v.push_back(window);
+            d.markDirty();
+        }
+        return;
+    }
+    d.activate(window);
+}
+
+HWND SetActiveWindow(HWND window) {
+    Desktop& d = D();
+    Window* w = d.liveWindow(window);
+    if (!w) return d.active();
+    return d.activate(window);
+}
+
+HWND GetActiveWindow() { return D().active(); }
+
+HWND SetFocus(HWND window) {
+    Desktop& d = D();
+    if (window != 0 && !d.liveWindow(window)) return d.focus();
+    return d.setFocus(window);
+}
+
+HWND GetFocus() { return D().focus(); }
+
+void SetWindowText(HWND window, LPCSTR text) {
+    if (!D().liveWindow(window)) return;
+    SendMessage(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : ""));
+}
+
+std::int16_t GetWindowText(HWND window, LPSTR buffer, std::int16_t size) {
+    if (!buffer || size <= 0) return 0;
+    buffer[0] = 0;
+    if (!D().liveWindow(window)) return 0;
+    return std::int16_t(SendMessage(window, WM_GETTEXT, WPARAM(size), reinterpret_cast<LPARAM>(buffer)));
+}
+
+std::int16_t GetWindowTextLength(HWND window) {
+    if (!D().liveWindow(window)) return 0;
+    return std::int16_t(SendMessage(window, WM_GETTEXTLENGTH, 0, 0));
+}
+
+void GetClientRect(HWND window, RECT* rect) {
+    if (!rect) return;
+    *rect = RECT{};
+    Desktop& d = D();
+    Window* w = d.liveWindow(window);
+    if (!w) return;
+    if (w->minimized) return;
+    RECT c = d.clientRect(*w);
+    *rect = RECT{0, 0, std::int16_t(c.right - c.left), std::int16_t(c.bottom - c.top)};
+}
+
+void GetWindowRect(HWND window, RECT* rect) {
+    if (!rect) return;
+    *rect = RECT{};
+    Desktop& d = D();
+    Window* w = d.liveWindow(window);
+    if (!w) return;
+    const POINT o = d.windowOrigin(*w);
+    *rect = RECT{o.x, o.y, std::int16_t(o.x + w->width()), std::int16_t(o.y + w->height())};
+}
+
+void MoveWindow(HWND window, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, BOOL repaint) {
+    Desktop& d = D();
+    Window* w = d.liveWindow(window);
+    if (!w || window == d.desktopWindow()) return;
+    RECT r{x, y, std::int16_t(x + std::max<int>(0, width)), std::int16_t(y + std::max<int>(0, height))};
+    if (w->isChild()) {
+        if (Window* p = d.liveWindow(w->parent)) {
+            d.invalidate(*p, &w->rect, true);
+            d.invalidate(*p, &r, true);
+        }
+        Place(*w, r, kSizeRestored);
+        return;
+    }
+    if (w->minimized) {
+        w->normalRect = r;
+        return;
+    }
+    w->maximized = false;
+    w->style &= ~WS_MAXIMIZE;
+    w->normalRect = r;
+    Place(*w, r, kSizeRestored);
+    if ((w = d.liveWindow(window)) && repaint) d.invalidate(*w, nullptr, true);
+}
+
+HINSTANCE GetWindowInstance(HWND window) {
+    Window* w = D().liveWindow(window);
+    return w ? w->instance : 0;
+}
+
+HWND GetParent(HWND window) {
+    Window* w = D().liveWindow(window);
+    if (!w) return 0;
+    return w->isChild() ? w->parent : w->owner;
+}
+
+BOOL EnableWindow(HWND window, BOOL enable) {
+    Desktop& d = D();
+    Window* w = d.liveWindow(window);
+    if (!w) return FALSE;
+    const BOOL wasDisabled = (w->style & WS_DISABLED) ? TRUE : FALSE;
+    if (bool(enable) == !wasDisabled) return wasDisabled;
+    if (enable)
+        w->style &= ~WS_DISABLED;
+    else
+        w->style |= WS_DISABLED;
+    if (!enable && d.focus() && d.isDescendant(window, d.focus())) d.setFocus(0);
+    d.send(window, WM_ENABLE, enable ? 1 : 0, 0);
+    if ((w = d.liveWindow(window))) d.invalidate(*w, nullptr, false);
+    d.markDirty();
+    return wasDisabled;
+}
+
+BOOL IsWindowEnabled(HWND window) {
+    Window* w = D().liveWindow(window);
+    return w && !(w->style & WS_DISABLED) ? TRUE : FALSE;
+}
+
+BOOL EnumWindows(WNDENUMPROC proc, LPARAM param) {
+    if (!proc) return FALSE;
+    Desktop& d = D();
+    const std::vector<HWND> all = d.zorder();
+    for (HWND h : all) {
+        if (!d.liveWindow(h)) continue;
+        if (!proc(h, param)) return FALSE;
+    }
+    return TRUE;
+}
+
+HTASK GetWindowTask(HWND window) {
+    Window* w = D().liveWindow(window);
+    return w ? w->task : 0;
+}
+
+HWND GetDesktopWindow() { return D().desktopWindow(); }
+
+UINT ArrangeIconicWindows(HWND parent) {
+    Desktop& d = D();
+    if (parent != 0 && parent != d.desktopWindow()) return 0;
+    std::vector<HWND> icons;
+    for (HWND h : d.zorder())
+        if (Window* w = d.liveWindow(h); w && w->minimized && w->visible) icons.push_back(h);
+    std::sort(icons.begin(), icons.end(), [&](HWND a, HWND b) { return d.window(a)->iconSlot < d.window(b)->iconSlot; });
+    for (HWND h : icons) d.window(h)->iconSlot = -1;
+    for (HWND h : icons) d.placeIcon(h);
+    d.markDirty();
+    return UINT(icons.empty() ? 0 : kCellHeight);
+}
+
+std::int16_t GetSystemMetrics(std::int16_t index) {
+    const bool up = HaveDesktop();
+    const int cx = up ? TheDesktop().screenWidth() : 80 * kCellWidth;
+    const int cy = up ? TheDesktop().screenHeight() : 25 * kCellHeight;
+    switch (index) {
+    case SM_CXSCREEN: return std::int16_t(cx);
+    case SM_CYSCREEN: return std::int16_t(cy);
+    case SM_CXVSCROLL: return kCellWidth;
+    case SM_CYHSCROLL: return kCellHeight;
+    case SM_CYCAPTION: return kCellHeight;
+    case SM_CXBORDER: return 1;
+    case SM_CYBORDER: return 1;
+    case SM_CXDLGFRAME: return kCellWidth;
+    case SM_CYDLGFRAME: return kCellHeight;
+    case SM_CYVTHUMB: return kCellHeight;
+    case SM_CXHTHUMB: return kCellWidth;
+    case SM_CXICON: return 4 * kCellWidth;
+    case SM_CYICON: return 2 * kCellHeight;
+    case SM_CXCURSOR: return kCellWidth;
+    case SM_CYCURSOR: return kCellHeight;
+    case SM_CYMENU: return kCellHeight;
+    case SM_CXFULLSCREEN: return std::int16_t(cx);
+    case SM_CYFULLSCREEN: return std::int16_t(cy - kCellHeight);
+    case SM_CYVSCROLL: return kCellHeight;
+    case SM_CXHSCROLL: return kCellWidth;
+    case SM_CXMIN: return 12 * kCellWidth;
+    case SM_CYMIN: return 3 * kCellHeight;
+    case SM_CXSIZE: return 2 * kCellWidth;
+    case SM_CYSIZE: return kCellHeight;
+    case SM_CXFRAME: return kCellWidth;
+    case SM_CYFRAME: return kCellHeight;
+    case SM_CXMINTRACK: return 12 * kCellWidth;
+    case SM_CYMINTRACK: return 3 * kCellHeight;
+    default: return 0;
+    }
+}

@@ -1,0 +1,50 @@
+// Handlers of the built-in commands, by family.
+#pragma once
+
+struct CommandArgs;
+
+// batch control
+void GotoCommand(CommandArgs& args);
+void IfCommand(CommandArgs& args);
+void PauseCommand(CommandArgs& args);
+void RemCommand(CommandArgs& args);
+// system information
+void DateCommand(CommandArgs& args);
+void TimeCommand(CommandArgs& args);
+void VerCommand(CommandArgs& args);
+void MemCommand(CommandArgs& args);
+void PathCommand(CommandArgs& args);
+// settings
+void VerifyCommand(CommandArgs& args);
+void BreakCommand(CommandArgs& args);
+void EchoCommand(CommandArgs& args);
+void PromptCommand(CommandArgs& args);
+void EsetCommand(CommandArgs& args);
+void ColorCommand(CommandArgs& args);
+void TitleCommand(CommandArgs& args);
+void MenuCommand(CommandArgs& args);
+void HelpCommand(CommandArgs& args);
+void AboutCommand(CommandArgs& args);
+void BeepCommand(CommandArgs& args);
+void ClsCommand(CommandArgs& args);
+void ExitCommand(CommandArgs& args);
+void WinexitCommand(CommandArgs& args);
+void ArrangeCommand(CommandArgs& args);
+// launch
+void AssocCommand(CommandArgs& args);
+void CdxCommand(CommandArgs& args);
+void RunmaxCommand(CommandArgs& args);
+void RunminCommand(CommandArgs& args);
+// aliases and variables
+void AliasCommand(CommandArgs& args);
+void UnaliasCommand(CommandArgs& args);
+void SetCommand(CommandArgs& args);
+void UnsetCommand(CommandArgs& args);
+void InputCommand(CommandArgs& args);
+void InkeyCommand(CommandArgs& args);
+// history
+void HistoryCommand(CommandArgs& args);
+// drives
+void ChangeDrive(CommandArgs& args);
+// A command of the table whose handler is not part of this build yet.
+void NotBuiltCommand(CommandArgs& args);

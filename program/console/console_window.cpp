@@ -1,0 +1,303 @@
+#include "console/console_window.h"
+
+#include <cstring>
+
+#include "console/messages.h"
+#include "console/output_device.h"
+#include "console/screen_buffer.h"
+#include "editor/line_editor.h"
+#include "startup/context.h"
+#include "vlplatform/host.h"
+#include "vllib/vllib.h"
+
+namespace {
+
+constexpr char kClassName[] = "Velbrin";
+constexpr char kHelpFile[] = "TORVEL.HLP";
+
+LRESULT CALLBACK_ConsoleProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return Ctx().console->Handle(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+void ConsoleWindow::InitConsole() {
+    Context& ctx = Ctx();
+    if (ctx.previousInstance == 0) {
+        WNDCLASS wc{};
+        wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+        wc.lpfnWndProc = CALLBACK_ConsoleProc;
+        wc.hInstance = ctx.instance;
+        wc.hIcon = LoadIcon(ctx.library, "Torvel");
+        wc.hCursor = LoadCursor(0, IDC_ARROW);
+        wc.hbrBackground = CreateSolidBrush(ctx.screen->Background().ref());
+        wc.lpszClassName = kClassName;
+        RegisterClass(&wc);
+    }
+    menu_ = LoadMenu(ctx.library, "VLMENU");
+    ctx.output->BindConsole();
+}
+
+void ConsoleWindow::EnsureWindow() {
+    if (window_ != 0 || closing_) return;
+    Context& ctx = Ctx();
+    const int width = GetSystemMetrics(SM_CXSCREEN) * 8 / 10;
+    const int height = GetSystemMetrics(SM_CYSCREEN) * 6 / 10;
+    window_ = CreateWindow(kClassName, "Velbrin", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL, CW_USEDEFAULT,
+                           CW_USEDEFAULT, std::int16_t(width), std::int16_t(height), 0, menu_, ctx.instance, nullptr);
+    if (window_ == 0) return;
+    INITMENU(userMenu_, menu_, window_);
+    accelerators_ = LoadAccelerators(ctx.library, "ACC");
+    ShowWindow(window_, ctx.show);
+    UpdateWindow(window_);
+}
+
+void ConsoleWindow::ExitConsole() {
+    if (window_ != 0 && IsWindow(window_)) {
+        DONEMENU(userMenu_, menu_, window_);
+        closing_ = true;
+        const HWND window = window_;
+        DestroyWindow(window);
+    }
+    Halt(0);
+}
+
+bool ConsoleWindow::PumpMessages() {
+    EnsureWindow();
+    MSG msg{};
+    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+        if (window_ != 0 && accelerators_ != 0 && TranslateAccelerator(window_, accelerators_, &msg)) continue;
+        if (msg.message == WM_QUIT) ExitConsole();
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    return keyCount_ > 0;
+}
+
+char ConsoleWindow::TakeKey() {
+    Context& ctx = Ctx();
+    ctx.screen->FollowCursor();
+    if (!PumpMessages()) {
+        reading_ = true;
+        if (focused_) PlaceCaret(insertMode_);
+        // Block in the queue instead of spinning: the pump ends once a key is queued.
+        while (keyCount_ == 0) {
+            MSG msg{};
+            if (!GetMessage(&msg, 0, 0, 0)) ExitConsole();
+            if (window_ != 0 && accelerators_ != 0 && TranslateAccelerator(window_, accelerators_, &msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+            PumpMessages();
+        }
+        if (focused_) RemoveCaret();
+        reading_ = false;
+    }
+    const char key = keys_[0];
+    std::memmove(keys_, keys_ + 1, std::size_t(keyCount_ - 1));
+    --keyCount_;
+    return key;
+}
+
+void ConsoleWindow::QueueKey(char c) {
+    if (keyCount_ < kKeyQueueSize) keys_[keyCount_++] = c;
+}
+
+void ConsoleWindow::PlaceCaret(bool insertShape) {
+    if (window_ == 0) return;
+    const ScreenBuffer& screen = *Ctx().screen;
+    // A negative height asks for the insert block that reaches up from the baseline.
+    CreateCaret(window_, 0, std::int16_t(screen.CellWidth()), insertShape ? -5 : 2);
+    SetCaretPos(std::int16_t((screen.CursorX() - screen.OriginX()) * screen.CellWidth()),
+                std::int16_t((screen.CursorY() - screen.OriginY()) * screen.CellHeight() + screen.Ascent()));
+    ShowCaret(window_);
+    caretShown_ = true;
+}
+
+void ConsoleWindow::RemoveCaret() {
+    DestroyCaret();
+    caretShown_ = false;
+}
+
+void ConsoleWindow::ShowHelp(UINT command, const char* data) {
+    WinHelp(window_, kHelpFile, command, reinterpret_cast<std::uintptr_t>(data));
+}
+
+void ConsoleWindow::CloseConsole() {
+    Context& ctx = Ctx();
+    if (ISWINDOWSSHELL(ctx.previousInstance) && !PROMPTENDWINDOWS(window_)) return;
+    ctx.screen->Release();
+    PostQuitMessage(0);
+    created_ = false;
+    closing_ = true;
+}
+
+void ConsoleWindow::CopyScreenBuffer() {
+    ScreenBuffer& screen = *Ctx().screen;
+    const long size = 82L * screen.Lines();
+    if (size >= 65535) {
+        ReportError(21, "");
+        return;
+    }
+    if (!screen.HasCells()) return;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, DWORD(size + 1));
+    if (block == 0) return;
+    auto* text = static_cast<char*>(GlobalLock(block));
+    if (text == nullptr) {
+        GlobalFree(block);
+        return;
+    }
+    for (int y = 0; y < screen.Lines(); ++y) {
+        std::memcpy(text, screen.LineCells(y), ScreenBuffer::kColumns);
+        text += ScreenBuffer::kColumns;
+        *text++ = 13;
+        *text++ = 10;
+    }
+    GlobalUnlock(block);
+    if (OpenClipboard(window_)) {
+        EmptyClipboard();
+        SetClipboardData(CF_TEXT, block);
+        CloseClipboard();
+    } else {
+        GlobalFree(block);
+    }
+}
+
+void ConsoleWindow::SizeLimits(MINMAXINFO& info) {
+    ScreenBuffer& screen = *Ctx().screen;
+    HDC dc = GetDC(window_);
+    screen.TakeFontMetrics(dc);
+    ReleaseDC(window_, dc);
+    const int cw = screen.CellWidth();
+    const int ch = screen.CellHeight();
+    const int cxFrame = GetSystemMetrics(SM_CXFRAME);
+    const int cyFrame = GetSystemMetrics(SM_CYFRAME);
+    const int maxWidth = 2 * cxFrame + MIN(std::int16_t(GetSystemMetrics(SM_CXVSCROLL) + 80 * cw), GetSystemMetrics(SM_CXSCREEN));
+    const int maxHeight =
+        2 * cyFrame + MIN(std::int16_t(GetSystemMetrics(SM_CYHSCROLL) + screen.Lines() * ch + GetSystemMetrics(SM_CYCAPTION)),
+                          GetSystemMetrics(SM_CYSCREEN));
+    info.ptMaxSize = {std::int16_t(maxWidth), std::int16_t(maxHeight)};
+    info.ptMaxTrackSize = info.ptMaxSize;
+    info.ptMinTrackSize = {std::int16_t(GetSystemMetrics(SM_CXVSCROLL) + 16 * cw + 2 * cxFrame),
+                           std::int16_t(GetSystemMetrics(SM_CYHSCROLL) + 4 * ch + 2 * cyFrame + GetSystemMetrics(SM_CYCAPTION))};
+}
+
+void ConsoleWindow::TranslateKey(BYTE vk) {
+    Context& ctx = Ctx();
+    if (ctx.settings.breakChecking && vk == VK_CANCEL) interrupt_ = true;
+    switch (vk) {
+        case VK_F9:
+            QueueKey(9);
+            break;
+        case VK_LEFT: case VK_RIGHT: case VK_INSERT: case VK_DELETE: case VK_HOME:
+        case VK_END: case VK_UP: case VK_DOWN: case VK_F8: case VK_F1:
+            QueueKey(0);
+            QueueKey(char(vk));
+            break;
+        case VK_PRIOR:
+        case VK_NEXT:
+            if (GetKeyState(VK_CONTROL) >= 0) ctx.screen->Scroll(true, vk == VK_PRIOR ? SB_PAGEUP : SB_PAGEDOWN, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void ConsoleWindow::TextCommand(WPARAM id) {
+    Context& ctx = Ctx();
+    ScreenBuffer& screen = *ctx.screen;
+    LineEditor& editor = *ctx.editor;
+    RemoveCaret();
+    screen.PlaceCursor(editor.InputStartColumn(), editor.InputStartLine());
+    const int oldLength = int(std::strlen(ctx.pendingLine));
+    for (int i = 0; i < oldLength; ++i) screen.WriteOneChar(' ');
+    if (id <= 200) {
+        char text[201] = {};
+        GetMenuString(menu_, id, text, sizeof text, MF_BYCOMMAND);
+        std::memset(ctx.pendingLine, 0, kLineSize);
+        std::strncpy(ctx.pendingLine, text, kLineSize - 1);
+    } else {
+        std::memset(ctx.pendingLine, 0, kLineSize);
+        GETEXECSTR(userMenu_, WORD(id >= 8000 ? id - 8000 : id - 5000), ctx.pendingLine);
+        ctx.pendingLine[kLineSize - 1] = 0;
+    }
+    screen.PlaceCursor(editor.InputStartColumn(), editor.InputStartLine());
+    ctx.output->Write(ctx.pendingLine);
+    ctx.output->Flush();
+    screen.PlaceCursor(editor.InputStartColumn() + int(std::strlen(ctx.pendingLine)), editor.InputStartLine());
+    PlaceCaret(insertMode_);
+    menuText_ = true;
+    if (id >= 5000 && id <= 7000) PostMessage(window_, WM_KEYDOWN, VK_RETURN, 0);
+}
+
+void ConsoleWindow::MenuCommand(WPARAM id) {
+    if ((id >= 100 && id <= 200) || (id >= 5000 && id <= 7000) || (id >= 8000 && id <= 10000)) {
+        TextCommand(id);
+        return;
+    }
+    switch (id) {
+        case 1000: PROMPTENDWINDOWS(window_); break;
+        case 1001: CloseConsole(); break;
+        case 1002: DOBROWSE(window_); break;
+        case 1010: CopyScreenBuffer(); break;
+        case 2000: ShowHelp(HELP_INDEX, nullptr); break;
+        case 2001: ShowHelp(HELP_KEY, "Using Help"); break;
+        case 2002: ShowHelp(HELP_KEY, "Basics"); break;
+        case 2003: ShowHelp(HELP_KEY, "Keyboard"); break;
+        case 3000: DOABOUTBOX(window_); break;
+        default: break;
+    }
+}
+
+LRESULT ConsoleWindow::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    window_ = window;
+    Context& ctx = Ctx();
+    ScreenBuffer& screen = *ctx.screen;
+    switch (message) {
+        case WM_CREATE:
+            created_ = true;
+            screen.AttachWindow(window);
+            screen.Allocate();
+            break;
+        case WM_PAINT: {
+            PAINTSTRUCT ps{};
+            HDC dc = BeginPaint(window, &ps);
+            screen.Paint(dc, ps.rcPaint);
+            EndPaint(window, &ps);
+            break;
+        }
+        case WM_VSCROLL:
+        case WM_HSCROLL:
+            screen.Scroll(message == WM_VSCROLL, wParam, LOWORD(DWORD(lParam)));
+            break;
+        case WM_SIZE:
+            screen.Resize(LOWORD(DWORD(lParam)), HIWORD(DWORD(lParam)));
+            break;
+        case WM_GETMINMAXINFO:
+            SizeLimits(*reinterpret_cast<MINMAXINFO*>(std::intptr_t(lParam)));
+            break;
+        case WM_CHAR:
+            QueueKey(char(LOBYTE(wParam)));
+            break;
+        case WM_KEYDOWN:
+            TranslateKey(LOBYTE(wParam));
+            break;
+        case WM_SETFOCUS:
+            focused_ = true;
+            if (reading_) PlaceCaret(insertMode_);
+            break;
+        case WM_KILLFOCUS:
+            if (reading_) RemoveCaret();
+            focused_ = false;
+            break;
+        case WM_CLOSE:
+        case WM_DESTROY:
+            CloseConsole();
+            break;
+        case WM_COMMAND:
+            MenuCommand(wParam);
+            break;
+        default:
+            return DefWindowProc(window, message, wParam, lParam);
+    }
+    return 0;
+}

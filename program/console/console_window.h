@@ -1,0 +1,64 @@
+// The console window: its class, creation and end, the window procedure, the
+// KeyQueue, the message pump, the caret and the menu commands.
+#pragma once
+
+#include <cstdint>
+
+#include "vlplatform/windows.h"
+#include "vllib/records.h"
+
+class ConsoleWindow {
+public:
+    static constexpr int kKeyQueueSize = 64;
+
+    void InitConsole();
+    void EnsureWindow();
+    [[noreturn]] void ExitConsole();
+    bool PumpMessages();
+    char TakeKey();
+    void PlaceCaret(bool insertShape);
+    void RemoveCaret();
+    bool CaretShown() const { return caretShown_; }
+    void ShowHelp(UINT command, const char* data);
+    void CopyScreenBuffer();
+    void CloseConsole();
+
+    HWND Window() const { return window_; }
+    HMENU Menu() const { return menu_; }
+    void SetMenuHandle(HMENU menu) { menu_ = menu; }
+    vllib::CommandList*& UserMenu() { return userMenu_; }
+
+    bool InsertMode() const { return insertMode_; }
+    void SetInsertMode(bool on) { insertMode_ = on; }
+    bool TakeMenuTextFlag() {
+        const bool was = menuText_;
+        menuText_ = false;
+        return was;
+    }
+    bool InterruptFlag() const { return interrupt_; }
+    void ClearInterrupt() { interrupt_ = false; }
+
+    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    void QueueKey(char c);
+    void TranslateKey(BYTE virtualKey);
+    void MenuCommand(WPARAM id);
+    void TextCommand(WPARAM id);
+    void SizeLimits(MINMAXINFO& info);
+
+    HWND window_ = 0;
+    bool created_ = false;
+    bool closing_ = false;
+    bool focused_ = false;
+    bool reading_ = false;
+    bool caretShown_ = false;
+    bool interrupt_ = false;
+    bool menuText_ = false;
+    bool insertMode_ = false;
+    char keys_[kKeyQueueSize] = {};
+    int keyCount_ = 0;
+    HMENU menu_ = 0;
+    HACCEL accelerators_ = 0;
+    vllib::CommandList* userMenu_ = nullptr;
+};

@@ -1,0 +1,162 @@
+#include "editor/history.h"
+
+#include <cstring>
+#include <string>
+
+#include "commands/commands.h"
+#include "console/console_window.h"
+#include "console/messages.h"
+#include "console/output_device.h"
+#include "console/screen_buffer.h"
+#include "editor/line_editor.h"
+#include "interpreter/command_args.h"
+#include "startup/context.h"
+#include "startup/string_list.h"
+#include "startup/text.h"
+#include "vlplatform/dos.h"
+#include "vllib/vllib.h"
+
+namespace {
+
+constexpr int kListBox = 100;
+
+void ShowRecalled(LineEditor& editor, bool back) {
+    Context& ctx = Ctx();
+    ScreenBuffer& screen = *ctx.screen;
+    HistoryList& history = *ctx.history;
+    ctx.pendingLine[editor.position] = 0;
+    if (back && editor.Remember()) {
+        Rewind(history);
+        SetPrefix(history, ctx.pendingLine);
+    }
+    editor.restartCompletion = true;
+    editor.SetRemember(false);
+    screen.PlaceCursor(editor.InputStartColumn(), editor.InputStartLine());
+    for (int i = 0; i <= editor.length; ++i) screen.WriteOneChar(' ');
+    screen.PlaceCursor(editor.InputStartColumn(), editor.InputStartLine());
+    std::memset(ctx.pendingLine, 0, kLineSize);
+    std::strncpy(ctx.pendingLine, back ? PreviousMatch(history) : NextMatch(history), kLineSize - 1);
+    editor.length = editor.position = int(std::strlen(ctx.pendingLine));
+    editor.historyBrowsed = true;
+    ctx.output->Write(ctx.pendingLine);
+    ctx.output->Flush();
+}
+
+BOOL HistoryDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    Context& ctx = Ctx();
+    switch (message) {
+        case WM_INITDIALOG: {
+            HistoryList& history = *ctx.history;
+            const int lines = LineCount(history);
+            for (int i = 0; i < lines; ++i) {
+                const std::string line = PreviousMatch(history);
+                SendDlgItemMessage(dialog, kListBox, LB_INSERTSTRING, WPARAM(-1), LPARAM(line.c_str()));
+            }
+            SendDlgItemMessage(dialog, kListBox, LB_SETCURSEL, 0, 0);
+            SetFocus(GetDlgItem(dialog, kListBox));
+            return TRUE;
+        }
+        case WM_COMMAND: {
+            const bool pick = (wParam == kListBox && HIWORD(DWORD(lParam)) == LBN_DBLCLK) || wParam == IDOK;
+            if (pick) {
+                const LRESULT selected = SendDlgItemMessage(dialog, kListBox, LB_GETCURSEL, 0, 0);
+                if (selected != LB_ERR)
+                    SendDlgItemMessage(dialog, kListBox, LB_GETTEXT, WPARAM(selected), LPARAM(ctx.pendingLine));
+                EndDialog(dialog, IDOK);
+                return TRUE;
+            }
+            if (wParam == IDCANCEL) {
+                EndDialog(dialog, IDCANCEL);
+                return TRUE;
+            }
+            return FALSE;
+        }
+        default:
+            return FALSE;
+    }
+}
+
+}  // namespace
+
+void RememberLine(const char* line, bool remember) {
+    Context& ctx = Ctx();
+    const bool keep = remember && std::strlen(line) >= ctx.settings.histMinLen;
+    AddLine(*ctx.history, keep ? line : "");
+}
+
+void HistoryBack(LineEditor& editor) { ShowRecalled(editor, true); }
+
+void HistoryForward(LineEditor& editor) {
+    if (editor.historyBrowsed) ShowRecalled(editor, false);
+}
+
+void HistoryDialog(LineEditor& editor) {
+    Context& ctx = Ctx();
+    DialogBox(ctx.library, "HistDlg", ctx.console->Window(), HistoryDialogProc);
+    ctx.pendingLine[kLineSize - 1] = 0;
+    ScreenBuffer& screen = *ctx.screen;
+    screen.PlaceCursor(editor.InputStartColumn(), editor.InputStartLine());
+    ctx.output->Write(ctx.pendingLine);
+    ctx.output->Flush();
+    editor.position = int(std::strlen(ctx.pendingLine));
+    screen.PlaceCursorAfter(editor.InputStartColumn(), editor.InputStartLine(), editor.position);
+}
+
+void HistoryCommand(CommandArgs& args) {
+    Context& ctx = Ctx();
+    HistoryList& history = *ctx.history;
+    const char* keyword = args.Arg(1);
+    if (keyword == nullptr) {
+        args.status = kStatusHistoryDialog;
+        return;
+    }
+    if (EqualsNoCase(keyword, "list")) {
+        PreviousMatch(history);
+        const int lines = LineCount(history);
+        for (int i = 0; i < lines; ++i) {
+            SetMessageText(NextMatch(history));
+            PrintMessageLine();
+        }
+        return;
+    }
+    if (EqualsNoCase(keyword, "load") && args.Arg(2) != nullptr) {
+        const char* name = args.Arg(2);
+        if (!FSTATE(name)) {
+            SetStatus(10, name, args);
+            return;
+        }
+        char oem[80] = {};
+        std::strncpy(oem, name, 79);
+        AnsiToOem(oem, oem);
+        dos::Handle handle;
+        if (dos::Open(oem, dos::OpenMode::Read, handle) != dos::kOk) {
+            SetStatus(10, name, args);
+            return;
+        }
+        // Lines read before a read error stay in the history.
+        std::string line;
+        char block[4096];
+        for (;;) {
+            dos::Word done = 0;
+            if (dos::Read(handle, block, sizeof block, done) != dos::kOk || done == 0) break;
+            for (dos::Word i = 0; i < done; ++i) {
+                const char c = block[i];
+                if (c == '\n') {
+                    AddLine(history, line.c_str());
+                    line.clear();
+                } else if (c != '\r' && line.size() < 255) {
+                    line += c;  // the rest of a longer line is skipped
+                }
+            }
+        }
+        if (!line.empty()) AddLine(history, line.c_str());
+        dos::Close(handle);
+        return;
+    }
+    if (EqualsNoCase(keyword, "clear")) {
+        Destroy(history, false);
+        CreateStringList(history);
+        return;
+    }
+    SetStatus(27, "", args);
+}

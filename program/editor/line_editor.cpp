@@ -1,0 +1,328 @@
+#include "editor/line_editor.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "console/console_window.h"
+#include "console/output_device.h"
+#include "console/screen_buffer.h"
+#include "editor/completion.h"
+#include "editor/history.h"
+#include "files/dos_names.h"
+#include "interpreter/command_args.h"
+#include "interpreter/process_line.h"
+#include "startup/context.h"
+#include "startup/string_list.h"
+#include "startup/text.h"
+#include "vllib/vllib.h"
+
+namespace {
+
+constexpr int kMaxLength = 255;
+constexpr int kCompletionTextSize = 80;
+
+char* Line() { return Ctx().pendingLine; }
+ScreenBuffer& Screen() { return *Ctx().screen; }
+ConsoleWindow& Console() { return *Ctx().console; }
+void Out(const char* text) { Ctx().output->Write(text); }
+
+}  // namespace
+
+LineEditor::LineEditor() = default;
+
+LineEditor::~LineEditor() { DropCompletion(); }
+
+void LineEditor::RunInputLoop() {
+    Context& ctx = Ctx();
+    std::memset(Line(), 0, kLineSize);
+    for (;;) {
+        ShowPrompt();
+        SETCMDMENU(Console().Window(), 0);
+        if (lastStatus_ == kStatusHistoryDialog) {
+            HistoryDialog(*this);
+            remember_ = false;
+            lastStatus_ = 0;
+        }
+        do {
+            lastKey_ = Console().TakeKey();
+            length = int(std::strlen(Line()));
+            if (Console().TakeMenuTextFlag()) position = length;
+            HandleKey(lastKey_);
+        } while (lastKey_ != 13);
+        SETCMDMENU(Console().Window(), 2);
+        Line()[length] = 0;
+        if (!restartCompletion && completions_ != nullptr) DropCompletion();
+        lastStatus_ = ExecuteLine();
+        if (ISWINDOWSSHELL(ctx.previousInstance) && lastStatus_ == kStatusExit &&
+            !PROMPTENDWINDOWS(Console().Window()))
+            lastStatus_ = 0;
+        if (lastStatus_ == kStatusExit) return;
+    }
+}
+
+std::string LineEditor::ExpandPrompt() const {
+    const Settings& settings = Ctx().settings;
+    const std::string& pattern = settings.promptTemplate;
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '$' && i + 1 < pattern.size() && (pattern[i + 1] == 'p' || pattern[i + 1] == 'P')) {
+            std::string dir = CurrentDirectory();
+            if (pattern[i + 1] == 'p') LowerInPlace(dir.data());
+            out += dir;
+            ++i;
+        } else if (pattern[i] == '$' && i + 1 < pattern.size() && (pattern[i + 1] == 'g' || pattern[i + 1] == 'G')) {
+            out += '>';
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    if (out.size() >= settings.promptCapacity) out.resize(settings.promptCapacity - 1u);
+    return out;
+}
+
+void LineEditor::ShowPrompt() {
+    Context& ctx = Ctx();
+    if (ctx.settings.titleMode != 0) SETTITLE(ctx.settings.titleMode, Console().Window());
+    Out(ExpandPrompt().c_str());
+    Console().ClearInterrupt();
+    Console().SetInsertMode(false);
+    inputColumn_ = Screen().CursorColumn();
+    inputLine_ = Screen().CursorLine();
+    position = length = 0;
+    lastKey_ = 0;
+    restartCompletion = true;
+    historyBrowsed = false;
+    remember_ = true;
+    std::memset(Line(), 0, kLineSize);
+}
+
+void LineEditor::Refuse() {
+    if (Ctx().settings.beep) MessageBeep(0);
+}
+
+void LineEditor::PlaceAt(int index) { Screen().PlaceCursorAfter(inputColumn_, inputLine_, index); }
+
+void LineEditor::Redraw(int trailingBlanks) {
+    Screen().PlaceCursor(inputColumn_, inputLine_);
+    std::string text = Line();
+    text.append(std::size_t(std::max(0, trailingBlanks)), ' ');
+    Out(text.c_str());
+}
+
+void LineEditor::HandleKey(char key) {
+    switch (static_cast<unsigned char>(key)) {
+        case 13: Enter(); return;
+        case 8: Backspace(); return;
+        case 27: Clear(); return;
+        case 9:
+            if (GetKeyState(VK_SHIFT) < 0)
+                PreviousCompletion();
+            else
+                NextCompletion();
+            return;
+        case 3: return;
+        case 0: break;
+        default: Type(key); return;
+    }
+    // An extended key: the code follows the 0.
+    const BYTE code = BYTE(Console().TakeKey());
+    switch (code) {
+        case VK_LEFT: Left(); break;
+        case VK_RIGHT: Right(); break;
+        case VK_HOME: Home(); break;
+        case VK_END: End(); break;
+        case VK_INSERT:
+            Console().SetInsertMode(!Console().InsertMode());
+            if (Console().CaretShown()) {
+                Console().RemoveCaret();
+                Console().PlaceCaret(Console().InsertMode());
+            }
+            break;
+        case VK_DELETE: Delete(); break;
+        case VK_UP: HistoryBack(*this); break;
+        case VK_DOWN: HistoryForward(*this); break;
+        case VK_F8: PreviousCompletion(); break;
+        case VK_F1: Help(); break;
+        default: break;
+    }
+}
+
+void LineEditor::Type(char c) {
+    char* line = Line();
+    if (position >= kMaxLength) return Refuse();
+    if (!Console().InsertMode() || position >= length) {
+        line[position] = c;
+        remember_ = restartCompletion = true;
+        const char text[2] = {c, 0};
+        Ctx().output->Write(text, 1);
+        ++position;
+        return;
+    }
+    if (length >= kMaxLength) return Refuse();
+    std::memmove(line + position + 1, line + position, std::size_t(length - position));
+    line[position] = c;
+    ++length;
+    line[length] = 0;
+    ++position;
+    Redraw(0);
+    PlaceAt(position);
+    remember_ = restartCompletion = true;
+}
+
+void LineEditor::Backspace() {
+    if (position == 0) return Refuse();
+    char* line = Line();
+    remember_ = restartCompletion = true;
+    --position;
+    --length;
+    std::memmove(line + position, line + position + 1, std::size_t(length - position + 1));
+    line[length] = 0;
+    Redraw(2);
+    PlaceAt(position);
+}
+
+void LineEditor::Delete() {
+    if (position >= length) return Refuse();
+    char* line = Line();
+    remember_ = restartCompletion = true;
+    std::memmove(line + position, line + position + 1, std::size_t(length - position));
+    --length;
+    line[length] = 0;
+    Redraw(1);
+    PlaceAt(position);
+}
+
+void LineEditor::Left() {
+    if (position == 0) return Refuse();
+    restartCompletion = true;
+    --position;
+    ScreenBuffer& screen = Screen();
+    if (screen.CursorColumn() == 1)
+        screen.PlaceCursor(ScreenBuffer::kColumns, screen.CursorLine() - 1);
+    else
+        screen.PlaceCursor(screen.CursorColumn() - 1, screen.CursorLine());
+}
+
+void LineEditor::Right() {
+    if (position >= length) return Refuse();
+    restartCompletion = true;
+    ++position;
+    ScreenBuffer& screen = Screen();
+    if (screen.CursorColumn() == ScreenBuffer::kColumns)
+        screen.PlaceCursor(1, screen.CursorLine() + 1);
+    else
+        screen.PlaceCursor(screen.CursorColumn() + 1, screen.CursorLine());
+}
+
+void LineEditor::Home() {
+    restartCompletion = true;
+    Screen().PlaceCursor(inputColumn_, inputLine_);
+    position = 0;
+}
+
+void LineEditor::End() {
+    restartCompletion = true;
+    PlaceAt(length);
+    position = length;
+}
+
+void LineEditor::Clear() {
+    restartCompletion = true;
+    remember_ = false;
+    ScreenBuffer& screen = Screen();
+    screen.PlaceCursor(inputColumn_, inputLine_);
+    const std::string blanks(std::size_t(length), ' ');
+    screen.WriteText(blanks.data(), int(blanks.size()));
+    position = length = 0;
+    std::memset(Line(), 0, kLineSize);
+    screen.PlaceCursor(inputColumn_, inputLine_);
+}
+
+void LineEditor::Enter() {
+    PlaceAt(length);
+    Ctx().output->WriteLine("");
+}
+
+void LineEditor::Help() {
+    const char* line = Line();
+    if (line[0] == 0) {
+        Console().ShowHelp(HELP_INDEX, nullptr);
+        return;
+    }
+    while (*line != 0 && ISSPACECHAR(*line)) ++line;
+    char word[16] = {};
+    for (int i = 0; i < 15 && line[i] != 0 && !ISSPACECHAR(line[i]); ++i) word[i] = line[i];
+    Console().ShowHelp(HELP_KEY, word);
+}
+
+void LineEditor::DropCompletion() {
+    completionText_.reset();
+    if (completions_ != nullptr) {
+        Destroy(*completions_, true);
+        completions_ = nullptr;
+    }
+}
+
+void LineEditor::InsertCandidate(const char* candidate) {
+    char* line = Line();
+    const int candidateLength = int(std::strlen(candidate));
+    position = completionStart_;
+    std::memmove(line + position, line + position + previousCompletionLength_,
+                 std::size_t(length - position - previousCompletionLength_ + 1));
+    length -= previousCompletionLength_;
+    std::memmove(line + position + candidateLength, line + position, std::size_t(length - position + 1));
+    std::memcpy(line + position, candidate, std::size_t(candidateLength));
+    length += candidateLength;
+    line[length] = 0;
+    Redraw(previousCompletionLength_ - candidateLength);
+    position = completionStart_ + candidateLength;
+    PlaceAt(position);
+    std::strncpy(completionText_.get(), candidate, kCompletionTextSize - 1);
+}
+
+void LineEditor::NextCompletion() {
+    const char* line = Line();
+    if (restartCompletion) {
+        DropCompletion();
+        completions_ = CreateStringList<CompletionList>();
+        completionText_ = std::make_unique<char[]>(kCompletionTextSize);
+        completionStart_ = position;
+        if (completionStart_ > 0 && !ISPATHCHAR(line[completionStart_])) --completionStart_;
+        if (ISPATHCHAR(line[completionStart_]))
+            while (completionStart_ > 0 && ISPATHCHAR(line[completionStart_ - 1])) --completionStart_;
+        char word[80] = {};
+        for (int i = 0; i < 79 && ISPATHCHAR(line[completionStart_ + i]); ++i) word[i] = line[completionStart_ + i];
+        BuildCompletions(word, *completions_);
+        restartCompletion = false;
+        previousCompletionLength_ = int(std::strlen(word));
+    } else if (completionText_ && completionText_[0] != 0) {
+        previousCompletionLength_ = int(std::strlen(completionText_.get()));
+    }
+    if (!completionText_) return Refuse();
+    completionText_[0] = 0;
+    const char* candidate = "";
+    if (completionStart_ < 255) {
+        do {
+            candidate = NextCandidate(*completions_);
+        } while (length - previousCompletionLength_ + int(std::strlen(candidate)) >= 256);
+    }
+    if (candidate[0] == 0) return Refuse();
+    if (previousCompletionLength_ == 0 && position > 0) ++completionStart_;
+    InsertCandidate(std::string(candidate).c_str());
+}
+
+void LineEditor::PreviousCompletion() {
+    if (restartCompletion || completions_ == nullptr) return;
+    if (completionText_[0] != 0) previousCompletionLength_ = int(std::strlen(completionText_.get()));
+    completionText_[0] = 0;
+    const char* candidate = "";
+    if (completionStart_ < 255) {
+        do {
+            candidate = PreviousCandidate(*completions_);
+        } while (length - previousCompletionLength_ + int(std::strlen(candidate)) >= 256);
+    }
+    if (candidate[0] == 0) return Refuse();
+    InsertCandidate(std::string(candidate).c_str());
+}

@@ -1,0 +1,66 @@
+// The LineEditor: the prompt, editing PendingLine in place on the screen,
+// completion, and the input loop that is the program's main loop.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct CompletionList;
+struct CommandArgs;
+
+class LineEditor {
+public:
+    LineEditor();
+    ~LineEditor();
+    LineEditor(const LineEditor&) = delete;
+    LineEditor& operator=(const LineEditor&) = delete;
+
+    void RunInputLoop();
+    void ShowPrompt();
+    std::uint8_t LastStatus() const { return lastStatus_; }
+    void SetLastStatus(std::uint8_t status) { lastStatus_ = status; }
+
+    bool Remember() const { return remember_; }
+    void SetRemember(bool on) { remember_ = on; }
+    int InputStartColumn() const { return inputColumn_; }
+    int InputStartLine() const { return inputLine_; }
+
+    // Shared with the history keys.
+    int length = 0;
+    int position = 0;
+    bool restartCompletion = true;
+    bool historyBrowsed = false;
+
+private:
+    void HandleKey(char key);
+    void Refuse();
+    void Type(char c);
+    void Backspace();
+    void Delete();
+    void Left();
+    void Right();
+    void Home();
+    void End();
+    void Clear();
+    void Enter();
+    void Help();
+    void NextCompletion();
+    void PreviousCompletion();
+    void InsertCandidate(const char* candidate);
+    void DropCompletion();
+    void Redraw(int trailingBlanks);
+    void PlaceAt(int index);
+    std::string ExpandPrompt() const;
+
+    bool remember_ = true;
+    std::uint8_t lastStatus_ = 0;
+    int inputColumn_ = 1;
+    int inputLine_ = 1;
+    char lastKey_ = 0;
+    bool extended_ = false;  // the next key is the code after a 0
+    std::unique_ptr<char[]> completionText_;
+    int completionStart_ = 0;
+    int previousCompletionLength_ = 0;
+    CompletionList* completions_ = nullptr;
+};

@@ -1,0 +1,16 @@
+// DOS name services in the program's ANSI texts: the conversions to and from
+// OEM happen here, once.
+#pragma once
+
+#include <string>
+
+// Directory (67, with its trailing "\" or ":"), name (8), extension (4, with its period).
+void SplitDosName(const char* path, char* dir, char* name, char* ext);
+// The full upper-case name as DOS expands it, at most 79 characters.
+std::string FullDosName(const char* name);
+// Searches a file first as given (relative to the current directory), then in each
+// directory of PATH; the first that is neither a directory nor a volume label wins.
+// Returns its name as found, or "" when there is none.
+std::string SearchPath(const char* name);
+// The current directory of the current drive: "C:\WORK", as DOS gives it.
+std::string CurrentDirectory();

@@ -1,0 +1,187 @@
+#include "interpreter/aliases.h"
+
+#include <cstring>
+#include <string>
+
+#include "commands/commands.h"
+#include "console/console_window.h"
+#include "console/messages.h"
+#include "console/screen_buffer.h"
+#include "interpreter/command_args.h"
+#include "interpreter/process_line.h"
+#include "startup/context.h"
+#include "startup/string_list.h"
+#include "startup/text.h"
+#include "vllib/vllib.h"
+
+namespace {
+
+// A definition may call aliases again after its first command; this bounds
+// the nesting so that an alias that calls itself ends with a message.
+constexpr int kMaxAliasDepth = 16;
+int aliasDepth = 0;
+
+// The pair reading idiom: the second pair first, the first pair last.
+void ListPairs(StringList& list) {
+    Next(list);
+    for (int i = 0; i < list.count / 2; ++i) {
+        SetMessageText(Next(list));
+        AppendMessageText("=");
+        AppendMessageText(Next(list));
+        PrintMessageLine();
+    }
+    Rewind(list);
+}
+
+void ListDosEnvironment() {
+    AppendMessage(147);
+    PrintMessageLine();
+    for (const char* entry = GetDOSEnvironment(); entry != nullptr && *entry != 0; entry += std::strlen(entry) + 1) {
+        SetMessageText(entry);
+        PrintMessageLine();
+    }
+}
+
+void ListVariables() {
+    AppendMessage(148);
+    PrintMessageLine();
+    ListPairs(*Ctx().variables);
+}
+
+bool NeedsNameAndValue(CommandArgs& args) {
+    if (args.Arg(1) == nullptr || args.Arg(2) == nullptr) {
+        SetStatus(27, "", args);
+        return false;
+    }
+    if (!ISGOODVARNAME(args.Arg(2))) {
+        SetStatus(1, args.Arg(2), args);
+        return false;
+    }
+    SetMessageText(args.Arg(1));
+    PrintMessageText();
+    return true;
+}
+
+}  // namespace
+
+const char* FindAlias(const char* word) { return FindValue(*Ctx().aliases, word); }
+
+void ExpandAlias(CommandArgs& args) {
+    Context& ctx = Ctx();
+    const std::string definition = FindValue(*ctx.aliases, args.Arg(0));
+    if (aliasDepth >= kMaxAliasDepth) {
+        SetStatus(29, definition.c_str(), args);
+        return;
+    }
+    char work[kLineSize] = {};
+    std::strncpy(work, definition.c_str(), kLineSize - 1);
+    if (PARMSUB(work, args.args, ctx.variables) != 1) {
+        SetStatus(29, definition.c_str(), args);
+        return;
+    }
+    ++aliasDepth;
+    ProcessLine(work, args);
+    --aliasDepth;
+}
+
+void AliasCommand(CommandArgs& args) {
+    Context& ctx = Ctx();
+    if (args.Arg(1) == nullptr) {
+        ListPairs(*ctx.aliases);
+        return;
+    }
+    if (args.Arg(2) == nullptr) {
+        SetStatus(27, "", args);
+        return;
+    }
+    LowerInPlace(args.args[1]);
+    const std::string existing = FindValue(*ctx.aliases, args.Arg(1));
+    if (!existing.empty()) {
+        SetMessage(97);
+        AppendMessageText(args.Arg(1));
+        AppendMessageText("=");
+        AppendMessageText(existing.c_str());
+        AppendMessage(98);
+        PrintMessageText();
+        const char key = ctx.console->TakeKey();
+        if (key != 'y' && key != 'Y') return;
+        PrintMessageLine();
+    }
+    if (SetPair(*ctx.aliases, SKIPFIRSTARG(args.commandText))) {
+        SetMessage(99);
+        AppendMessageText(args.Arg(1));
+        AppendMessage(100);
+        PrintMessageLine();
+    }
+}
+
+void UnaliasCommand(CommandArgs& args) {
+    if (args.Arg(1) == nullptr) {
+        SetStatus(27, "", args);
+        return;
+    }
+    if (!RemovePair(*Ctx().aliases, args.Arg(1))) {
+        SetMessage(99);
+        std::string name = args.Arg(1);
+        LowerInPlace(name.data());
+        AppendMessageText(name.c_str());
+        AppendMessage(101);
+        PrintMessageLine();
+    }
+}
+
+void SetCommand(CommandArgs& args) {
+    if (args.Arg(1) == nullptr) {
+        ListDosEnvironment();
+        PrintMessageLine();
+        ListVariables();
+        return;
+    }
+    if (args.Arg(2) == nullptr) {
+        if (EqualsNoCase(args.Arg(1), "dos"))
+            ListDosEnvironment();
+        else if (EqualsNoCase(args.Arg(1), "vl"))
+            ListVariables();
+        else
+            SetStatus(27, "", args);
+        return;
+    }
+    if (!ISGOODVARNAME(args.Arg(1))) {
+        SetStatus(1, args.Arg(1), args);
+        return;
+    }
+    SetPair(*Ctx().variables, SKIPFIRSTARG(args.commandText));
+}
+
+void UnsetCommand(CommandArgs& args) {
+    if (args.Arg(1) == nullptr) {
+        SetStatus(27, "", args);
+        return;
+    }
+    if (!RemovePair(*Ctx().variables, args.Arg(1))) {
+        SetMessage(152);
+        std::string name = args.Arg(1);
+        LowerInPlace(name.data());
+        AppendMessageText(name.c_str());
+        AppendMessage(101);
+        PrintMessageLine();
+    }
+}
+
+void InputCommand(CommandArgs& args) {
+    if (!NeedsNameAndValue(args)) return;
+    char line[128] = {};
+    const int n = Ctx().screen->ReadLine(line, sizeof line);
+    line[n >= 2 ? n - 2 : 0] = 0;  // drop the CR LF
+    std::string definition = std::string(args.Arg(2)) + " " + line;
+    SetPair(*Ctx().variables, definition.c_str());
+}
+
+void InkeyCommand(CommandArgs& args) {
+    if (!NeedsNameAndValue(args)) return;
+    const char key = Ctx().console->TakeKey();
+    PrintMessageLine();
+    std::string definition = std::string(args.Arg(2)) + " ";
+    if (key != 0) definition += key;
+    SetPair(*Ctx().variables, definition.c_str());
+}

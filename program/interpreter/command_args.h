@@ -1,0 +1,32 @@
+// CommandArgs: one command line in flight through the interpreter.
+#pragma once
+
+#include <cstdint>
+
+#include "vllib/records.h"
+
+struct CommandArgs {
+    explicit CommandArgs(char separator);
+    ~CommandArgs();
+    CommandArgs(const CommandArgs&) = delete;
+    CommandArgs& operator=(const CommandArgs&) = delete;
+
+    const char* Arg(int i) const { return i < count ? args[i] : nullptr; }
+
+    bool aliasAllowed = true;
+    char* commandText = nullptr;  // points into the line being processed
+    vllib::ArgTable args = {};
+    std::uint8_t count = 0;
+    std::uint16_t status = 0;
+    char separator;
+};
+
+// Splits argument `position` at `length`: the rest becomes a new argument after it.
+void InsertArgument(int length, int position, CommandArgs& args);
+
+// Interpreter statuses with a meaning of their own.
+constexpr std::uint16_t kStatusExit = 1;
+constexpr std::uint16_t kStatusHistoryDialog = 2;
+constexpr std::uint16_t kStatusGoto = 3;
+constexpr std::uint16_t kStatusInterrupted = 15;
+constexpr std::uint16_t kStatusUsage = 30;

@@ -1,0 +1,163 @@
+#include "interpreter/launch.h"
+
+#include <cstring>
+#include <string>
+
+#include "commands/commands.h"
+#include "console/console_window.h"
+#include "console/messages.h"
+#include "files/dos_names.h"
+#include "interpreter/batch.h"
+#include "interpreter/command_args.h"
+#include "startup/context.h"
+#include "startup/string_list.h"
+#include "startup/text.h"
+#include "vlplatform/dos.h"
+#include "vllib/vllib.h"
+
+namespace {
+
+void ChangeDirectory(const std::string& dir) {
+    char oem[80] = {};
+    std::strncpy(oem, dir.c_str(), 79);
+    AnsiToOem(oem, oem);
+    if (dos::ChangeDir(oem) == dos::kOk && oem[1] == ':') {
+        const char letter = char(oem[0] & ~0x20);
+        if (letter >= 'A' && letter <= 'Z') dos::SetCurrentDrive(dos::Byte(letter - 'A'));
+    }
+}
+
+void RunWith(std::int16_t show, bool changeDirectory, CommandArgs& args) {
+    if (args.Arg(1) == nullptr) {
+        SetStatus(27, "", args);
+        return;
+    }
+    Launch(SKIPFIRSTARG(args.commandText), show, changeDirectory, args);
+}
+
+}  // namespace
+
+void Launch(const char* text, std::int16_t show, bool changeDirectory, CommandArgs& args) {
+    Context& ctx = Ctx();
+    char word[80] = {};
+    char line[334] = {};
+    DOWINEXEC(text, word, line);
+    char dir[68], name[9], ext[5];
+    SplitDosName(word, dir, name, ext);
+    AnsiLower(ext);
+    if (std::strcmp(ext, ".vlb") == 0) {
+        const std::string found = SearchPath(word);
+        if (found.empty())
+            SetStatus(10, word, args);
+        else
+            RunBatchFile(found.c_str(), args);
+        return;
+    }
+    if (line[0] == 0) {
+        SetStatus(5, word, args);
+        return;
+    }
+    std::string saved;
+    if (changeDirectory) {
+        std::string where = dir;
+        if (where.empty()) {
+            const std::string found = SearchPath(word);
+            char foundDir[68];
+            SplitDosName(found.c_str(), foundDir, name, ext);
+            where = foundDir;
+        }
+        if (where.size() > 1 && where.back() == '\\' && where[where.size() - 2] != ':') where.pop_back();
+        saved = CurrentDirectory();
+        if (!where.empty()) ChangeDirectory(where);
+    }
+    const UINT result = WinExec(line, UINT(show));
+    args.status = result;
+    if (changeDirectory) ChangeDirectory(saved);
+    if (result > 32) {
+        SetMessage(50);
+        const HWND window = GETINSTANCEWINDOW(HINSTANCE(result));
+        if (window != 0) {
+            char title[81] = {};
+            GetWindowText(window, title, 81);
+            AppendMessageText(" - ");
+            AppendMessageText(title);
+            AppendMessageText(", TaskID ");
+            AppendMessageText(OUTNUMSTR(window));
+        }
+        PrintMessageLine();
+        std::string definition = "lastexec ";
+        definition += OUTNUMSTR(window);
+        SetPair(*ctx.variables, definition.c_str());
+        ClearMessage();
+        args.status = 0;
+        return;
+    }
+    switch (result) {
+        case 0: SetStatus(3, "", args); break;
+        case 2: SetStatus(5, word, args); break;
+        case 11:
+        case 14: SetStatus(4, word, args); break;
+        default: SetStatus(6, "", args); break;
+    }
+}
+
+void CdxCommand(CommandArgs& args) { RunWith(SW_SHOWNORMAL, true, args); }
+void RunmaxCommand(CommandArgs& args) { RunWith(SW_SHOWMAXIMIZED, false, args); }
+void RunminCommand(CommandArgs& args) { RunWith(SW_MINIMIZE, false, args); }
+
+void AssocCommand(CommandArgs& args) {
+    const char* ext = args.Arg(1);
+    const char* program = args.Arg(2);
+    if (ext != nullptr && std::strlen(ext) >= 1 && std::strlen(ext) <= 3) {
+        char present[50] = {};
+        GetProfileString("Extensions", ext, "", present, sizeof present);
+        bool go = present[0] == 0;
+        if (!go) {
+            SetMessageText(ext);
+            AppendMessage(109);
+            AppendMessageText(present);
+            AppendMessageText("'");
+            AppendMessage(program ? 110 : 52);
+            PrintMessageText();
+            const char key = Ctx().console->TakeKey();
+            go = key == 'y' || key == 'Y';
+            if (go) PrintMessageLine();
+        }
+        if (!go) return;
+        if (program != nullptr) {
+            std::string value = std::string(program) + " ^." + ext;
+            if (!WriteProfileString("Extensions", ext, value.c_str())) {
+                // A name or program that would break WIN.INI's lines is refused.
+                const bool badKey = std::strchr(ext, '=') != nullptr || ext[0] == '[' || ext[0] == ';';
+                SetStatus(1, badKey ? ext : program, args);
+                return;
+            }
+            SetMessage(111);
+            AppendMessageText(ext);
+            AppendMessageText("=");
+            AppendMessageText(value.c_str());
+            AppendMessageText("'");
+        } else {
+            WriteProfileString("Extensions", ext, nullptr);
+            SetMessage(112);
+            AppendMessageText(ext);
+            AppendMessageText("'");
+        }
+        PrintMessageLine();
+        return;
+    }
+    if (ext != nullptr && EqualsNoCase(ext, "list")) {
+        char keys[150] = {};
+        GetProfileString("Extensions", nullptr, "", keys, sizeof keys);
+        for (const char* key = keys; *key != 0; key += std::strlen(key) + 1) {
+            char value[50] = {};
+            GetProfileString("Extensions", key, "", value, sizeof value);
+            SetMessageText(key);
+            AppendMessageText("=");
+            AppendMessageText(value);
+            PrintMessageLine();
+        }
+        return;
+    }
+    SetStatus(27, "", args);
+}

@@ -1,0 +1,113 @@
+#include "interpreter/process_line.h"
+
+#include <cstring>
+#include <memory>
+
+#include "console/console_window.h"
+#include "console/messages.h"
+#include "console/output_device.h"
+#include "editor/history.h"
+#include "editor/line_editor.h"
+#include "interpreter/command_args.h"
+#include "interpreter/dispatch.h"
+#include "interpreter/redirection.h"
+#include "startup/context.h"
+#include "vllib/vllib.h"
+
+namespace {
+
+// Windows shows no critical-error box while a command is prepared and run.
+class CriticalErrorsOff {
+public:
+    CriticalErrorsOff() { SetErrorMode(SEM_FAILCRITICALERRORS); }
+    ~CriticalErrorsOff() { SetErrorMode(0); }
+    CriticalErrorsOff(const CriticalErrorsOff&) = delete;
+    CriticalErrorsOff& operator=(const CriticalErrorsOff&) = delete;
+};
+
+void RunCommand(char* line, std::size_t& scan, CommandArgs& args) {
+    if (char* separator = std::strchr(line + scan, args.separator)) {
+        *separator = 0;
+        ProcessLine(line, args);
+        scan = std::strlen(line) + 1;
+        ProcessLine(separator + 1, args);
+        return;
+    }
+    CriticalErrorsOff criticalErrorsOff;
+    Context& ctx = Ctx();
+    char* text = line;
+    while (*text != 0 && ISSPACECHAR(*text)) ++text;
+    args.commandText = text;
+    if (ctx.settings.echo && text[0] != '@') {
+        SetMessageText(text);
+        PrintMessageLine();
+    }
+    if (text[0] == '@') {
+        ++text;
+        args.commandText = text;
+    }
+    char* from = line + scan;
+    if (from < text) from = text;
+    std::unique_ptr<Redirection> redirection;
+    if (char* arrow = std::strchr(from, '>')) {
+        const bool append = arrow[1] == '>';
+        char* target = arrow + 1;
+        while (*target != 0 && (ISSPACECHAR(*target) || *target == '>')) ++target;
+        redirection = std::make_unique<Redirection>();
+        args.status = redirection->Open(target, append);
+        *arrow = 0;
+    }
+    if (args.status == 0) DispatchCommand(args.commandText, args);
+    redirection.reset();
+    scan = std::strlen(line) + 1;
+}
+
+}  // namespace
+
+std::uint8_t ExecuteLine() {
+    Context& ctx = Ctx();
+    RememberLine(ctx.pendingLine, ctx.editor->Remember());
+    std::uint8_t status = 0;
+    if (ctx.pendingLine[0] != 0) {
+        CommandArgs args('^');
+        status = std::uint8_t(ProcessLine(ctx.pendingLine, args));
+    }
+    if (std::strncmp(ctx.pendingLine, "cls", 3) != 0) PrintMessageLine();
+    return status;
+}
+
+std::uint8_t ProcessLine(char* line, CommandArgs& args) {
+    std::size_t scan = 0;
+    for (;;) {
+        if (args.status != 0 || scan > std::strlen(line)) break;
+        char* from = line + scan;
+        char* separator = std::strchr(from, args.separator);
+        char* backquote = std::strchr(from, '`');
+        char* quote = std::strchr(from, '"');
+        char* open = nullptr;
+        if (backquote && (!separator || backquote < separator) && (!quote || backquote < quote))
+            open = backquote;
+        else if (quote && (!separator || quote < separator))
+            open = quote;
+        if (open) {
+            if (char* close = std::strchr(open + 1, *open))
+                scan = std::size_t(close - line) + 1;
+            else
+                args.status = ReportError(24, "");
+            continue;
+        }
+        RunCommand(line, scan, args);
+    }
+    return std::uint8_t(args.status);
+}
+
+void CheckInterrupt(CommandArgs& args) {
+    ConsoleWindow& console = *Ctx().console;
+    console.PumpMessages();
+    if (console.InterruptFlag()) {
+        args.status = ReportError(7, "");
+        console.ClearInterrupt();
+    } else {
+        args.status = 0;
+    }
+}

@@ -1,0 +1,13 @@
+// Running command lines: separators, quotes, echo and output redirection.
+#pragma once
+
+#include <cstdint>
+
+struct CommandArgs;
+
+// Runs PendingLine as the editor hands it over and returns the line's status.
+std::uint8_t ExecuteLine();
+// Splits `line` (modified in place) at the separator outside quotes and runs its commands.
+std::uint8_t ProcessLine(char* line, CommandArgs& args);
+// Lets messages through; status 15 when the interrupt key was pressed, else 0.
+void CheckInterrupt(CommandArgs& args);

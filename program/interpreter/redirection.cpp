@@ -1,0 +1,79 @@
+#include "interpreter/redirection.h"
+
+#include <cstring>
+
+#include "console/messages.h"
+#include "startup/context.h"
+#include "vlplatform/dos.h"
+#include "vllib/vllib.h"
+
+namespace {
+
+bool OneOf(const char* name, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (std::strcmp(name, n) == 0) return true;
+    return false;
+}
+
+// Whether the drive of a full name answers: its current directory can be read.
+bool DriveReadable(const char* fullName) {
+    const char letter = fullName[0];
+    if (letter < 'a' || letter > 'z' || fullName[1] != ':') return false;
+    char dir[80];
+    return dos::GetCurrentDir(dos::Byte(letter - 'a' + 1), dir) == dos::kOk;
+}
+
+}  // namespace
+
+Redirection::Redirection() : previous_(Ctx().output) {
+    device_.BindConsole();
+    Ctx().output = &device_;
+}
+
+Redirection::~Redirection() {
+    device_.Close();
+    if (device_.TakeFailure()) {
+        previous_->WriteLine("Error accessing file");
+    }
+    Ctx().output = previous_;
+}
+
+std::uint8_t Redirection::Open(const char* target, bool append) {
+    // The target is the run of path characters after the ">".
+    char name[80] = {};
+    std::size_t length = 0;
+    while (target[length] != 0 && ISPATHCHAR(target[length]) && length < 79) ++length;
+    std::memcpy(name, target, length);
+    char oem[80], full[80];
+    AnsiToOem(name, oem);
+    dos::FullPath(oem, full);
+    OemToAnsi(full, full);
+    const std::size_t fullLength = std::strlen(full);
+    if (fullLength > 0 && full[fullLength - 1] == '\\') return ReportError(1, ">");
+    AnsiLower(full);
+    return OpenRedirection(full, device_, append);
+}
+
+std::uint8_t OpenRedirection(const char* name, OutputDevice& device, bool append) {
+    if (name[0] == 0) {
+        device.BindNull();
+        return 0;
+    }
+    // A device only when the last component is the device's own name:
+    // c:\work\con is the console, c:\work\falcon and nul.con are files.
+    const char* slash = std::strrchr(name, '\\');
+    const char* last = slash ? slash + 1 : name;
+    if (const char* colon = std::strrchr(last, ':')) last = colon + 1;
+    if (OneOf(last, {"clock$", "aux", "com1", "com2", "com3", "com4"})) {
+        device.BindConsole();
+        return ReportError(9, name);
+    }
+    if (std::strcmp(last, "con") == 0) {
+        device.BindConsole();
+        return 0;
+    }
+    const bool port = OneOf(last, {"prn", "lpt1", "lpt2", "lpt3"});
+    if (!port && !DriveReadable(name)) return ReportError(9, name);
+    if (!device.BindFile(port ? last : name, append)) return ReportError(9, name);
+    return 0;
+}

@@ -1,0 +1,56 @@
+// The interpreter's state for one run of the program. It is created by the
+// program's entry (WinMain) and reached through Ctx(); the window procedure, a
+// plain callback, finds it the same way.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "vlplatform/windows.h"
+
+struct HistoryList;
+struct PairList;
+class ScreenBuffer;
+class ConsoleWindow;
+class OutputDevice;
+class LineEditor;
+
+constexpr int kLineSize = 256;  // 255 characters and the NUL
+constexpr char kVersionText[] = "1.10";
+
+struct Settings {
+    bool echo = false;
+    bool beep = true;
+    std::uint8_t histMinLen = 3;
+    std::uint8_t histLines = 30;
+    bool breakChecking = true;
+    std::uint8_t titleMode = 0;
+    // The prompt template and the capacity of the buffer its expansion lives in.
+    std::string promptTemplate = "$p$g";
+    std::uint16_t promptCapacity = 70;
+};
+
+struct Context {
+    HINSTANCE instance = 0;
+    HINSTANCE previousInstance = 0;
+    std::int16_t show = SW_SHOWNORMAL;
+    HINSTANCE library = 0;  // VLLIB, for its resources
+
+    char pendingLine[kLineSize] = {};
+    char messageLine[kLineSize] = {};
+    std::uint8_t commandIndex = 0;
+    std::uint16_t errorLevel = 0;
+
+    Settings settings;
+    ScreenBuffer* screen = nullptr;
+    ConsoleWindow* console = nullptr;
+    OutputDevice* output = nullptr;
+    LineEditor* editor = nullptr;
+    HistoryList* history = nullptr;
+    PairList* aliases = nullptr;
+    PairList* variables = nullptr;
+};
+
+// The state of this run; valid from the start of WinMain to the end of the process.
+Context& Ctx();
+void SetContext(Context* context);

@@ -1,0 +1,115 @@
+// The program's entry: start-up in its fixed order, the input loop, shutdown.
+#include "startup/startup.h"
+
+#include <cstring>
+#include <string>
+
+#include "console/console_window.h"
+#include "console/output_device.h"
+#include "console/screen_buffer.h"
+#include "editor/line_editor.h"
+#include "files/dos_names.h"
+#include "interpreter/process_line.h"
+#include "startup/context.h"
+#include "startup/string_list.h"
+#include "vllib/vllib.h"
+
+namespace {
+
+Context* current = nullptr;
+
+// The start-up command from the program's arguments, each followed by one
+// blank, cut to the line's 255 characters.
+void CommandFromArguments(const char* commandLine, char* line) {
+    std::string text;
+    const char* p = commandLine;
+    for (;;) {
+        while (*p == ' ' || *p == '\t') ++p;
+        if (*p == 0) break;
+        const char* start = p;
+        while (*p != 0 && *p != ' ' && *p != '\t') ++p;
+        text.append(start, p);
+        text += ' ';
+    }
+    std::memset(line, 0, kLineSize);
+    std::strncpy(line, text.c_str(), kLineSize - 1);
+}
+
+bool HasArguments(const char* commandLine) {
+    for (const char* p = commandLine; *p != 0; ++p)
+        if (*p != ' ' && *p != '\t') return true;
+    return false;
+}
+
+void VersionCheck(LineEditor& editor, ConsoleWindow& console) {
+    char version[100] = {};
+    GETVLVERSION(version);
+    if (std::strcmp(version, kVersionText) == 0) {
+        editor.RunInputLoop();
+        return;
+    }
+    char text[35] = {}, caption[22] = {};
+    LoadString(Ctx().library, 164, text, sizeof text);
+    LoadString(Ctx().library, 165, caption, sizeof caption);
+    MessageBox(console.Window(), text, caption, MB_ICONEXCLAMATION | MB_OK);
+}
+
+}  // namespace
+
+Context& Ctx() { return *current; }
+void SetContext(Context* context) { current = context; }
+
+int TorvelMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int show) {
+    Context ctx;
+    SetContext(&ctx);
+    ctx.instance = instance;
+    ctx.previousInstance = previousInstance;
+    ctx.show = std::int16_t(show);
+    ctx.library = GETDLLINSTANCE();
+
+    ScreenBuffer screen;
+    ConsoleWindow console;
+    OutputDevice output;
+    ctx.screen = &screen;
+    ctx.console = &console;
+    ctx.output = &output;
+    console.InitConsole();
+
+    // The LineEditor and the interpreter's lists, in this order.
+    LineEditor editor;
+    ctx.editor = &editor;
+    ctx.history = CreateStringList<HistoryList>();
+    ctx.aliases = CreateStringList<PairList>();
+    ctx.variables = CreateStringList<PairList>();
+
+    SHELLEXEC(previousInstance);
+    if (HasArguments(commandLine)) {
+        CommandFromArguments(commandLine, ctx.pendingLine);
+        ExecuteLine();
+    } else {
+        const std::string found = SearchPath("autoexec.vlb");
+        if (!found.empty()) {
+            std::memset(ctx.pendingLine, 0, kLineSize);
+            std::strncpy(ctx.pendingLine, found.c_str(), 79);
+            ExecuteLine();
+        }
+    }
+    BringWindowToTop(console.Window());
+    console.EnsureWindow();
+
+    static constexpr const char* kBanner[] = {
+        "Velbrin Version 1.10", "Command Line Interface for Microsoft Windows", "",
+        "Press F1 or enter 'HELP' for help", "",
+    };
+    for (const char* line : kBanner) output.WriteLine(line);
+
+    VersionCheck(editor, console);
+
+    // Shutdown: the editor's state, then the console.
+    Destroy(*ctx.history, true);
+    Destroy(*ctx.aliases, true);
+    Destroy(*ctx.variables, true);
+    ctx.history = nullptr;
+    ctx.aliases = ctx.variables = nullptr;
+    console.ExitConsole();
+}

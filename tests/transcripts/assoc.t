@@ -1,0 +1,82 @@
+# assoc keeps extension associations in WIN.INI.
+
+=== add, list, change and delete
+--- keys
+assoc txt notepad
+assoc list
+assoc txt write
+y
+assoc txt
+n
+assoc txt
+y
+assoc list
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Press F1 or enter 'HELP' for help
+
+c:\>assoc txt notepad
+Added 'txt=notepad ^.txt'
+
+c:\>assoc list
+txt=notepad ^.txt
+
+c:\>assoc txt write
+txt is associated as 'notepad ^.txt'Change?(Y/N):
+Added 'txt=write ^.txt'
+
+c:\>
+
+c:\>assoc txt
+txt is associated as 'write ^.txt'. Delete(Y/N)?:
+c:\>
+
+c:\>assoc txt
+txt is associated as 'write ^.txt'. Delete(Y/N)?:
+Deleted 'txt'
+
+c:\>
+
+c:\>assoc list
+
+c:\>
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== a value that would break WIN.INI is refused
+--- keys
+assoc t=x notepad
+assoc list
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>assoc t=x notepad
+Invalid Parameter 't=x'
+
+c:\>assoc list
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>

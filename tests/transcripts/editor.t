@@ -1,0 +1,159 @@
+# The line editor: typing, cursor keys, insert and overwrite, history, completion.
+
+=== overwrite is the default; Insert switches to inserting
+--- keys
+echo abc{left}{left}X
+echo abc{home}{right}{right}{right}{right}{right}{ins}Z
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>echo aXc
+aXc
+
+c:\>echo Zabc
+Zabc
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== Home, End, Delete, Backspace and Esc
+--- keys
+xecho one{home}{del}{end}{bs}e
+echo gone{esc}echo kept
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>echo one
+one
+
+c:\>echo kept
+kept
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== Up and Down recall remembered lines by the typed prefix
+--- keys
+echo alpha
+echo beta
+cd
+{up}{up}
+{up}{down}{down}
+ec{up}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>echo alpha
+alpha
+
+c:\>echo beta
+beta
+
+c:\>cd
+Unknown Command 'cd'
+
+c:\>echo alpha
+alpha
+
+c:\>echo beta
+beta
+
+c:\>echo beta
+beta
+
+c:\>
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== Tab completes file names, Shift+Tab goes back
+@file alpha.txt a
+@file alpine.doc b
+@file .hidden c
+--- keys
+echo al{tab}
+echo al{tab}{tab}
+echo al{tab}{tab}{shift+tab}
+echo al{tab}{tab}{tab}
+echo .hid{tab}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>echo alpine.doc
+alpine.doc
+
+c:\>echo alpha.txt
+alpha.txt
+
+c:\>echo alpine.doc
+alpine.doc
+
+c:\>echo alpha.txt
+alpha.txt
+
+c:\>echo .hid
+.hid
+
+c:\>
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>

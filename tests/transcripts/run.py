@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Transcript tests: key scripts typed into `torvel --driver=headless` and the
+screens it prints, compared with the expected ones.
+
+A .t file holds cases. Each case starts with a line "=== name" and has:
+  @file PATH TEXT     a fixture file in the scratch drive (\\n, \\t, \\xNN escapes)
+  @exec PATH TEXT     the same, made executable
+  @mkdir PATH         a fixture directory
+  @readonly PATH      the fixture loses its write permissions
+  @args ARGS          more torvel arguments (split at blanks)
+  @screen COLSxROWS   screen size (default 82x30)
+  @status N           expected exit status (default 0)
+  @noeol              the key script ends without a line end
+  @has PATH TEXT      after the run, the file holds exactly TEXT
+  @absent PATH        after the run, the file does not exist
+--- keys
+the key script, as typed (design.md's syntax); the last line end is kept
+--- expect
+the screens: each snapshot's rows cut to the 80 console columns, trailing
+blanks removed, a line "<FF>" after each snapshot
+
+Every case runs in a fresh scratch directory mapped as drive C: and made the
+current directory, with the DOS clock held at 1992-03-07 14:05:00 and the
+Windows directory C:\\WINDOWS inside it. Run with --update to rewrite the
+expected screens from what the program prints.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+CLOCK = "1992-03-07T14:05:00"
+
+
+def unescape(text):
+    return re.sub(r"\\(n|r|t|\\|x[0-9a-fA-F]{2})",
+                  lambda m: {"n": "\n", "r": "\r", "t": "\t", "\\": "\\"}.get(m.group(1)) or chr(int(m.group(1)[1:], 16)),
+                  text)
+
+
+def parse(path):
+    cases, case, section = [], None, None
+    with open(path, encoding="utf-8") as f:
+        for raw in f:
+            line = raw.rstrip("\n")
+            if line.startswith("=== "):
+                case = {"name": line[4:].strip(), "directives": [], "keys": [], "expect": []}
+                cases.append(case)
+                section = "head"
+            elif case is None:
+                continue
+            elif line == "--- keys":
+                section = "keys"
+            elif line == "--- expect":
+                section = "expect"
+            elif section == "head":
+                if line.startswith("@"):
+                    case["directives"].append(line)
+            else:
+                case[section].append(line)
+    for case in cases:
+        while case["expect"] and case["expect"][-1] == "":
+            case["expect"].pop()
+    return cases
+
+
+def screens(output):
+    rows = []
+    for line in output.split("\n"):
+        if line == "\f":
+            rows.append("<FF>")
+        else:
+            rows.append(line[:80].rstrip())
+    while rows and rows[-1] == "":
+        rows.pop()
+    return rows
+
+
+def run_case(torvel, case):
+    scratch = tempfile.mkdtemp(prefix="vltr-")
+    try:
+        windir = os.path.join(scratch, "windows")
+        os.makedirs(windir)
+        args = ["--driver=headless", "--screen=82x30", "--clock=" + CLOCK,
+                "--drive=C:" + scratch, "--windir=" + windir]
+        status, checks, readonly, extra, eol = 0, [], [], [], True
+        for d in case["directives"]:
+            word, _, rest = d.partition(" ")
+            if word in ("@file", "@exec"):
+                name, _, text = rest.partition(" ")
+                full = os.path.join(scratch, name)
+                os.makedirs(os.path.dirname(full), exist_ok=True)
+                with open(full, "wb") as f:
+                    f.write(unescape(text).encode("latin-1"))
+                if word == "@exec":
+                    os.chmod(full, 0o755)
+            elif word == "@mkdir":
+                os.makedirs(os.path.join(scratch, rest), exist_ok=True)
+            elif word == "@readonly":
+                readonly.append(os.path.join(scratch, rest))
+            elif word == "@args":
+                extra += rest.split()
+            elif word == "@noeol":
+                eol = False
+            elif word == "@screen":
+                args = [a for a in args if not a.startswith("--screen=")] + ["--screen=" + rest]
+            elif word == "@status":
+                status = int(rest)
+            elif word in ("@has", "@absent"):
+                checks.append((word, rest))
+            else:
+                raise SystemExit("unknown directive " + d)
+        for p in readonly:
+            os.chmod(p, 0o555 if os.path.isdir(p) else 0o444)
+        keys = "\n".join(case["keys"])
+        if case["keys"] and eol:
+            keys += "\n"
+        keyfile = os.path.join(scratch, ".keys")
+        with open(keyfile, "w", encoding="utf-8") as f:
+            f.write(keys)
+        env = dict(os.environ, PATH=scratch + os.pathsep + os.environ.get("PATH", ""))
+        env.pop("VELBRIN_WINDIR", None)
+        proc = subprocess.run([torvel] + args + ["--keys=" + keyfile] + extra, cwd=scratch, env=env,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+        out = proc.stdout.decode("utf-8", "replace")
+        problems = []
+        if proc.returncode != status:
+            problems.append("exit status %d, expected %d; stderr: %s" % (proc.returncode, status,
+                                                                          proc.stderr.decode(errors="replace")))
+        for word, rest in checks:
+            name, _, text = rest.partition(" ")
+            full = os.path.join(scratch, name)
+            if word == "@absent":
+                if os.path.exists(full):
+                    problems.append(name + " exists")
+            else:
+                try:
+                    with open(full, "rb") as f:
+                        got = f.read().decode("latin-1")
+                except OSError as e:
+                    problems.append("%s: %s" % (name, e))
+                    continue
+                if got != unescape(text):
+                    problems.append("%s holds %r, expected %r" % (name, got, unescape(text)))
+        return screens(out), problems
+    finally:
+        for root, dirs, files in os.walk(scratch):
+            for n in dirs + files:
+                try:
+                    os.chmod(os.path.join(root, n), 0o755)
+                except OSError:
+                    pass
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+def main():
+    update = "--update" in sys.argv
+    argv = [a for a in sys.argv[1:] if a != "--update"]
+    torvel, path = os.path.abspath(argv[0]), argv[1]
+    cases = parse(path)
+    failed = 0
+    new_expect = {}
+    for case in cases:
+        got, problems = run_case(torvel, case)
+        new_expect[case["name"]] = got
+        if got != case["expect"]:
+            problems.append("screen differs:\n--- expected\n%s\n--- got\n%s" % ("\n".join(case["expect"]), "\n".join(got)))
+        if problems and not update:
+            failed += 1
+            print("FAIL %s: %s" % (case["name"], "\n".join(problems)))
+        else:
+            print("ok   %s" % case["name"])
+    if update:
+        rewrite(path, new_expect)
+    return 1 if failed and not update else 0
+
+
+def rewrite(path, expect):
+    out, skipping, name = [], False, None
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    for line in lines:
+        if line.startswith("=== "):
+            name = line[4:].strip()
+            skipping = False
+        if skipping:
+            continue
+        out.append(line)
+        if line == "--- expect":
+            out.extend(expect.get(name, []))
+            out.append("")
+            skipping = True
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(out).rstrip("\n") + "\n")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

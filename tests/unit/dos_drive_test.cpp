@@ -1,0 +1,494 @@
+// The DOS services over a scratch directory mapped as drive D:.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dos/attributes.h"
+#include "dos/hostpath.h"
+#include "host/init.h"
+#include "vlplatform/dos.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace dos;
+
+constexpr Byte kD = 3;  // drive D: as 0 = A
+
+class DosDrive : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/dos_test_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        scratch_ = fs::canonical(tmpl);
+        root_ = scratch_ / "disk";
+        windir_ = scratch_ / "windows";
+        fs::create_directories(root_);
+        fs::create_directories(windir_);
+        std::ofstream(windir_ / "SYSTEM.INI") << "[drives]\nDlabel=ScratchDisk\n";
+        std::ofstream(windir_ / "WIN.INI") << "[ports]\nLPT2:=" << (scratch_ / "lpt2.out").string() << "\n";
+        oldCwd_ = fs::current_path();
+        fs::current_path(root_);
+        vlp::InitKernel(windir_.string());
+        Init();
+    }
+
+    void TearDown() override {
+        vlp::ShutdownDos();
+        fs::current_path(oldCwd_);
+        std::error_code ec;
+        for (auto& p : fs::recursive_directory_iterator(scratch_, ec)) fs::permissions(p.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(scratch_, ec);
+    }
+
+    void Init(std::optional<std::string> clock = std::nullopt) { vlp::InitDos({{int(kD), root_.string()}}, clock); }
+
+    void Touch(const fs::path& relative, const std::string& text = "x") { std::ofstream(root_ / relative) << text; }
+
+    // The names a search yields, in order.
+    std::vector<std::string> Find(const char* pattern, Byte attr) {
+        std::vector<std::string> names;
+        FindData data;
+        for (Word e = FindFirst(pattern, attr, data); e == kOk; e = FindNext(data)) names.push_back(data.name);
+        return names;
+    }
+
+    std::string ReadAll(const char* name) {
+        Handle h;
+        if (Open(name, OpenMode::Read, h) != kOk) return "<cannot open>";
+        std::string out;
+        char buffer[512];
+        Word done = 0;
+        while (Read(h, buffer, sizeof buffer, done) == kOk && done) out.append(buffer, done);
+        Close(h);
+        return out;
+    }
+
+    static bool UserXattrs(const fs::path& p) {
+        if (setxattr(p.c_str(), "user.probe", "1", 1, 0) != 0) return false;
+        removexattr(p.c_str(), "user.probe");
+        return true;
+    }
+
+    fs::path scratch_, root_, windir_, oldCwd_;
+};
+
+TEST_F(DosDrive, StartsInTheHostDirectoryOnItsDrive) {
+    fs::create_directories(root_ / "work" / "a long directory");
+    fs::current_path(root_ / "work" / "a long directory");
+    Init();
+    EXPECT_EQ(CurrentDrive(), kD);
+    char dir[65];
+    ASSERT_EQ(GetCurrentDir(0, dir), kOk);
+    EXPECT_STREQ(dir, "WORK\\ALONGD~1");
+    char full[80];
+    FullPath("x.txt", full);
+    EXPECT_STREQ(full, "D:\\WORK\\ALONGD~1\\X.TXT");
+}
+
+TEST_F(DosDrive, FindFirstFollowsTheAttributeRules) {
+    Touch("b.txt");
+    Touch("A.TXT");
+    Touch("long file name.txt");
+    Touch("h.txt");
+    Touch(".profile");
+    fs::create_directory(root_ / "sub");
+    if (UserXattrs(root_ / "h.txt")) {
+        ASSERT_EQ(SetAttr("d:\\h.txt", kHidden), kOk);
+    }
+    bool xattrs = UserXattrs(root_ / "h.txt");
+    std::vector<std::string> hidden = xattrs ? std::vector<std::string>{"H.TXT", "PROFIL~1"} : std::vector<std::string>{"PROFIL~1"};
+
+    std::vector<std::string> normal = {"A.TXT", "B.TXT", "LONGFI~1.TXT"};
+    if (!xattrs) normal.push_back("H.TXT");
+    std::sort(normal.begin(), normal.end());
+    EXPECT_EQ(Find("d:\\*.*", 0), normal);
+
+    std::vector<std::string> withDirs = normal;
+    withDirs.push_back("SUB");
+    std::sort(withDirs.begin(), withDirs.end());
+    EXPECT_EQ(Find("d:\\*.*", kDirectory), withDirs);
+
+    std::vector<std::string> all = withDirs;
+    all.insert(all.end(), hidden.begin(), hidden.end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(Find("d:\\*.*", 0x37), all);
+    EXPECT_EQ(Find("d:\\*.*", 0x37), all) << "the order is stable";
+
+    EXPECT_EQ(Find("d:\\*.*", kVolumeId), std::vector<std::string>{"SCRATCHD.ISK"});
+    EXPECT_EQ(Find("d:\\sub\\*.*", kVolumeId | kDirectory), (std::vector<std::string>{".", ".."}));
+    EXPECT_EQ(Find("d:\\sub\\*.*", 0), std::vector<std::string>{}) << "dot entries are directories";
+    EXPECT_EQ(Find("d:\\a.txt", 0x37), std::vector<std::string>{"A.TXT"});
+    EXPECT_EQ(Find("d:\\SUB", 0), std::vector<std::string>{}) << "a directory needs the directory bit";
+}
+
+TEST_F(DosDrive, SearchesAreSnapshotsAndBounded) {
+    for (int i = 0; i < 5; ++i) Touch("f" + std::to_string(i) + ".txt");
+    FindData data;
+    ASSERT_EQ(FindFirst("d:\\*.txt", 0, data), kOk);
+    EXPECT_STREQ(data.name, "F0.TXT");
+    Touch("a0.txt");  // made after the search began: not seen by it
+    fs::remove(root_ / "f1.txt");  // removed after: skipped
+    std::vector<std::string> rest;
+    while (FindNext(data) == kOk) rest.push_back(data.name);
+    EXPECT_EQ(rest, (std::vector<std::string>{"F2.TXT", "F3.TXT", "F4.TXT"}));
+    EXPECT_EQ(DosError(), kNoMoreFiles);
+    EXPECT_EQ(FindNext(data), kNoMoreFiles) << "a finished search stays finished";
+    EXPECT_EQ(Find("d:\\*.txt", 0).front(), "A0.TXT") << "a new search sees the change";
+
+    // Many searches left open: the oldest are dropped, the newest still run.
+    std::vector<FindData> open(400);
+    for (auto& d : open) ASSERT_EQ(FindFirst("d:\\*.txt", 0, d), kOk);
+    EXPECT_EQ(FindNext(open.front()), kNoMoreFiles);
+    EXPECT_EQ(FindNext(open.back()), kOk);
+    for (auto& d : open) FindClose(d);
+}
+
+TEST_F(DosDrive, NamesAreTypedBackIgnoringCase) {
+    Touch("long file name.txt", "long");
+    Touch("Data.txt", "upper");
+    Touch("data.txt", "lower");
+    EXPECT_EQ(Find("d:\\data*.*", 0), (std::vector<std::string>{"DATA.TXT", "DATA~1.TXT"}));
+    EXPECT_EQ(ReadAll("d:\\longfi~1.txt"), "long");
+    EXPECT_EQ(ReadAll("D:\\LONGFI~1.TXT"), "long");
+    EXPECT_EQ(ReadAll("d:\\DaTa.TxT"), "upper");
+    EXPECT_EQ(ReadAll("d:\\data~1.txt"), "lower");
+
+    Handle h;
+    ASSERT_EQ(Create("d:\\NewFile.TXT", 0, h), kOk);
+    Close(h);
+    EXPECT_TRUE(fs::exists(root_ / "newfile.txt")) << "new names are lower case on the host";
+    ASSERT_EQ(MakeDir("d:\\NEWDIR"), kOk);
+    EXPECT_TRUE(fs::is_directory(root_ / "newdir"));
+    ASSERT_EQ(Rename("d:\\newfile.txt", "d:\\newdir\\MOVED.TXT"), kOk);
+    EXPECT_TRUE(fs::exists(root_ / "newdir" / "moved.txt"));
+    EXPECT_EQ(vlp::DosToHostPath("d:\\longfi~1.txt"), (root_ / "long file name.txt").string());
+    EXPECT_EQ(vlp::DosToHostPath("d:\\newdir\\later.txt"), (root_ / "newdir" / "later.txt").string());
+    EXPECT_EQ(vlp::HostToDosPath((root_ / "long file name.txt").string()), "D:\\LONGFI~1.TXT");
+}
+
+TEST_F(DosDrive, DosErrors) {
+    Touch("a.txt");
+    Touch("ro.txt");
+    fs::create_directories(root_ / "full" / "inner");
+    ASSERT_EQ(SetAttr("d:\\ro.txt", kReadOnly), kOk);
+    Handle h = kNoHandle;
+    Byte attr = 0;
+    char buffer[65];
+    struct Case {
+        const char* what;
+        Word got;
+        Word expected;
+    } cases[] = {
+        {"open missing", Open("d:\\missing.txt", OpenMode::Read, h), kFileNotFound},
+        {"open in missing dir", Open("d:\\nodir\\x.txt", OpenMode::Read, h), kPathNotFound},
+        {"open on unmapped drive", Open("q:\\x.txt", OpenMode::Read, h), kPathNotFound},
+        {"open directory", Open("d:\\full", OpenMode::Read, h), kAccessDenied},
+        {"write read-only", Open("d:\\ro.txt", OpenMode::ReadWrite, h), kAccessDenied},
+        {"create over read-only", Create("d:\\ro.txt", 0, h), kAccessDenied},
+        {"delete read-only", Delete("d:\\ro.txt"), kAccessDenied},
+        {"delete missing", Delete("d:\\missing.txt"), kFileNotFound},
+        {"delete directory", Delete("d:\\full"), kAccessDenied},
+        {"attr missing", GetAttr("d:\\missing.txt", attr), kFileNotFound},
+        {"select unmapped", SetCurrentDrive(16), kInvalidDrive},
+        {"cwd of unmapped", GetCurrentDir(17, buffer), kInvalidDrive},
+        {"rename across drives", Rename("d:\\a.txt", "c:\\tmp\\a.txt"), kNotSameDevice},
+        {"rename onto existing", Rename("d:\\a.txt", "d:\\ro.txt"), kAccessDenied},
+        {"rename missing", Rename("d:\\none.txt", "d:\\b.txt"), kFileNotFound},
+        {"md existing", MakeDir("d:\\full"), kAccessDenied},
+        {"md in missing dir", MakeDir("d:\\nodir\\x"), kPathNotFound},
+        {"rd not empty", RemoveDir("d:\\full"), kAccessDenied},
+        {"rd missing", RemoveDir("d:\\nodir"), kPathNotFound},
+        {"rd file", RemoveDir("d:\\a.txt"), kPathNotFound},
+        {"rd current", RemoveDir("d:\\"), kCurrentDirectory},
+        {"cd missing", ChangeDir("d:\\nodir"), kPathNotFound},
+        {"cd file", ChangeDir("d:\\a.txt"), kPathNotFound},
+        {"find nothing", FindFirst("d:\\*.zzz", 0, *std::make_unique<FindData>()), kNoMoreFiles},
+        {"find in missing dir", FindFirst("d:\\nodir\\*.*", 0, *std::make_unique<FindData>()), kPathNotFound},
+        {"find on unmapped drive", FindFirst("q:\\*.*", kVolumeId, *std::make_unique<FindData>()), kPathNotFound},
+        {"aux refused", Open("aux", OpenMode::Write, h), kAccessDenied},
+        {"com1 refused", Create("d:\\com1", 0, h), kAccessDenied},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+
+    ASSERT_EQ(ChangeDir("d:\\full\\inner"), kOk);
+    EXPECT_EQ(RemoveDir("d:\\full\\inner"), kCurrentDirectory);
+    EXPECT_EQ(RemoveDir("..\\inner"), kCurrentDirectory);
+    EXPECT_EQ(DosError(), kCurrentDirectory);
+    EXPECT_EQ(GetAttr("d:\\a.txt", attr), kOk);
+    EXPECT_EQ(DosError(), kOk) << "a successful attribute query clears the error state";
+}
+
+TEST_F(DosDrive, DotDotNeverLeavesTheRoot) {
+    Touch("top.txt");
+    fs::create_directory(root_ / "sub");
+    ASSERT_EQ(ChangeDir("d:\\sub"), kOk);
+    ASSERT_EQ(SetCurrentDrive(kD), kOk);
+    EXPECT_EQ(ChangeDir("..\\..\\.."), kOk);
+    char dir[65];
+    ASSERT_EQ(GetCurrentDir(kD + 1, dir), kOk);
+    EXPECT_STREQ(dir, "");
+    EXPECT_EQ(Find("d:\\..\\..\\*.*", 0x37), (std::vector<std::string>{"SUB", "TOP.TXT"})) << "the root has no dot entries";
+    EXPECT_EQ(ReadAll("d:\\sub\\..\\..\\top.txt"), "x");
+    EXPECT_EQ(vlp::DosToHostPath("d:\\..\\..\\etc"), (root_ / "etc").string());
+}
+
+TEST_F(DosDrive, VanishedDirectoryIsADriveNotReady) {
+    fs::create_directory(scratch_ / "gone");
+    vlp::InitDos({{int(kD), root_.string()}, {4, (scratch_ / "gone").string()}}, std::nullopt);
+    ASSERT_TRUE(DriveReady(4));
+    fs::remove(scratch_ / "gone");
+    EXPECT_TRUE(DriveExists(4));
+    EXPECT_FALSE(DriveReady(4));
+    EXPECT_FALSE(DriveExists(16));
+    Handle h;
+    char dir[65];
+    DiskFree info;
+    FindData data;
+    EXPECT_EQ(Open("e:\\x.txt", OpenMode::Read, h), kDriveNotReady);
+    EXPECT_EQ(GetCurrentDir(5, dir), kDriveNotReady);
+    EXPECT_EQ(ChangeDir("e:\\"), kDriveNotReady);
+    EXPECT_EQ(FindFirst("e:\\*.*", 0x37, data), kDriveNotReady);
+    EXPECT_EQ(GetDiskFree(5, info), kDriveNotReady);
+    EXPECT_EQ(SetCurrentDrive(4), kOk) << "selecting a mapped drive works, ready or not";
+    EXPECT_EQ(GetDiskFree(17, info), kInvalidDrive);
+    EXPECT_EQ(info.sectorsPerCluster, 0xFFFF);
+}
+
+TEST_F(DosDrive, HiddenSystemArchiveLiveInTheSambaAttribute) {
+    Touch("f.txt");
+    if (!UserXattrs(root_ / "f.txt")) GTEST_SKIP() << "the scratch file system has no user extended attributes";
+    Byte attr = 0;
+    ASSERT_EQ(GetAttr("d:\\f.txt", attr), kOk);
+    EXPECT_EQ(attr, kArchive) << "a file without stored attributes counts as archive";
+    ASSERT_EQ(SetAttr("d:\\f.txt", kHidden | kSystem), kOk);
+    char value[32] = {};
+    ASSERT_GT(getxattr((root_ / "f.txt").c_str(), "user.DOSATTRIB", value, sizeof value - 1), 0);
+    EXPECT_STREQ(value, "0x6");
+    ASSERT_EQ(GetAttr("d:\\f.txt", attr), kOk);
+    EXPECT_EQ(attr, kHidden | kSystem);
+
+    // Samba's binary form begins with the same hexadecimal text.
+    const char samba[] = "0x21\0\x05\0\x01\0\0\0\x21\0\0\0\0\0\0\0\0\0\0\0";
+    ASSERT_EQ(setxattr((root_ / "f.txt").c_str(), "user.DOSATTRIB", samba, sizeof samba - 1, 0), 0);
+    ASSERT_EQ(GetAttr("d:\\f.txt", attr), kOk);
+    EXPECT_EQ(attr, kArchive);
+
+    // Writing a file gives it the archive bit again.
+    ASSERT_EQ(SetAttr("d:\\f.txt", 0), kOk);
+    Handle h;
+    Word done;
+    ASSERT_EQ(Open("d:\\f.txt", OpenMode::Write, h), kOk);
+    ASSERT_EQ(Write(h, "abc", 3, done), kOk);
+    Close(h);
+    ASSERT_EQ(GetAttr("d:\\f.txt", attr), kOk);
+    EXPECT_EQ(attr, kArchive);
+}
+
+TEST_F(DosDrive, ReadOnlyIsTheOwnersWritePermission) {
+    Touch("f.txt");
+    Touch(".dotfile");
+    ASSERT_EQ(SetAttr("d:\\f.txt", kReadOnly | (UserXattrs(root_ / "f.txt") ? kArchive : 0)), kOk);
+    EXPECT_EQ(fs::status(root_ / "f.txt").permissions() & fs::perms::owner_write, fs::perms::none);
+    Byte attr = 0;
+    ASSERT_EQ(GetAttr("d:\\f.txt", attr), kOk);
+    EXPECT_TRUE(attr & kReadOnly);
+    ASSERT_EQ(SetAttr("d:\\f.txt", attr & ~kReadOnly), kOk);
+    EXPECT_NE(fs::status(root_ / "f.txt").permissions() & fs::perms::owner_write, fs::perms::none);
+    ASSERT_EQ(GetAttr("d:\\profil~1", attr), kFileNotFound);
+    ASSERT_EQ(GetAttr("d:\\dotfil~1", attr), kOk);
+    EXPECT_TRUE(attr & kHidden) << "a name beginning with a period is hidden";
+    EXPECT_EQ(SetAttr("d:\\f.txt", kDirectory), kAccessDenied);
+}
+
+TEST_F(DosDrive, WithoutUserXattrsSettingHsaFailsAndChangesNothing) {
+    // /proc has no user attributes and cannot be written: it shows the refusal
+    // without a special mount. Map it read-only as a drive.
+    vlp::InitDos({{int(kD), root_.string()}, {15, "/proc/self"}}, std::nullopt);
+    Byte attr = 0;
+    ASSERT_EQ(GetAttr("p:\\cmdline", attr), kOk);
+    EXPECT_EQ(SetAttr("p:\\cmdline", attr | kHidden), kAccessDenied);
+    Byte after = 0;
+    ASSERT_EQ(GetAttr("p:\\cmdline", after), kOk);
+    EXPECT_EQ(after, attr);
+    EXPECT_EQ(SetAttr("p:\\cmdline", attr), kOk) << "asking for what is there already is no change";
+}
+
+TEST_F(DosDrive, FilesAndHandles) {
+    Handle h;
+    Word done = 0;
+    std::uint32_t pos = 0;
+    ASSERT_EQ(Create("d:\\data.bin", 0, h), kOk);
+    std::vector<char> block(10000);
+    for (std::size_t i = 0; i < block.size(); ++i) block[i] = char(i * 7);
+    ASSERT_EQ(Write(h, block.data(), Word(block.size()), done), kOk);
+    EXPECT_EQ(done, block.size());
+    ASSERT_EQ(Seek(h, 100, SeekFrom::Start, pos), kOk);
+    char back[50];
+    ASSERT_EQ(Read(h, back, sizeof back, done), kOk);
+    EXPECT_EQ(done, sizeof back);
+    EXPECT_EQ(std::memcmp(back, block.data() + 100, sizeof back), 0);
+    ASSERT_EQ(Seek(h, -10, SeekFrom::End, pos), kOk);
+    EXPECT_EQ(pos, 9990u);
+    ASSERT_EQ(Write(h, nullptr, 0, done), kOk) << "a write of nothing cuts the file here";
+    ASSERT_EQ(SetFileTime(h, PackTime(14, 5, 6), PackDate(1992, 7, 3)), kOk);
+    Word time = 0, date = 0;
+    ASSERT_EQ(GetFileTime(h, time, date), kOk);
+    EXPECT_EQ(time, PackTime(14, 5, 6));
+    EXPECT_EQ(date, PackDate(1992, 7, 3));
+    EXPECT_FALSE(IsDevice(h));
+    ASSERT_EQ(Close(h), kOk);
+    EXPECT_EQ(Close(h), kInvalidHandle);
+    EXPECT_EQ(fs::file_size(root_ / "data.bin"), 9990u);
+    FindData data;
+    ASSERT_EQ(FindFirst("d:\\data.bin", 0, data), kOk);
+    EXPECT_EQ(data.size, 9990u);
+    EXPECT_EQ(data.date, PackDate(1992, 7, 3));
+    EXPECT_EQ(Read(77, back, 1, done), kInvalidHandle);
+}
+
+TEST_F(DosDrive, DevicesByTheirOwnNameInAnyDirectory) {
+    Handle h;
+    Word done = 0;
+    ASSERT_EQ(Open("nul", OpenMode::Write, h), kOk);
+    EXPECT_TRUE(IsDevice(h));
+    EXPECT_EQ(Write(h, "gone", 4, done), kOk);
+    EXPECT_EQ(done, 4);
+    Close(h);
+    ASSERT_EQ(Create("d:\\some\\dir\\con", 0, h), kOk);
+    EXPECT_TRUE(IsDevice(h));
+    Close(h);
+    // With an extension the name is a plain file: nul.con and con.txt are files.
+    ASSERT_EQ(Create("d:\\nul.con", 0, h), kOk);
+    EXPECT_FALSE(IsDevice(h));
+    Close(h);
+    EXPECT_TRUE(fs::exists(root_ / "nul.con"));
+
+    ASSERT_EQ(Create("lpt2", 0, h), kOk);
+    ASSERT_EQ(Write(h, "page", 4, done), kOk);
+    Close(h);
+    ASSERT_EQ(Open("d:\\LPT2", OpenMode::Write, h), kOk);
+    ASSERT_EQ(Write(h, "more", 4, done), kOk);
+    Close(h);
+    std::ifstream port(scratch_ / "lpt2.out");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(port), {}), "pagemore") << "ports append";
+    ASSERT_EQ(Create("prn", 0, h), kOk);
+    Close(h);
+    EXPECT_TRUE(fs::exists(windir_ / "lpt1.spl")) << "the default spool file of LPT1";
+}
+
+TEST_F(DosDrive, PackedTimesAreClampedToTheDosRange) {
+    Word time = 0, date = 0;
+    vlp::dosfs::PackTime(0, time, date);
+    EXPECT_EQ(date, PackDate(1980, 1, 1));
+    EXPECT_EQ(time, 0);
+    tm far{};
+    far.tm_year = 2200 - 1900;
+    far.tm_mday = 1;
+    far.tm_isdst = -1;
+    vlp::dosfs::PackTime(mktime(&far), time, date);
+    EXPECT_EQ(date, PackDate(2107, 12, 31));
+    EXPECT_EQ(time, PackTime(23, 59, 58));
+    time_t t = vlp::dosfs::UnpackTime(PackTime(9, 5, 0), PackDate(1992, 7, 3));
+    vlp::dosfs::PackTime(t, time, date);
+    EXPECT_EQ(date, PackDate(1992, 7, 3));
+    EXPECT_EQ(time, PackTime(9, 5, 0));
+}
+
+TEST_F(DosDrive, SymlinkLoopsAreListedOnceAndDoNotHang) {
+    fs::create_directory_symlink(root_, root_ / "loop");
+    fs::create_symlink(root_ / "nowhere", root_ / "dangling");
+    Touch("f.txt");
+    EXPECT_EQ(Find("d:\\*.*", 0x37), (std::vector<std::string>{"DANGLING", "F.TXT", "LOOP"}));
+    FindData data;
+    ASSERT_EQ(FindFirst("d:\\loop", kDirectory, data), kOk);
+    EXPECT_EQ(data.attr & kDirectory, kDirectory);
+    // Deep names through the loop end at the 64-byte current directory.
+    std::string deep = "d:\\";
+    Word last = kOk;
+    for (int i = 0; i < 30 && last == kOk; ++i) {
+        deep += "loop\\";
+        last = ChangeDir(deep.c_str());
+    }
+    EXPECT_EQ(last, kPathNotFound);
+}
+
+TEST_F(DosDrive, ChangesMadeOutsideAreSeen) {
+    EXPECT_EQ(Find("d:\\*.*", 0), std::vector<std::string>{});
+    Touch("late.txt");
+    EXPECT_EQ(Find("d:\\*.*", 0), std::vector<std::string>{"LATE.TXT"});
+    fs::rename(root_ / "late.txt", root_ / "later name.txt");
+    EXPECT_EQ(Find("d:\\*.*", 0), std::vector<std::string>{"LATERN~1.TXT"});
+}
+
+TEST_F(DosDrive, DiskQueries) {
+    DiskFree info{};
+    ASSERT_EQ(GetDiskFree(kD + 1, info), kOk);
+    struct statvfs vfs {};
+    ASSERT_EQ(statvfs(root_.c_str(), &vfs), 0);
+    EXPECT_EQ(std::uint64_t(info.sectorsPerCluster) * info.bytesPerSector, vfs.f_frsize);
+    EXPECT_EQ(DiskFreeBytes(kD + 1) / std::int64_t(vfs.f_frsize) > 0, vfs.f_bavail > 0);
+    EXPECT_EQ(DiskSizeBytes(kD + 1), std::int64_t(vfs.f_blocks * vfs.f_frsize));
+    EXPECT_EQ(DiskFreeBytes(17), -1);
+    std::uint32_t serial = 0;
+    EXPECT_EQ(GetMediaSerial(kD + 1, serial), vfs.f_fsid != 0);
+    EXPECT_FALSE(GetMediaSerial(17, serial));
+}
+
+TEST_F(DosDrive, ClockIsHeldOrOffsetNeverTheHostClock) {
+    Init("2024-03-05T10:20:30");
+    Date d = GetDate();
+    Time t = GetTime();
+    EXPECT_EQ(d.year, 2024);
+    EXPECT_EQ(d.month, 3);
+    EXPECT_EQ(d.day, 5);
+    EXPECT_EQ(d.dayOfWeek, 2);  // a Tuesday
+    EXPECT_EQ(t.hour, 10);
+    EXPECT_EQ(t.minute, 20);
+    EXPECT_EQ(t.second, 30);
+    ASSERT_TRUE(SetDate(2025, 1, 2));
+    EXPECT_EQ(GetDate().year, 2025);
+    EXPECT_EQ(GetTime().minute, 20);
+    ASSERT_TRUE(SetTime(23, 59, 0, 0));
+    EXPECT_EQ(GetDate().day, 2);
+    EXPECT_EQ(GetTime().hour, 23);
+    EXPECT_FALSE(SetDate(1979, 12, 31));
+    EXPECT_FALSE(SetDate(2023, 2, 29));
+    EXPECT_FALSE(SetTime(24, 0, 0, 0));
+    EXPECT_EQ(Version(), 0x0005);
+    SetVerify(true);
+    EXPECT_TRUE(GetVerify());
+}
+
+TEST_F(DosDrive, EnvironmentIsACopyWithPathInDosForm) {
+    fs::create_directories(root_ / "long directory name" / "bin");
+    std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
+    std::string hostPath = "/usr/bin:/nonexistent/nowhere:" + (root_ / "long directory name" / "bin").string();
+    setenv("PATH", hostPath.c_str(), 1);
+    setenv("DOS_TEST_VALUE", "abc", 1);
+    Init();
+    setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_NE(GetEnv("PATH"), nullptr);
+    EXPECT_STREQ(GetEnv("path"), "C:\\USR\\BIN;D:\\LONGDI~1\\BIN");
+    EXPECT_STREQ(GetEnv("DOS_TEST_VALUE"), "abc");
+    SetEnv("DOS_TEST_VALUE", "changed");
+    EXPECT_STREQ(GetEnv("DOS_TEST_VALUE"), "changed");
+    EXPECT_STREQ(getenv("DOS_TEST_VALUE"), "abc") << "the host environment is left alone";
+    SetEnv("DOS_TEST_VALUE", "");
+    EXPECT_EQ(GetEnv("DOS_TEST_VALUE"), nullptr);
+    unsetenv("DOS_TEST_VALUE");
+}
+
+}  // namespace

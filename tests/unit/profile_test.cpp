@@ -1,0 +1,294 @@
+// The profile calls over real files in a scratch Windows directory.
+#include <dirent.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/init.h"
+#include "vlplatform/windows.h"
+
+namespace {
+
+class ProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/vlprofXXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        root_ = tmpl;
+        windir_ = root_ + "/windows";  // made by the first write
+        vlp::InitKernel(windir_);
+    }
+    void TearDown() override {
+        std::string cmd = "rm -rf '" + root_ + "'";
+        ASSERT_EQ(system(cmd.c_str()), 0);
+    }
+
+    std::string path(const std::string& name) const { return windir_ + "/" + name; }
+
+    void put(const std::string& name, const std::string& text) {
+        mkdir(windir_.c_str(), 0777);
+        std::ofstream(path(name), std::ios::binary) << text;
+        // A rewrite within one clock tick must still be seen: the size differs
+        // in every test that rewrites, and the cache keys on it too.
+    }
+
+    std::string get(const std::string& name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        if (DIR* d = opendir(windir_.c_str())) {
+            while (dirent* e = readdir(d))
+                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+            closedir(d);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static std::string read(const char* section, const char* key, const char* def = "dflt", int size = 256) {
+        std::vector<char> buffer(std::size_t(size) + 8, '#');
+        const int n = GetProfileString(section, key, def, buffer.data(), std::int16_t(size));
+        return std::string(buffer.data(), std::size_t(n));
+    }
+
+    std::string root_, windir_;
+};
+
+struct ReadCase {
+    const char* name;
+    const char* file;
+    const char* section;
+    const char* key;
+    const char* def;
+    int size;
+    const char* expected;
+};
+
+const ReadCase kReadCases[] = {
+    {"plain", "[windows]\nrun=clock\n", "windows", "run", "", 256, "clock"},
+    {"section and key ignore case", "[Windows]\nRUN=x\n", "wINDOWS", "run", "", 256, "x"},
+    {"accented names ignore case", "[\xC9t\xE9]\n\xC0=1\n", "\xE9T\xC9", "\xE0", "", 256, "1"},
+    {"missing key gives default", "[s]\na=1\n", "s", "b", "dflt", 256, "dflt"},
+    {"missing section gives default", "[s]\na=1\n", "t", "a", "dflt", 256, "dflt"},
+    {"missing file gives default", nullptr, "s", "a", "dflt", 256, "dflt"},
+    {"default loses trailing blanks", "", "s", "a", "abc  ", 256, "abc"},
+    {"null default is empty", "", "s", "a", nullptr, 256, ""},
+    {"blanks around key and value", "[s]\n  key \t=   two words \t\n", "s", "key", "", 256, "two words"},
+    {"names given with blanks", "[ s ]\nk=v\n", "  s", "k  ", "", 256, "v"},
+    {"double quotes removed", "[s]\nk=\"  quoted \"\n", "s", "k", "", 256, "  quoted "},
+    {"single quotes removed", "[s]\nk='x'\n", "s", "k", "", 256, "x"},
+    {"unmatched quotes kept", "[s]\nk=\"x'\n", "s", "k", "", 256, "\"x'"},
+    {"value holds =", "[s]\nk=a=b\n", "s", "k", "", 256, "a=b"},
+    {"empty value is not missing", "[s]\nk=\n", "s", "k", "dflt", 256, ""},
+    {"truncated to size - 1", "[s]\nk=abcdef\n", "s", "k", "", 4, "abc"},
+    {"size 1 gives nothing", "[s]\nk=abcdef\n", "s", "k", "", 1, ""},
+    {"CRLF endings", "[s]\r\nk=v\r\nj=w\r\n", "s", "k", "", 256, "v"},
+    {"last line without ending", "[s]\nk=v", "s", "k", "", 256, "v"},
+    {"first of repeated keys", "[s]\nk=1\nk=2\n", "s", "k", "", 256, "1"},
+    {"repeated section searched", "[s]\na=1\n[t]\nb=9\n[S]\nb=2\n", "s", "b", "", 256, "2"},
+    {"comment is no key", "[s]\n;k=v\n", "s", ";k", "dflt", 256, "dflt"},
+    {"entries before any section ignored", "k=v\n[s]\n", "s", "k", "dflt", 256, "dflt"},
+    {"junk lines skipped", "[s]\njunk line\n\x01\x02\xFF\x80 bin\n=orphan\n[broken\nk=v\n", "broken", "k", "", 256, "v"},
+};
+
+TEST_F(ProfileTest, ReadsAsWindowsDoes) {
+    for (const auto& c : kReadCases) {
+        SCOPED_TRACE(c.name);
+        unlink(path("WIN.INI").c_str());
+        if (c.file) put("WIN.INI", c.file);
+        std::vector<char> buffer(std::size_t(c.size) + 8, '#');
+        const int n = GetProfileString(c.section, c.key, c.def, buffer.data(), std::int16_t(c.size));
+        EXPECT_EQ(std::string(buffer.data()), c.expected);
+        EXPECT_EQ(n, int(std::string(c.expected).size()));
+    }
+}
+
+TEST_F(ProfileTest, HandEditedFileWithLongAndBinaryLines) {
+    std::string text = "[s]\r\n" + std::string(200000, 'x') + "\r\n";
+    text += std::string("\0\0=\0\r\n", 6);
+    text += "k = value\r\n";
+    put("WIN.INI", text);
+    EXPECT_EQ(read("s", "k"), "value");
+    ASSERT_TRUE(WriteProfileString("s", "new", "1"));
+    EXPECT_EQ(get("WIN.INI"), text + "new=1\r\n");
+}
+
+TEST_F(ProfileTest, ListsKeysAndSections) {
+    put("WIN.INI", "[one]\na=1\nB=2\n;c=3\njunk\nA=4\n[Two]\n[ONE]\nd=5\n");
+    char buffer[64];
+    std::memset(buffer, '#', sizeof buffer);
+    int n = GetProfileString("one", nullptr, "dflt", buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, std::size_t(n) + 1), std::string("a\0B\0d\0\0", 7));
+
+    n = GetProfileString(nullptr, nullptr, "dflt", buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, std::size_t(n) + 1), std::string("one\0Two\0\0", 9));
+
+    // Cut short, the list still ends in two NULs.
+    std::memset(buffer, '#', sizeof buffer);
+    n = GetProfileString("one", nullptr, "", buffer, 4);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(std::string(buffer, 4), std::string("a\0\0\0", 4));
+
+    // A section without keys, or none at all: an empty list.
+    for (const char* section : {"Two", "none"}) {
+        std::memset(buffer, '#', sizeof buffer);
+        EXPECT_EQ(GetProfileString(section, nullptr, "dflt", buffer, sizeof buffer), 0);
+        EXPECT_EQ(std::string(buffer, 2), std::string("\0\0", 2));
+    }
+}
+
+TEST_F(ProfileTest, ReadsIntegers) {
+    put("WIN.INI", "[n]\na=12\nb=  42abc\nc=abc\nd=-5\ne=\n");
+    EXPECT_EQ(GetProfileInt("n", "a", 7), 12);
+    EXPECT_EQ(GetProfileInt("N", "B", 7), 42);
+    EXPECT_EQ(GetProfileInt("n", "c", 7), 0);
+    EXPECT_EQ(GetProfileInt("n", "d", 7), UINT(-5));
+    EXPECT_EQ(GetProfileInt("n", "e", 7), 0);
+    EXPECT_EQ(GetProfileInt("n", "missing", 7), 7);
+    EXPECT_EQ(GetProfileInt("n", "missing", -1), UINT(0xFFFF));
+}
+
+TEST_F(ProfileTest, FirstWriteCreatesDirectoryAndFile) {
+    ASSERT_TRUE(files().empty());
+    ASSERT_TRUE(WriteProfileString("Extensions", "txt", "notepad ^.txt"));
+    EXPECT_EQ(get("WIN.INI"), "[Extensions]\ntxt=notepad ^.txt\n");
+    EXPECT_EQ(read("extensions", "TXT"), "notepad ^.txt");
+}
+
+struct WriteCase {
+    const char* name;
+    const char* before;
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* after;
+};
+
+const WriteCase kWriteCases[] = {
+    {"value replaced in place, spelling and blanks kept", "; top\n[S]\n  Key = old\nz=1\n", "s", "key", "new",
+     "; top\n[S]\n  Key = new\nz=1\n"},
+    {"new key after the last entry, before trailing comments", "[a]\nx=1\n; about b\n\n[b]\n", "A", "y", "2",
+     "[a]\nx=1\ny=2\n; about b\n\n[b]\n"},
+    {"new key in an empty last section without ending", "[a]", "a", "k", "v", "[a]\nk=v\n"},
+    {"new section after a blank line", "[a]\nx=1", "b", "k", "v", "[a]\nx=1\n\n[b]\nk=v\n"},
+    {"CRLF file stays CRLF", "[a]\r\nx=1\r\n", "b", "k", "v", "[a]\r\nx=1\r\n\r\n[b]\r\nk=v\r\n"},
+    {"key deleted, comments and order kept", "[a]\n; c1\nx=1\n; c2\ny=2\nX=3\n[b]\nx=4\n", "a", "x", nullptr,
+     "[a]\n; c1\n; c2\ny=2\n[b]\nx=4\n"},
+    {"section deleted, the next one's lead-in kept", "; head\n[a]\nx=1\njunk\n\n; about b\n[b]\ny=2\n", "A", nullptr,
+     nullptr, "; head\n\n; about b\n[b]\ny=2\n"},
+    {"repeated section deleted everywhere", "[a]\nx=1\n[b]\ny=2\n[a]\nz=3\n", "a", nullptr, nullptr, "[b]\ny=2\n"},
+    {"empty value written", "[a]\nx=1\n", "a", "x", "", "[a]\nx=\n"},
+};
+
+TEST_F(ProfileTest, WritesChangeOnlyWhatWasAsked) {
+    for (const auto& c : kWriteCases) {
+        SCOPED_TRACE(c.name);
+        put("WIN.INI", c.before);
+        EXPECT_TRUE(WriteProfileString(c.section, c.key, c.value));
+        EXPECT_EQ(get("WIN.INI"), c.after);
+        EXPECT_EQ(files(), std::vector<std::string>{"WIN.INI"});  // no temporary file left
+    }
+}
+
+TEST_F(ProfileTest, DeletingWhatIsNotThereWritesNothing) {
+    EXPECT_TRUE(WriteProfileString("a", "x", nullptr));
+    EXPECT_TRUE(WriteProfileString("a", nullptr, nullptr));
+    EXPECT_TRUE(files().empty());
+
+    const std::string text = "[a]\r\nx=1\r\n";
+    put("WIN.INI", text);
+    struct stat before {};
+    stat(path("WIN.INI").c_str(), &before);
+    EXPECT_TRUE(WriteProfileString("a", "y", nullptr));
+    EXPECT_TRUE(WriteProfileString("b", nullptr, nullptr));
+    EXPECT_TRUE(WriteProfileString("a", "x", "1"));  // the same value
+    struct stat after {};
+    stat(path("WIN.INI").c_str(), &after);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+    EXPECT_EQ(get("WIN.INI"), text);
+}
+
+struct RefusedCase {
+    const char* section;
+    const char* key;
+    const char* value;
+};
+
+const RefusedCase kRefused[] = {
+    {"a", "", "v"},      {"a", "   ", "v"},   {"a", "k=x", "v"},   {"a", "[k", "v"},     {"a", " ;k", "v"},
+    {"a", "k\nx", "v"},  {"a", "k\r", "v"},   {"a", "k", "v\nw"},  {"a", "k", "v\r"},    {"a]", "k", "v"},
+    {"a\nb", "k", "v"},  {"a\r", nullptr, nullptr}, {nullptr, "k", "v"},
+};
+
+TEST_F(ProfileTest, RefusedWritesLeaveTheFileAsItWas) {
+    const std::string text = "; keep\r\n[a]\r\nk=old\r\n";
+    put("WIN.INI", text);
+    for (const auto& c : kRefused) {
+        SCOPED_TRACE(std::string(c.section ? c.section : "(null)") + "/" + (c.key ? c.key : "(null)"));
+        EXPECT_FALSE(WriteProfileString(c.section, c.key, c.value));
+        EXPECT_EQ(get("WIN.INI"), text);
+    }
+    EXPECT_EQ(files(), std::vector<std::string>{"WIN.INI"});
+}
+
+TEST_F(ProfileTest, SeesChangesMadeBehindItsBack) {
+    put("WIN.INI", "[a]\nk=1\n");
+    EXPECT_EQ(read("a", "k"), "1");
+    put("WIN.INI", "[a]\nk=222\n");
+    EXPECT_EQ(read("a", "k"), "222");
+    ASSERT_TRUE(WriteProfileString("a", "j", "3"));
+    EXPECT_EQ(read("a", "k"), "222");
+    EXPECT_EQ(get("WIN.INI"), "[a]\nk=222\nj=3\n");
+}
+
+TEST_F(ProfileTest, PrivateFilesByBareNameLiveInTheWindowsDirectory) {
+    put("system.ini", "[boot]\nshell=torvel.exe\n");
+    char buffer[80];
+    EXPECT_EQ(GetPrivateProfileString("boot", "shell", "", buffer, sizeof buffer, "SYSTEM.INI"), 10);
+    EXPECT_STREQ(buffer, "torvel.exe");
+    EXPECT_EQ(GetPrivateProfileInt("boot", "missing", 3, "SYSTEM.INI"), 3);
+
+    ASSERT_TRUE(WritePrivateProfileString("boot", "shell", "progman.exe", "SYSTEM.INI"));
+    EXPECT_EQ(get("system.ini"), "[boot]\nshell=progman.exe\n");
+
+    ASSERT_TRUE(WritePrivateProfileString("x", "k", "v", "my.ini"));
+    EXPECT_EQ(get("MY.INI"), "[x]\nk=v\n");
+    EXPECT_EQ(files(), (std::vector<std::string>{"MY.INI", "system.ini"}));
+}
+
+TEST_F(ProfileTest, WindowsDirectoryNamesTheProfileDirectory) {
+    char buffer[260];
+    const UINT n = GetWindowsDirectory(buffer, sizeof buffer);
+    ASSERT_GT(n, 0u);
+    EXPECT_EQ(n, std::strlen(buffer));
+    char tiny[2];
+    EXPECT_EQ(GetWindowsDirectory(tiny, sizeof tiny), n + 1);  // the size it needs
+    char system[260];
+    ASSERT_GT(GetSystemDirectory(system, sizeof system), n);
+    EXPECT_EQ(std::string(system).substr(0, n), buffer);
+}
+
+TEST_F(ProfileTest, KeepsPermissionsOfTheFileItReplaces) {
+    put("WIN.INI", "[a]\n");
+    chmod(path("WIN.INI").c_str(), 0640);
+    ASSERT_TRUE(WriteProfileString("a", "k", "v"));
+    struct stat st {};
+    ASSERT_EQ(stat(path("WIN.INI").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+}  // namespace

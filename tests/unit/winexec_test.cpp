@@ -1,0 +1,171 @@
+// WinExec against a scratch directory: resolution, the error results, and a
+// started program's arguments, working directory and end.
+#include <errno.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "dos/hostpath.h"
+#include "host/init.h"
+#include "kernel/tasks.h"
+#include "vlplatform/dos.h"
+#include "vlplatform/windows.h"
+
+namespace {
+
+class WinExecTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/vlexXXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        root_ = tmpl;
+        char cwd[4096];
+        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+        savedCwd_ = cwd;
+        ASSERT_EQ(mkdir((root_ + "/bin").c_str(), 0777), 0);
+        ASSERT_EQ(mkdir((root_ + "/work").c_str(), 0777), 0);
+        ASSERT_EQ(chdir((root_ + "/work").c_str()), 0);
+        vlp::InitDos({}, std::nullopt);  // C: is the host root; the current directory follows the host's
+        const char* path = dos::GetEnv("PATH");
+        savedPath_ = path ? path : "";
+        const auto binDos = vlp::HostToDosPath(root_ + "/bin");
+        ASSERT_TRUE(binDos.has_value());
+        dos::SetEnv("PATH", ("C:\\NOWHERE;" + *binDos).c_str());
+
+        // Writes its arguments and working directory, then ends.
+        script("work/runme", "#!/bin/sh\necho \"$@\" > \"$0.out\"\npwd >> \"$0.out\"\n", 0755);
+        script("work/plain.exe", "not a program\n", 0644);
+        script("work/notes.bat", "echo\n", 0644);
+        script("bin/helper", "#!/bin/sh\necho helped > \"$0.out\"\n", 0755);
+        script("bin/tool.sh", "echo tooled > \"$0.out\"\n", 0755);  // no interpreter line
+        ASSERT_EQ(mkdir((root_ + "/work/adir.exe").c_str(), 0777), 0);
+    }
+
+    void TearDown() override {
+        dos::SetEnv("PATH", savedPath_.c_str());
+        ASSERT_EQ(chdir(savedCwd_.c_str()), 0);
+        vlp::InitDos({}, std::nullopt);
+        ASSERT_EQ(system(("rm -rf '" + root_ + "'").c_str()), 0);
+    }
+
+    void script(const std::string& name, const std::string& text, mode_t mode) {
+        std::ofstream(root_ + "/" + name) << text;
+        ASSERT_EQ(chmod((root_ + "/" + name).c_str(), mode), 0);
+    }
+
+    // Waits for a started task to end; the bound only keeps a broken run from hanging.
+    static vlp::TaskInfo AwaitEnd(HINSTANCE instance) {
+        for (int i = 0; i < 1000; ++i) {
+            auto task = vlp::FindTask(instance);
+            if (!task) return {};
+            if (!task->running) return *task;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ADD_FAILURE() << "task did not end";
+        return {};
+    }
+
+    std::string read(const std::string& name) const {
+        std::ifstream in(root_ + "/" + name);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::string root_, savedCwd_, savedPath_;
+};
+
+TEST_F(WinExecTest, ResultsForWhatCannotStart) {
+    struct Case {
+        const char* command;
+        UINT expected;
+    };
+    const Case cases[] = {
+        {"nosuch", 2},
+        {"nosuch.exe arg", 2},
+        {"", 2},
+        {"   ", 2},
+        {"plain", 11},        // plain.exe is there but not executable
+        {"plain.exe", 11},
+        {"PLAIN.EXE", 11},
+        {"notes", 11},        // a .bat that the host cannot run
+        {"adir.exe", 11},     // not a regular file
+        {"C:\\NOWHERE\\X.EXE", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(WinExec(c.command, SW_SHOWNORMAL), c.expected);
+    }
+}
+
+TEST_F(WinExecTest, StartsWithArgumentsInTheCurrentDirectory) {
+    const UINT instance = WinExec("runme one  two", SW_SHOWNORMAL);
+    ASSERT_GT(instance, 32u);
+    const auto task = vlp::FindTask(HINSTANCE(instance));
+    ASSERT_TRUE(task.has_value());
+    EXPECT_GT(task->pid, 0);
+    EXPECT_EQ(task->hostPath, root_ + "/work/runme");
+    const vlp::TaskInfo ended = AwaitEnd(HINSTANCE(instance));
+    EXPECT_TRUE(WIFEXITED(ended.exitStatus));
+    EXPECT_EQ(read("work/runme.out"), "one two\n" + root_ + "/work\n");
+    // Reaped: no zombie is left behind.
+    EXPECT_EQ(waitpid(task->pid, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+
+    char name[80];
+    EXPECT_GT(GetModuleFileName(HINSTANCE(instance), name, sizeof name), 0);
+    EXPECT_NE(std::string(name).find("RUNME"), std::string::npos);
+}
+
+TEST_F(WinExecTest, SearchesThePathAndMatchesHostNamesWithoutExtension) {
+    const UINT helper = WinExec("helper", SW_SHOWNORMAL);
+    ASSERT_GT(helper, 32u);
+    AwaitEnd(HINSTANCE(helper));
+    EXPECT_EQ(read("bin/helper.out"), "helped\n");
+
+    const UINT tool = WinExec("tool", SW_SHOWNORMAL);  // tool.sh, run by the shell
+    ASSERT_GT(tool, 32u);
+    EXPECT_NE(tool, helper);
+    AwaitEnd(HINSTANCE(tool));
+    EXPECT_EQ(read("bin/tool.sh.out"), "tooled\n");
+}
+
+TEST_F(WinExecTest, AProgramWithADirectoryIsLookedForOnlyThere) {
+    const auto workDos = vlp::HostToDosPath(root_ + "/work");
+    ASSERT_TRUE(workDos.has_value());
+    EXPECT_EQ(WinExec((*workDos + "\\helper").c_str(), SW_SHOWNORMAL), 2u);  // on PATH, but not there
+    const auto binDos = vlp::HostToDosPath(root_ + "/bin");
+    const UINT instance = WinExec((*binDos + "\\HELPER").c_str(), SW_SHOWNORMAL);
+    ASSERT_GT(instance, 32u);
+    AwaitEnd(HINSTANCE(instance));
+}
+
+TEST_F(WinExecTest, EnvironmentBlockCarriesTheDosPath) {
+    const char* block = GetDOSEnvironment();
+    ASSERT_NE(block, nullptr);
+    bool sawPath = false;
+    const char* p = block;
+    for (; *p; p += std::strlen(p) + 1) {
+        const std::string entry = p;
+        EXPECT_NE(entry.find('='), std::string::npos) << entry;
+        if (entry.rfind("PATH=", 0) == 0) {
+            EXPECT_FALSE(sawPath) << "PATH twice";
+            sawPath = true;
+            EXPECT_EQ(entry.substr(5), dos::GetEnv("PATH"));
+        }
+    }
+    EXPECT_TRUE(sawPath);
+    EXPECT_EQ(p[0], '\0');  // the block ends in an empty text
+}
+
+}  // namespace
