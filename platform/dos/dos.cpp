@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "dos/hostpath.h"
@@ -39,6 +40,8 @@ DosState& State() {
         auto* s = new DosState;  // lives to process end: handles are flushed by ShutdownDos
         s->drives[2] = MakeHostDirectoryDrive("/", "");
         PlaceAtHostDirectory(*s);
+        // DOS closes what a program leaves open when it ends; buffered data must reach the files.
+        std::atexit([] { State().handles.CloseAll(); });
         return s;
     }();
     return *state;

@@ -146,7 +146,7 @@ bool HostFile::RoomToBuffer() const {
     struct statvfs vfs {};
     if (::fstatvfs(fd_, &vfs) != 0) return false;
     std::uint64_t room = std::uint64_t(vfs.f_bavail) * (vfs.f_frsize ? vfs.f_frsize : vfs.f_bsize);
-    return room > 64 * kBufferSize;
+    return room > 256 * kBufferSize;  // 16 MiB
 }
 
 dos::Word HostFile::Seek(std::int32_t offset, dos::SeekFrom from, std::uint32_t& position) {

@@ -32,7 +32,7 @@ private:
     // while the disk has room to spare, so that a full disk still shows as a
     // short write of the call that met it.
     enum class Buffered { None, Reading, Writing };
-    static constexpr std::size_t kBufferSize = 256 * 1024;
+    static constexpr std::size_t kBufferSize = 64 * 1024;
 
     dos::Word Flush();          // writes out what the buffer holds
     void DropReadAhead();       // gives back to the host what was read ahead

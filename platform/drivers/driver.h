@@ -90,6 +90,9 @@ public:
     // Used for a program that polls for a key in a loop. The default only polls
     // (the desktop then sleeps briefly itself).
     virtual bool waitFor(InputEvent& event, int /*timeoutMs*/) { return poll(event); }
+    // False for a driver that shows nothing between snapshots: the desktop then
+    // composes the screen only for snapshots and the end.
+    virtual bool showsScreen() const { return true; }
     // Prints the snapshot of the screen (headless); others ignore it.
     virtual void snapshot(const Surface&) {}
     virtual void beep() {}

@@ -42,6 +42,7 @@ public:
     // Nothing is composed while output streams; the screen is only looked at
     // when a snapshot is taken.
     int frameIntervalMs() const override { return 1 << 30; }
+    bool showsScreen() const override { return false; }
 
     // A script is typed only while the program waits for a key, so that a
     // line's output is complete before the next key arrives. The one exception

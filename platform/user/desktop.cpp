@@ -435,6 +435,9 @@ void Desktop::pollDriver(bool blocking) {
         return;
     }
     if (++peeksSincePoll_ < kPeeksPerPoll) {
+        // A driver that shows nothing plays a script: its polls follow the
+        // count of calls alone, so that a run repeats exactly.
+        if (!driver_->showsScreen()) return;
         const auto now = std::chrono::steady_clock::now();
         if (now - lastPoll_ < kPollInterval) return;
     }
@@ -644,8 +647,10 @@ void Desktop::validate(Window& w, const RECT* rect) {
 void Desktop::present(bool force) {
     if (shutDown_) return;
     if (!dirty_ && !force && presentedOnce_) return;
-    compose();
-    driver_->present(screen_, caretState_);
+    if (driver_->showsScreen()) {
+        compose();
+        driver_->present(screen_, caretState_);
+    }
     presentedOnce_ = true;
     dirty_ = false;
     lastPresent_ = std::chrono::steady_clock::now();

@@ -261,6 +261,14 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic) {
             DispatchMessage(&msg);
             return;
         }
+        // Characters posted to the window (a program typing into its menu)
+        // act as the keys that make them.
+        if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) {
+            const BYTE c = BYTE(msg.wParam);
+            msg.keyChar = c;
+            msg.wParam = c == 13 ? VK_RETURN : c == 27 ? VK_ESCAPE : 0;
+            msg.message = WM_KEYDOWN;
+        }
         if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
             switch (msg.wParam) {
             case VK_ESCAPE:
@@ -334,7 +342,6 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic) {
             d.markDirty();
             continue;
         }
-        if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) continue;  // keys were handled as they went down
         DispatchMessage(&msg);
     }
     const HWND target = g.window;
@@ -387,7 +394,9 @@ void DrawMenuPopups(Surface& s) {
             const int width = p.columnWidth[std::size_t(sl.column)];
             const int y = p.row + 1 + sl.row;
             if (it.flags & MF_SEPARATOR) {
-                for (int x = 0; x < width; ++x) put(x0 + x, y, U'─', fg, bg);
+                for (int x = -1; x <= width; ++x) put(x0 + x, y, U'─', fg, bg);
+                if (sl.column == 0) put(p.col, y, U'├', fg, bg);
+                if (std::size_t(sl.column) + 1 == p.columnX.size()) put(p.col + p.width - 1, y, U'┤', fg, bg);
                 continue;
             }
             const bool sel = int(i) == p.sel;

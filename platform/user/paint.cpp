@@ -91,7 +91,11 @@ void ScrollWindow(HWND window, std::int16_t dx, std::int16_t dy, const RECT* scr
     for (int k = r0; k < r1; ++k) {
         const int y = cdy > 0 ? r1 - 1 - (k - r0) : k;
         const int sy = y - cdy;
-        if (sy < r0 || sy >= r1) continue;
+        if (sy < r0 || sy >= r1 || c1 <= c0) continue;
+        if (cdx == 0) {
+            std::copy(&s.at(c0, sy), &s.at(c0, sy) + (c1 - c0), &s.at(c0, y));
+            continue;
+        }
         for (int j = c0; j < c1; ++j) {
             const int x = cdx > 0 ? c1 - 1 - (j - c0) : j;
             const int sx = x - cdx;

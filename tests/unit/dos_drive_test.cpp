@@ -359,6 +359,46 @@ TEST_F(DosDrive, FilesAndHandles) {
     EXPECT_EQ(Read(77, back, 1, done), kInvalidHandle);
 }
 
+TEST_F(DosDrive, ReadsAndWritesMixOnOneHandle) {
+    std::string text(200000, '.');
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = char('a' + i % 26);
+    Touch("mix.txt", text);
+    Handle h;
+    Word done = 0;
+    std::uint32_t pos = 0;
+    ASSERT_EQ(Open("d:\\mix.txt", OpenMode::ReadWrite, h), kOk);
+    char piece[10];
+    ASSERT_EQ(Read(h, piece, sizeof piece, done), kOk);
+    ASSERT_EQ(Write(h, "XY", 2, done), kOk);  // lands right after what was read
+    ASSERT_EQ(Seek(h, 0, SeekFrom::Current, pos), kOk);
+    EXPECT_EQ(pos, 12u);
+    ASSERT_EQ(Seek(h, 150000, SeekFrom::Start, pos), kOk);
+    ASSERT_EQ(Write(h, "Z", 1, done), kOk);
+    ASSERT_EQ(Seek(h, 9, SeekFrom::Start, pos), kOk);
+    ASSERT_EQ(Read(h, piece, 4, done), kOk);
+    EXPECT_EQ(std::string(piece, 4), std::string(1, text[9]) + "XY" + text[12]);
+    ASSERT_EQ(Seek(h, 0, SeekFrom::End, pos), kOk);
+    for (int i = 0; i < 30; ++i) ASSERT_EQ(Write(h, text.data(), 5120, done), kOk);
+    ASSERT_EQ(Close(h), kOk);
+    std::string expected = text;
+    expected.replace(10, 2, "XY");
+    expected[150000] = 'Z';
+    for (int i = 0; i < 30; ++i) expected += text.substr(0, 5120);
+    EXPECT_EQ(ReadAll("d:\\mix.txt"), expected);
+}
+
+TEST_F(DosDrive, AFullDiskIsAShortWrite) {
+    vlp::InitDos({{int(kD), root_.string()}, {23, "/dev"}}, std::nullopt);  // X:\FULL is /dev/full
+    Handle h;
+    Word done = 99;
+    ASSERT_EQ(Open("x:\\full", OpenMode::Write, h), kOk);
+    ClearDosError();
+    EXPECT_EQ(Write(h, "abcdef", 6, done), kOk);
+    EXPECT_LT(done, 6);
+    EXPECT_EQ(DosError(), kDiskFull);
+    Close(h);
+}
+
 TEST_F(DosDrive, DevicesByTheirOwnNameInAnyDirectory) {
     Handle h;
     Word done = 0;

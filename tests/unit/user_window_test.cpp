@@ -260,4 +260,55 @@ TEST_F(WindowTest, CommandAndCloseEventsGoToTheActiveWindow) {
     EXPECT_EQ(msg.hwnd, h);
 }
 
+TEST_F(WindowTest, ResizeOfTheScreenKeepsMaximizedWindowsMaximized) {
+    const HWND h = MakeWindow("Console");
+    ShowWindow(h, SW_SHOWMAXIMIZED);
+    Pump();
+    vlp::InputEvent resize;
+    resize.kind = vlp::InputEvent::Kind::Resize;
+    resize.columns = 100;
+    resize.rows = 40;
+    fake->events.push_back(resize);
+    fake->events.push_back(KeyEvent('A', 'a'));
+    Log().clear();
+    MSG msg;
+    do {
+        ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+        DispatchMessage(&msg);
+    } while (msg.message != WM_KEYDOWN);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 800);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 640);
+    EXPECT_TRUE(IsZoomed(h));
+    RECT c;
+    GetClientRect(h, &c);
+    EXPECT_EQ(c.right, 640);                // still limited by the window's maximum
+    EXPECT_EQ(c.bottom, 640 - 16 - 16);     // the screen less caption and bar
+    const std::vector<UINT> seen = MessagesOf(h);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), UINT(WM_SIZE)), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), UINT(WM_PAINT)), seen.end());
+    EXPECT_EQ(fake->last.columns(), 100);
+}
+
+LRESULT RefusingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    Log().push_back({h, m, w});
+    if (m == WM_QUERYENDSESSION) return 0;
+    return DefWindowProc(h, m, w, l);
+}
+
+TEST_F(WindowTest, ExitWindowsStopsWhenAWindowRefuses) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = RefusingProc;
+    wc.lpszClassName = "Refuser";
+    RegisterClass(&wc);
+    const HWND refuser = CreateWindow("Refuser", "No", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, 0, 0, 0, nullptr);
+    const HWND agreeing = MakeWindow("Yes");
+    ShowWindow(refuser, SW_SHOWNORMAL);
+    ShowWindow(agreeing, SW_SHOWNORMAL);  // on top, so asked first
+    Log().clear();
+    EXPECT_FALSE(ExitWindows(0, 0));
+    const std::vector<Recorded> expected{
+        {agreeing, WM_QUERYENDSESSION, 0}, {refuser, WM_QUERYENDSESSION, 0}, {agreeing, WM_ENDSESSION, FALSE}};
+    EXPECT_EQ(Log(), expected);
+}
+
 }  // namespace
