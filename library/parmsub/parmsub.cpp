@@ -34,7 +34,7 @@ std::string VariableValue(vllib::StringListRecord* list, const std::string& name
     vllib::StringEntry* first = list->last->next;
     std::string value;
     vllib::StringEntry* entry = first;
-    for (int pair = 0; pair < list->count / 2 && entry && entry->next; ++pair) {
+    for (std::uint32_t pair = 0; pair < list->count / 2 && entry && entry->next; ++pair) {
         if (entry->text && vllib::EqualNoCaseAZ(entry->text, name.c_str()))
             value = entry->next->text ? entry->next->text : "";
         entry = entry->next->next;

@@ -24,7 +24,7 @@ int aliasDepth = 0;
 // The pair reading idiom: the second pair first, the first pair last.
 void ListPairs(StringList& list) {
     Next(list);
-    for (int i = 0; i < list.count / 2; ++i) {
+    for (std::uint32_t i = 0; i < list.count / 2; ++i) {
         SetMessageText(Next(list));
         AppendMessageText("=");
         AppendMessageText(Next(list));

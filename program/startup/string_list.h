@@ -73,7 +73,7 @@ struct CompletionList : vllib::StringListRecord {
 // The names one wildcard argument matches. readPosition counts the names
 // handed out; Rewind leaves it alone.
 struct FileSet : vllib::StringListRecord {
-    std::int16_t readPosition = 0;
+    std::int32_t readPosition = 0;
 
     FileSet();
     FileSet(const FileSet&) = delete;

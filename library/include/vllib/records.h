@@ -21,7 +21,8 @@ struct StringEntry {
 struct StringListKind;
 
 struct StringListRecord {
-    std::uint16_t count = 0;
+    // 32 bits: a FileSet of a large host directory holds more than 65,535 names.
+    std::uint32_t count = 0;
     bool growing = true;
     bool holdsEntries = false;
     StringEntry* cursor = nullptr;

@@ -1,0 +1,28 @@
+// FileSet: the full, lower-case names that one wildcard argument matches,
+// taken from DOS once before a command touches any file.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "startup/string_list.h"
+
+// A set built from a pattern as typed; an unmatched pattern, a reserved device
+// name or a bare directory ending in "\" give an empty set.
+class FileSetReader {
+public:
+    explicit FileSetReader(const char* pattern);
+    ~FileSetReader();
+    FileSetReader(const FileSetReader&) = delete;
+    FileSetReader& operator=(const FileSetReader&) = delete;
+
+    std::uint32_t Count() const { return set_->count; }
+    // The next name in order; after the last one, and for ever after, an empty text.
+    const char* NextName();
+
+private:
+    FileSet* set_;
+};
+
+// The DOS attributes of a name (ANSI); 0 when the query fails.
+std::uint8_t AttributesOf(const char* name);
