@@ -46,5 +46,23 @@ void InkeyCommand(CommandArgs& args);
 void HistoryCommand(CommandArgs& args);
 // drives
 void ChangeDrive(CommandArgs& args);
+// files: copy, move, rename and delete
+void DelCommand(CommandArgs& args);
+void RenCommand(CommandArgs& args);
+void CopyCommand(CommandArgs& args);
+void MoveCommand(CommandArgs& args);
+// files: listing and search
+void DirCommand(CommandArgs& args);
+void FindfileCommand(CommandArgs& args);
+// files: type, attributes, directories, volumes
+void TypeCommand(CommandArgs& args);
+void AttribCommand(CommandArgs& args);
+void ExceptCommand(CommandArgs& args);
+void RdCommand(CommandArgs& args);
+void MdCommand(CommandArgs& args);
+void CdCommand(CommandArgs& args);
+void PwdCommand(CommandArgs& args);
+void VolCommand(CommandArgs& args);
+void SerCommand(CommandArgs& args);
 // A command of the table whose handler is not part of this build yet.
 void NotBuiltCommand(CommandArgs& args);

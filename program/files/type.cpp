@@ -1,0 +1,4 @@
+// Scaffolding until the commands of this file are written.
+#include "commands/commands.h"
+
+void TypeCommand(CommandArgs& args) { NotBuiltCommand(args); }
