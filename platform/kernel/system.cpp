@@ -1,12 +1,14 @@
 // Kernel facts and small services: the Windows directory, versions, flags,
 // error mode, the DOS environment block and procedure instances.
 #include <dirent.h>
+#include <sys/stat.h>
 #include <strings.h>
 
 #include <atomic>
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include "dos/hostpath.h"
 #include "host/init.h"
@@ -57,6 +59,25 @@ const std::string& WindowsDirectory() {
 
 std::string WindowsDirectoryFile(const std::string& bareName) {
     const std::string dir = WindowsDirectory();
+    // The profile calls ask at every prompt; the answer holds while the
+    // directory is unchanged, so one stat replaces the scan.
+    struct Known {
+        std::string dir;
+        timespec changed{};
+        std::string path;
+    };
+    static std::mutex cacheMutex;
+    static std::unordered_map<std::string, Known> cache;
+    struct stat st{};
+    const bool haveDir = ::stat(dir.c_str(), &st) == 0;
+    std::lock_guard lock(cacheMutex);
+    if (haveDir) {
+        auto it = cache.find(bareName);
+        if (it != cache.end() && it->second.dir == dir && it->second.changed.tv_sec == st.st_mtim.tv_sec &&
+            it->second.changed.tv_nsec == st.st_mtim.tv_nsec)
+            return it->second.path;
+    }
+    std::string path;
     if (DIR* d = opendir(dir.c_str())) {
         std::string match;
         while (const dirent* e = readdir(d)) {
@@ -67,12 +88,16 @@ std::string WindowsDirectoryFile(const std::string& bareName) {
             }
         }
         closedir(d);
-        if (!match.empty()) return dir + "/" + match;
+        if (!match.empty()) path = dir + "/" + match;
     }
-    std::string upper = bareName;
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return dir + "/" + upper;
+    if (path.empty()) {
+        std::string upper = bareName;
+        for (char& c : upper)
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        path = dir + "/" + upper;
+    }
+    if (haveDir) cache[bareName] = Known{dir, st.st_mtim, path};
+    return path;
 }
 
 std::string DosFormOrHost(const std::string& hostPath) {

@@ -78,7 +78,7 @@ c:\>
 --- keys
 echo alpha
 echo beta
-cd
+ab
 {up}{up}
 {up}{down}{down}
 ec{up}
@@ -96,8 +96,8 @@ alpha
 c:\>echo beta
 beta
 
-c:\>cd
-Unknown Command 'cd'
+c:\>ab
+Unknown Command 'ab'
 
 c:\>echo alpha
 alpha
