@@ -157,3 +157,108 @@ c:\>
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
+
+=== a Commands menu item types its name over the line; an Execute item runs at once
+@noeol
+--- keys
+dir *.{cmd:110} /x{home}{del}{ins}v{ins}{end}
+{cmd:5008}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>ver /x
+DOS Version 5.0
+Windows Version 3.10
+Velbrin Version 1.10
+
+c:\>notepad
+Unknown Command 'notepad'
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== F1 asks for help, which is not available yet
+--- keys
+{f1}{snap}{enter}ver /w{f1}{esc}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>
+
+
+
+                         ╔══════════════════════════════╗
+                         ║[-]           Help            ║
+                         ║                              ║
+                         ║  (i)  No help is available.  ║
+                         ║                              ║
+                         ║          [   OK   ]          ║
+                         ║                              ║
+                         ╚══════════════════════════════╝
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>ver /w
+DOS Version 5.0
+Windows Version 3.10
+Velbrin Version 1.10
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>

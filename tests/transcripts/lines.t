@@ -308,3 +308,41 @@ café end
 c:\>
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
+
+=== Ctrl+Break is reported at the next command, which still runs
+--- keys
+echo one{ctrl+break}
+echo two ^ echo three{ctrl+break}
+echo four
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>echo one
+Interrupt key pressed
+one
+
+c:\>echo two ^ echo three
+Interrupt key pressed
+two
+
+c:\>echo four
+four
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
