@@ -2,9 +2,11 @@
 // cursors).
 #include "user/menu.h"
 
+#include <unordered_map>
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 
 #include "kernel/modules.h"
 
@@ -59,7 +61,33 @@ void BuildMenu(std::span<const vlres::MenuEntry> entries, std::size_t& i, int de
     }
 }
 
-void MenuChanged() { D().markDirty(); }
+// Bumped by every change of any menu's items, so that the lookup tables of
+// FindMenuItem know when they are stale.
+std::uint64_t menuGeneration = 0;
+
+void MenuChanged() {
+    ++menuGeneration;
+    D().markDirty();
+}
+
+// Command ids of one menu tree, first occurrence in search order, with the
+// menu and position that hold them. The dispatcher asks the menu for every
+// command name, so a lookup must not walk the tree each time.
+struct CommandIndex {
+    std::uint64_t generation = ~std::uint64_t(0);
+    std::unordered_map<UINT, std::pair<HMENU, std::size_t>> items;
+};
+std::unordered_map<HMENU, CommandIndex> commandIndexes;
+
+void IndexCommands(HMENU h, int depth, CommandIndex& index) {
+    Menu* m = vlp::MenuOf(h);
+    if (!m || depth > 32) return;
+    for (std::size_t i = 0; i < m->items.size(); ++i) {
+        const MenuItem& it = m->items[i];
+        if (!(it.flags & MF_SEPARATOR)) index.items.try_emplace(it.id, h, i);
+        if (it.popup) IndexCommands(it.popup, depth + 1, index);
+    }
+}
 
 // Inserts at a position of `menu` (index <= size).
 bool InsertItem(Menu& menu, std::size_t index, UINT flags, UINT idOrPopup, LPCSTR text) {
@@ -86,6 +114,8 @@ void DestroyMenuTree(HMENU h, int guard = 0) {
     for (const MenuItem& it : m->items)
         if (it.popup) DestroyMenuTree(it.popup, guard + 1);
     D().handles().remove(h);
+    commandIndexes.erase(h);
+    ++menuGeneration;
 }
 
 }  // namespace
@@ -103,16 +133,17 @@ bool FindMenuItem(HMENU h, UINT item, UINT flags, Menu*& owner, std::size_t& ind
         index = item;
         return true;
     }
-    for (std::size_t i = 0; i < m->items.size(); ++i) {
-        const MenuItem& it = m->items[i];
-        if (it.id == item && !(it.flags & MF_SEPARATOR)) {
-            owner = m;
-            index = i;
-            return true;
-        }
-        if (it.popup && FindMenuItem(it.popup, item, flags, owner, index, depth + 1)) return true;
+    CommandIndex& commands = commandIndexes[h];
+    if (commands.generation != menuGeneration) {
+        commands.items.clear();
+        IndexCommands(h, depth, commands);
+        commands.generation = menuGeneration;
     }
-    return false;
+    const auto found = commands.items.find(item);
+    if (found == commands.items.end()) return false;
+    owner = MenuOf(found->second.first);
+    index = found->second.second;
+    return owner != nullptr;
 }
 
 std::vector<MenuBarItem> MenuBarItems(HMENU menu) {
