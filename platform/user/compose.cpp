@@ -195,11 +195,11 @@ void Desktop::compose() {
     std::fill(owners_.begin(), owners_.end(), 0);
     Composer c(*this, screen_, owners_);
     const CellRect all{0, 0, screen_.columns(), screen_.rows()};
+    c.icons(all);  // icons lie on the desktop, under the windows
     for (auto it = zorder_.rbegin(); it != zorder_.rend(); ++it) {
         Window* w = liveWindow(*it);
         if (w && w->visible && !w->minimized) c.window(*it, all);
     }
-    c.icons(all);
     DrawMenuPopups(screen_);
 
     // The caret shows where its window's client cell is not covered.

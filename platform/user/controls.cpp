@@ -15,9 +15,6 @@ namespace {
 Desktop& D() { return TheDesktop(); }
 
 constexpr UINT kEmGetSel = WM_USER + 0;
-constexpr LRESULT kDlgcWantArrows = 0x0001, kDlgcHasSetSel = 0x0008, kDlgcDefPushButton = 0x0010,
-                  kDlgcUndefPushButton = 0x0020, kDlgcWantChars = 0x0080, kDlgcStatic = 0x0100,
-                  kDlgcButton = 0x2000;
 
 template <class T>
 T* DataOf(HWND h) {

@@ -8,6 +8,11 @@
 
 namespace vlp {
 
+// WM_GETDLGCODE answers: what a control wants of the dialog's keys.
+constexpr LRESULT kDlgcWantArrows = 0x0001, kDlgcHasSetSel = 0x0008, kDlgcDefPushButton = 0x0010,
+                  kDlgcUndefPushButton = 0x0020, kDlgcWantChars = 0x0080, kDlgcStatic = 0x0100,
+                  kDlgcButton = 0x2000;
+
 bool IsControlClass(HWND h, const char* name);
 // Lines of at most `width` characters, broken at blanks where possible and at line ends.
 std::vector<std::string> WrapText(const std::string& text, int width);

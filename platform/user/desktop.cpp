@@ -6,6 +6,7 @@
 #include <cstring>
 #include <thread>
 
+#include "gdi/gdi.h"
 #include "host/init.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/host.h"
@@ -259,6 +260,7 @@ void Desktop::resizeStore(Window& w) {
     if (cols == w.store.columns() && rows == w.store.rows()) return;
     Surface next(cols, rows);
     std::uint32_t bg = 0xFFFFFF;
+    if (w.cls) BrushColor(w.cls->background, bg);  // new cells look erased until painted
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < cols; ++x) {
             if (w.store.contains(x, y))

@@ -158,9 +158,6 @@ public:
     void keepScreenBeforeLastWindowGoes(HWND leaving);
     int placeIcon(HWND h);
 
-    // ---- modal state ----
-    int modalDepth = 0;
-
     // ---- input ----
     void handleEvent(const InputEvent& event);
     void resizeScreen(int columns, int rows);
@@ -230,7 +227,6 @@ std::string StripAmpersand(std::string_view text, int* mnemonicIndex = nullptr);
 // Built-in window classes (controls and dialogs), registered by the desktop.
 void RegisterControlClasses(Desktop& d);
 LRESULT DialogDefProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-bool IsDialogWindow(HWND hwnd);
 // A dialog's or message box's own handling of a key before it is dispatched.
 bool DialogKey(HWND dialog, const MSG& msg);
 

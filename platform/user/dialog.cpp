@@ -15,8 +15,6 @@ namespace {
 
 Desktop& D() { return TheDesktop(); }
 
-constexpr LRESULT kDlgcWantChars = 0x0080, kDlgcButton = 0x2000, kDlgcStatic = 0x0100, kDlgcHasSetSel = 0x0008;
-
 struct DialogData : WindowExtra {
     DLGPROC proc = nullptr;
     bool ended = false;
@@ -120,8 +118,6 @@ bool Mnemonic(HWND dialog, char letter, bool firstLetters) {
 }
 
 }  // namespace
-
-bool IsDialogWindow(HWND hwnd) { return DataOf(hwnd) != nullptr; }
 
 LRESULT DialogDefProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Desktop& d = D();
@@ -244,7 +240,6 @@ int RunModal(HWND dialog, HWND owner) {
     if (disableOwner) EnableWindow(owner, FALSE);
     ShowWindow(dialog, SW_SHOW);
     UpdateWindow(dialog);
-    ++d.modalDepth;
     int result = IDCANCEL;
     for (;;) {
         DialogData* data = DataOf(dialog);
@@ -263,7 +258,6 @@ int RunModal(HWND dialog, HWND owner) {
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
-    --d.modalDepth;
     if (disableOwner && d.liveWindow(owner)) EnableWindow(owner, TRUE);
     if (d.liveWindow(dialog)) DestroyWindow(dialog);
     if (owner && d.liveWindow(owner) && !d.active()) SetActiveWindow(owner);
