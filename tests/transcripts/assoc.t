@@ -80,3 +80,44 @@ c:\>
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
+
+=== a hand-edited WIN.INI with junk lines still reads
+@has windows/win.ini ; comment\r\njunk line without equals\r\n[Extensions]\r\n\x01\x02 binary\r\n  doc = write ^.doc  \r\n[windows]\r\nload=\r\n
+@file windows/win.ini ; comment\r\njunk line without equals\r\n[Extensions]\r\ntxt=notepad ^.txt\r\n\x01\x02 binary\r\n  doc = write ^.doc  \r\n[windows]\r\nload=\r\n
+--- keys
+assoc list
+assoc txt
+y
+assoc list
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>assoc list
+txt=notepad ^.txt
+doc=write ^.doc
+
+c:\>assoc txt
+txt is associated as 'notepad ^.txt'. Delete(Y/N)?:
+Deleted 'txt'
+
+c:\>
+
+c:\>assoc list
+doc=write ^.doc
+
+c:\>
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>

@@ -251,3 +251,74 @@ c:\>
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
+
+=== as the Windows shell, exit asks first; Cancel keeps the prompt
+@file windows/system.ini [boot]\r\nshell=c:\\windows\\torvel.exe\r\n
+--- keys
+exit
+{snap}{esc}ver
+exit
+{enter}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>exit
+
+
+
+                         ╔══════════════════════════════╗
+                         ║[-]         Warning!          ║
+                         ║                              ║
+                         ║  Select OK to Exit Windows.  ║
+                         ║                              ║
+                         ║    [   OK   ]    Cancel      ║
+                         ║                              ║
+                         ╚══════════════════════════════╝
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>exit
+
+c:\>ver
+DOS Version 5.0
+Windows Version 3.10
+Velbrin Version 1.10
+
+c:\>exit
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
