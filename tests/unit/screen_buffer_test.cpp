@@ -1,0 +1,146 @@
+// The console's ScreenBuffer on a desktop with a fake display: what WriteText
+// stores, how the ring scrolls, and what the window then shows.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "console/console_window.h"
+#include "console/output_device.h"
+#include "console/screen_buffer.h"
+#include "startup/context.h"
+#include "user_fixture.h"
+#include "vllib/vllib.h"
+
+namespace {
+
+class ScreenBufferTest : public usertest::DesktopTest {
+protected:
+    void SetUp() override {
+        Init(82, 30);
+        SetContext(&ctx);
+        ctx.library = GETDLLINSTANCE();
+        ctx.show = SW_SHOWMAXIMIZED;
+        ctx.screen = &screen;
+        ctx.console = &console;
+        ctx.output = &output;
+        console.InitConsole();
+        console.EnsureWindow();
+        ASSERT_TRUE(screen.HasCells());
+    }
+    void Write(const std::string& text) { screen.WriteText(text.data(), int(text.size())); }
+    std::string Line(int y) const {
+        std::string line(screen.LineCells(y), ScreenBuffer::kColumns);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        return line;
+    }
+    // The console's client rows start below the caption and the menu bar.
+    std::string ShownRow(int clientRow) {
+        std::string row = Row(Composed(), clientRow + 2).substr(0, 80);
+        while (!row.empty() && row.back() == ' ') row.pop_back();
+        return row;
+    }
+
+    Context ctx;
+    ScreenBuffer screen;
+    ConsoleWindow console;
+    OutputDevice output;
+};
+
+TEST_F(ScreenBufferTest, EightyCharactersEndTheLine) {
+    Write(std::string(80, 'x'));
+    EXPECT_EQ(screen.CursorX(), 0);
+    EXPECT_EQ(screen.CursorY(), 1);
+    Write("\r\n");
+    EXPECT_EQ(screen.CursorY(), 2);
+    EXPECT_EQ(Line(1), "");
+}
+
+TEST_F(ScreenBufferTest, ControlCharacters) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string line0;
+        int cursorX, cursorY;
+    } cases[] = {
+        {"LF alone does not move", "ab\ncd", "abcd", 4, 0},
+        {"BS erases the cell before the cursor", "abc\b", "ab", 2, 0},
+        {"BS at column 0 stays", "\b\bz", "z", 1, 0},
+        {"other controls are ignored", "a\x01\x1b\x7f" "b", std::string("a") + "\x7f" + "b", 3, 0},
+        {"a tab is five blanks", "a\tb", "a     b", 7, 0},
+    };
+    for (const Case& c : cases) {
+        screen.ClearScreen();
+        Write(c.text);
+        EXPECT_EQ(Line(0), c.line0) << c.name;
+        EXPECT_EQ(screen.CursorX(), c.cursorX) << c.name;
+        EXPECT_EQ(screen.CursorY(), c.cursorY) << c.name;
+    }
+}
+
+TEST_F(ScreenBufferTest, TabAtColumn77WrapsAfterThreeBlanks) {
+    Write(std::string(77, 'x') + "\t");
+    EXPECT_EQ(screen.CursorY(), 1);
+    EXPECT_EQ(screen.CursorX(), 2);
+    EXPECT_EQ(Line(0), std::string(77, 'x'));
+}
+
+TEST_F(ScreenBufferTest, AFullRingDropsItsOldestLine) {
+    for (int i = 0; i < screen.Lines(); ++i) Write("line " + std::to_string(i) + "\r\n");
+    // The cursor stays on the last line; the ring dropped "line 0".
+    EXPECT_EQ(screen.CursorY(), screen.Lines() - 1);
+    EXPECT_EQ(Line(0), "line 1");
+    EXPECT_EQ(Line(screen.Lines() - 2), "line " + std::to_string(screen.Lines() - 1));
+    EXPECT_EQ(Line(screen.Lines() - 1), "");
+    // The view follows the cursor, and the window shows what the ring holds.
+    const int top = screen.OriginY();
+    EXPECT_GT(top, 0);
+    EXPECT_EQ(ShownRow(0), Line(top));
+    EXPECT_EQ(ShownRow(5), Line(top + 5));
+}
+
+TEST_F(ScreenBufferTest, ClearScreenWritesAtTheTopAgain) {
+    for (int i = 0; i < screen.Lines() + 3; ++i) Write("x\r\n");
+    screen.ClearScreen();
+    Write("first");
+    EXPECT_EQ(screen.CursorY(), 0);
+    EXPECT_EQ(Line(0), "first");
+    EXPECT_EQ(ShownRow(0), "first");
+    EXPECT_EQ(ShownRow(1), "");
+}
+
+TEST_F(ScreenBufferTest, CursorPlacementClampsAndWraps) {
+    screen.SetCursor(200, -4);
+    EXPECT_EQ(screen.CursorX(), 79);
+    EXPECT_EQ(screen.CursorY(), 0);
+    screen.PlaceCursorAfter(75, 3, 10);  // 1-based column 75 plus 10 characters
+    EXPECT_EQ(screen.CursorX(), 4);
+    EXPECT_EQ(screen.CursorY(), 3);
+}
+
+TEST_F(ScreenBufferTest, ShortBufferInATallWindowHasNoVerticalRange) {
+    screen.SetLines(25);
+    std::int16_t low = -1, high = -1;
+    GetScrollRange(console.Window(), SB_VERT, &low, &high);
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, 1);
+    Write("after\r\n");
+    EXPECT_EQ(screen.OriginY(), 0);
+}
+
+TEST_F(ScreenBufferTest, CopyScreenBufferPutsEveryLineOnTheClipboard) {
+    Write("top line");
+    console.CopyScreenBuffer();
+    ASSERT_TRUE(OpenClipboard(console.Window()));
+    const HANDLE data = GetClipboardData(CF_TEXT);
+    ASSERT_NE(data, 0);
+    const auto* text = static_cast<const char*>(GlobalLock(data));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::strlen(text), std::size_t(82 * 60));
+    EXPECT_EQ(std::string(text, 10), "top line  ");
+    EXPECT_EQ(std::string(text + 80, 2), "\r\n");
+    GlobalUnlock(data);
+    CloseClipboard();
+}
+
+}  // namespace
