@@ -86,10 +86,6 @@ public:
     // Waits for one input event; a driver that can deliver no more answers
     // Close once and then EndOfInput.
     virtual void wait(InputEvent& event) = 0;
-    // Waits at most about timeoutMs for one input event; false when none came.
-    // Used for a program that polls for a key in a loop. The default only polls
-    // (the desktop then sleeps briefly itself).
-    virtual bool waitFor(InputEvent& event, int /*timeoutMs*/) { return poll(event); }
     // False for a driver that shows nothing between snapshots: the desktop then
     // composes the screen only for snapshots and the end.
     virtual bool showsScreen() const { return true; }

@@ -65,11 +65,6 @@ public:
         closed_ = true;
     }
 
-    bool waitFor(InputEvent& event, int) override {
-        wait(event);
-        return true;
-    }
-
     void snapshot(const Surface& screen) override { Print(screen); }
     void shutdown(const Surface& screen) override { Print(screen); }
 

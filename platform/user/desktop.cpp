@@ -45,7 +45,6 @@ constexpr int kPeeksPerPoll = 16;
 constexpr auto kPollInterval = std::chrono::milliseconds(5);
 // A program that asks PeekMessage this often in a row without doing anything
 // else is waiting for input in a loop; it then gets a short sleep.
-constexpr int kIdlePeeksBeforeWait = 200;
 
 }  // namespace
 
@@ -391,30 +390,17 @@ bool Desktop::getMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remo
         if (!found) found = findPaint(msg, filter, first, last);
         if (found) {
             if (msg->message >= WM_KEYDOWN && msg->message <= 0x0108) keyMods_ = msg->keyMods;
-            idlePeeks_ = 0;
             ++activity_;
             return true;
         }
         if (!wait) {
             // Nothing for a caller that is polling: keep the screen fresh during
-            // long output, and notice a program that polls in a loop for a key.
+            // long output. A poll never waits for input: a program that wants a
+            // key blocks in GetMessage, so polling in a long command can never
+            // consume keys or the end of a key script.
             const auto now = std::chrono::steady_clock::now();
             if (dirty_ && now - lastPresent_ >= std::chrono::milliseconds(driver_->frameIntervalMs()))
                 present(false);
-            if (idleActivity_ != activity_) {
-                idleActivity_ = activity_;
-                idlePeeks_ = 0;
-            }
-            if (++idlePeeks_ >= kIdlePeeksBeforeWait) {
-                idlePeeks_ = 0;
-                present(false);
-                InputEvent event;
-                if (driver_->waitFor(event, 1))
-                    handleEvent(event);
-                else
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                idleActivity_ = activity_;
-            }
             return false;
         }
         pollDriver(true);

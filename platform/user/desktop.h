@@ -194,8 +194,6 @@ private:
     bool presentedOnce_ = false;
     std::string lastTitle_;
     unsigned long activity_ = 0;
-    unsigned long idleActivity_ = 0;
-    int idlePeeks_ = 0;
     int peeksSincePoll_ = 0;
     std::chrono::steady_clock::time_point lastPoll_, lastPresent_;
     bool shutDown_ = false;
