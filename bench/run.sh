@@ -30,3 +30,4 @@ cat lines.vlb > /dev/null; t2=$(now)
 mib=$(echo "$bytes / 1048576" | bc -l)
 printf 'console      torvel %.1f MiB/s   cat %.1f MiB/s   (%.2f MiB of lines)\n' \
   "$(echo "$mib / ($(elapsed $t0 $t1))" | bc -l)" "$(echo "$mib / ($(elapsed $t1 $t2))" | bc -l)" "$mib"
+(cd "$OLDPWD" && bash "$(dirname "$0")/type.sh" "$(dirname "$torvel")")

@@ -1,7 +1,170 @@
-// Scaffolding until the commands of this file are written.
-#include "commands/commands.h"
+// rd, md, cd and pwd: removing, creating, changing and showing directories.
+#include <algorithm>
+#include <cstring>
+#include <string>
 
-void RdCommand(CommandArgs& args) { NotBuiltCommand(args); }
-void MdCommand(CommandArgs& args) { NotBuiltCommand(args); }
-void CdCommand(CommandArgs& args) { NotBuiltCommand(args); }
-void PwdCommand(CommandArgs& args) { NotBuiltCommand(args); }
+#include "commands/commands.h"
+#include "console/messages.h"
+#include "files/dos_names.h"
+#include "files/file_set.h"
+#include "interpreter/command_args.h"
+#include "interpreter/process_line.h"
+#include "startup/text.h"
+#include "vlplatform/dos.h"
+#include "vlplatform/windows.h"
+
+namespace {
+
+// A drive that is not ready fails the call instead of showing the critical-error box.
+class CriticalErrorsOff {
+public:
+    CriticalErrorsOff() : previous_(SetErrorMode(SEM_FAILCRITICALERRORS)) {}
+    ~CriticalErrorsOff() { SetErrorMode(previous_); }
+    CriticalErrorsOff(const CriticalErrorsOff&) = delete;
+    CriticalErrorsOff& operator=(const CriticalErrorsOff&) = delete;
+
+private:
+    UINT previous_;
+};
+
+// An ANSI name of at most 79 characters in OEM, for DOS.
+struct OemName {
+    explicit OemName(const char* ansi) {
+        std::memcpy(text, ansi, std::min<std::size_t>(std::strlen(ansi), 79));
+        AnsiToOem(text, text);
+    }
+    char text[80] = {};
+};
+
+std::string LowerFullName(const char* name) {
+    char work[80] = {};
+    std::strncpy(work, name, 79);
+    std::string full = FullDosName(work);
+    LowerInPlace(full.data());
+    return full;
+}
+
+void RemoveOne(const char* name, CommandArgs& args) {
+    const dos::Word error = dos::RemoveDir(OemName(name).text);
+    dos::ClearDosError();
+    if (error == dos::kOk) {
+        SetMessage(58);
+        AppendMessageText(name);
+        PrintMessageLine();
+    } else if (error == dos::kAccessDenied) {
+        SetStatus(9, name, args);
+    } else if (error == dos::kCurrentDirectory) {
+        SetStatus(16, name, args);
+    } else {
+        SetStatus(17, name, args);
+    }
+}
+
+// A drive given as "d:" (or "d:anything"): 1 = A ... 26 = Z; 0 when it names none.
+int DriveOfArgument(const char* arg) {
+    const char letter = UpperAZ(arg[0]);
+    if (arg[1] != ':' || letter < 'A' || letter > 'Z') return 0;
+    return letter - 64;
+}
+
+}  // namespace
+
+void RdCommand(CommandArgs& args) {
+    if (args.count < 2) {
+        SetStatus(27, "", args);
+        return;
+    }
+    for (int i = 1; i < args.count; ++i) {
+        FileSetReader set(args.Arg(i));
+        if (set.Count() == 0) {
+            SetStatus(11, LowerFullName(args.Arg(i)).c_str(), args);
+            continue;
+        }
+        while (args.status == 0) {
+            char name[80] = {};
+            std::strncpy(name, set.NextName(), 79);
+            if (name[0] == 0) break;
+            CheckInterrupt(args);
+            if (args.status != 0) break;
+            if (AttributesOf(name) & dos::kDirectory) RemoveOne(name, args);
+        }
+    }
+}
+
+void MdCommand(CommandArgs& args) {
+    if (args.count < 2) {
+        SetStatus(27, "", args);
+        return;
+    }
+    const std::string full = LowerFullName(args.Arg(1));
+    const dos::Word error = dos::MakeDir(OemName(full.c_str()).text);
+    dos::ClearDosError();
+    if (error == dos::kOk) return;
+    if (error == dos::kPathNotFound)
+        SetStatus(14, full.c_str(), args);
+    else if (error == dos::kAccessDenied)
+        SetStatus(9, full.c_str(), args);
+    else
+        SetStatus(15, full.c_str(), args);
+}
+
+void CdCommand(CommandArgs& args) {
+    if (args.count < 2) {
+        SetStatus(27, "", args);
+        return;
+    }
+    CriticalErrorsOff criticalErrorsOff;
+    const char* arg = args.Arg(1);
+    const char* colon = std::strchr(arg, ':');
+    const dos::Byte remembered = dos::CurrentDrive();
+    std::string target;
+    if (colon != nullptr && colon != arg + 1) {
+        target.assign(arg, std::min<std::size_t>(std::strlen(arg), 79));
+    } else {
+        char work[80] = {};
+        std::strncpy(work, arg, 79);
+        target = FullDosName(work);
+    }
+    // C:\DOS\ is C:\DOS; C:\ stays the root.
+    if (target.size() > 1 && target.back() == '\\' && target.find('\\') != target.size() - 1) target.pop_back();
+    // The platform changes the directory of the drive the name gives without
+    // selecting that drive, so the current drive stays as it was.
+    const dos::Word error = dos::ChangeDir(OemName(target.c_str()).text);
+    dos::ClearDosError();
+    if (colon != nullptr && dos::CurrentDrive() != remembered) dos::SetCurrentDrive(remembered);
+    if (error == dos::kOk) return;
+    LowerInPlace(target.data());
+    SetStatus(error == dos::kPathNotFound ? 11 : 8, target.c_str(), args);
+}
+
+void PwdCommand(CommandArgs& args) {
+    const char* arg = args.Arg(1);
+    int drive = 0;
+    if (arg != nullptr) {
+        if (arg[0] == 0 || arg[1] != ':') {
+            SetStatus(27, "", args);
+            return;
+        }
+        drive = DriveOfArgument(arg);
+        if (drive == 0) {
+            SetStatus(2, arg, args);
+            return;
+        }
+    }
+    char dir[80] = {};
+    const dos::Word error = dos::GetCurrentDir(dos::Byte(drive), dir);
+    dos::ClearDosError();
+    if (error != dos::kOk) {
+        SetStatus(2, arg ? arg : "", args);
+        return;
+    }
+    char full[84] = {};
+    full[0] = char((drive == 0 ? dos::CurrentDrive() + 1 : drive) + 64);
+    full[1] = ':';
+    full[2] = '\\';
+    std::memcpy(full + 3, dir, std::min<std::size_t>(std::strlen(dir), 76));
+    OemToAnsi(full, full);
+    LowerInPlace(full);
+    SetMessageText(full);
+    PrintMessageLine();
+}

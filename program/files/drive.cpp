@@ -1,4 +1,5 @@
 // The drive change: a command word of a drive letter and a colon.
+#include <algorithm>
 #include <cstring>
 
 #include "commands/commands.h"
@@ -8,23 +9,38 @@
 #include "vlplatform/dos.h"
 #include "vlplatform/windows.h"
 
+namespace {
+
+// A drive that is not ready fails the call instead of showing the critical-error box.
+class CriticalErrorsOff {
+public:
+    CriticalErrorsOff() : previous_(SetErrorMode(SEM_FAILCRITICALERRORS)) {}
+    ~CriticalErrorsOff() { SetErrorMode(previous_); }
+    CriticalErrorsOff(const CriticalErrorsOff&) = delete;
+    CriticalErrorsOff& operator=(const CriticalErrorsOff&) = delete;
+
+private:
+    UINT previous_;
+};
+
+}  // namespace
+
 void ChangeDrive(CommandArgs& args) {
-    // Critical-error boxes are off while the drive is touched.
-    const UINT previous = SetErrorMode(SEM_FAILCRITICALERRORS);
+    CriticalErrorsOff criticalErrorsOff;
     const char* word = args.Arg(0);
-    const int drive = UpperAZ(word[0]) - 64;
+    const char letter = UpperAZ(word[0]);
+    const int drive = letter >= 'A' && letter <= 'Z' ? letter - 64 : 0;
     char dir[80] = {};
-    dos::Word error = drive >= 1 && drive <= 26 ? dos::GetCurrentDir(dos::Byte(drive), dir) : dos::kInvalidDrive;
+    // Drive 0 would be the current drive: a word such as "@:" names none.
+    dos::Word error = drive != 0 ? dos::GetCurrentDir(dos::Byte(drive), dir) : dos::kInvalidDrive;
     if (error == dos::kOk) {
-        char full[84];
-        full[0] = char('A' + drive - 1);
-        full[1] = ':';
-        full[2] = '\\';
-        std::strcpy(full + 3, dir);
+        // Changing to the drive's own current directory checks that it is still
+        // there; only then does the drive become current.
+        char full[84] = {letter, ':', '\\'};
+        std::memcpy(full + 3, dir, std::min<std::size_t>(std::strlen(dir), 76));
         error = dos::ChangeDir(full);
         if (error == dos::kOk) error = dos::SetCurrentDrive(dos::Byte(drive - 1));
     }
     if (error == dos::kPathNotFound || error == dos::kInvalidDrive) SetStatus(2, word, args);
     dos::ClearDosError();
-    SetErrorMode(previous);
 }

@@ -1,4 +1,124 @@
-// Scaffolding until the commands of this file are written.
-#include "commands/commands.h"
+// except: runs a command line while the files of a list are hidden.
+#include <cstring>
+#include <string>
+#include <vector>
 
-void ExceptCommand(CommandArgs& args) { NotBuiltCommand(args); }
+#include "commands/commands.h"
+#include "console/messages.h"
+#include "files/file_set.h"
+#include "interpreter/command_args.h"
+#include "interpreter/process_line.h"
+#include "startup/context.h"
+#include "vlplatform/dos.h"
+#include "vlplatform/windows.h"
+
+namespace {
+
+dos::Word SetAttributes(const std::string& name, dos::Byte attr) {
+    char oem[80] = {};
+    std::strncpy(oem, name.c_str(), 79);
+    AnsiToOem(oem, oem);
+    const dos::Word error = dos::SetAttr(oem, attr);
+    dos::ClearDosError();
+    return error;
+}
+
+// The files that except itself hid. They are shown again when the guard ends,
+// whatever became of the command; files hidden before are never touched.
+class HiddenForNow {
+public:
+    HiddenForNow() = default;
+    HiddenForNow(const HiddenForNow&) = delete;
+    HiddenForNow& operator=(const HiddenForNow&) = delete;
+    ~HiddenForNow() { Restore(); }
+
+    // Hides the files (not the directories, as attrib +h does) that `pattern`
+    // matches. On a failure `failed` names the file and the DOS error is returned;
+    // what was hidden until then stays recorded for the restore.
+    dos::Word Hide(const char* pattern, std::string& failed) {
+        FileSetReader set(pattern);
+        for (;;) {
+            const std::string name = set.NextName();
+            if (name.empty()) return dos::kOk;
+            const dos::Byte attr = AttributesOf(name.c_str());
+            if (attr & (dos::kDirectory | dos::kHidden)) continue;
+            if (const dos::Word error = SetAttributes(name, attr | dos::kHidden)) {
+                failed = name;
+                return error;
+            }
+            hidden_.push_back(name);
+        }
+    }
+
+    // Shows the files again, last hidden first. A file that has gone away since
+    // needs nothing; the first other failure is returned with its name.
+    dos::Word Restore(std::string* failed = nullptr) {
+        dos::Word result = dos::kOk;
+        while (!hidden_.empty()) {
+            const std::string name = std::move(hidden_.back());
+            hidden_.pop_back();
+            const dos::Byte attr = AttributesOf(name.c_str());
+            if (!(attr & dos::kHidden)) continue;  // gone, or shown by the command itself
+            const dos::Word error = SetAttributes(name, attr & dos::Byte(~(dos::kHidden | dos::kDirectory)));
+            if (error != dos::kOk && error != dos::kFileNotFound && result == dos::kOk) {
+                result = error;
+                if (failed) *failed = name;
+            }
+        }
+        return result;
+    }
+
+private:
+    std::vector<std::string> hidden_;
+};
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+void ExceptCommand(CommandArgs& args) {
+    // The command line that runs reuses `args`: work on a copy.
+    std::vector<std::string> list;
+    for (int i = 0; i < args.count; ++i) list.emplace_back(args.Arg(i));
+    if (list.size() < 2 || list[1][0] != '(') {
+        SetStatus(27, "", args);
+        return;
+    }
+    list[1][0] = ' ';
+    std::size_t last = 0;
+    for (std::size_t i = 1; i < list.size() && last == 0; ++i) {
+        if (!list[i].empty() && list[i].back() == ')') {
+            list[i].back() = ' ';
+            last = i;
+        }
+    }
+    if (last == 0 || last + 1 >= list.size()) {
+        SetStatus(27, "", args);
+        return;
+    }
+
+    HiddenForNow hidden;
+    for (std::size_t i = 1; i <= last; ++i) {
+        const std::string pattern = Trimmed(list[i]);
+        if (pattern.empty()) continue;
+        std::string failed;
+        // A file that cannot be hidden would be exposed to the command: stop.
+        if (hidden.Hide(pattern.c_str(), failed) != dos::kOk) {
+            SetStatus(9, failed.c_str(), args);
+            return;
+        }
+    }
+
+    std::string command;
+    for (std::size_t i = last + 1; i < list.size(); ++i) command += list[i] + ' ';
+    char line[kLineSize] = {};
+    std::strncpy(line, command.c_str(), kLineSize - 1);
+    ProcessLine(line, args);
+
+    std::string failed;
+    if (hidden.Restore(&failed) != dos::kOk && args.status == 0) SetStatus(9, failed.c_str(), args);
+}

@@ -1,5 +1,69 @@
-// Scaffolding until the commands of this file are written.
-#include "commands/commands.h"
+// vol and ser: the volume label and the serial number of a drive.
+#include <string>
 
-void VolCommand(CommandArgs& args) { NotBuiltCommand(args); }
-void SerCommand(CommandArgs& args) { NotBuiltCommand(args); }
+#include "commands/commands.h"
+#include "console/messages.h"
+#include "files/dos_names.h"
+#include "interpreter/command_args.h"
+#include "startup/text.h"
+#include "vllib/vllib.h"
+
+namespace {
+
+bool IsDriveLetter(char c) {
+    c = UpperAZ(c);
+    return c >= 'A' && c <= 'Z';
+}
+
+}  // namespace
+
+void VolCommand(CommandArgs& args) {
+    std::string drive;
+    const char* arg = args.Arg(1);
+    if (arg != nullptr) {
+        // Only a letter and a colon name a drive; "vol x" would otherwise ask
+        // about a directory X of the current one.
+        if (!IsDriveLetter(arg[0]) || arg[1] != ':') {
+            SetStatus(2, arg, args);
+            return;
+        }
+        drive = {UpperAZ(arg[0]), ':'};
+    } else {
+        drive = CurrentDirectory().substr(0, 2);
+    }
+    // The label is the library's: copied before anything else may call it.
+    const std::string label = GETDOSVOLUME(drive.c_str());
+    if (!label.empty() && label[0] == '*') {
+        SetStatus(2, arg ? arg : drive.c_str(), args);
+        return;
+    }
+    SetMessage(72);
+    AppendMessageText(drive.c_str());
+    AppendMessage(73);
+    AppendMessageText(label.c_str());
+    PrintMessageLine();
+}
+
+void SerCommand(CommandArgs& args) {
+    const char* arg = args.Arg(1);
+    int drive = 0;
+    char letter = 0;
+    if (arg != nullptr && arg[0] != 0) {
+        letter = UpperAZ(arg[0]);
+        drive = letter - 64;
+    } else {
+        letter = CurrentDirectory()[0];
+    }
+    const char* serial = IsDriveLetter(letter) ? GETSERIALNUM(BYTE(drive)) : nullptr;
+    if (serial == nullptr) {
+        SetMessage(102);
+        PrintMessageLine();
+        return;
+    }
+    SetMessage(103);
+    const char name[3] = {letter, ':', 0};
+    AppendMessageText(name);
+    AppendMessage(73);
+    AppendMessageText(serial);
+    PrintMessageLine();
+}

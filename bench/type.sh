@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# type of a 100 MiB text file redirected to nul, against cat > /dev/null of the same file.
+set -eu
+build=${1:-build}
+torvel=$(cd "$build" && pwd)/torvel
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/windows"
+cd "$work"
+
+# Lines of 20 to 140 characters, CR LF, 100 MiB in all.
+python3 - <<'PY'
+import random
+random.seed(7)
+words = b"the quick brown fox jumps over a lazy dog while seven zebras quietly vex".split()
+target, size = 100 * 1024 * 1024, 0
+with open("big.txt", "wb") as f:
+    while size < target:
+        line = b" ".join(random.choice(words) for _ in range(random.randint(4, 28)))[:140] + b"\r\n"
+        f.write(line)
+        size += len(line)
+PY
+bytes=$(stat -c %s big.txt)
+lines=$(wc -l < big.txt)
+
+# A headless run hands a command that polls for the interrupt key one scripted
+# key per couple of hundred idle polls, and closes the window once the script is
+# used up; blanks after the command keep it going (they only fill the key queue).
+{ printf 'type big.txt > nul\n'; head -c $(( lines / 100 + 1000 )) /dev/zero | tr '\0' ' '; } > keys
+
+now() { date +%s.%N; }
+cat big.txt > /dev/null  # both runs start from a warm cache
+t0=$(now)
+"$torvel" --driver=headless --windir="$work/windows" --drive=C:"$work" --keys=keys > screen.txt
+t1=$(now)
+cat big.txt > /dev/null
+t2=$(now)
+# The prompt after the command shows that type ran to the end.
+grep -q '^c:\\>type big.txt > nul' screen.txt && [ "$(grep -c '^c:\\>' screen.txt)" -ge 2 ] ||
+  { echo "type: the run ended before the file did" >&2; exit 1; }
+mib=$(echo "$bytes / 1048576" | bc -l)
+printf 'type > nul   torvel %.0f MiB/s (%.2f s)   cat %.0f MiB/s (%.3f s)   (%.0f MiB, %d lines)\n' \
+  "$(echo "$mib / ($t1 - $t0)" | bc -l)" "$(echo "$t1 - $t0" | bc -l)" \
+  "$(echo "$mib / ($t2 - $t1)" | bc -l)" "$(echo "$t2 - $t1" | bc -l)" "$mib" "$lines"
