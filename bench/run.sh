@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Benchmarks of the hot paths, each against the obvious host tool in the same run.
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
 torvel=$(cd "$build" && pwd)/torvel
 work=$(mktemp -d)
@@ -30,4 +31,4 @@ cat lines.vlb > /dev/null; t2=$(now)
 mib=$(echo "$bytes / 1048576" | bc -l)
 printf 'console      torvel %.1f MiB/s   cat %.1f MiB/s   (%.2f MiB of lines)\n' \
   "$(echo "$mib / ($(elapsed $t0 $t1))" | bc -l)" "$(echo "$mib / ($(elapsed $t1 $t2))" | bc -l)" "$mib"
-(cd "$OLDPWD" && bash "$(dirname "$0")/type.sh" "$(dirname "$torvel")")
+bash "$here/type.sh" "$(dirname "$torvel")"

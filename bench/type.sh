@@ -23,10 +23,7 @@ PY
 bytes=$(stat -c %s big.txt)
 lines=$(wc -l < big.txt)
 
-# A headless run hands a command that polls for the interrupt key one scripted
-# key per couple of hundred idle polls, and closes the window once the script is
-# used up; blanks after the command keep it going (they only fill the key queue).
-{ printf 'type big.txt > nul\n'; head -c $(( lines / 100 + 1000 )) /dev/zero | tr '\0' ' '; } > keys
+printf 'type big.txt > nul\n' > keys
 
 now() { date +%s.%N; }
 cat big.txt > /dev/null  # both runs start from a warm cache
