@@ -7,24 +7,6 @@
 namespace vlp {
 namespace {
 
-void AppendUtf8(std::string& out, char32_t u) {
-    if (u < 0x80) {
-        out += char(u);
-    } else if (u < 0x800) {
-        out += char(0xC0 | (u >> 6));
-        out += char(0x80 | (u & 0x3F));
-    } else if (u < 0x10000) {
-        out += char(0xE0 | (u >> 12));
-        out += char(0x80 | ((u >> 6) & 0x3F));
-        out += char(0x80 | (u & 0x3F));
-    } else {
-        out += char(0xF0 | (u >> 18));
-        out += char(0x80 | ((u >> 12) & 0x3F));
-        out += char(0x80 | ((u >> 6) & 0x3F));
-        out += char(0x80 | (u & 0x3F));
-    }
-}
-
 // Decodes one UTF-8 sequence at `i`, advancing it; malformed input yields
 // U+FFFD and consumes one byte, so decoding always makes progress.
 char32_t NextUtf8(std::string_view s, std::size_t& i) {
@@ -65,6 +47,24 @@ std::string FromUtf8(std::string_view utf8, int (*toByte)(char32_t)) {
 }
 
 }  // namespace
+
+void AppendUtf8(std::string& out, char32_t u) {
+    if (u < 0x80) {
+        out += char(u);
+    } else if (u < 0x800) {
+        out += char(0xC0 | (u >> 6));
+        out += char(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        out += char(0xE0 | (u >> 12));
+        out += char(0x80 | ((u >> 6) & 0x3F));
+        out += char(0x80 | (u & 0x3F));
+    } else {
+        out += char(0xF0 | (u >> 18));
+        out += char(0x80 | ((u >> 12) & 0x3F));
+        out += char(0x80 | ((u >> 6) & 0x3F));
+        out += char(0x80 | (u & 0x3F));
+    }
+}
 
 char32_t Cp1252ToUnicode(unsigned char c) { return c < 0x80 ? char32_t(c) : kCp1252High[c - 0x80]; }
 char32_t Cp437ToUnicode(unsigned char c) { return c < 0x80 ? char32_t(c) : kCp437High[c - 0x80]; }

@@ -18,6 +18,9 @@ std::string Cp437ToUtf8(std::string_view cp437);
 // Characters without a cp437 byte, and malformed UTF-8, become '?'.
 std::string Utf8ToCp437(std::string_view utf8);
 
+// Appends the UTF-8 form of one code point.
+void AppendUtf8(std::string& out, char32_t u);
+
 // Single characters: the Unicode code point of a byte, and back (-1 when unmapped).
 char32_t Cp1252ToUnicode(unsigned char c);
 char32_t Cp437ToUnicode(unsigned char c);
