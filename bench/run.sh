@@ -32,3 +32,5 @@ mib=$(echo "$bytes / 1048576" | bc -l)
 printf 'console      torvel %.1f MiB/s   cat %.1f MiB/s   (%.2f MiB of lines)\n' \
   "$(echo "$mib / ($(elapsed $t0 $t1))" | bc -l)" "$(echo "$mib / ($(elapsed $t1 $t2))" | bc -l)" "$mib"
 bash "$here/type.sh" "$(dirname "$torvel")"
+bash "$here/dir.sh" "$(dirname "$torvel")"
+bash "$here/copy.sh" "$(dirname "$torvel")"

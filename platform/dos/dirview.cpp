@@ -31,8 +31,23 @@ constexpr std::size_t kMaxCachedDirs = 8192;
 
 }  // namespace
 
-DirView::DirView(std::vector<std::string> hostNames) {
-    std::sort(hostNames.begin(), hostNames.end());
+DirView::DirView(std::vector<std::string> hostNames, std::vector<DirEntry::Kind> kinds) {
+    kinds.resize(hostNames.size(), DirEntry::Unknown);
+    {
+        // Host order, the kinds moving with their names.
+        std::vector<std::uint32_t> byName(hostNames.size());
+        std::iota(byName.begin(), byName.end(), 0u);
+        std::sort(byName.begin(), byName.end(),
+                  [&](std::uint32_t a, std::uint32_t b) { return hostNames[a] < hostNames[b]; });
+        std::vector<std::string> names(hostNames.size());
+        std::vector<DirEntry::Kind> sortedKinds(kinds.size());
+        for (std::size_t i = 0; i < byName.size(); ++i) {
+            names[i] = std::move(hostNames[byName[i]]);
+            sortedKinds[i] = kinds[byName[i]];
+        }
+        hostNames = std::move(names);
+        kinds = std::move(sortedKinds);
+    }
     std::vector<std::string> dos = AssignDosNames(hostNames);
     std::vector<std::uint32_t> order(hostNames.size());
     std::iota(order.begin(), order.end(), 0u);
@@ -41,7 +56,7 @@ DirView::DirView(std::vector<std::string> hostNames) {
     byHost_.resize(order.size());
     for (std::uint32_t pos = 0; pos < order.size(); ++pos) {
         std::uint32_t i = order[pos];
-        entries_.push_back({std::move(hostNames[i]), std::move(dos[i])});
+        entries_.push_back({std::move(hostNames[i]), std::move(dos[i]), kinds[i]});
         byHost_[i] = pos;  // host order is the sorted input order
     }
 }
@@ -75,13 +90,17 @@ std::shared_ptr<const DirView> DirCache::Get(const std::string& hostDir, const s
         return nullptr;
     }
     std::vector<std::string> names;
+    std::vector<DirEntry::Kind> kinds;
     errno = 0;
     while (dirent* d = readdir(dir)) {
         if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0) continue;
         names.emplace_back(d->d_name);
+        kinds.push_back(d->d_type == DT_DIR ? DirEntry::Directory
+                        : d->d_type == DT_REG ? DirEntry::File
+                                              : DirEntry::Unknown);
     }
     closedir(dir);
-    auto view = std::make_shared<const DirView>(std::move(names));
+    auto view = std::make_shared<const DirView>(std::move(names), std::move(kinds));
     if (slots_.size() >= kMaxCachedDirs || names_ + view->Entries().size() > kMaxCachedNames) Clear();
     names_ += view->Entries().size();
     slots_[hostDir] = Slot{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, built, view};

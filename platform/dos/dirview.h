@@ -15,13 +15,15 @@
 namespace vlp::dosfs {
 
 struct DirEntry {
+    enum Kind : unsigned char { Unknown, File, Directory };
     std::string host;  // the host name, as readdir gave it
     std::string dos;   // the 8.3 name, upper-case OEM
+    Kind kind = Unknown;  // as readdir told it; links and silent file systems stay Unknown
 };
 
 class DirView {
 public:
-    explicit DirView(std::vector<std::string> hostNames);
+    explicit DirView(std::vector<std::string> hostNames, std::vector<DirEntry::Kind> kinds = {});
 
     // Entries in bytewise order of their DOS names: the order of find-first.
     const std::vector<DirEntry>& Entries() const { return entries_; }

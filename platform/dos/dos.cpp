@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dos/activity.h"
 #include "dos/hostpath.h"
 #include "dos/names.h"
 #include "dos/state.h"
@@ -271,6 +272,7 @@ void SplitPath(const char* path, char* dir, char* name, char* ext) {
 }
 
 Word FindFirst(const char* pattern, Byte attr, FindData& data) {
+    vlp::dosfs::NoteDosWork();
     auto& s = State();
     if (data.search) s.searches.Release(data.search);  // the record starts afresh
     data.search = 0;
@@ -291,6 +293,7 @@ Word FindFirst(const char* pattern, Byte attr, FindData& data) {
 }
 
 Word FindNext(FindData& data) {
+    vlp::dosfs::NoteDosWork();
     auto& s = State();
     vlp::dosfs::Search* search = data.search ? s.searches.Get(data.search) : nullptr;
     if (!search) return Fail(kNoMoreFiles);
@@ -302,12 +305,32 @@ Word FindNext(FindData& data) {
     return kOk;
 }
 
+Word FindNames(const char* pattern, void (*each)(const char* name, bool directory, void* context), void* context) {
+    vlp::dosfs::NoteDosWork();
+    auto& s = State();
+    ParsedName p = s.Parse(pattern);
+    auto* d = s.DriveAt(p.drive);
+    if (!d) return Fail(kPathNotFound);
+    std::string name;
+    if (!p.trailing && !p.path.empty()) {
+        name = std::move(p.path.back());
+        p.path.pop_back();
+    }
+    std::vector<vlp::dosfs::Drive::Name> names;
+    if (Word e = d->ListNames(p.path, name, names)) return Fail(e);
+    if (names.empty()) return Fail(kNoMoreFiles);
+    for (const auto& n : names) each(n.dos.c_str(), n.directory, context);
+    s.error = kOk;
+    return kOk;
+}
+
 void FindClose(FindData& data) {
     if (data.search) State().searches.Release(data.search);
     data.search = 0;
 }
 
 Word GetAttr(const char* path, Byte& attr) {
+    vlp::dosfs::NoteDosWork();
     auto& s = State();
     ParsedName p = s.Parse(path);
     auto* d = s.DriveAt(p.drive);

@@ -55,6 +55,14 @@ public:
     virtual dos::Word CheckDirectory(const DosPath& dir) = 0;
     virtual dos::Word StartSearch(const DosPath& dir, const std::string& pattern, dos::Byte attr,
                                   std::unique_ptr<Search>& search) = 0;
+    // The DOS names in `dir` that `pattern` matches, in search order, without
+    // "." and ".." and the label, each with whether it is a directory: a search
+    // with mask 37h that looks at no entry beyond what the directory itself tells.
+    struct Name {
+        std::string dos;
+        bool directory;
+    };
+    virtual dos::Word ListNames(const DosPath& dir, const std::string& pattern, std::vector<Name>& names) = 0;
     virtual dos::Word GetAttr(const DosPath& path, dos::Byte& attr) = 0;
     virtual dos::Word SetAttr(const DosPath& path, dos::Byte attr) = 0;
     virtual dos::Word Open(const DosPath& path, dos::OpenMode mode, std::unique_ptr<File>& file) = 0;

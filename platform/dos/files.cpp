@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "dos/activity.h"
 #include "dos/attributes.h"
 #include "dos/hostfile.h"
 #include "dos/names.h"
@@ -160,6 +161,7 @@ Word Close(Handle handle) {
 }
 
 Word Read(Handle handle, void* buffer, Word count, Word& done) {
+    vlp::dosfs::NoteDosWork();
     done = 0;
     auto* file = State().handles.Get(handle);
     if (!file) return Fail(kInvalidHandle);
@@ -168,6 +170,7 @@ Word Read(Handle handle, void* buffer, Word count, Word& done) {
 }
 
 Word Write(Handle handle, const void* buffer, Word count, Word& done) {
+    vlp::dosfs::NoteDosWork();
     done = 0;
     auto* file = State().handles.Get(handle);
     if (!file) return Fail(kInvalidHandle);

@@ -158,6 +158,37 @@ public:
         return dos::kOk;
     }
 
+    Word ListNames(const DosPath& dir, const std::string& pattern, std::vector<Name>& names) override {
+        std::string host;
+        struct stat st {};
+        if (Word e = ResolveDir(dir, dir.size(), host, st)) return e;
+        int error = 0;
+        auto view = cache_.Get(host, st, error);
+        if (!view) return ErrorFromErrno(error, dos::kPathNotFound);
+        int dirFd = -2;
+        // Only links (a link to a directory is a directory) and entries of file
+        // systems that do not say are looked at.
+        auto add = [&](const DirEntry& e) {
+            bool directory = e.kind == DirEntry::Directory;
+            if (e.kind == DirEntry::Unknown) {
+                if (dirFd == -2) dirFd = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                struct stat target {};
+                directory = dirFd >= 0 ? ::fstatat(dirFd, e.host.c_str(), &target, 0) == 0 && S_ISDIR(target.st_mode)
+                                       : ::stat(Join(host, e.host).c_str(), &target) == 0 && S_ISDIR(target.st_mode);
+            }
+            names.push_back({e.dos, directory});
+        };
+        if (!HasWildcards(pattern)) {
+            if (const DirEntry* e = view->FindDos(OemUpper(pattern))) add(*e);
+        } else {
+            FcbPattern fcb = MakeFcbPattern(pattern);
+            for (const DirEntry& e : view->Entries())
+                if (MatchFcb(fcb, e.dos)) add(e);
+        }
+        if (dirFd >= 0) ::close(dirFd);
+        return dos::kOk;
+    }
+
     Word GetAttr(const DosPath& path, Byte& attr) override {
         if (path.empty()) {
             if (!Ready()) return dos::kDriveNotReady;

@@ -20,22 +20,26 @@ FileSetReader::FileSetReader(const char* pattern) : set_(CreateStringList<FileSe
     char oem[80] = {};
     std::strncpy(oem, search.c_str(), 79);
     AnsiToOem(oem, oem);
-    std::string prefix = dir;
-    LowerInPlace(prefix.data());
-    dos::FindData data;
-    dos::Word error = dos::FindFirst(oem, 0x37, data);
-    while (error == dos::kOk) {
-        if (std::strcmp(data.name, ".") != 0 && std::strcmp(data.name, "..") != 0) {
-            char found[13];
-            OemToAnsi(data.name, found);
-            std::string entry = prefix + found;
+    struct Sink {
+        std::string prefix;
+        FileSet* set;
+    } sink{dir, set_};
+    LowerInPlace(sink.prefix.data());
+    // The names of a search with mask 37h; the entries' data is not needed, and
+    // not stat-ing 100,000 entries is what keeps a big directory quick.
+    dos::FindNames(
+        oem,
+        [](const char* name, bool, void* context) {
+            auto& s = *static_cast<Sink*>(context);
+            char found[13] = {};
+            std::strncpy(found, name, 12);
+            OemToAnsi(found, found);
+            std::string entry = s.prefix + found;
             LowerInPlace(entry.data());
             if (entry.size() > 79) entry.resize(79);
-            Append(*set_, entry.c_str());
-        }
-        error = dos::FindNext(data);
-    }
-    dos::FindClose(data);
+            Append(*s.set, entry.c_str());
+        },
+        &sink);
     dos::ClearDosError();
     set_->readPosition = 0;
     // The first "next" yields the first name appended.

@@ -13,6 +13,27 @@ A .t file holds cases. Each case starts with a line "=== name" and has:
   @noeol              the key script ends without a line end
   @has PATH TEXT      after the run, the file holds exactly TEXT
   @absent PATH        after the run, the file does not exist
+  @size PATH N        a fixture file of N bytes (zeros)
+  @many DIR N PATTERN N empty files in DIR, named PATTERN % i for i = 1..N
+                      (for example "@many big 600 f%03d.txt")
+  @symlink PATH TARGET  a symbolic link PATH pointing at TARGET (as written)
+  @touch PATH YYYY-MM-DDTHH:MM  the fixture's modification time, local time
+                      (applied after every fixture is made)
+  @touchall YYYY-MM-DDTHH:MM  the same for every entry of the scratch
+                      directory, itself included (a later @touch still wins)
+  @dosattr PATH 0xNN  the DOS attribute byte kept in the user.DOSATTRIB xattr,
+                      written as the DOS layer writes it ("0x22" and a NUL)
+  @chmod PATH OCTAL   the fixture's mode, applied last (with @readonly)
+  @drive X: SUBDIR    drive X: is mapped to SUBDIR of the scratch directory
+  @unprivileged       run torvel as an unprivileged user: when the runner is
+                      root, the scratch tree is given to uid/gid 65534 and
+                      torvel runs as that user; otherwise as the runner
+  @mask REGEX => TEXT every match of REGEX in a screen row becomes TEXT, in
+                      the expected and the actual screens (for figures that
+                      depend on the host, such as free space or serial numbers);
+                      @has compares each line of the file through the masks too
+
+Directives written before the first case apply to every case of the file.
 --- keys
 the key script, as typed (design.md's syntax); the last line end is kept
 --- expect
@@ -30,8 +51,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 CLOCK = "1992-03-07T14:05:00"
+NOBODY = 65534  # uid and gid of @unprivileged runs started by root
 
 
 def unescape(text):
@@ -41,15 +64,17 @@ def unescape(text):
 
 
 def parse(path):
-    cases, case, section = [], None, None
+    cases, case, section, common = [], None, None, []
     with open(path, encoding="utf-8") as f:
         for raw in f:
             line = raw.rstrip("\n")
             if line.startswith("=== "):
-                case = {"name": line[4:].strip(), "directives": [], "keys": [], "expect": []}
+                case = {"name": line[4:].strip(), "directives": list(common), "keys": [], "expect": []}
                 cases.append(case)
                 section = "head"
             elif case is None:
+                if line.startswith("@"):
+                    common.append(line)
                 continue
             elif line == "--- keys":
                 section = "keys"
@@ -66,16 +91,26 @@ def parse(path):
     return cases
 
 
-def screens(output):
+def screens(output, masks=()):
     rows = []
     for line in output.split("\n"):
         if line == "\f":
             rows.append("<FF>")
         else:
-            rows.append(line[:80].rstrip())
+            row = line[:80].rstrip()
+            for pattern, text in masks:
+                row = pattern.sub(text, row)
+            rows.append(row)
     while rows and rows[-1] == "":
         rows.pop()
     return rows
+
+
+def masked(text, masks):
+    lines = text.split("\n")
+    for pattern, replacement in masks:
+        lines = [pattern.sub(replacement, line.rstrip("\r")) + ("\r" if line.endswith("\r") else "") for line in lines]
+    return "\n".join(lines)
 
 
 def run_case(torvel, case):
@@ -86,6 +121,7 @@ def run_case(torvel, case):
         args = ["--driver=headless", "--screen=82x30", "--clock=" + CLOCK,
                 "--drive=C:" + scratch, "--windir=" + windir]
         status, checks, readonly, extra, eol = 0, [], [], [], True
+        touches, dosattrs, modes, masks, unprivileged = [], [], [], [], False
         for d in case["directives"]:
             word, _, rest = d.partition(" ")
             if word in ("@file", "@exec"):
@@ -98,6 +134,45 @@ def run_case(torvel, case):
                     os.chmod(full, 0o755)
             elif word == "@mkdir":
                 os.makedirs(os.path.join(scratch, rest), exist_ok=True)
+            elif word == "@size":
+                name, _, n = rest.partition(" ")
+                full = os.path.join(scratch, name)
+                os.makedirs(os.path.dirname(full), exist_ok=True)
+                with open(full, "wb") as f:
+                    f.truncate(int(n))
+            elif word == "@many":
+                name, n, pattern = rest.split(" ", 2)
+                folder = os.path.join(scratch, name)
+                os.makedirs(folder, exist_ok=True)
+                for i in range(1, int(n) + 1):
+                    open(os.path.join(folder, pattern % i), "wb").close()
+            elif word == "@symlink":
+                name, _, target = rest.partition(" ")
+                full = os.path.join(scratch, name)
+                os.makedirs(os.path.dirname(full), exist_ok=True)
+                os.symlink(target, full)
+            elif word == "@touch":
+                name, _, when = rest.partition(" ")
+                stamp = time.mktime(time.strptime(when, "%Y-%m-%dT%H:%M"))
+                touches.append((os.path.join(scratch, name), stamp))
+            elif word == "@touchall":
+                touches.append((None, time.mktime(time.strptime(rest, "%Y-%m-%dT%H:%M"))))
+            elif word == "@dosattr":
+                name, _, value = rest.partition(" ")
+                dosattrs.append((os.path.join(scratch, name), value))
+            elif word == "@chmod":
+                name, _, mode = rest.partition(" ")
+                modes.append((os.path.join(scratch, name), int(mode, 8)))
+            elif word == "@drive":
+                letter, _, sub = rest.partition(" ")
+                folder = os.path.join(scratch, sub)
+                os.makedirs(folder, exist_ok=True)
+                args.append("--drive=" + letter + folder)
+            elif word == "@unprivileged":
+                unprivileged = True
+            elif word == "@mask":
+                pattern, _, text = rest.partition(" => ")
+                masks.append((re.compile(pattern), text))
             elif word == "@readonly":
                 readonly.append(os.path.join(scratch, rest))
             elif word == "@args":
@@ -112,8 +187,23 @@ def run_case(torvel, case):
                 checks.append((word, rest))
             else:
                 raise SystemExit("unknown directive " + d)
+        for p, value in dosattrs:
+            os.setxattr(p, "user.DOSATTRIB", value.encode("ascii") + b"\0")
+        demote = None
+        if unprivileged and os.geteuid() == 0:
+            for root, dirs, files in os.walk(scratch):
+                for n in [root] + [os.path.join(root, x) for x in dirs + files]:
+                    os.lchown(n, NOBODY, NOBODY)
+            os.chmod(scratch, 0o755)
+
+            def demote():
+                os.setgroups([])
+                os.setgid(NOBODY)
+                os.setuid(NOBODY)
         for p in readonly:
             os.chmod(p, 0o555 if os.path.isdir(p) else 0o444)
+        for p, mode in modes:
+            os.chmod(p, mode)
         keys = "\n".join(case["keys"])
         if case["keys"] and eol:
             keys += "\n"
@@ -122,8 +212,18 @@ def run_case(torvel, case):
             f.write(keys)
         env = dict(os.environ, PATH=scratch + os.pathsep + os.environ.get("PATH", ""))
         env.pop("VELBRIN_WINDIR", None)
+        if demote:
+            os.lchown(keyfile, NOBODY, NOBODY)
+        # Times last: making entries changes their directories' times.
+        for p, stamp in touches:
+            if p is None:
+                for root, dirs, files in os.walk(scratch):
+                    for n in [root] + [os.path.join(root, x) for x in dirs + files]:
+                        os.utime(n, (stamp, stamp), follow_symlinks=False)
+            else:
+                os.utime(p, (stamp, stamp), follow_symlinks=False)
         proc = subprocess.run([torvel] + args + ["--keys=" + keyfile] + extra, cwd=scratch, env=env,
-                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60, preexec_fn=demote)
         out = proc.stdout.decode("utf-8", "replace")
         problems = []
         if proc.returncode != status:
@@ -142,9 +242,9 @@ def run_case(torvel, case):
                 except OSError as e:
                     problems.append("%s: %s" % (name, e))
                     continue
-                if got != unescape(text):
+                if masked(got, masks) != masked(unescape(text), masks):
                     problems.append("%s holds %r, expected %r" % (name, got, unescape(text)))
-        return screens(out), problems
+        return screens(out, masks), problems
     finally:
         for root, dirs, files in os.walk(scratch):
             for n in dirs + files:

@@ -79,6 +79,12 @@ struct FindData {
 Word FindFirst(const char* pattern, Byte attr, FindData& data);
 Word FindNext(FindData& data);
 void FindClose(FindData& data);  // releases the search (a finished search releases itself)
+// The names alone of what find-first with mask 37h gives for `pattern`, in its
+// order, without "." and "..", each as OEM text with whether it is a directory
+// (a link to one counts): for file sets and tree walks of big directories, which
+// need no entry's size, time or other attributes. kNoMoreFiles when nothing
+// matched, else as find-first.
+Word FindNames(const char* pattern, void (*each)(const char* name, bool directory, void* context), void* context);
 
 // Attributes, dates and times.
 Word GetAttr(const char* path, Byte& attr);
@@ -117,6 +123,9 @@ std::int64_t DiskFreeBytes(Byte drive);
 std::int64_t DiskSizeBytes(Byte drive);
 // Generic IOCTL media id (440Dh, 0866h): serial number; false when the drive has none.
 bool GetMediaSerial(Byte drive, std::uint32_t& serial);
+// The host identity of a directory (symbolic links followed), so that a tree walk
+// can tell a link back into its own ancestry; false when the path names none.
+bool DirectoryIdentity(const char* path, std::uint64_t& device, std::uint64_t& node);
 
 // Version, clock and verify flag.
 Word Version();  // major in the low byte, minor in the high byte: 5.0

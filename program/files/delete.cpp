@@ -1,0 +1,132 @@
+// del and erase: files deleted by pattern, with a question before a whole
+// directory goes and, with /p, before each file.
+#include <cstring>
+#include <string>
+
+#include "commands/commands.h"
+#include "console/messages.h"
+#include "files/dos_names.h"
+#include "files/file_ops.h"
+#include "files/file_set.h"
+#include "interpreter/command_args.h"
+#include "interpreter/process_line.h"
+#include "startup/text.h"
+#include "vlplatform/dos.h"
+
+namespace {
+
+bool EndsWith(const std::string& text, const char* tail) {
+    const std::size_t n = std::strlen(tail);
+    return text.size() >= n && text.compare(text.size() - n, n, tail) == 0;
+}
+
+// The pattern of one argument: a directory, the root ("\", "c:\") or a
+// drive ("d:") stands for all the files in it.
+std::string DeletePattern(const char* arg) {
+    char work[80] = {};
+    std::strncpy(work, arg, 79);
+    std::string pattern = work;
+    const bool root = pattern == "\\" || (pattern.size() == 3 && pattern[1] == ':' && pattern[2] == '\\');
+    if (!root && !pattern.empty() && pattern.back() == '\\') pattern.pop_back();
+    if (pattern.find('*') != std::string::npos) return pattern;
+    if (pattern.empty())
+        pattern = "\\*.*";
+    else if (pattern.back() == '\\' || pattern.back() == ':')
+        pattern += "*.*";
+    else if (AttributesOf(pattern.c_str()) & dos::kDirectory)
+        pattern += "\\*.*";
+    return pattern;
+}
+
+bool AllWild(const char* part, char wild) {
+    for (; *part != 0; ++part)
+        if (*part != wild) return false;
+    return true;
+}
+
+// The question comes for every pattern that DOS reads as all files: "*.*"
+// typed, and also the forms that the 8.3 cut makes of it ("*.*.*", "*x.*",
+// "????????.???").
+bool MeansAllFiles(const std::string& pattern) {
+    if (pattern == "*.*" || EndsWith(pattern, "\\*.*") || EndsWith(pattern, ":*.*") || pattern == ".") return true;
+    const std::string full = FullDosName(pattern.c_str());
+    char name[9] = {}, ext[5] = {};
+    SplitDosName(full.c_str(), nullptr, name, ext);
+    const bool allNames = name[0] == '*' || (std::strlen(name) == 8 && AllWild(name, '?'));
+    const bool allExts = ext[0] == '.' && (ext[1] == '*' || (std::strlen(ext) == 4 && AllWild(ext + 1, '?')));
+    return allNames && allExts;
+}
+
+// Deletes what one pattern matches; false when the user declined the
+// question for all files, which ends the command.
+bool DeletePatternFiles(const std::string& pattern, bool prompt, CommandArgs& args) {
+    if (MeansAllFiles(pattern)) {
+        SetMessage(51);
+        if (!AskYes()) return false;
+    }
+    FileSetReader set(pattern.c_str());
+    if (set.Count() == 0) {
+        SetStatus(10, ExpandedLower(pattern.c_str()).c_str(), args);
+        return true;
+    }
+    std::uint32_t count = 0;
+    while (args.status == 0) {
+        char name[80] = {};
+        std::strncpy(name, set.NextName(), 79);
+        if (name[0] == 0) break;
+        CheckInterrupt(args);
+        if (args.status != 0) break;  // the interrupt key ends the walk before this file
+        const std::uint8_t attr = AttributesOf(name);
+        if (attr & dos::kDirectory) continue;
+        if (attr & (dos::kHidden | dos::kSystem)) {
+            SetStatus(9, name, args);
+            break;
+        }
+        if (prompt) {
+            SetMessageText(name);
+            AppendMessage(52);
+            if (!AskYes()) continue;
+        }
+        args.status = DeleteOneFile(name);
+        if (args.status == 0) ++count;
+    }
+    PrintCountLine(count, 54);
+    return true;
+}
+
+}  // namespace
+
+std::uint8_t DeleteOneFile(const char* name) {
+    PrintProgress(133, name, nullptr);
+    const dos::Word error = dos::Delete(OemName(name).text);
+    dos::ClearDosError();
+    // A read-only file, one of another user, or one that went away since the
+    // set was built: reported, and the caller stops.
+    return error == dos::kOk ? 0 : ReportError(RefusalCode(error), name);
+}
+
+void DelCommand(CommandArgs& args) {
+    int switches = 0;
+    bool anyFile = false;
+    for (int i = 1; i < args.count; ++i) {
+        LowerInPlace(args.args[i]);
+        const char* arg = args.Arg(i);
+        if (!IsSwitch(arg)) {
+            anyFile = true;
+        } else if (std::strcmp(arg + 1, "p") == 0) {
+            ++switches;
+        } else {
+            SetStatus(1, arg, args);
+        }
+    }
+    if (!anyFile) {
+        // A required argument is missing (a lone switch counts as none).
+        if (args.status == 0) SetStatus(27, "", args);
+        return;
+    }
+    const bool prompt = switches % 2 == 1;
+    for (int i = 1; i < args.count; ++i) {
+        if (IsSwitch(args.Arg(i))) continue;
+        if (!DeletePatternFiles(DeletePattern(args.Arg(i)), prompt, args)) return;
+    }
+}

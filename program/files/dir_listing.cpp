@@ -1,0 +1,511 @@
+#include "files/dir_listing.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+#include "console/console_window.h"
+#include "console/messages.h"
+#include "console/output_device.h"
+#include "console/screen_buffer.h"
+#include "files/dos_names.h"
+#include "files/file_set.h"
+#include "interpreter/command_args.h"
+#include "interpreter/process_line.h"
+#include "startup/context.h"
+#include "startup/text.h"
+#include "vllib/vllib.h"
+#include "vlplatform/dos.h"
+#include "vlplatform/windows.h"
+
+namespace dirlist {
+namespace {
+
+constexpr std::uint8_t kDirectory = 0x10;
+constexpr std::uint8_t kSearchMask = 0x37;
+// A subdirectory's full name and its backslash must fit DOS's 67-character
+// directory part, or the names below it would be cut and name other entries.
+constexpr std::size_t kMaxDirectoryName = 66;
+
+using Compare = int (*)(const Entry*, const Entry*);
+
+int ByName(const Entry* a, const Entry* b) {
+    return std::strcmp(a->name, b->name);  // bytewise: strcmp compares as unsigned char
+}
+int ByExtension(const Entry* a, const Entry* b) { return std::strcmp(RETURNEXT(a->name), RETURNEXT(b->name)); }
+// Dates and sizes unsigned: a file from 2044 on or of 2 GB and more must not sort first.
+int ByDate(const Entry* a, const Entry* b) { return a->time < b->time ? -1 : a->time > b->time ? 1 : 0; }
+int BySize(const Entry* a, const Entry* b) { return a->size < b->size ? -1 : a->size > b->size ? 1 : 0; }
+
+// Hoare partitioning around the middle element; of the two parts the smaller is
+// sorted by recursion and the larger in the loop, which gives the same result as
+// recursing on both and bounds the stack.
+void QuickSort(std::vector<const Entry*>& a, std::ptrdiff_t left, std::ptrdiff_t right, Compare compare,
+               bool descending) {
+    auto less = [&](const Entry* x, const Entry* y) { return descending ? compare(y, x) < 0 : compare(x, y) < 0; };
+    while (left < right) {
+        std::ptrdiff_t i = left, j = right;
+        const Entry* pivot = a[std::size_t(left + (right - left) / 2)];
+        do {
+            while (less(a[std::size_t(i)], pivot)) ++i;
+            while (less(pivot, a[std::size_t(j)])) --j;
+            if (i <= j) {
+                std::swap(a[std::size_t(i)], a[std::size_t(j)]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - left < right - i) {
+            if (left < j) QuickSort(a, left, j, compare, descending);
+            left = i;
+        } else {
+            if (i < right) QuickSort(a, i, right, compare, descending);
+            right = j;
+        }
+    }
+}
+
+bool IsDots(const char* name) { return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0; }
+
+std::string RightAligned(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+void PadTo(std::string& text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+}
+
+std::string PlainNumber(std::uint64_t n) {
+    if (n <= std::uint64_t(std::numeric_limits<std::int32_t>::max())) return OUTNUMSTR(std::int32_t(n));
+    return std::to_string(n);
+}
+
+std::string Lowered(std::string text) {
+    LowerInPlace(text.data());
+    return text;
+}
+
+// Prints MessageLine; false when the output failed (the reporter has then moved
+// the output to the console or the null device).
+bool Printed(bool lineEnd) {
+    OutputDevice& out = *Ctx().output;
+    const OutputDevice::Binding before = out.Bound();
+    if (lineEnd)
+        PrintMessageLine();
+    else
+        PrintMessageText();
+    return out.Bound() == before;
+}
+
+bool PrintLine(const std::string& text) {
+    SetMessageText(text.c_str());
+    return Printed(true);
+}
+
+bool Reported(std::uint8_t code, const std::string& argument) {
+    OutputDevice& out = *Ctx().output;
+    const OutputDevice::Binding before = out.Bound();
+    ReportError(code, argument.c_str());
+    return out.Bound() == before;
+}
+
+std::uint8_t DriveNumber(char letter) {
+    letter = UpperAZ(letter);
+    return letter >= 'A' && letter <= 'Z' ? std::uint8_t(letter - 'A' + 1) : 0;
+}
+
+struct Identity {
+    std::uint64_t device, node;
+    bool operator==(const Identity&) const = default;
+};
+
+bool IdentityOf(const std::string& ansiName, Identity& id) {
+    char oem[80] = {};
+    std::strncpy(oem, ansiName.c_str(), 79);
+    AnsiToOem(oem, oem);
+    return dos::DirectoryIdentity(oem, id.device, id.node);
+}
+
+std::string SubdirectoryName(const std::string& lowerDir, const char* found) {
+    std::string name = lowerDir + found;
+    LowerInPlace(name.data());
+    if (name.size() > 79) name.resize(79);
+    return name;
+}
+
+// The subdirectories among the names of the file set of `dir` followed by
+// "*.*", in its order and form (full, lower case, at most 79 characters). The
+// DOS layer tells directories without an attribute query per name.
+std::vector<std::string> Subdirectories(const std::string& dir) {
+    struct Sink {
+        std::string prefix;
+        std::vector<std::string> names;
+    } sink{Lowered(dir), {}};
+    char oem[80] = {};
+    std::strncpy(oem, (dir + "*.*").c_str(), 79);
+    AnsiToOem(oem, oem);
+    dos::FindNames(
+        oem,
+        [](const char* name, bool directory, void* context) {
+            if (!directory) return;
+            auto& s = *static_cast<Sink*>(context);
+            char found[13] = {};
+            std::strncpy(found, name, 12);
+            OemToAnsi(found, found);
+            s.names.push_back(SubdirectoryName(s.prefix, found));
+        },
+        &sink);
+    dos::ClearDosError();
+    return std::move(sink.names);
+}
+
+class Lister {
+public:
+    Lister(const Options& options, CommandArgs& args) : options_(options), args_(args) {
+        LoadText(139, dirTag_);
+        LoadText(138, dirTagShort_);
+    }
+
+    int Tree(const std::string& pattern);
+    // `subdirs`, when given, receives the subdirectories met on the way if the
+    // listing searched the whole directory ("*.*"), and says so.
+    int One(const std::string& pattern, std::vector<std::string>* subdirs = nullptr, bool* complete = nullptr);
+
+private:
+    bool Is(std::uint16_t flag) const { return (options_.layout & flag) != 0; }
+    int VolumeLine(const std::string& pattern);
+    void Read(const std::string& path, std::vector<Entry>& entries, bool& denied, std::vector<std::string>* subdirs);
+    int PrintEntries(const std::string& path, const std::vector<const Entry*>& order);
+    int Totals(const std::string& path, std::uint64_t bytes, std::uint64_t count, std::uint64_t allocated);
+    std::string LongForm(const Entry& e, const std::string& base, const std::string& ext) const;
+    std::string ShortForm(const Entry& e, const std::string& base, const std::string& ext) const;
+    int PageEntries() const;
+    bool Pause();
+
+    Options options_;
+    CommandArgs& args_;
+    char dirTag_[80];
+    char dirTagShort_[80];
+    std::vector<Identity> ancestors_;
+};
+
+int Lister::VolumeLine(const std::string& pattern) {
+    const std::string drive =
+        pattern.find(':') != std::string::npos ? pattern.substr(0, 2) : CurrentDirectory().substr(0, 2);
+    std::string label = GETDOSVOLUME(drive.c_str());  // copied: the library's buffer is reused
+    SetMessage(135);
+    AppendMessageText(std::string(1, UpperAZ(drive[0])).c_str());
+    AppendMessage(73);
+    if (label.empty())
+        AppendMessage(134);
+    else
+        AppendMessageText(label.c_str());
+    if (const char* serial = GETSERIALNUM(DriveNumber(drive[0]))) {
+        AppendMessage(136);
+        AppendMessageText(serial);
+    }
+    return Printed(true) ? kListed : kPrintFailed;
+}
+
+void Lister::Read(const std::string& path, std::vector<Entry>& entries, bool& denied,
+                  std::vector<std::string>* subdirs) {
+    char oem[80] = {};
+    std::strncpy(oem, path.c_str(), 79);
+    AnsiToOem(oem, oem);
+    dos::FindData data;
+    dos::Word error = dos::FindFirst(oem, kSearchMask, data);
+    denied = error == dos::kAccessDenied;
+    const bool search = Is(kSearch);
+    const std::string prefix = subdirs ? Lowered(path.substr(0, path.size() - 3)) : std::string();  // drops "*.*"
+    while (error == dos::kOk) {
+        Entry e;
+        e.attr = data.attr;
+        e.time = (std::uint32_t(data.date) << 16) | data.time;
+        e.size = data.size;
+        OemToAnsi(data.name, e.name);
+        if (subdirs && (e.attr & kDirectory) && !IsDots(e.name)) subdirs->push_back(SubdirectoryName(prefix, e.name));
+        // A search lists matches only; "." and ".." would make every directory one.
+        if (Passes(options_.filter, e.attr) && !(search && IsDots(e.name))) entries.push_back(e);
+        error = dos::FindNext(data);
+    }
+    dos::FindClose(data);
+    dos::ClearDosError();
+}
+
+std::string Lister::LongForm(const Entry& e, const std::string& base, const std::string& ext) const {
+    std::string line = Is(kSearch) ? "   " : "";
+    const std::size_t baseStart = line.size();
+    line += base;
+    PadTo(line, baseStart + 9);
+    const std::size_t extStart = line.size();
+    line += ext;
+    PadTo(line, extStart + 4);
+    if (e.attr & kDirectory)
+        line += dirTag_;
+    else
+        line += RightAligned(PlainNumber(e.size), 8);
+    if (!Is(kTwoColumns | kNoAttributes | kSearch)) {
+        line += "  [";
+        line += (e.attr & 0x01) ? 'R' : '.';
+        line += (e.attr & 0x02) ? 'H' : '.';
+        line += (e.attr & 0x04) ? 'S' : '.';
+        line += (e.attr & 0x20) ? 'A' : '.';
+        line += ']';
+    }
+    const std::uint16_t date = std::uint16_t(e.time >> 16), time = std::uint16_t(e.time & 0xFFFF);
+    line += "  ";
+    line += RightAligned(OUTNUMSTR((date >> 5) & 0x0F), 2);
+    line += '-';
+    line += NUMSTR(std::int16_t(date & 0x1F));
+    line += '-';
+    line += NUMSTR(std::int16_t((1980 + (date >> 9)) % 100));
+    line += "  ";
+    line += RightAligned(OUTNUMSTR(time >> 11), 2);
+    line += ':';
+    line += NUMSTR(std::int16_t((time >> 5) & 0x3F));
+    return line;
+}
+
+std::string Lister::ShortForm(const Entry& e, const std::string& base, const std::string& ext) const {
+    const bool directory = (e.attr & kDirectory) != 0;
+    const bool brackets = directory && Is(kWide);
+    std::string item = brackets ? "[" : "";
+    item += base;
+    if (!ext.empty()) {
+        item += '.';
+        item += ext;
+    }
+    if (brackets) item += ']';
+    if (Is(kWide)) {
+        PadTo(item, 15);
+    } else if (Is(kFourColumns)) {
+        PadTo(item, 12);
+        if (directory) {
+            item += dirTagShort_;
+        } else {
+            item += ' ';
+            item += RightAligned(KilobyteForm(e.size), 4);
+        }
+    }
+    return item;
+}
+
+int Lister::PageEntries() const {
+    // The console shows R rows (PageLines is R - 1); a page holds R - 2 lines.
+    const int lines = std::max(1, Ctx().screen->PageLines() - 1);
+    if (Is(kBare)) return lines;  // one entry per line, whatever the decoration
+    if (Is(kWide)) return 5 * lines;
+    if (Is(kFourColumns)) return 4 * lines;
+    if (Is(kTwoColumns)) return 2 * lines;
+    return lines;
+}
+
+bool Lister::Pause() {
+    AppendMessage(49);
+    if (!Printed(false)) return false;
+    Ctx().console->TakeKey();
+    return Printed(true);
+}
+
+int Lister::PrintEntries(const std::string& path, const std::vector<const Entry*>& order) {
+    const bool keepCase = Is(kKeepCase);
+    const bool totalsOnly = Is(kTotalsOnly);
+    const bool bare = Is(kBare);
+    const bool longLayout = !Is(kWide | kBare | kFourColumns);
+    const bool twoColumns = longLayout && Is(kTwoColumns);
+    const int perLine = bare ? 1 : longLayout ? (twoColumns ? 2 : 1) : Is(kWide) ? 5 : 4;
+    const bool pause = Is(kPause) && !totalsOnly;
+    const int pageEntries = pause ? PageEntries() : 0;
+    std::uint32_t cluster = GETBLKSZ(DriveNumber(path[0]));
+    if (cluster == 0) {
+        // A cluster of 64K does not fit the library's 16 bits.
+        dos::DiskFree info{};
+        if (dos::GetDiskFree(DriveNumber(path[0]), info) == dos::kOk)
+            cluster = std::uint32_t(info.sectorsPerCluster) * info.bytesPerSector;
+    }
+    std::uint64_t bytes = 0, allocated = 0;
+    std::string line, base, ext;
+    int column = 0;
+    for (std::size_t k = 1; k <= order.size(); ++k) {
+        const Entry& e = *order[k - 1];
+        if (!totalsOnly && !(bare && IsDots(e.name))) {
+            const char* dot = e.name[0] == '.' ? nullptr : std::strchr(e.name, '.');
+            base.assign(e.name, dot ? std::size_t(dot - e.name) : std::strlen(e.name));
+            ext.assign(dot ? dot + 1 : "");
+            if (!keepCase && !(e.attr & kDirectory)) {
+                LowerInPlace(base.data());
+                LowerInPlace(ext.data());
+            }
+            if (column > 0 && !Is(kWide)) line += "   ";
+            line += longLayout && !bare ? LongForm(e, base, ext) : ShortForm(e, base, ext);
+            if (++column == perLine || k == order.size()) {
+                if (!PrintLine(line)) return kPrintFailed;
+                line.clear();
+                column = 0;
+            }
+        }
+        bytes += e.size;
+        allocated += cluster ? (std::uint64_t(e.size) + cluster - 1) / cluster * cluster : e.size;
+        if (pause && k % std::size_t(pageEntries) == 0 && !Pause()) return kPrintFailed;
+        CheckInterrupt(args_);
+        if (args_.status == kInterrupted) return kInterrupted;
+    }
+    if (bare || Is(kSearch)) return kListed;
+    return Totals(path, bytes, order.size(), allocated);
+}
+
+int Lister::Totals(const std::string& path, std::uint64_t bytes, std::uint64_t count, std::uint64_t allocated) {
+    std::string line = RightAligned(CommaNumber(bytes), 13);
+    SetMessageText(line.c_str());
+    AppendMessage(141);
+    AppendMessageText(PlainNumber(count).c_str());
+    AppendMessage(142);
+    AppendMessage(53);
+    AppendMessageText(CommaNumber(allocated).c_str());
+    AppendMessage(143);
+    if (!Printed(true)) return kPrintFailed;
+    // The true free space: the 16-bit counts of DOS would stop near 2 GB.
+    const std::int64_t free = dos::DiskFreeBytes(DriveNumber(path[0]));
+    line = RightAligned(CommaNumber(free > 0 ? std::uint64_t(free) : 0), 13);
+    SetMessageText(line.c_str());
+    AppendMessage(140);
+    return Printed(true) ? kListed : kPrintFailed;
+}
+
+int Lister::One(const std::string& pattern, std::vector<std::string>* subdirs, bool* complete) {
+    if (!Is(kBare | kTotalsOnly | kSearch)) {
+        if (int result = VolumeLine(pattern)) return result;
+    }
+    std::string full = FullDosName(pattern.empty() ? CurrentDirectory().c_str() : pattern.substr(0, 79).c_str());
+    if (!full.empty() && full.back() != '\\' && (AttributesOf(full.c_str()) & kDirectory)) full += '\\';
+    char dir[68] = {}, name[9] = {}, ext[5] = {};
+    SplitDosName(full.c_str(), dir, name, ext);
+    std::string path = std::string(dir) + (name[0] ? name : "*") + (ext[0] ? ext : ".*");
+
+    std::vector<Entry> entries;
+    bool denied = false;
+    const bool whole = subdirs && path.size() >= 4 && path.compare(path.size() - 4, 4, "\\*.*") == 0;
+    Read(path, entries, denied, whole ? subdirs : nullptr);
+    if (complete) *complete = whole;
+    if (entries.empty()) {
+        // An unreadable directory is not an empty one: say so, in either listing.
+        if (denied) {
+            if (!Reported(9, Lowered(path))) return kPrintFailed;
+        } else if (!Is(kSearch)) {
+            if (!Reported(10, Lowered(path))) return kPrintFailed;
+        }
+        if (Is(kBare | kSearch)) return kListed;
+        return Totals(path, 0, 0, 0);
+    }
+    std::vector<const Entry*> order(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) order[i] = &entries[i];
+    SortEntries(order, options_.sort);
+
+    const std::string shown = Is(kKeepCase) ? path : Lowered(path);
+    if (Is(kSearch)) {
+        if (!PrintLine(shown)) return kPrintFailed;
+    } else if (!Is(kBare)) {
+        SetMessage(137);
+        AppendMessageText(shown.c_str());
+        if (!Printed(true)) return kPrintFailed;
+    }
+    return PrintEntries(path, order);
+}
+
+int Lister::Tree(const std::string& pattern) {
+    std::vector<std::string> met;
+    bool complete = false;
+    int result = One(pattern, &met, &complete);
+    if (result != kListed) return result;
+    CheckInterrupt(args_);
+    result = args_.status;
+    args_.status = 0;
+
+    std::string text = pattern;
+    if (text.empty()) {
+        text = CurrentDirectory();
+        if (text.back() != '\\') text += '\\';
+        text += "*.*";
+    }
+    std::string full = FullDosName(text.substr(0, 79).c_str());
+    if (!full.empty() && full.back() != '\\' && (AttributesOf(full.c_str()) & kDirectory)) full += '\\';
+    char dir[68] = {}, name[9] = {}, ext[5] = {};
+    SplitDosName(full.c_str(), dir, name, ext);
+    const std::string below = std::string("\\") + name + ext;
+
+    // A symbolic link back into the walk's own ancestry would repeat it until
+    // the names grow too long.
+    Identity self{};
+    const bool known = IdentityOf(dir, self);
+    if (known) ancestors_.push_back(self);
+    // The listing of "*.*" has met every subdirectory already.
+    const std::vector<std::string> subdirs = complete ? std::move(met) : Subdirectories(dir);
+    for (const std::string& sub : subdirs) {
+        if (result != kListed) break;
+        Identity id{};
+        if (IdentityOf(sub, id) && std::find(ancestors_.begin(), ancestors_.end(), id) != ancestors_.end()) continue;
+        if (sub.size() > kMaxDirectoryName) {
+            if (!Reported(14, sub)) result = kPrintFailed;
+            continue;
+        }
+        if (!Is(kBare | kSearch) && !PrintLine("")) {
+            result = kPrintFailed;
+            break;
+        }
+        result = Tree(sub + below);
+    }
+    if (known) ancestors_.pop_back();
+    return result;
+}
+
+}  // namespace
+
+void SortEntries(std::vector<const Entry*>& order, std::uint16_t sort) {
+    Compare compare = nullptr;
+    bool descending = false;
+    switch (sort) {
+        case kSortDefault: case kSortName: compare = ByName; break;
+        case kSortNameDown: compare = ByName; descending = true; break;
+        case kSortExt: compare = ByExtension; break;
+        case kSortExtDown: compare = ByExtension; descending = true; break;
+        case kSortDate: compare = ByDate; break;
+        case kSortDateDown: compare = ByDate; descending = true; break;
+        case kSortSize: compare = BySize; break;
+        case kSortSizeDown: compare = BySize; descending = true; break;
+        default: break;  // no key: DOS order
+    }
+    if (compare && order.size() > 1) QuickSort(order, 0, std::ptrdiff_t(order.size()) - 1, compare, descending);
+    auto isDirectory = [](const Entry* e) { return (e->attr & kDirectory) != 0; };
+    if (sort == kSortDefault || sort == kSortDirsFirst)
+        std::stable_partition(order.begin(), order.end(), isDirectory);
+    else if (sort == kSortDirsLast)
+        std::stable_partition(order.begin(), order.end(), [&](const Entry* e) { return !isDirectory(e); });
+}
+
+std::string CommaNumber(std::uint64_t n) {
+    if (n <= std::uint64_t(std::numeric_limits<std::int32_t>::max())) return COMMANUMSTR(std::int32_t(n));
+    std::string digits = std::to_string(n), out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+std::string KilobyteForm(std::uint32_t size) {
+    const std::string text = CommaNumber(size);
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos) return "1K";
+    return text.substr(0, comma) + (size >= 1000000000u ? "G" : size >= 1000000u ? "M" : "K");
+}
+
+int RunListing(const std::string& pattern, const Options& options, CommandArgs& args) {
+    Lister lister(options, args);
+    const int result = options.recursive ? lister.Tree(pattern) : lister.One(pattern);
+    args.status = 0;
+    return result;
+}
+
+}  // namespace dirlist

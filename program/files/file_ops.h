@@ -1,0 +1,46 @@
+// The single-file routines of del, ren, copy and move, and the small pieces
+// the four commands share. Names are full, lower-case ANSI names of at most
+// 79 characters; every routine reports its own failures through ReportError.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct CommandArgs;
+
+// The result of the last rename, copy or move of one file: 0 or a status.
+extern std::uint8_t lastFileOpStatus;
+
+// 0 when the file was deleted, else the status of the failure it reported.
+std::uint8_t DeleteOneFile(const char* name);
+std::uint8_t RenameOneFile(const char* oldName, const char* newName);
+// 15 when the interrupt key ended the copy. A failed or interrupted copy
+// leaves the destination as it was before: a created file is deleted, an
+// appended one is cut back to its old length.
+std::uint8_t CopyOneFile(CommandArgs& args, const char* source, const char* dest, bool textMode, bool concatenate);
+std::uint8_t MoveOneFile(CommandArgs& args, const char* source, const char* dest);
+
+// ---- shared pieces ----
+
+// The same file for rename and move: equal names, or the new one is the old
+// one followed by a lone period.
+bool SameFileName(const char* oldName, const char* newName);
+// An argument that begins with "/" or "-".
+inline bool IsSwitch(const char* arg) { return arg[0] == '/' || arg[0] == '-'; }
+// The expanded, lower-case form of a pattern, for "File not Found '".
+std::string ExpandedLower(const char* pattern);
+// A name converted to OEM for DOS, cut to 79 characters.
+struct OemName {
+    explicit OemName(const char* ansi);
+    char text[80];
+};
+// "Deleting name", "Renaming old => new" ...: one progress line.
+void PrintProgress(unsigned verbId, const char* first, const char* second);
+// Five blanks, the count and the text of `id`.
+void PrintCountLine(std::uint32_t count, unsigned id);
+// Prints the prompt MessageLine holds with a line end and reads one key
+// without echo; yes only for Y in either case.
+bool AskYes();
+// The error code for a name that DOS refused: "File not Found '" when it is
+// gone, "Access Denied '" otherwise.
+std::uint8_t RefusalCode(std::uint16_t dosError);

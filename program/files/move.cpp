@@ -1,0 +1,72 @@
+// move: files renamed within a drive, or copied to another drive and then
+// deleted.
+#include <cstring>
+
+#include "commands/commands.h"
+#include "console/messages.h"
+#include "files/file_ops.h"
+#include "files/file_set.h"
+#include "interpreter/command_args.h"
+#include "interpreter/process_line.h"
+#include "vlplatform/dos.h"
+#include "vllib/vllib.h"
+
+namespace {
+
+std::uint8_t MoveFile(CommandArgs& args, const char* source, const char* dest) {
+    if (SameFileName(source, dest)) return ReportError(12, source);
+    PrintProgress(61, source, dest);
+    // A device destination ("nul" for every device name) would swallow the
+    // data and the source would be deleted after it.
+    if (std::strchr(dest, '\\') == nullptr) return ReportError(19, source);
+    const OemName sourceOem(source);
+    if (source[0] == dest[0]) {
+        const dos::Word error = dos::Rename(sourceOem.text, OemName(dest).text);
+        dos::ClearDosError();
+        return error == dos::kOk ? 0 : ReportError(19, source);
+    }
+    if (CopyOneFile(args, source, dest, false, false) != 0) return ReportError(19, source);
+    if (dos::Delete(sourceOem.text) != dos::kOk) {
+        // The source stays (read-only, or not ours to delete): the copy goes
+        // again, so that the file is in one place only.
+        dos::Delete(OemName(dest).text);
+        dos::ClearDosError();
+        return ReportError(19, source);
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::uint8_t MoveOneFile(CommandArgs& args, const char* source, const char* dest) {
+    const std::uint8_t status = MoveFile(args, source, dest);
+    lastFileOpStatus = status;
+    return status;
+}
+
+void MoveCommand(CommandArgs& args) {
+    if (args.count < 2) {
+        SetStatus(27, "", args);
+        return;
+    }
+    FileSetReader set(args.Arg(1));
+    if (set.Count() == 0) {
+        SetStatus(10, ExpandedLower(args.Arg(1)).c_str(), args);
+        return;
+    }
+    const char* destArg = args.count > 2 ? args.Arg(2) : ".";
+    std::uint32_t count = 0;
+    while (args.status == 0) {
+        char name[80] = {};
+        std::strncpy(name, set.NextName(), 79);
+        if (name[0] == 0) break;
+        CheckInterrupt(args);
+        if (args.status != 0) break;  // the interrupt key ends the walk before this file
+        if (AttributesOf(name) & dos::kDirectory) continue;
+        char dest[80] = {};
+        std::strncpy(dest, MATCHWILDARG(name, destArg), 79);
+        args.status = MoveOneFile(args, name, dest);
+        if (args.status == 0) ++count;
+    }
+    if (args.status == 0) PrintCountLine(count, 57);
+}

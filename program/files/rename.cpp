@@ -1,0 +1,70 @@
+// ren and rename: files and directories get new names in their own directory.
+#include <cstring>
+#include <string>
+
+#include "commands/commands.h"
+#include "console/messages.h"
+#include "files/dos_names.h"
+#include "files/file_ops.h"
+#include "files/file_set.h"
+#include "interpreter/command_args.h"
+#include "interpreter/process_line.h"
+#include "vlplatform/dos.h"
+#include "vllib/vllib.h"
+
+std::uint8_t RenameOneFile(const char* oldName, const char* newName) {
+    lastFileOpStatus = 0;
+    if (SameFileName(oldName, newName)) {
+        lastFileOpStatus = ReportError(12, oldName);
+    } else if (dos::Rename(OemName(oldName).text, OemName(newName).text) == dos::kOk) {
+        PrintProgress(59, oldName, newName);
+    } else {
+        lastFileOpStatus = ReportError(18, oldName);
+    }
+    dos::ClearDosError();
+    return lastFileOpStatus;
+}
+
+void RenCommand(CommandArgs& args) {
+    if (args.count < 3) {
+        SetStatus(27, "", args);
+        return;
+    }
+    const char* newArg = args.Arg(2);
+    if (std::strpbrk(newArg, "\\:") != nullptr) {
+        SetStatus(1, newArg, args);
+        return;
+    }
+    FileSetReader set(args.Arg(1));
+    if (set.Count() == 0) {
+        SetStatus(10, ExpandedLower(args.Arg(1)).c_str(), args);
+        return;
+    }
+    std::uint32_t count = 0;
+    while (args.status == 0) {
+        char name[80] = {};
+        std::strncpy(name, set.NextName(), 79);
+        if (name[0] == 0) break;
+        CheckInterrupt(args);
+        if (args.status != 0) break;  // the interrupt key ends the walk before this file
+        // The new name lies in the old one's directory: the file is renamed in
+        // place wherever the current directory is.
+        char dir[68] = {};
+        SplitDosName(name, dir, nullptr, nullptr);
+        const std::string target = std::string(dir) + newArg;
+        char newName[80] = {};
+        std::strncpy(newName, MATCHWILDARG(name, target.c_str()), 79);
+        char newDir[68] = {};
+        SplitDosName(newName, newDir, nullptr, nullptr);
+        // A new name that is a directory there (or a device) would move the
+        // file instead: it is a name that exists.
+        const bool elsewhere = std::strcmp(dir, newDir) != 0;
+        if (elsewhere || (!SameFileName(name, newName) && FSTATE(newName))) {
+            SetStatus(13, newArg, args);
+            break;
+        }
+        args.status = RenameOneFile(name, newName);
+        if (args.status == 0) ++count;
+    }
+    PrintCountLine(count, 55);
+}
