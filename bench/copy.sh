@@ -20,16 +20,11 @@ run() {
     printf '%s\n' "$@" > keys
     "$torvel" --driver=headless --windir="$work/windows" --drive=C:"$work" --keys=keys > out.txt
 }
-# The desktop hands a polling program one key of the script every few hundred
-# empty polls and closes the window when the script is used up; a long copy
-# polls once per block, so the script carries keys that do nothing (one per
-# hundred polls, $1 of them).
-padding() { printf '{ctrl+pgdn}%.0s' $(seq $(( $1 / 100 + 50 ))); }
 
 # One large file.
 head -c $(( mib * 1048576 )) /dev/urandom > big.dat
 cat big.dat > /dev/null
-t0=$(now); run 'copy big.dat big.cpy' "$(padding $(( mib * 1048576 / 5120 )))" 'exit'; sync; t1=$(now)
+t0=$(now); run 'copy big.dat big.cpy' 'exit'; sync; t1=$(now)
 grep -q "1 file(s) copied" out.txt || { echo "copy of big.dat failed"; exit 1; }
 cmp -s big.dat big.cpy || { echo "big.cpy differs from big.dat"; exit 1; }
 rm -f big.cpy; sync
@@ -44,7 +39,7 @@ printf 'copy-large   torvel %.0f MiB/s   cp %.0f MiB/s   ratio %.2f   (%d MiB, w
 mkdir src out
 (cd src && seq "$files" | awk '{ printf "%d\n", $1 > sprintf("f%05d.txt", $1) }')
 cat src/* > /dev/null
-t0=$(now); run 'copy src\*.* out' "$(padding $(( files * 2 )))" 'exit'; sync; t1=$(now)
+t0=$(now); run 'copy src\*.* out' 'exit'; sync; t1=$(now)
 [ "$(ls out | wc -l)" = "$files" ] || { echo "copy of the small files failed"; exit 1; }
 rm -rf out; sync
 cat src/* > /dev/null

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "dos/activity.h"
 #include "dos/hostpath.h"
 #include "dos/names.h"
 #include "dos/state.h"
@@ -272,7 +271,6 @@ void SplitPath(const char* path, char* dir, char* name, char* ext) {
 }
 
 Word FindFirst(const char* pattern, Byte attr, FindData& data) {
-    vlp::dosfs::NoteDosWork();
     auto& s = State();
     if (data.search) s.searches.Release(data.search);  // the record starts afresh
     data.search = 0;
@@ -293,7 +291,6 @@ Word FindFirst(const char* pattern, Byte attr, FindData& data) {
 }
 
 Word FindNext(FindData& data) {
-    vlp::dosfs::NoteDosWork();
     auto& s = State();
     vlp::dosfs::Search* search = data.search ? s.searches.Get(data.search) : nullptr;
     if (!search) return Fail(kNoMoreFiles);
@@ -306,7 +303,6 @@ Word FindNext(FindData& data) {
 }
 
 Word FindNames(const char* pattern, void (*each)(const char* name, bool directory, void* context), void* context) {
-    vlp::dosfs::NoteDosWork();
     auto& s = State();
     ParsedName p = s.Parse(pattern);
     auto* d = s.DriveAt(p.drive);
@@ -330,7 +326,6 @@ void FindClose(FindData& data) {
 }
 
 Word GetAttr(const char* path, Byte& attr) {
-    vlp::dosfs::NoteDosWork();
     auto& s = State();
     ParsedName p = s.Parse(path);
     auto* d = s.DriveAt(p.drive);

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <ctime>
 
-#include "dos/activity.h"
 #include "dos/attributes.h"
 #include "dos/hostfile.h"
 #include "dos/names.h"
@@ -161,7 +160,6 @@ Word Close(Handle handle) {
 }
 
 Word Read(Handle handle, void* buffer, Word count, Word& done) {
-    vlp::dosfs::NoteDosWork();
     done = 0;
     auto* file = State().handles.Get(handle);
     if (!file) return Fail(kInvalidHandle);
@@ -170,7 +168,6 @@ Word Read(Handle handle, void* buffer, Word count, Word& done) {
 }
 
 Word Write(Handle handle, const void* buffer, Word count, Word& done) {
-    vlp::dosfs::NoteDosWork();
     done = 0;
     auto* file = State().handles.Get(handle);
     if (!file) return Fail(kInvalidHandle);

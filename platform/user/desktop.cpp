@@ -293,7 +293,6 @@ bool Desktop::isDescendant(HWND ancestor, HWND h) const {
 // ---------------------------------------------------------------- messages
 
 LRESULT Desktop::send(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
-    ++activity_;
     if (h == kHwndBroadcast) {
         std::vector<HWND> all = zorder_;
         for (HWND t : all) send(t, message, wParam, lParam);
@@ -390,7 +389,6 @@ bool Desktop::getMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remo
         if (!found) found = findPaint(msg, filter, first, last);
         if (found) {
             if (msg->message >= WM_KEYDOWN && msg->message <= 0x0108) keyMods_ = msg->keyMods;
-            ++activity_;
             return true;
         }
         if (!wait) {
@@ -440,7 +438,6 @@ void Desktop::pollDriver(bool blocking) {
 // ---------------------------------------------------------------- input
 
 void Desktop::handleEvent(const InputEvent& event) {
-    ++activity_;
     switch (event.kind) {
     case InputEvent::Kind::Key: {
         HWND target = focus_ ? focus_ : active_;

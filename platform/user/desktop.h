@@ -131,7 +131,6 @@ public:
     bool getMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
     void purgeMessages(HWND h);
     BYTE keyMods() const { return keyMods_; }
-    void noteActivity() { ++activity_; }
 
     // ---- focus and activation ----
     HWND active() const { return active_; }
@@ -144,7 +143,7 @@ public:
     // ---- drawing ----
     void invalidate(Window& w, const RECT* rect, bool erase);
     void validate(Window& w, const RECT* rect);
-    void markDirty() { dirty_ = true; ++activity_; }
+    void markDirty() { dirty_ = true; }
     Caret& caret() { return caret_; }
     void compose();
     const Surface& screen() const { return screen_; }
@@ -193,7 +192,6 @@ private:
     bool dirty_ = true;
     bool presentedOnce_ = false;
     std::string lastTitle_;
-    unsigned long activity_ = 0;
     int peeksSincePoll_ = 0;
     std::chrono::steady_clock::time_point lastPoll_, lastPresent_;
     bool shutDown_ = false;

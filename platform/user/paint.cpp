@@ -50,7 +50,6 @@ void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
     Window* w = d.liveWindow(window);
     if (!w) return;
     d.invalidate(*w, rect, erase);
-    d.noteActivity();
 }
 
 void ValidateRect(HWND window, const RECT* rect) {

@@ -29,11 +29,6 @@ copy big.txt+big.txt d:\text.txt
 copy /b a.txt+big.dat d:\c.txt
 move big.dat d:\
 EOF
-# A program that polls (the copy loop checks for the interrupt key once per
-# block or line) is handed the script's next key now and then, and the window
-# is closed once the script is used up: keys that do nothing keep it open.
-for _ in $(seq 600); do printf '{ctrl+pgdn}'; done >> "$keys"
-echo >> "$keys"
 out=$(cd "$scratch" && "$torvel" --driver=headless --screen=82x40 --clock=1992-03-07T14:05:00 \
       --drive=C:"$scratch" --drive=D:"$disk" --windir="$scratch/windows" --keys="$keys" 2>&1)
 screen=$(printf '%s\n' "$out" | cut -c1-80 | sed 's/ *$//')
