@@ -1,5 +1,6 @@
 #include "dos/dirview.h"
 
+#include <optional>
 #include <dirent.h>
 #include <time.h>
 
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <numeric>
+#include <optional>
 
 #include "dos/names.h"
 
@@ -73,12 +75,34 @@ const DirEntry* DirView::FindHost(std::string_view host) const {
     return it != byHost_.end() && entries_[*it].host == host ? &entries_[*it] : nullptr;
 }
 
+std::shared_ptr<const DirView> DirView::WithAdded(const std::string& host, DirEntry::Kind kind) const {
+    const std::optional<std::string> dos = FittingDosName(host);
+    if (!dos || FindDos(*dos) != nullptr || FindHost(host) != nullptr) return nullptr;
+    auto view = std::shared_ptr<DirView>(new DirView);
+    const auto at = std::lower_bound(entries_.begin(), entries_.end(), *dos,
+                                     [](const DirEntry& e, const std::string& key) { return e.dos < key; });
+    const auto pos = std::uint32_t(at - entries_.begin());
+    view->entries_.reserve(entries_.size() + 1);
+    view->entries_.assign(entries_.begin(), at);
+    view->entries_.push_back({host, *dos, kind});
+    view->entries_.insert(view->entries_.end(), at, entries_.end());
+    const auto hostAt = std::lower_bound(byHost_.begin(), byHost_.end(), host,
+                                         [&](std::uint32_t i, const std::string& key) { return entries_[i].host < key; });
+    view->byHost_.reserve(byHost_.size() + 1);
+    for (auto it = byHost_.begin(); it != byHost_.end(); ++it) {
+        if (it == hostAt) view->byHost_.push_back(pos);
+        view->byHost_.push_back(*it >= pos ? *it + 1 : *it);
+    }
+    if (hostAt == byHost_.end()) view->byHost_.push_back(pos);
+    return view;
+}
+
 std::shared_ptr<const DirView> DirCache::Get(const std::string& hostDir, const struct stat& st, int& error) {
     auto it = slots_.find(hostDir);
     if (it != slots_.end()) {
         const Slot& s = it->second;
         if (s.dev == st.st_dev && s.ino == st.st_ino && Same(s.mtime, st.st_mtim) && Same(s.ctime, st.st_ctim) &&
-            s.builtNs - Ns(st.st_mtim) > kRacyNs && s.builtNs - Ns(st.st_ctim) > kRacyNs)
+            (s.ownChange || (s.builtNs - Ns(st.st_mtim) > kRacyNs && s.builtNs - Ns(st.st_ctim) > kRacyNs)))
             return s.view;
         names_ -= s.view->Entries().size();
         slots_.erase(it);
@@ -103,8 +127,27 @@ std::shared_ptr<const DirView> DirCache::Get(const std::string& hostDir, const s
     auto view = std::make_shared<const DirView>(std::move(names), std::move(kinds));
     if (slots_.size() >= kMaxCachedDirs || names_ + view->Entries().size() > kMaxCachedNames) Clear();
     names_ += view->Entries().size();
-    slots_[hostDir] = Slot{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, built, view};
+    slots_[hostDir] = Slot{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, built, false, view};
     return view;
+}
+
+void DirCache::Added(const std::string& hostDir, const std::string& host, DirEntry::Kind kind) {
+    auto it = slots_.find(hostDir);
+    if (it == slots_.end()) return;
+    struct stat st {};
+    std::shared_ptr<const DirView> view;
+    if (::stat(hostDir.c_str(), &st) == 0 && st.st_dev == it->second.dev && st.st_ino == it->second.ino)
+        view = it->second.view->WithAdded(host, kind);
+    if (!view) {
+        Invalidate(hostDir);
+        return;
+    }
+    Slot& slot = it->second;
+    slot.view = std::move(view);
+    slot.mtime = st.st_mtim;
+    slot.ctime = st.st_ctim;
+    slot.ownChange = true;
+    ++names_;
 }
 
 void DirCache::Invalidate(const std::string& hostDir) {

@@ -30,8 +30,14 @@ public:
     // Lookups: `dos` in upper case; `host` exactly.
     const DirEntry* FindDos(std::string_view dos) const;
     const DirEntry* FindHost(std::string_view host) const;
+    // This view with one more host name, when that name shows as its own 8.3
+    // form and takes no DOS name already shown, so that no other entry's alias
+    // changes; null otherwise (the directory must then be listed again).
+    std::shared_ptr<const DirView> WithAdded(const std::string& host, DirEntry::Kind kind) const;
 
 private:
+    DirView() = default;
+
     std::vector<DirEntry> entries_;
     std::vector<std::uint32_t> byHost_;  // indices into entries_, in bytewise host-name order
 };
@@ -42,6 +48,12 @@ public:
     // `error` set to the errno when the directory cannot be read.
     std::shared_ptr<const DirView> Get(const std::string& hostDir, const struct stat& st, int& error);
     void Invalidate(const std::string& hostDir);
+    // The program has just created `host` in `hostDir`, whose view was current
+    // before: the view takes the new name in place of a new listing, so that
+    // filling a directory with many files does not list it again every time.
+    // A change by another process in the same instant of the directory's clock
+    // goes unseen until its next change.
+    void Added(const std::string& hostDir, const std::string& host, DirEntry::Kind kind);
     void Clear();
 
 private:
@@ -50,6 +62,7 @@ private:
         ino_t ino;
         timespec mtime, ctime;
         std::int64_t builtNs;  // host clock when listed
+        bool ownChange;        // brought up to date by Added: current while the times match
         std::shared_ptr<const DirView> view;
     };
     std::unordered_map<std::string, Slot> slots_;

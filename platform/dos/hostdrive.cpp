@@ -274,7 +274,7 @@ public:
             if (!CreatableName(path.back())) return dos::kPathNotFound;
             fd = ::open(r.host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
             if (fd < 0) return ErrorFromErrno(errno, dos::kPathNotFound);
-            cache_.Invalidate(r.dirHost);
+            cache_.Added(r.dirHost, r.name, DirEntry::File);
             // A new file counts as archive without a stored attribute.
             if (attr & (dos::kHidden | dos::kSystem))
                 WriteStoredAttr(r.host, (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
@@ -325,7 +325,7 @@ public:
         if (r.exists) return dos::kAccessDenied;
         if (!CreatableName(path.back())) return dos::kPathNotFound;
         if (::mkdir(r.host.c_str(), 0777) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
-        cache_.Invalidate(r.dirHost);
+        cache_.Added(r.dirHost, r.name, DirEntry::Directory);
         return dos::kOk;
     }
 

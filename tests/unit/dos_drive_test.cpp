@@ -532,3 +532,30 @@ TEST_F(DosDrive, EnvironmentIsACopyWithPathInDosForm) {
 }
 
 }  // namespace
+
+// Files the program creates join the cached view of their directory; the
+// view must still be the one a fresh listing gives, aliases included.
+TEST_F(DosDrive, CreatedNamesShowAsAFreshListingWould) {
+    Touch("longfilename.txt");
+    Touch("README.TXT");
+    ASSERT_EQ(Find("d:\\*.*", kAnyFile & ~kVolumeId), (std::vector<std::string>{"LONGFI~1.TXT", "README.TXT"}));
+    Handle h;
+    for (const char* name : {"d:\\b.txt", "d:\\a.txt", "d:\\longfi~1.txt", "d:\\readme.txt"}) {
+        if (Create(name, 0, h) == kOk) Close(h);
+    }
+    ASSERT_EQ(MakeDir("d:\\sub"), kOk);
+    const std::vector<std::string> seen = Find("d:\\*.*", kAnyFile & ~kVolumeId);
+    // An alias or another case of a shown name is that entry: creating it
+    // truncates the entry, it adds no name.
+    EXPECT_EQ(seen, (std::vector<std::string>{"A.TXT", "B.TXT", "LONGFI~1.TXT", "README.TXT", "SUB"}));
+    EXPECT_FALSE(fs::exists(root_ / "longfi~1.txt"));
+    EXPECT_TRUE(fs::exists(root_ / "a.txt"));
+    // A name that another program adds beside ours is seen once the directory changes.
+    Touch("Longfi~1.txt");
+    if (Create("d:\\c.txt", 0, h) == kOk) Close(h);
+    EXPECT_EQ(Find("d:\\*.*", kAnyFile & ~kVolumeId),
+              (std::vector<std::string>{"A.TXT", "B.TXT", "C.TXT", "LONGFI~1.TXT", "LONGFI~2.TXT", "README.TXT", "SUB"}));
+    const std::vector<std::string> now = Find("d:\\*.*", kAnyFile & ~kVolumeId);
+    Init();  // a new start lists every directory afresh
+    EXPECT_EQ(Find("d:\\*.*", kAnyFile & ~kVolumeId), now);
+}
