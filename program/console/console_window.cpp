@@ -15,7 +15,7 @@ namespace {
 constexpr char kClassName[] = "Velbrin";
 constexpr char kHelpFile[] = "TORVEL.HLP";
 
-LRESULT CALLBACK_ConsoleProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ConsoleProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return Ctx().console->Handle(window, message, wParam, lParam);
 }
 
@@ -26,7 +26,7 @@ void ConsoleWindow::InitConsole() {
     if (ctx.previousInstance == 0) {
         WNDCLASS wc{};
         wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
-        wc.lpfnWndProc = CALLBACK_ConsoleProc;
+        wc.lpfnWndProc = ConsoleProc;
         wc.hInstance = ctx.instance;
         wc.hIcon = LoadIcon(ctx.library, "Torvel");
         wc.hCursor = LoadCursor(0, IDC_ARROW);

@@ -49,7 +49,6 @@ bool ReadLines(const char* fullName, std::vector<std::string>& lines) {
     }
     if (!current.empty()) lines.push_back(current);
     dos::Close(handle);
-    OemToAnsi(oem, oem);
     return true;
 }
 
