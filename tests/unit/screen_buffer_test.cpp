@@ -28,6 +28,12 @@ protected:
         console.EnsureWindow();
         ASSERT_TRUE(screen.HasCells());
     }
+    void TearDown() override {
+        // What ExitConsole does, without ending the process.
+        DONEMENU(console.UserMenu(), 0, 0);
+        DestroyWindow(console.Window());
+        SetContext(nullptr);
+    }
     void Write(const std::string& text) { screen.WriteText(text.data(), int(text.size())); }
     std::string Line(int y) const {
         std::string line(screen.LineCells(y), ScreenBuffer::kColumns);
