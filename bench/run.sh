@@ -19,18 +19,20 @@ for _ in $(seq $runs); do printf 'exit\n' | bash -c exit; done; t2=$(now)
 printf 'start-exit   torvel %.2f ms   bash %.2f ms   (mean of %d)\n' \
   "$(echo "($(elapsed $t0 $t1)) * 1000 / $runs" | bc -l)" "$(echo "($(elapsed $t1 $t2)) * 1000 / $runs" | bc -l)" $runs
 
-# The console write path: 1 MiB of text lines through the OutputDevice into the
-# ScreenBuffer (a batch file of echo lines), against cat of the same bytes.
-line=$(printf '%0.s-' $(seq 73))
-: > "$work/lines.vlb"
-for _ in $(seq 13107); do echo "@echo $line" >> "$work/lines.vlb"; done
-bytes=$(( 13107 * 80 ))
+# The console write path: 1 MiB of text lines typed to the console, through
+# the OutputDevice into the ScreenBuffer, against cat of the same bytes to
+# /dev/null. A batch file of echo lines adds the interpreter's work per line.
 cd "$work"
-t0=$(now); printf 'lines.vlb\nexit\n' | "$torvel" "${common[@]}" >/dev/null; t1=$(now)
-cat lines.vlb > /dev/null; t2=$(now)
-mib=$(echo "$bytes / 1048576" | bc -l)
-printf 'console      torvel %.1f MiB/s   cat %.1f MiB/s   (%.2f MiB of lines)\n' \
-  "$(echo "$mib / ($(elapsed $t0 $t1))" | bc -l)" "$(echo "$mib / ($(elapsed $t1 $t2))" | bc -l)" "$mib"
+line=$(printf '%0.s-' $(seq 78))
+for _ in $(seq 13107); do printf '%s\r\n' "$line"; done > lines.txt
+for _ in $(seq 13107); do echo "@echo ${line:0:73}"; done > lines.vlb
+mib=$(echo "$(stat -c %s lines.txt) / 1048576" | bc -l)
+t0=$(now); printf 'type lines.txt\nexit\n' | "$torvel" "${common[@]}" >/dev/null; t1=$(now)
+cat lines.txt > /dev/null; t2=$(now)
+printf 'lines.vlb\nexit\n' | "$torvel" "${common[@]}" >/dev/null; t3=$(now)
+printf 'console      type %.1f MiB/s   echo lines %.1f MiB/s   cat %.1f MiB/s   (%.2f MiB of lines)\n' \
+  "$(echo "$mib / ($(elapsed $t0 $t1))" | bc -l)" "$(echo "$mib / ($(elapsed $t2 $t3))" | bc -l)" \
+  "$(echo "$mib / ($(elapsed $t1 $t2))" | bc -l)" "$mib"
 bash "$here/type.sh" "$(dirname "$torvel")"
 bash "$here/dir.sh" "$(dirname "$torvel")"
 bash "$here/copy.sh" "$(dirname "$torvel")"

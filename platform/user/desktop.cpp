@@ -3,6 +3,7 @@
 #include "user/desktop.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <thread>
 
@@ -103,11 +104,19 @@ RECT Union(const RECT& a, const RECT& b) {
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-char32_t AnsiChar(unsigned char c) {
-    if (c < 0x20) return c == 0 ? U' ' : char32_t(c);
-    char32_t u = Cp1252ToUnicode(c);
-    return u == 0 ? U'?' : u;
+namespace {
+std::array<char32_t, 256> MakeAnsiCells() {
+    std::array<char32_t, 256> t{};
+    for (int i = 0; i < 256; ++i) {
+        const auto b = static_cast<unsigned char>(i);
+        const char32_t u = b < 0x20 ? (b == 0 ? U' ' : char32_t(b)) : Cp1252ToUnicode(b);
+        t[std::size_t(i)] = u == 0 ? U'?' : u;
+    }
+    return t;
 }
+}  // namespace
+
+const std::array<char32_t, 256> kAnsiCells = MakeAnsiCells();
 
 void DrawText(Surface& s, int col, int row, std::string_view text, std::uint32_t fg, std::uint32_t bg,
               int maxCol) {

@@ -4,6 +4,7 @@
 // is only its front door.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -217,7 +218,9 @@ RECT Union(const RECT& a, const RECT& b);
 int FloorDiv(int a, int b);
 void DrawText(Surface& s, int col, int row, std::string_view cp1252, std::uint32_t fg, std::uint32_t bg,
               int maxCol = 1 << 30);
-char32_t AnsiChar(unsigned char c);
+// The character a cell shows for an ANSI byte; every character drawn passes here.
+extern const std::array<char32_t, 256> kAnsiCells;
+inline char32_t AnsiChar(unsigned char c) { return kAnsiCells[c]; }
 std::string StripAmpersand(std::string_view text, int* mnemonicIndex = nullptr);
 
 // Built-in window classes (controls and dialogs), registered by the desktop.
