@@ -81,11 +81,11 @@ bool FillLists(HWND dialog, const std::string& path) {
         EnterDirectory(saved);
         return false;
     }
-    std::string spec = std::string(name) + ext;
-    if (spec.empty()) spec = "*.*";
-    if (spec.size() > 12) spec.resize(12);
+    std::string pattern = std::string(name) + ext;
+    if (pattern.empty()) pattern = "*.*";
+    if (pattern.size() > 12) pattern.resize(12);
 
-    FillListBox(dialog, kBrowseFiles, Find(spec, dos::kReadOnly | dos::kArchive, false));
+    FillListBox(dialog, kBrowseFiles, Find(pattern, dos::kReadOnly | dos::kArchive, false));
     std::vector<std::string> dirs;
     for (const std::string& d : Find("*.*", dos::kDirectory | dos::kReadOnly | dos::kArchive, true))
         dirs.push_back("[" + d + "]");
@@ -97,8 +97,8 @@ bool FillLists(HWND dialog, const std::string& path) {
     vllib::LowerAZ(current);
     SetDlgItemText(dialog, kBrowseDirText, current.c_str());
 
-    state.fileSpec = spec;
-    std::string shown = spec;
+    state.fileSpec = pattern;
+    std::string shown = pattern;
     vllib::LowerAZ(shown);
     SetDlgItemText(dialog, kBrowseEdit, shown.c_str());
     SelectEdit(dialog);
