@@ -9,6 +9,7 @@
 #include "console/output_device.h"
 #include "console/screen_buffer.h"
 #include "editor/line_editor.h"
+#include "files/text_reader.h"
 #include "interpreter/command_args.h"
 #include "startup/context.h"
 #include "startup/string_list.h"
@@ -134,22 +135,13 @@ void HistoryCommand(CommandArgs& args) {
             return;
         }
         // Lines read before a read error stay in the history.
-        std::string line;
-        char block[4096];
-        for (;;) {
-            dos::Word done = 0;
-            if (dos::Read(handle, block, sizeof block, done) != dos::kOk || done == 0) break;
-            for (dos::Word i = 0; i < done; ++i) {
-                const char c = block[i];
-                if (c == '\n') {
-                    AddLine(history, line.c_str());
-                    line.clear();
-                } else if (c != '\r' && line.size() < 255) {
-                    line += c;  // the rest of a longer line is skipped
-                }
-            }
+        DosTextReader reader(handle);
+        char line[kLineSize];
+        std::size_t length = 0;
+        while (reader.ReadLine(line, kLineSize - 1, length)) {
+            line[length] = 0;
+            AddLine(history, line);
         }
-        if (!line.empty()) AddLine(history, line.c_str());
         dos::Close(handle);
         return;
     }

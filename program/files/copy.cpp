@@ -10,6 +10,7 @@
 #include "files/dos_names.h"
 #include "files/file_ops.h"
 #include "files/file_set.h"
+#include "files/text_reader.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
 #include "startup/context.h"
@@ -78,63 +79,6 @@ std::uint8_t RefusalCode(std::uint16_t dosError) {
 namespace {
 
 constexpr dos::Word kBlock = 5120;
-constexpr char kCtrlZ = 0x1A;
-
-// A source read as DOS text: it ends at its physical end or at the first
-// Ctrl-Z; a line ends at CR LF, LF or a lone CR.
-class TextSource {
-public:
-    explicit TextSource(dos::Handle handle) : handle_(handle) {}
-
-    // The next line into `line`, at most `limit` characters of it (the rest
-    // is skipped); false at the end of the text or on a read error.
-    bool ReadLine(char* line, std::size_t limit, std::size_t& length) {
-        length = 0;
-        if (!Fill() || block_[pos_] == kCtrlZ) return false;
-        while (Fill()) {
-            const char* start = block_ + pos_;
-            const std::size_t avail = used_ - pos_;
-            std::size_t n = 0;
-            while (n < avail && start[n] != '\r' && start[n] != '\n' && start[n] != kCtrlZ) ++n;
-            const std::size_t take = n < limit - length ? n : limit - length;
-            std::memcpy(line + length, start, take);
-            length += take;
-            pos_ += n;
-            if (n == avail) continue;  // the line goes on in the next block
-            const char end = block_[pos_];
-            if (end == kCtrlZ) break;
-            ++pos_;
-            if (end == '\r' && Fill() && block_[pos_] == '\n') ++pos_;
-            break;
-        }
-        return true;
-    }
-
-    bool Failed() const { return failed_; }
-
-private:
-    bool Fill() {
-        if (pos_ < used_) return true;
-        if (finished_) return false;
-        dos::Word done = 0;
-        if (dos::Read(handle_, block_, kBlock, done) != dos::kOk) failed_ = true;
-        if (failed_ || done == 0) {
-            finished_ = true;
-            used_ = pos_ = 0;
-            return false;
-        }
-        used_ = done;
-        pos_ = 0;
-        return true;
-    }
-
-    dos::Handle handle_;
-    bool finished_ = false;
-    bool failed_ = false;
-    std::size_t used_ = 0;
-    std::size_t pos_ = 0;
-    char block_[kBlock];
-};
 
 // The destination of one copy: created, or opened at its end for appending,
 // and put back as it was when the copy does not complete.
@@ -216,7 +160,7 @@ Outcome CopyBinary(CommandArgs& args, dos::Handle source, const char* sourceName
 
 Outcome CopyText(CommandArgs& args, dos::Handle source, const char* sourceName, Destination& dest,
                  const char* destName, char* buffer) {
-    TextSource text(source);
+    DosTextReader text(source, kBlock);
     for (;;) {
         CheckInterrupt(args);
         if (args.status == kStatusInterrupted) return Outcome::Interrupted;

@@ -1,5 +1,5 @@
-// Batch files: one command line per text line (CR LF or LF), at most 255
-// characters each. A line whose first word begins with ":" is a label; goto
+// Batch files: one command line per DOS text line, at most 255 characters
+// each. A line whose first word begins with ":" is a label; goto
 // continues after the label line whose name matches without regard to case.
 // The errorlevel is the status of the last line run. The interrupt key stops
 // the file. Batch files may call each other up to kMaxDepth deep.
@@ -12,6 +12,7 @@
 #include "commands/commands.h"
 #include "console/console_window.h"
 #include "console/messages.h"
+#include "files/text_reader.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
 #include "startup/context.h"
@@ -30,24 +31,10 @@ bool ReadLines(const char* fullName, std::vector<std::string>& lines) {
     AnsiToOem(oem, oem);
     dos::Handle handle;
     if (dos::Open(oem, dos::OpenMode::Read, handle) != dos::kOk) return false;
-    std::string current;
-    char block[4096];
-    for (;;) {
-        dos::Word done = 0;
-        if (dos::Read(handle, block, sizeof block, done) != dos::kOk || done == 0) break;
-        for (dos::Word i = 0; i < done; ++i) {
-            const char c = block[i];
-            if (c == '\n') {
-                lines.push_back(current);
-                current.clear();
-            } else if (c == 0x1A) {
-                break;  // DOS end of text
-            } else if (c != '\r' && current.size() < 255) {
-                current += c;
-            }
-        }
-    }
-    if (!current.empty()) lines.push_back(current);
+    DosTextReader reader(handle);
+    char line[kLineSize];
+    std::size_t length = 0;
+    while (reader.ReadLine(line, kLineSize - 1, length)) lines.emplace_back(line, length);
     dos::Close(handle);
     return true;
 }
