@@ -9,6 +9,7 @@
 #include "console/output_device.h"
 #include "console/screen_buffer.h"
 #include "editor/line_editor.h"
+#include "files/dos_names.h"
 #include "files/text_reader.h"
 #include "interpreter/command_args.h"
 #include "startup/context.h"
@@ -126,9 +127,7 @@ void HistoryCommand(CommandArgs& args) {
             SetStatus(10, name, args);
             return;
         }
-        char oem[80] = {};
-        std::strncpy(oem, name, 79);
-        AnsiToOem(oem, oem);
+        const OemName oem(name);
         dos::Handle handle;
         if (dos::Open(oem, dos::OpenMode::Read, handle) != dos::kOk) {
             SetStatus(10, name, args);

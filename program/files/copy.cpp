@@ -23,11 +23,6 @@ std::uint8_t lastFileOpStatus = 0;
 
 // ---- shared pieces ----
 
-OemName::OemName(const char* ansi) : text{} {
-    std::strncpy(text, ansi, 79);
-    AnsiToOem(text, text);
-}
-
 bool SameFileName(const char* oldName, const char* newName) {
     const std::size_t length = std::strlen(oldName);
     if (std::strcmp(oldName, newName) == 0) return true;

@@ -122,9 +122,7 @@ struct Identity {
 };
 
 bool IdentityOf(const std::string& ansiName, Identity& id) {
-    char oem[80] = {};
-    std::strncpy(oem, ansiName.c_str(), 79);
-    AnsiToOem(oem, oem);
+    const OemName oem(ansiName.c_str());
     return dos::DirectoryIdentity(oem, id.device, id.node);
 }
 
@@ -143,9 +141,7 @@ std::vector<std::string> Subdirectories(const std::string& dir) {
         std::string prefix;
         std::vector<std::string> names;
     } sink{Lowered(dir), {}};
-    char oem[80] = {};
-    std::strncpy(oem, (dir + "*.*").c_str(), 79);
-    AnsiToOem(oem, oem);
+    const OemName oem((dir + "*.*").c_str());
     dos::FindNames(
         oem,
         [](const char* name, bool directory, void* context) {
@@ -211,9 +207,7 @@ int Lister::VolumeLine(const std::string& pattern) {
 
 void Lister::Read(const std::string& path, std::vector<Entry>& entries, bool& denied,
                   std::vector<std::string>* subdirs) {
-    char oem[80] = {};
-    std::strncpy(oem, path.c_str(), 79);
-    AnsiToOem(oem, oem);
+    const OemName oem(path.c_str());
     dos::FindData data;
     dos::Word error = dos::FindFirst(oem, kSearchMask, data);
     denied = error == dos::kAccessDenied;

@@ -27,15 +27,6 @@ private:
     UINT previous_;
 };
 
-// An ANSI name of at most 79 characters in OEM, for DOS.
-struct OemName {
-    explicit OemName(const char* ansi) {
-        std::memcpy(text, ansi, std::min<std::size_t>(std::strlen(ansi), 79));
-        AnsiToOem(text, text);
-    }
-    char text[80] = {};
-};
-
 std::string LowerFullName(const char* name) {
     char work[80] = {};
     std::strncpy(work, name, 79);

@@ -32,6 +32,11 @@ bool IsPlainFile(const std::string& oemName) {
 
 }  // namespace
 
+OemName::OemName(const char* ansi) : text{} {
+    std::strncpy(text, ansi, 79);
+    AnsiToOem(text, text);
+}
+
 void SplitDosName(const char* path, char* dir, char* name, char* ext) {
     char oemDir[68] = {}, oemName[9] = {}, oemExt[5] = {};
     dos::SplitPath(ToOem(path).c_str(), oemDir, oemName, oemExt);

@@ -4,6 +4,14 @@
 
 #include <string>
 
+// A name converted to OEM for DOS, cut to 79 characters.
+struct OemName {
+    explicit OemName(const char* ansi);
+    explicit OemName(const std::string& ansi) : OemName(ansi.c_str()) {}
+    operator const char*() const { return text; }
+    char text[80];
+};
+
 // Directory (67, with its trailing "\" or ":"), name (8), extension (4, with its period).
 void SplitDosName(const char* path, char* dir, char* name, char* ext);
 // The full upper-case name as DOS expands it, at most 79 characters.

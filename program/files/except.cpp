@@ -5,6 +5,7 @@
 
 #include "commands/commands.h"
 #include "console/messages.h"
+#include "files/dos_names.h"
 #include "files/file_set.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
@@ -15,9 +16,7 @@
 namespace {
 
 dos::Word SetAttributes(const std::string& name, dos::Byte attr) {
-    char oem[80] = {};
-    std::strncpy(oem, name.c_str(), 79);
-    AnsiToOem(oem, oem);
+    const OemName oem(name.c_str());
     const dos::Word error = dos::SetAttr(oem, attr);
     dos::ClearDosError();
     return error;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "files/dos_names.h"
+
 struct CommandArgs;
 
 // The result of the last rename, copy or move of one file: 0 or a status.
@@ -29,11 +31,6 @@ bool SameFileName(const char* oldName, const char* newName);
 inline bool IsSwitch(const char* arg) { return arg[0] == '/' || arg[0] == '-'; }
 // The expanded, lower-case form of a pattern, for "File not Found '".
 std::string ExpandedLower(const char* pattern);
-// A name converted to OEM for DOS, cut to 79 characters.
-struct OemName {
-    explicit OemName(const char* ansi);
-    char text[80];
-};
 // "Deleting name", "Renaming old => new" ...: one progress line.
 void PrintProgress(unsigned verbId, const char* first, const char* second);
 // Five blanks, the count and the text of `id`.

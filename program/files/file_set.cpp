@@ -17,9 +17,7 @@ FileSetReader::FileSetReader(const char* pattern) : set_(CreateStringList<FileSe
     char dir[68] = {}, name[9] = {}, ext[5] = {};
     SplitDosName(full.c_str(), dir, name, ext);
     std::string search = std::string(dir) + name + ext;
-    char oem[80] = {};
-    std::strncpy(oem, search.c_str(), 79);
-    AnsiToOem(oem, oem);
+    const OemName oem(search.c_str());
     struct Sink {
         std::string prefix;
         FileSet* set;
@@ -55,9 +53,7 @@ const char* FileSetReader::NextName() {
 }
 
 std::uint8_t AttributesOf(const char* name) {
-    char oem[80] = {};
-    std::strncpy(oem, name, 79);
-    AnsiToOem(oem, oem);
+    const OemName oem(name);
     dos::Byte attr = 0;
     if (dos::GetAttr(oem, attr) != dos::kOk) attr = 0;
     dos::ClearDosError();

@@ -4,6 +4,7 @@
 #include "commands/commands.h"
 #include "console/messages.h"
 #include "console/output_device.h"
+#include "files/dos_names.h"
 #include "files/file_set.h"
 #include "files/text_reader.h"
 #include "interpreter/command_args.h"
@@ -18,9 +19,7 @@ constexpr std::size_t kLineChars = 1024;
 
 // Types one file; the result is the status (0, or 15 when interrupted).
 void TypeFile(const char* name, CommandArgs& args) {
-    char oem[80] = {};
-    std::strncpy(oem, name, 79);
-    AnsiToOem(oem, oem);
+    const OemName oem(name);
     dos::Handle handle = dos::kNoHandle;
     const dos::Word error = dos::Open(oem, dos::OpenMode::Read, handle);
     if (error != dos::kOk) {

@@ -3,6 +3,7 @@
 // continues after the label line whose name matches without regard to case.
 // The errorlevel is the status of the last line run. The interrupt key stops
 // the file. Batch files may call each other up to kMaxDepth deep.
+#include "files/dos_names.h"
 #include "interpreter/batch.h"
 
 #include <cstring>
@@ -26,9 +27,7 @@ constexpr int kMaxDepth = 16;
 int depth = 0;
 
 bool ReadLines(const char* fullName, std::vector<std::string>& lines) {
-    char oem[80] = {};
-    std::strncpy(oem, fullName, 79);
-    AnsiToOem(oem, oem);
+    const OemName oem(fullName);
     dos::Handle handle;
     if (dos::Open(oem, dos::OpenMode::Read, handle) != dos::kOk) return false;
     DosTextReader reader(handle);

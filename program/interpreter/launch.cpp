@@ -18,9 +18,7 @@
 namespace {
 
 void ChangeDirectory(const std::string& dir) {
-    char oem[80] = {};
-    std::strncpy(oem, dir.c_str(), 79);
-    AnsiToOem(oem, oem);
+    const OemName oem(dir.c_str());
     if (dos::ChangeDir(oem) == dos::kOk && oem[1] == ':') {
         const char letter = char(oem[0] & ~0x20);
         if (letter >= 'A' && letter <= 'Z') dos::SetCurrentDrive(dos::Byte(letter - 'A'));
