@@ -14,15 +14,29 @@
 
 namespace test_platform {
 
+// The scratch directory of this process, removed again when the process ends.
+class ScratchDir {
+public:
+    ScratchDir() : path_(std::filesystem::temp_directory_path() / ("vl-unit-" + std::to_string(std::random_device{}()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_ / "windows");
+    }
+    ~ScratchDir() {
+        std::error_code ignored;
+        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 inline const std::filesystem::path& Scratch() {
-    static const std::filesystem::path root = [] {
-        namespace fs = std::filesystem;
-        fs::path dir = fs::temp_directory_path() / ("vl-unit-" + std::to_string(std::random_device{}()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "windows");
-        return dir;
-    }();
-    return root;
+    static const ScratchDir dir;
+    return dir.path();
 }
 
 inline const std::filesystem::path& Up() {
