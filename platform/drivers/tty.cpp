@@ -482,10 +482,12 @@ void TtyDriver::stop() {
 
 }  // namespace
 
-std::unique_ptr<Driver> MakeTtyDriver(const DriverOptions&) {
-    auto driver = std::make_unique<TtyDriver>();
-    if (!driver->start()) return nullptr;
-    return driver;
-}
-
 }  // namespace vlp
+
+// The entry that the platform looks up when it loads this module; the caller
+// owns the driver. Null when no terminal can be used.
+extern "C" __attribute__((visibility("default"))) vlp::Driver* VlTtyDriverCreate(const vlp::DriverOptions*) {
+    auto driver = std::make_unique<vlp::TtyDriver>();
+    if (!driver->start()) return nullptr;
+    return driver.release();
+}
