@@ -127,7 +127,6 @@ void ConsoleWindow::CloseConsole() {
     if (ISWINDOWSSHELL(ctx.previousInstance) && !PROMPTENDWINDOWS(window_)) return;
     ctx.screen->Release();
     PostQuitMessage(0);
-    created_ = false;
     closing_ = true;
 }
 
@@ -254,7 +253,6 @@ LRESULT ConsoleWindow::Handle(HWND window, UINT message, WPARAM wParam, LPARAM l
     ScreenBuffer& screen = *ctx.screen;
     switch (message) {
         case WM_CREATE:
-            created_ = true;
             screen.AttachWindow(window);
             screen.Allocate();
             break;

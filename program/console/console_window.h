@@ -48,7 +48,6 @@ private:
     void SizeLimits(MINMAXINFO& info);
 
     HWND window_ = 0;
-    bool created_ = false;
     bool closing_ = false;
     bool focused_ = false;
     bool reading_ = false;
