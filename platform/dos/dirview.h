@@ -48,6 +48,7 @@ public:
     // `error` set to the errno when the directory cannot be read.
     std::shared_ptr<const DirView> Get(const std::string& hostDir, const struct stat& st, int& error);
     void Invalidate(const std::string& hostDir);
+    bool Holds(const std::string& hostDir) const { return slots_.count(hostDir) != 0; }
     // The program has just created `host` in `hostDir`, whose view was current
     // before: the view takes the new name in place of a new listing, so that
     // filling a directory with many files does not list it again every time.

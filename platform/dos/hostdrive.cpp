@@ -1,5 +1,7 @@
 // A drive whose root is a host directory, seen through the 8.3 view.
+#include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -129,6 +131,29 @@ public:
         return ResolveDir(dir, dir.size(), host, st);
     }
 
+    // The host entry that a plain 8.3 name (no wildcards, no alias mark, ASCII)
+    // stands for in `hostDir`: among the names that show as that name, the
+    // first in bytewise order claims it, as the full view would assign. False
+    // when the name does not qualify or the directory cannot be read; `host`
+    // is left empty when nothing matches.
+    static bool FindFittingName(const std::string& hostDir, const std::string& pattern, std::string& host) {
+        if (pattern.empty() || HasWildcards(pattern) || pattern.find('~') != std::string::npos) return false;
+        for (const char c : pattern)
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
+        const std::string wanted = OemUpper(pattern);
+        if (FittingDosName(pattern) != wanted) return false;
+        DIR* dir = opendir(hostDir.c_str());
+        if (!dir) return false;
+        host.clear();
+        while (const dirent* d = readdir(dir)) {
+            if (strcasecmp(d->d_name, pattern.c_str()) != 0) continue;
+            if (FittingDosName(d->d_name) != wanted) continue;
+            if (host.empty() || std::string_view(d->d_name) < host) host = d->d_name;
+        }
+        closedir(dir);
+        return true;
+    }
+
     Word StartSearch(const DosPath& dir, const std::string& pattern, Byte attr,
                      std::unique_ptr<Search>& search) override {
         std::string host;
@@ -139,7 +164,13 @@ public:
         bool root = dir.empty();
         if ((attr & dos::kVolumeId) && root && !label_.empty() && MatchFcb(fcb, label_))
             found.push_back({Candidate::Label, {}, label_});
-        if (attr != dos::kVolumeId) {
+        std::string exact;
+        if (attr != dos::kVolumeId && !(attr & dos::kDirectory) && !cache_.Holds(host) &&
+            FindFittingName(host, pattern, exact)) {
+            // A plain name looked for in a directory not listed yet, such as a
+            // program searched along PATH: one pass over the names, no aliases.
+            if (!exact.empty()) found.push_back({Candidate::Entry, exact, OemUpper(pattern)});
+        } else if (attr != dos::kVolumeId) {
             int error = 0;
             auto view = cache_.Get(host, st, error);
             if (!view) return ErrorFromErrno(error, dos::kPathNotFound);
@@ -378,6 +409,14 @@ public:
         for (const std::string& part : parts) {
             struct stat st {};
             if (::stat(cur.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+            // A name that fits 8.3 and claims it shows as itself: one pass over
+            // the directory's names instead of its whole view with aliases.
+            std::string claimant;
+            if (!cache_.Holds(cur) && FindFittingName(cur, part, claimant) && claimant == part) {
+                out.push_back(OemUpper(part));
+                cur = Join(cur, part);
+                continue;
+            }
             int error = 0;
             auto view = cache_.Get(cur, st, error);
             if (!view) return std::nullopt;
