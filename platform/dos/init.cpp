@@ -9,7 +9,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <set>
+#include <string>
 
 #include "dos/names.h"
 #include "dos/state.h"
@@ -74,10 +77,18 @@ void InitDos(const std::vector<DriveMapping>& mappings, const std::optional<std:
     s.searches.Clear();
     std::array<std::string, 26> roots, labels;
     roots[2] = "/";
+    // Only the keys the section holds are read, not 52 possible ones.
+    std::set<std::string> keys;
+    {
+        char list[4096] = {};
+        GetPrivateProfileString("drives", nullptr, "", list, sizeof list, "SYSTEM.INI");
+        for (const char* k = list; *k != 0; k += std::strlen(k) + 1) keys.insert(dosfs::OemUpper(k));
+    }
     for (int d = 0; d < 26; ++d) {
         std::string letter(1, char('A' + d));
-        if (std::string dir = ProfileValue(letter.c_str()); !dir.empty()) roots[d] = dir;
-        labels[d] = ProfileValue((letter + "label").c_str());
+        if (keys.count(letter) != 0)
+            if (std::string dir = ProfileValue(letter.c_str()); !dir.empty()) roots[d] = dir;
+        if (keys.count(letter + "LABEL") != 0) labels[d] = ProfileValue((letter + "label").c_str());
     }
     for (const DriveMapping& m : mappings)
         if (m.drive >= 0 && m.drive < 26 && !m.hostDir.empty()) roots[m.drive] = m.hostDir;
