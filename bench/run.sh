@@ -12,9 +12,10 @@ common=(--driver=headless --windir="$work/windows" --drive=C:"$work")
 now() { date +%s.%N; }
 elapsed() { echo "$2 - $1" | bc -l; }
 
-# Start to exit, headless, against bash -c exit.
+# Start to exit, headless, against bash -c exit. The drives are the default
+# ones (C: is the host root), so the start-up searches autoexec.vlb along PATH.
 runs=50
-t0=$(now); for _ in $(seq $runs); do printf 'exit\n' | "$torvel" "${common[@]}" >/dev/null; done; t1=$(now)
+t0=$(now); for _ in $(seq $runs); do printf 'exit\n' | "$torvel" --driver=headless --windir="$work/windows" >/dev/null; done; t1=$(now)
 for _ in $(seq $runs); do printf 'exit\n' | bash -c exit; done; t2=$(now)
 printf 'start-exit   torvel %.2f ms   bash %.2f ms   (mean of %d)\n' \
   "$(echo "($(elapsed $t0 $t1)) * 1000 / $runs" | bc -l)" "$(echo "($(elapsed $t1 $t2)) * 1000 / $runs" | bc -l)" $runs
