@@ -559,3 +559,38 @@ TEST_F(DosDrive, CreatedNamesShowAsAFreshListingWould) {
     Init();  // a new start lists every directory afresh
     EXPECT_EQ(Find("d:\\*.*", kAnyFile & ~kVolumeId), now);
 }
+
+// A plain name looked up in a directory that was never listed takes a short
+// way; it must find what the full view finds, also among names that differ
+// only in case.
+TEST_F(DosDrive, PlainNamesFindWhatTheListingShows) {
+    fs::create_directories(root_ / "d");
+    std::ofstream(root_ / "d" / "README.TXT") << "upper";
+    std::ofstream(root_ / "d" / "readme.txt") << "lower";
+    std::ofstream(root_ / "d" / "Notes.Txt") << "notes";
+    struct Case {
+        const char* pattern;
+        const char* found;  // the DOS name found, or null for none
+        const char* text;   // what opening it reads
+    } cases[] = {
+        {"d:\\d\\readme.txt", "README.TXT", "upper"},
+        {"d:\\d\\NOTES.TXT", "NOTES.TXT", "notes"},
+        {"d:\\d\\missing.txt", nullptr, nullptr},
+        {"d:\\d\\README~1.TXT", "README~1.TXT", "lower"},
+    };
+    for (const Case& c : cases) {
+        Init();  // nothing listed yet
+        FindData data;
+        const Word e = FindFirst(c.pattern, kArchive, data);
+        if (c.found == nullptr) {
+            EXPECT_EQ(e, kNoMoreFiles) << c.pattern;
+            continue;
+        }
+        ASSERT_EQ(e, kOk) << c.pattern;
+        EXPECT_STREQ(data.name, c.found) << c.pattern;
+        FindClose(data);
+        EXPECT_EQ(ReadAll(c.pattern), c.text) << c.pattern;
+    }
+    Init();
+    EXPECT_EQ(Find("d:\\d\\*.*", kArchive), (std::vector<std::string>{"NOTES.TXT", "README.TXT", "README~1.TXT"}));
+}
