@@ -87,12 +87,8 @@ void AttribCommand(CommandArgs& args) {
         SetStatus(10, full.c_str(), args);
         return;
     }
-    while (args.status == 0) {
-        char name[80] = {};
-        std::strncpy(name, set.NextName(), 79);
-        if (name[0] == 0) break;
-        CheckInterrupt(args);
-        if (args.status != 0) break;
+    char name[80] = {};
+    while (set.NextToActOn(args, name)) {
         if ((AttributesOf(name) & dos::kDirectory) && dCount % 2 == 0) continue;
         HandleName(name, args);
     }

@@ -7,6 +7,7 @@
 #include "commands/commands.h"
 #include "console/console_window.h"
 #include "console/messages.h"
+#include "files/critical_errors.h"
 #include "files/dos_names.h"
 #include "files/file_ops.h"
 #include "files/file_set.h"
@@ -256,9 +257,10 @@ void SplitPlusSigns(CommandArgs& args) {
 
 std::uint8_t CopyOneFile(CommandArgs& args, const char* source, const char* dest, bool textMode, bool concatenate) {
     lastFileOpStatus = 0;
-    SetErrorMode(1);
-    CopyFile(args, source, dest, textMode, concatenate);
-    SetErrorMode(0);
+    {
+        const CriticalErrorsOff criticalErrorsOff;
+        CopyFile(args, source, dest, textMode, concatenate);
+    }
     return lastFileOpStatus;
 }
 

@@ -70,12 +70,8 @@ bool DeletePatternFiles(const std::string& pattern, bool prompt, CommandArgs& ar
         return true;
     }
     std::uint32_t count = 0;
-    while (args.status == 0) {
-        char name[80] = {};
-        std::strncpy(name, set.NextName(), 79);
-        if (name[0] == 0) break;
-        CheckInterrupt(args);
-        if (args.status != 0) break;  // the interrupt key ends the walk before this file
+    char name[80] = {};
+    while (set.NextToActOn(args, name)) {
         const std::uint8_t attr = AttributesOf(name);
         if (attr & dos::kDirectory) continue;
         if (attr & (dos::kHidden | dos::kSystem)) {

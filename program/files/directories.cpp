@@ -5,6 +5,7 @@
 
 #include "commands/commands.h"
 #include "console/messages.h"
+#include "files/critical_errors.h"
 #include "files/dos_names.h"
 #include "files/file_set.h"
 #include "interpreter/command_args.h"
@@ -14,18 +15,6 @@
 #include "vlplatform/windows.h"
 
 namespace {
-
-// A drive that is not ready fails the call instead of showing the critical-error box.
-class CriticalErrorsOff {
-public:
-    CriticalErrorsOff() : previous_(SetErrorMode(SEM_FAILCRITICALERRORS)) {}
-    ~CriticalErrorsOff() { SetErrorMode(previous_); }
-    CriticalErrorsOff(const CriticalErrorsOff&) = delete;
-    CriticalErrorsOff& operator=(const CriticalErrorsOff&) = delete;
-
-private:
-    UINT previous_;
-};
 
 std::string LowerFullName(const char* name) {
     char work[80] = {};
@@ -71,12 +60,8 @@ void RdCommand(CommandArgs& args) {
             SetStatus(11, LowerFullName(args.Arg(i)).c_str(), args);
             continue;
         }
-        while (args.status == 0) {
-            char name[80] = {};
-            std::strncpy(name, set.NextName(), 79);
-            if (name[0] == 0) break;
-            CheckInterrupt(args);
-            if (args.status != 0) break;
+        char name[80] = {};
+        while (set.NextToActOn(args, name)) {
             if (AttributesOf(name) & dos::kDirectory) RemoveOne(name, args);
         }
     }

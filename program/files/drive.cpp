@@ -4,26 +4,11 @@
 
 #include "commands/commands.h"
 #include "console/messages.h"
+#include "files/critical_errors.h"
 #include "interpreter/command_args.h"
 #include "startup/text.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/windows.h"
-
-namespace {
-
-// A drive that is not ready fails the call instead of showing the critical-error box.
-class CriticalErrorsOff {
-public:
-    CriticalErrorsOff() : previous_(SetErrorMode(SEM_FAILCRITICALERRORS)) {}
-    ~CriticalErrorsOff() { SetErrorMode(previous_); }
-    CriticalErrorsOff(const CriticalErrorsOff&) = delete;
-    CriticalErrorsOff& operator=(const CriticalErrorsOff&) = delete;
-
-private:
-    UINT previous_;
-};
-
-}  // namespace
 
 void ChangeDrive(CommandArgs& args) {
     CriticalErrorsOff criticalErrorsOff;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "files/dos_names.h"
+#include "interpreter/command_args.h"
+#include "interpreter/process_line.h"
 #include "startup/text.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/windows.h"
@@ -50,6 +52,15 @@ const char* FileSetReader::NextName() {
     ++set_->readPosition;
     if (std::uint32_t(set_->readPosition) > set_->count || set_->count == 0) return "";
     return Next(*set_);
+}
+
+bool FileSetReader::NextToActOn(CommandArgs& args, char (&name)[80]) {
+    if (args.status != 0) return false;
+    std::strncpy(name, NextName(), 79);
+    name[79] = 0;
+    if (name[0] == 0) return false;
+    CheckInterrupt(args);
+    return args.status == 0;
 }
 
 std::uint8_t AttributesOf(const char* name) {

@@ -7,6 +7,8 @@
 
 #include "startup/string_list.h"
 
+struct CommandArgs;
+
 // A set built from a pattern as typed; an unmatched pattern, a reserved device
 // name or a bare directory ending in "\" give an empty set.
 class FileSetReader {
@@ -19,6 +21,10 @@ public:
     std::uint32_t Count() const { return set_->count; }
     // The next name in order; after the last one, and for ever after, an empty text.
     const char* NextName();
+    // The walk the file commands share: the next name into `name`, after the
+    // poll of the interrupt key; false once the set is used up or the
+    // command's status is no longer 0 (the interrupt key sets it to 15).
+    bool NextToActOn(CommandArgs& args, char (&name)[80]);
 
 private:
     FileSet* set_;

@@ -56,12 +56,8 @@ void MoveCommand(CommandArgs& args) {
     }
     const char* destArg = args.count > 2 ? args.Arg(2) : ".";
     std::uint32_t count = 0;
-    while (args.status == 0) {
-        char name[80] = {};
-        std::strncpy(name, set.NextName(), 79);
-        if (name[0] == 0) break;
-        CheckInterrupt(args);
-        if (args.status != 0) break;  // the interrupt key ends the walk before this file
+    char name[80] = {};
+    while (set.NextToActOn(args, name)) {
         if (AttributesOf(name) & dos::kDirectory) continue;
         char dest[80] = {};
         std::strncpy(dest, MATCHWILDARG(name, destArg), 79);

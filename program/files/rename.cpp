@@ -41,12 +41,8 @@ void RenCommand(CommandArgs& args) {
         return;
     }
     std::uint32_t count = 0;
-    while (args.status == 0) {
-        char name[80] = {};
-        std::strncpy(name, set.NextName(), 79);
-        if (name[0] == 0) break;
-        CheckInterrupt(args);
-        if (args.status != 0) break;  // the interrupt key ends the walk before this file
+    char name[80] = {};
+    while (set.NextToActOn(args, name)) {
         // The new name lies in the old one's directory: the file is renamed in
         // place wherever the current directory is.
         char dir[68] = {};

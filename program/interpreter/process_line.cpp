@@ -7,6 +7,7 @@
 #include "console/messages.h"
 #include "console/output_device.h"
 #include "editor/history.h"
+#include "files/critical_errors.h"
 #include "editor/line_editor.h"
 #include "interpreter/command_args.h"
 #include "interpreter/dispatch.h"
@@ -16,14 +17,6 @@
 
 namespace {
 
-// Windows shows no critical-error box while a command is prepared and run.
-class CriticalErrorsOff {
-public:
-    CriticalErrorsOff() { SetErrorMode(SEM_FAILCRITICALERRORS); }
-    ~CriticalErrorsOff() { SetErrorMode(0); }
-    CriticalErrorsOff(const CriticalErrorsOff&) = delete;
-    CriticalErrorsOff& operator=(const CriticalErrorsOff&) = delete;
-};
 
 void RunCommand(char* line, std::size_t& scan, CommandArgs& args) {
     if (char* separator = std::strchr(line + scan, args.separator)) {
