@@ -22,15 +22,6 @@ struct BrowserState {
     std::string result;
 } state;
 
-std::string CurrentDirectory() {
-    char dir[65] = {};
-    dos::GetCurrentDir(0, dir);
-    std::string text(1, char('A' + dos::CurrentDrive()));
-    text += ":\\";
-    text += dir;
-    return vllib::ToAnsi(text);
-}
-
 // Switches drive and directory; false when either is refused.
 bool EnterDirectory(const std::string& dir) {
     std::string target = dir;
@@ -76,7 +67,7 @@ void SelectEdit(HWND dialog) { SendDlgItemMessage(dialog, kBrowseEdit, EM_SETSEL
 bool FillLists(HWND dialog, const std::string& path) {
     char dir[68] = {}, name[9] = {}, ext[5] = {};
     dos::SplitPath(path.c_str(), dir, name, ext);
-    std::string saved = CurrentDirectory();
+    std::string saved = vllib::CurrentDirectory();
     if (dir[0] && !EnterDirectory(dir)) {
         EnterDirectory(saved);
         return false;
@@ -93,7 +84,7 @@ bool FillLists(HWND dialog, const std::string& path) {
         if (dos::DriveExists(drive)) dirs.push_back(std::string("[-") + char('a' + drive) + "-]");
     FillListBox(dialog, kBrowseDirs, dirs);
 
-    std::string current = CurrentDirectory();
+    std::string current = vllib::CurrentDirectory();
     vllib::LowerAZ(current);
     SetDlgItemText(dialog, kBrowseDirText, current.c_str());
 
@@ -204,7 +195,7 @@ BOOL BrowserProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 BYTE DOBROWSE(HWND window) {
-    std::string remembered = CurrentDirectory();
+    std::string remembered = vllib::CurrentDirectory();
     state = BrowserState{};
     state.startPath = remembered.back() == '\\' ? remembered + "*.*" : remembered + "\\*.*";
 

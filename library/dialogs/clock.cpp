@@ -32,15 +32,6 @@ std::string DateText() {
     return text;
 }
 
-std::string CurrentDirectory() {
-    char dir[65] = {};
-    dos::GetCurrentDir(0, dir);
-    std::string text(1, char('A' + dos::CurrentDrive()));
-    text += ":\\";
-    text += dir;
-    return vllib::ToAnsi(text);
-}
-
 }  // namespace
 
 void GETCURTIME(char* buffer) { vllib::CopyText(buffer, TimeText(), 11); }
@@ -53,10 +44,10 @@ void SETTITLE(BYTE mode, HWND window) {
         std::string suffix;
         switch (mode) {
             case 1:
-                suffix = CurrentDirectory();
+                suffix = vllib::CurrentDirectory();
                 vllib::LowerAZ(suffix);
                 break;
-            case 2: suffix = CurrentDirectory(); break;
+            case 2: suffix = vllib::CurrentDirectory(); break;
             case 3: suffix = DateText(); break;
             case 4: suffix = TimeText(); break;
             case 5: suffix = DateText() + " " + TimeText(); break;

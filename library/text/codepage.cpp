@@ -2,6 +2,7 @@
 #include <string>
 
 #include "text/textutil.h"
+#include "vlplatform/dos.h"
 #include "vlplatform/windows.h"
 
 namespace vllib {
@@ -18,6 +19,15 @@ std::string ToAnsi(const std::string& oem) {
     OemToAnsi(oem.c_str(), out.data());
     out.resize(oem.size());
     return out;
+}
+
+std::string CurrentDirectory() {
+    char dir[65] = {};
+    dos::GetCurrentDir(0, dir);
+    std::string text(1, char('A' + dos::CurrentDrive()));
+    text += ":\\";
+    text += dir;
+    return ToAnsi(text);
 }
 
 }  // namespace vllib

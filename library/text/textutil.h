@@ -31,6 +31,8 @@ inline void CopyText(char* dst, const std::string& src, std::size_t limit) {
 // The DOS side sees OEM names of at most 79 characters.
 std::string ToOem(const std::string& ansi);
 std::string ToAnsi(const std::string& oem);
+// The current directory of the current drive, "C:\\WORK", as DOS gives it.
+std::string CurrentDirectory();
 
 // Loads a string of the library's table with the LoadString limit `size`.
 std::string LoadLibraryString(unsigned id, int size = 80);
