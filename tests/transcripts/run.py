@@ -17,6 +17,10 @@ A .t file holds cases. Each case starts with a line "=== name" and has:
   @many DIR N PATTERN N empty files in DIR, named PATTERN % i for i = 1..N
                       (for example "@many big 600 f%03d.txt")
   @symlink PATH TARGET  a symbolic link PATH pointing at TARGET (as written)
+  @hardlink PATH TARGET a hard link PATH to the fixture TARGET (both in the
+                      scratch directory)
+  @fifo PATH          a named pipe
+  @exists PATH        after the run, PATH exists (a file, directory or link)
   @touch PATH YYYY-MM-DDTHH:MM  the fixture's modification time, local time
                       (applied after every fixture is made)
   @touchall YYYY-MM-DDTHH:MM  the same for every entry of the scratch
@@ -151,6 +155,15 @@ def run_case(torvel, case):
                 full = os.path.join(scratch, name)
                 os.makedirs(os.path.dirname(full), exist_ok=True)
                 os.symlink(target, full)
+            elif word == "@hardlink":
+                name, _, target = rest.partition(" ")
+                full = os.path.join(scratch, name)
+                os.makedirs(os.path.dirname(full), exist_ok=True)
+                os.link(os.path.join(scratch, target), full)
+            elif word == "@fifo":
+                full = os.path.join(scratch, rest)
+                os.makedirs(os.path.dirname(full), exist_ok=True)
+                os.mkfifo(full)
             elif word == "@touch":
                 name, _, when = rest.partition(" ")
                 stamp = time.mktime(time.strptime(when, "%Y-%m-%dT%H:%M"))
@@ -183,7 +196,7 @@ def run_case(torvel, case):
                 args = [a for a in args if not a.startswith("--screen=")] + ["--screen=" + rest]
             elif word == "@status":
                 status = int(rest)
-            elif word in ("@has", "@absent"):
+            elif word in ("@has", "@absent", "@exists"):
                 checks.append((word, rest))
             else:
                 raise SystemExit("unknown directive " + d)
@@ -233,8 +246,11 @@ def run_case(torvel, case):
             name, _, text = rest.partition(" ")
             full = os.path.join(scratch, name)
             if word == "@absent":
-                if os.path.exists(full):
+                if os.path.lexists(full):
                     problems.append(name + " exists")
+            elif word == "@exists":
+                if not os.path.lexists(full):
+                    problems.append(name + " does not exist")
             else:
                 try:
                     with open(full, "rb") as f:
