@@ -4,4 +4,7 @@
 
 struct CommandArgs;
 
-void RunBatchFile(const char* fullName, CommandArgs& args);
+// Runs the file `fullName` for the command in `args`; the file's parameters
+// are the words of that command from argument `firstWord` on (%0% is that
+// word itself).
+void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args);
