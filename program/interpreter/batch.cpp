@@ -28,7 +28,8 @@
 // Nesting: batch files may call each other, and themselves, up to kMaxDepth
 // deep. The call past the bound reports "Insufficient Memory" (status 20)
 // once, and every file of the chain stops. The interrupt key (status 15) and
-// exit stop the whole chain too.
+// exit stop the whole chain too; each of the three leaves its status as the
+// errorlevel.
 #include "interpreter/batch.h"
 
 #include <cstring>
@@ -67,43 +68,6 @@ std::string LabelOf(const char* line) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// DOS users write %1 and %*; the one marker language closes every marker with
-// a second "%". This adds that sign after a marker of digits, digits and "*",
-// or a lone "*" that lacks it, and changes nothing else: "%%" stays an escape,
-// and a name marker is passed over up to its closing sign, so its "%" is never
-// taken for an opening one. So "%1 %2" reads as "%1% %2%", while "%1%2" is
-// argument 1 followed by "2", as in an alias.
-std::string CloseDosMarkers(const char* line) {
-    std::string out;
-    const std::size_t length = std::strlen(line);
-    std::size_t i = 0;
-    while (i < length) {
-        if (line[i] != '%') {
-            out += line[i++];
-            continue;
-        }
-        if (line[i + 1] == '%') {
-            out += "%%";
-            i += 2;
-            continue;
-        }
-        std::size_t j = i + 1;
-        while (IsDigit(line[j])) ++j;
-        if (line[j] == '*') ++j;
-        if (j > i + 1) {
-            out.append(line + i, j - i);
-            out += '%';
-            i = line[j] == '%' ? j + 1 : j;
-            continue;
-        }
-        const char* close = std::strchr(line + i + 1, '%');
-        const std::size_t end = close ? std::size_t(close - line) + 1 : length;
-        out.append(line + i, end - i);
-        i = end;
-    }
-    return out;
-}
 
 // One batch file being read: its name, and the open file with the reader's
 // position in it.
@@ -165,6 +129,43 @@ std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, CommandArg
 }
 
 }  // namespace
+
+// DOS users write %1 and %*; the one marker language closes every marker with
+// a second "%". This adds that sign after a marker of digits, digits and "*",
+// or a lone "*" that lacks it, and changes nothing else: "%%" stays an escape,
+// and a name marker is passed over up to its closing sign, so its "%" is never
+// taken for an opening one. So "%1 %2" reads as "%1% %2%", while "%1%2" is
+// argument 1 followed by "2", as in an alias.
+std::string CloseDosMarkers(const char* line) {
+    std::string out;
+    const std::size_t length = std::strlen(line);
+    std::size_t i = 0;
+    while (i < length) {
+        if (line[i] != '%') {
+            out += line[i++];
+            continue;
+        }
+        if (line[i + 1] == '%') {
+            out += "%%";
+            i += 2;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (IsDigit(line[j])) ++j;
+        if (line[j] == '*') ++j;
+        if (j > i + 1) {
+            out.append(line + i, j - i);
+            out += '%';
+            i = line[j] == '%' ? j + 1 : j;
+            continue;
+        }
+        const char* close = std::strchr(line + i + 1, '%');
+        const std::size_t end = close ? std::size_t(close - line) + 1 : length;
+        out.append(line + i, end - i);
+        i = end;
+    }
+    return out;
+}
 
 void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
     Context& ctx = Ctx();
