@@ -16,15 +16,15 @@ constexpr int kLastEntry = 128;
 // would expand for ever; past this many replacements the substitution fails.
 constexpr int kReplacementLimit = 1000;
 
-// Reads a run of digits; false when it is not one or its value passes 128.
+// Reads a marker's number as TEXT2WORD reads numbers (16 bits, wrapping at
+// 65536, as everywhere else in the program); false when it is no run of
+// digits or its value passes 128.
 bool EntryNumber(const std::string& digits, int& value) {
     if (!ISSTRNUMERIC(digits.c_str())) return false;
-    value = 0;
-    for (char c : digits) {
-        value = value * 10 + (c - '0');
-        if (value > kLastEntry) return false;
-    }
-    return true;
+    WORD word = 0;
+    TEXT2WORD(word, digits.c_str());
+    value = word;
+    return value <= kLastEntry;
 }
 
 // The VariableList through the program's record layout: a ring whose first

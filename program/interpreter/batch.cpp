@@ -1,22 +1,50 @@
-// Batch files: one command line per DOS text line, at most 255 characters
-// each. A line whose first word begins with ":" is a label; goto
-// continues after the label line whose name matches without regard to case.
-// The errorlevel is the status of the last line run. The interrupt key stops
-// the file. Batch files may call each other up to kMaxDepth deep.
-#include "files/dos_names.h"
+// Batch files.
+//
+// Lines: one command line per DOS text line, at most 255 characters (the rest
+// of a longer line is skipped). The file is read as it runs, one line at a
+// time, so its length costs no memory; goto opens it again and looks for the
+// label from the start.
+//
+// Labels: a line whose first word begins with ":" defines the label after the
+// colon. "goto name" and "goto :name" continue after the first line defining
+// name, compared without regard to case. A missing label reports "Label not
+// Found" (status 200, which also becomes the errorlevel) and ends the file.
+//
+// Parameters: before a line runs, PARMSUB replaces its markers exactly as in
+// an alias definition: %0% the word that named the file, %1% to %128% its
+// arguments (nothing for a missing one), %*% and %n*% runs of them, %name% a
+// variable, %% one percent sign. A DOS-style marker without its closing sign,
+// %1 or %* or %2*, is closed first (CloseDosMarkers). A line with an invalid
+// marker runs nothing and reports "Invalid parameter substitution" (220).
+//
+// Errorlevel: it follows the commands that report a status, not the lines that
+// only steer the file. A line sets it to the line's status when it ran such a
+// command (anything but goto, if, pause, rem and a label) or when it failed
+// (status not 0). An empty line, a label, rem, pause, goto and an if whose
+// condition does not hold leave it as it was; an if whose condition holds
+// passes on its command's status. Calling another batch file leaves the
+// errorlevel that file's lines set.
+//
+// Nesting: batch files may call each other, and themselves, up to kMaxDepth
+// deep. The call past the bound reports "Insufficient Memory" (status 20)
+// once, and every file of the chain stops. The interrupt key (status 15) and
+// exit stop the whole chain too; each of the three leaves its status as the
+// errorlevel.
 #include "interpreter/batch.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "commands/commands.h"
 #include "console/console_window.h"
 #include "console/messages.h"
+#include "files/dos_names.h"
 #include "files/text_reader.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
 #include "startup/context.h"
+#include "startup/string_list.h"
 #include "startup/text.h"
 #include "vlplatform/dos.h"
 #include "vllib/vllib.h"
@@ -24,77 +52,169 @@
 namespace {
 
 constexpr int kMaxDepth = 16;
+// Small blocks: a batch file per nesting level is read through one.
+constexpr std::size_t kBlockSize = 4096;
 int depth = 0;
-
-bool ReadLines(const char* fullName, std::vector<std::string>& lines) {
-    const OemName oem(fullName);
-    dos::Handle handle;
-    if (dos::Open(oem, dos::OpenMode::Read, handle) != dos::kOk) return false;
-    DosTextReader reader(handle);
-    char line[kLineSize];
-    std::size_t length = 0;
-    while (reader.ReadLine(line, kLineSize - 1, length)) lines.emplace_back(line, length);
-    dos::Close(handle);
-    return true;
-}
+// Set when a call passed the nesting bound; every file of the chain stops.
+bool chainStopped = false;
 
 // The label that a line defines, or "" when it is no label line.
-std::string LabelOf(const std::string& line) {
-    std::size_t i = 0;
-    while (i < line.size() && ISSPACECHAR(line[i])) ++i;
-    if (i >= line.size() || line[i] != ':') return {};
-    std::size_t end = ++i;
-    while (end < line.size() && !ISSPACECHAR(line[end])) ++end;
-    return line.substr(i, end - i);
+std::string LabelOf(const char* line) {
+    while (*line != 0 && ISSPACECHAR(*line)) ++line;
+    if (*line != ':') return {};
+    const char* end = ++line;
+    while (*end != 0 && !ISSPACECHAR(*end)) ++end;
+    return std::string(line, end);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// One batch file being read: its name, and the open file with the reader's
+// position in it.
+class BatchFile {
+public:
+    explicit BatchFile(const char* fullName) : name_(fullName) {}
+    ~BatchFile() { Close(); }
+    BatchFile(const BatchFile&) = delete;
+    BatchFile& operator=(const BatchFile&) = delete;
+
+    bool Open() {
+        Close();
+        if (dos::Open(name_, dos::OpenMode::Read, handle_) != dos::kOk) {
+            handle_ = dos::kNoHandle;
+            return false;
+        }
+        reader_.emplace(handle_, kBlockSize);
+        return true;
+    }
+
+    // The next line, NUL-terminated, into `line` (kLineSize bytes); false at the end.
+    bool Next(char* line) {
+        std::size_t length = 0;
+        if (!reader_ || !reader_->ReadLine(line, kLineSize - 1, length)) return false;
+        line[length] = 0;
+        return true;
+    }
+
+    // Reads from the start up to the line that defines `label`: false when no
+    // line does (the file is then at its end).
+    bool FindLabel(const std::string& label) {
+        char line[kLineSize];
+        while (!label.empty() && Next(line))
+            if (EqualsNoCase(LabelOf(line).c_str(), label.c_str())) return true;
+        return false;
+    }
+
+private:
+    void Close() {
+        reader_.reset();
+        if (handle_ != dos::kNoHandle) dos::Close(handle_);
+        handle_ = dos::kNoHandle;
+    }
+
+    OemName name_;
+    dos::Handle handle_ = dos::kNoHandle;
+    std::optional<DosTextReader> reader_;
+};
+
+// Runs one line of the file with its markers replaced; returns the line's status.
+std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, CommandArgs& lineArgs) {
+    char line[kLineSize] = {};
+    std::strncpy(line, CloseDosMarkers(text).c_str(), kLineSize - 1);
+    if (PARMSUB(line, words, Ctx().variables) != 1) {
+        SetStatus(29, text, lineArgs);
+        return lineArgs.status;
+    }
+    return ProcessLine(line, lineArgs);
 }
 
 }  // namespace
 
-void RunBatchFile(const char* fullName, CommandArgs& args) {
+// DOS users write %1 and %*; the one marker language closes every marker with
+// a second "%". This adds that sign after a marker of digits, digits and "*",
+// or a lone "*" that lacks it, and changes nothing else: "%%" stays an escape,
+// and a name marker is passed over up to its closing sign, so its "%" is never
+// taken for an opening one. So "%1 %2" reads as "%1% %2%", while "%1%2" is
+// argument 1 followed by "2", as in an alias.
+std::string CloseDosMarkers(const char* line) {
+    std::string out;
+    const std::size_t length = std::strlen(line);
+    std::size_t i = 0;
+    while (i < length) {
+        if (line[i] != '%') {
+            out += line[i++];
+            continue;
+        }
+        if (line[i + 1] == '%') {
+            out += "%%";
+            i += 2;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (IsDigit(line[j])) ++j;
+        if (line[j] == '*') ++j;
+        if (j > i + 1) {
+            out.append(line + i, j - i);
+            out += '%';
+            i = line[j] == '%' ? j + 1 : j;
+            continue;
+        }
+        const char* close = std::strchr(line + i + 1, '%');
+        const std::size_t end = close ? std::size_t(close - line) + 1 : length;
+        out.append(line + i, end - i);
+        i = end;
+    }
+    return out;
+}
+
+void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
     Context& ctx = Ctx();
-    std::vector<std::string> lines;
-    if (!ReadLines(fullName, lines)) {
+    if (depth >= kMaxDepth) {
+        SetStatus(3, "", args);
+        chainStopped = true;
+        return;
+    }
+    BatchFile file(fullName);
+    if (!file.Open()) {
         SetStatus(10, fullName, args);
         return;
     }
-    if (depth >= kMaxDepth) {
-        SetStatus(3, "", args);
-        return;
-    }
+    vllib::ArgTable words = {};
+    for (int i = 0; firstWord + i < vllib::kArgEntries; ++i) words[i] = args.args[firstWord + i];
     ++depth;
+    // goto writes its label into PendingLine, which may hold the line that
+    // started this file.
     char savedLine[kLineSize];
     std::memcpy(savedLine, ctx.pendingLine, kLineSize);
-    std::size_t next = 0;
-    while (next < lines.size()) {
-        char line[kLineSize] = {};
-        std::strncpy(line, lines[next].c_str(), kLineSize - 1);
-        ++next;
+    char text[kLineSize];
+    while (file.Next(text)) {
         CommandArgs lineArgs('^');
-        const std::uint16_t status = ProcessLine(line, lineArgs);
-        if (status == kStatusGoto) {
-            const std::string label = ctx.pendingLine;
-            std::size_t found = lines.size();
-            for (std::size_t i = 0; i < lines.size(); ++i) {
-                if (EqualsNoCase(LabelOf(lines[i]).c_str(), label.c_str()) && !label.empty()) {
-                    found = i;
-                    break;
-                }
-            }
-            if (found == lines.size()) {
-                SetStatus(25, label.c_str(), args);
-                break;
-            }
-            next = found + 1;
-            continue;
-        }
-        if (status == kStatusExit || status == kStatusInterrupted) {
+        const std::uint16_t status = RunLine(text, words, lineArgs);
+        if (chainStopped || status == kStatusExit || status == kStatusInterrupted) {
+            ctx.errorLevel = status;
             args.status = status;
             break;
         }
-        ctx.errorLevel = status;
+        if (status == kStatusGoto) {
+            std::string label = ctx.pendingLine;
+            if (label[0] == ':') label.erase(0, 1);
+            if (!file.Open()) {
+                SetStatus(10, fullName, args);
+                ctx.errorLevel = args.status;
+                break;
+            }
+            if (file.FindLabel(label)) continue;
+            SetStatus(25, label.c_str(), args);
+            ctx.errorLevel = args.status;
+            break;
+        }
+        if (status != 0 || lineArgs.reportsStatus) ctx.errorLevel = status;
     }
     std::memcpy(ctx.pendingLine, savedLine, kLineSize);
     --depth;
+    if (depth == 0) chainStopped = false;
+    // The call itself reports nothing: the errorlevel stays as the file's lines left it.
+    args.reportsStatus = false;
 }
 
 void GotoCommand(CommandArgs& args) {

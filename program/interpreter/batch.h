@@ -2,6 +2,15 @@
 // command-line processor.
 #pragma once
 
+#include <string>
+
 struct CommandArgs;
 
-void RunBatchFile(const char* fullName, CommandArgs& args);
+// Runs the file `fullName` for the command in `args`; the file's parameters
+// are the words of that command from argument `firstWord` on (%0% is that
+// word itself).
+void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args);
+
+// The line with every DOS-style marker (%1, %*, %2* without the closing "%")
+// closed, so that PARMSUB reads it; nothing else changes.
+std::string CloseDosMarkers(const char* line);

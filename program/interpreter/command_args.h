@@ -19,6 +19,10 @@ struct CommandArgs {
     std::uint8_t count = 0;
     std::uint16_t status = 0;
     char separator;
+    // Set when a command that reports a status ran: anything but the batch
+    // controls (goto, if, pause, rem) and labels. The batch processor lets the
+    // errorlevel follow only such lines.
+    bool reportsStatus = false;
 };
 
 // Splits argument `position` at `length`: the rest becomes a new argument after it.

@@ -14,6 +14,9 @@
 
 namespace {
 
+// Goto, If, Pause and Rem lead the table; they only steer a batch file.
+constexpr int kBatchControls = 4;
+
 bool NamesMatch(const char* word, const char* name, std::size_t length) {
     for (std::size_t i = 0; i < length; ++i) {
         char a = word[i], b = name[i];
@@ -64,6 +67,7 @@ void DispatchCommand(char* text, CommandArgs& args) {
     } else if (word[0] == ':') {
         // A label line of a batch file.
     } else if (std::strlen(word) == 2 && word[1] == ':') {
+        args.reportsStatus = true;
         ChangeDrive(args);
     } else {
         bool found = false;
@@ -75,12 +79,16 @@ void DispatchCommand(char* text, CommandArgs& args) {
             const std::size_t length = std::strlen(name);
             if (length > 0 && NamesMatch(args.args[0], name, length) && ISARGCHAR(args.args[0][length])) {
                 if (std::strlen(args.args[0]) > length) InsertArgument(int(length), 0, args);
+                if (ctx.commandIndex >= kBatchControls) args.reportsStatus = true;
                 if (ctx.commandIndex < kCommandCount) kCommandTable[ctx.commandIndex].handler(args);
                 found = true;
             }
             ++ctx.commandIndex;
         }
-        if (!found) Launch(args.commandText, SW_SHOWNORMAL, false, args);
+        if (!found) {
+            args.reportsStatus = true;
+            Launch(args.commandText, SW_SHOWNORMAL, false, args);
+        }
     }
     args.aliasAllowed = true;
 }

@@ -48,7 +48,9 @@ void Launch(const char* text, std::int16_t show, bool changeDirectory, CommandAr
         if (found.empty())
             SetStatus(10, word, args);
         else
-            RunBatchFile(found.c_str(), args);
+            // The run commands hand over the text after their own word, so
+            // the file's words start at argument 1 there.
+            RunBatchFile(found.c_str(), text == args.commandText ? 0 : 1, args);
         return;
     }
     if (line[0] == 0) {

@@ -107,6 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"[%128%]", {"d"}, 1, "[]"},
                       Case{"%129*%", {"d"}, 0, ""},
                       Case{"%ab*%", {"d"}, 0, ""},
+                      // Numbers wrap at 65536 as TEXT2WORD reads them.
+                      Case{"[%65537%]", {"d", "a"}, 1, "[a]"},
+                      Case{"[%65536%]", {"d", "a"}, 1, "[d]"},
+                      Case{"[%65538*%]", {"d", "a", "b", "c"}, 1, "[b c]"},
+                      Case{"%65665%", {"d"}, 0, ""},
                       Case{"cd %HOME%", {"d"}, 1, "cd c:\\users"},
                       Case{"[%nothere%]", {"d"}, 1, "[]"},
                       // Inserted text is scanned again.

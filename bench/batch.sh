@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# A batch file of 100,000 lines against a sh script of as many lines: time and
+# peak memory (maximum resident set, from /usr/bin/time) side by side. A batch
+# file of 10 lines gives the memory that a small file costs: a long file read
+# as it runs should cost about the same.
+set -eu
+build=${1:-build}
+torvel=$(cd "$build" && pwd)/torvel
+[ -x /usr/bin/time ] || { echo "batch: /usr/bin/time is missing (package time)" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/windows"
+cd "$work"
+
+# Each pair of lines: a remark and an assignment from a parameter; the last
+# line shows the value, which proves that the run reached the end.
+make_files() {
+  python3 - "$1" <<'PY'
+import sys
+n = int(sys.argv[1])
+with open(f"b{n}.vlb", "w", newline="") as vlb, open(f"s{n}.sh", "w") as sh:
+    for i in range(n // 2 - 1):
+        vlb.write(f"rem line {i} of the batch file, a remark of some length\r\n")
+        vlb.write(f"set count %1%-{i}\r\n")
+        sh.write(f"# line {i} of the shell script, a remark of some length\n")
+        sh.write(f"count=\"$1-{i}\"\n")
+    vlb.write("rem the end\r\necho done %count%\r\n")
+    sh.write("# the end\necho done $count\n")
+PY
+}
+
+# Runs "$@" under /usr/bin/time, the output into out.txt; time.txt gets
+# "seconds peak-KiB". The last line shown must be the one of a finished run.
+measure() {
+  /usr/bin/time -f '%e %M' -o "$work/time.txt" "$@" > "$work/out.txt"
+  grep -qE "^done run-$(( lines / 2 - 2 ))( |\$)" "$work/out.txt" ||
+    { echo "batch: the run of $lines lines did not reach its end" >&2; exit 1; }
+}
+
+make_files 10
+make_files 100000
+lines=10
+printf 'b10 run\n' > keys
+measure "$torvel" --driver=headless --windir="$work/windows" --drive=C:"$work" --keys=keys
+read -r small_t small_kb < time.txt
+lines=100000
+printf 'b100000 run\n' > keys
+measure "$torvel" --driver=headless --windir="$work/windows" --drive=C:"$work" --keys=keys
+read -r big_t big_kb < time.txt
+measure sh s100000.sh run
+read -r sh_t sh_kb < time.txt
+printf 'batch file   100,000 lines: torvel %.2f s, %d KiB peak (10 lines: %d KiB)   sh %.2f s, %d KiB peak\n' \
+  "$big_t" "$big_kb" "$small_kb" "$sh_t" "$sh_kb"
