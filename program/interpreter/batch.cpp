@@ -26,11 +26,13 @@ namespace {
 constexpr int kMaxDepth = 16;
 int depth = 0;
 
-bool ReadLines(const char* fullName, std::vector<std::string>& lines) {
+// False when the file cannot be opened; the interrupt key stops the reading
+// with status 15.
+bool ReadLines(const char* fullName, std::vector<std::string>& lines, CommandArgs& args) {
     const OemName oem(fullName);
     dos::Handle handle;
     if (dos::Open(oem, dos::OpenMode::Read, handle) != dos::kOk) return false;
-    DosTextReader reader(handle);
+    DosTextReader reader(handle, DosTextReader::kBlockSize, [&args] { return Interrupted(args); });
     char line[kLineSize];
     std::size_t length = 0;
     while (reader.ReadLine(line, kLineSize - 1, length)) lines.emplace_back(line, length);
@@ -53,10 +55,11 @@ std::string LabelOf(const std::string& line) {
 void RunBatchFile(const char* fullName, CommandArgs& args) {
     Context& ctx = Ctx();
     std::vector<std::string> lines;
-    if (!ReadLines(fullName, lines)) {
+    if (!ReadLines(fullName, lines, args)) {
         SetStatus(10, fullName, args);
         return;
     }
+    if (args.status == kStatusInterrupted) return;
     if (depth >= kMaxDepth) {
         SetStatus(3, "", args);
         return;

@@ -388,10 +388,11 @@ TEST_F(DosDrive, ReadsAndWritesMixOnOneHandle) {
 }
 
 TEST_F(DosDrive, AFullDiskIsAShortWrite) {
-    vlp::InitDos({{int(kD), root_.string()}, {23, "/dev"}}, std::nullopt);  // X:\FULL is /dev/full
+    // A device node on a drive is never opened: the port reaches /dev/full.
+    std::ofstream(windir_ / "WIN.INI") << "[ports]\nLPT3:=/dev/full\n";
     Handle h;
     Word done = 99;
-    ASSERT_EQ(Open("x:\\full", OpenMode::Write, h), kOk);
+    ASSERT_EQ(Open("lpt3", OpenMode::Write, h), kOk);
     ClearDosError();
     EXPECT_EQ(Write(h, "abcdef", 6, done), kOk);
     EXPECT_LT(done, 6);
