@@ -95,6 +95,7 @@ c:\work>
 @file a.txt alpha\r\n
 @args --drive=E:/dev
 @absent z.bin
+@mask  \[\.\.S\.\]  .*$ =>  [..S.]  <host time>
 --- keys
 type e:\zero
 type e:\null
@@ -129,7 +130,7 @@ c:\>if exist e:\zero echo zero exists
 c:\>dir /a:s e:\null
  Volume in Drive E is unlabeled    Serial number is XXXX:XXXX
  Directory of e:\null.*
-null                0  [..S.]  12-20-26   7:52
+null                0  [..S.]  <host time>
             0 bytes in 1 File(s)     0 bytes allocated
 <free> bytes free
 
