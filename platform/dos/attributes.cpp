@@ -86,6 +86,12 @@ int WriteStoredAttr(const std::string& hostPath, dos::Byte bits, bool directory)
 dos::Byte AttributesOf(const struct stat& st, std::string_view hostName, const StoredAttr& stored) {
     bool directory = S_ISDIR(st.st_mode);
     dos::Byte attr = directory ? dos::kDirectory : 0;
+    if (!directory && !S_ISREG(st.st_mode)) {
+        // A pipe, socket or device node: no ordinary file.
+        attr = dos::kSystem | dos::kDevice;
+        if (!hostName.empty() && hostName[0] == '.') attr |= dos::kHidden;
+        return attr;
+    }
     if (!(st.st_mode & S_IWUSR)) attr |= dos::kReadOnly;
     if (stored.state == StoredState::Present)
         attr |= stored.bits & (dos::kHidden | dos::kSystem | dos::kArchive);

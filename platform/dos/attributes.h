@@ -32,6 +32,7 @@ int WriteStoredAttr(const std::string& hostPath, dos::Byte bits, bool directory)
 
 // The DOS attribute byte of an entry from its stat, its host name and its
 // stored bits. Without stored bits a file counts as archive, a directory not.
+// A pipe, socket or device node is system and kDevice, whatever is stored.
 dos::Byte AttributesOf(const struct stat& st, std::string_view hostName, const StoredAttr& stored);
 
 // Host time <-> DOS packed date and time, in local time; times before 1980 or

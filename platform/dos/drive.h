@@ -83,7 +83,8 @@ public:
     virtual std::string HostRoot() const = 0;
 };
 
-// A drive whose root is a host directory.
-std::unique_ptr<Drive> MakeHostDirectoryDrive(std::string hostRoot, std::string label);
+// A drive whose root is a host directory. Its symbolic links are followed only
+// to targets on the drive, unless `wideLinks` allows any target.
+std::unique_ptr<Drive> MakeHostDirectoryDrive(std::string hostRoot, std::string label, bool wideLinks = false);
 
 }  // namespace vlp::dosfs

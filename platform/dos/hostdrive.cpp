@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <unordered_map>
 
@@ -29,10 +31,70 @@ std::string Join(const std::string& dir, std::string_view name) {
     return out;
 }
 
-// Stat that follows symbolic links, falling back to the link itself when it
-// dangles or loops.
-bool StatEntry(const std::string& path, struct stat& st) {
-    return ::stat(path.c_str(), &st) == 0 || ::lstat(path.c_str(), &st) == 0;
+// Where a drive's symbolic links may lead: to its root or below, unless the
+// drive allows wide links. The root is in realpath form; with the root on "/"
+// every target is inside, and no link needs resolving.
+struct Boundary {
+    std::string root;
+    bool wide = false;
+
+    bool AllInside() const { return wide || root == "/"; }
+
+    bool Contains(const std::string& path) const {
+        if (AllInside()) return true;
+        char* real = ::realpath(path.c_str(), nullptr);
+        if (!real) return false;
+        const std::size_t n = root.size();
+        const bool inside = std::strncmp(real, root.c_str(), n) == 0 && (real[n] == '\0' || real[n] == '/');
+        std::free(real);
+        return inside;
+    }
+};
+
+// How an entry shows on its drive.
+enum class Reach {
+    Gone,      // no such entry (errno set)
+    OnDrive,   // no link, or a link followed to its target on the drive
+    Outside,   // a link whose target lies off the drive: not followed
+    Dangling,  // a link that leads nowhere (or loops)
+};
+
+// The stat of the entry `name` in `dirFd` (AT_FDCWD with the full path as
+// `name`) as the drive shows it. A link that is not followed shows its own
+// time, size 0, and is a directory when it leads to one. Anything that is no
+// link costs one stat, as before links were looked at.
+Reach Look(const Boundary& boundary, int dirFd, const char* name, const std::string& path, struct stat& st) {
+    if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return Reach::Gone;
+    if (!S_ISLNK(st.st_mode)) return Reach::OnDrive;
+    struct stat target {};
+    const bool leads = ::fstatat(dirFd, name, &target, 0) == 0;
+    if (leads && boundary.Contains(path)) {
+        st = target;
+        return Reach::OnDrive;
+    }
+    st.st_mode = ((leads && S_ISDIR(target.st_mode)) ? S_IFDIR : S_IFREG) | (st.st_mode & 07777);
+    st.st_size = 0;
+    return leads ? Reach::Outside : Reach::Dangling;
+}
+
+// Pipes, sockets and device nodes: no data of a file, and opening one may
+// block or act on the device.
+bool Special(const struct stat& st) { return !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode); }
+
+// Opens the regular file `seen` was stat-ed from. Without blocking, should the
+// entry have become a pipe or device since; -1 with errno EACCES when it is
+// no longer that file.
+int OpenSeen(const std::string& path, int flags, const struct stat& seen) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat now {};
+    if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode) || now.st_dev != seen.st_dev || now.st_ino != seen.st_ino) {
+        ::close(fd);
+        errno = EACCES;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 // A name that may be given to a new entry.
@@ -48,8 +110,8 @@ struct Candidate {
 
 class HostSearch final : public Search {
 public:
-    HostSearch(std::string dirHost, Byte attr, std::vector<Candidate> candidates)
-        : dirHost_(std::move(dirHost)), attr_(attr), candidates_(std::move(candidates)) {}
+    HostSearch(std::string dirHost, Byte attr, std::vector<Candidate> candidates, Boundary boundary)
+        : dirHost_(std::move(dirHost)), attr_(attr), candidates_(std::move(candidates)), boundary_(std::move(boundary)) {}
     ~HostSearch() override { CloseDir(); }
 
     Word Next(dos::FindData& data) override {
@@ -66,10 +128,14 @@ public:
                                : c.kind == Candidate::Dot ? dirHost_
                                                           : Join(dirHost_, "..");
             struct stat st {};
-            if (!StatRelative(c.kind == Candidate::Entry ? c.host.c_str() : c.kind == Candidate::Dot ? "." : "..", path, st))
+            Reach reach = Reach::OnDrive;
+            if (c.kind != Candidate::Entry) {
+                if (::stat(path.c_str(), &st) != 0) continue;
+            } else if ((reach = LookRelative(c.host, path, st)) == Reach::Gone) {
                 continue;  // gone since the search began
+            }
             StoredAttr stored;
-            if (c.kind == Candidate::Entry && xattrs_) {
+            if (c.kind == Candidate::Entry && xattrs_ && reach == Reach::OnDrive && !Special(st)) {
                 stored = ReadStoredAttr(path, st);
                 if (stored.state == StoredState::Unsupported) xattrs_ = false;
             }
@@ -78,7 +144,7 @@ public:
             if (attr & (dos::kHidden | dos::kSystem | dos::kDirectory) & ~attr_) continue;
             data.attr = attr;
             PackTime(st.st_mtime, data.time, data.date);
-            data.size = S_ISDIR(st.st_mode) ? 0 : st.st_size > 0xFFFFFFFFll ? 0xFFFFFFFFu : std::uint32_t(st.st_size);
+            data.size = !S_ISREG(st.st_mode) ? 0 : st.st_size > 0xFFFFFFFFll ? 0xFFFFFFFFu : std::uint32_t(st.st_size);
             Fill(data, c.dos);
             return dos::kOk;
         }
@@ -88,10 +154,10 @@ public:
 
 private:
     // Stats relative to the directory save the walk of its whole path per entry.
-    bool StatRelative(const char* name, const std::string& path, struct stat& st) {
+    Reach LookRelative(const std::string& name, const std::string& path, struct stat& st) {
         if (dirFd_ == -2) dirFd_ = ::open(dirHost_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd_ < 0) return StatEntry(path, st);
-        return ::fstatat(dirFd_, name, &st, 0) == 0 || ::fstatat(dirFd_, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
+        if (dirFd_ < 0) return Look(boundary_, AT_FDCWD, path.c_str(), path, st);
+        return Look(boundary_, dirFd_, name.c_str(), path, st);
     }
 
     void CloseDir() {
@@ -109,13 +175,15 @@ private:
     Byte attr_;
     std::vector<Candidate> candidates_;
     std::size_t pos_ = 0;
+    Boundary boundary_;
     bool xattrs_ = true;
     int dirFd_ = -2;  // -2: not opened yet
 };
 
 class HostDirectoryDrive final : public Drive {
 public:
-    HostDirectoryDrive(std::string root, std::string label) : root_(std::move(root)), label_(std::move(label)) {}
+    HostDirectoryDrive(std::string root, std::string label, bool wideLinks)
+        : root_(std::move(root)), label_(std::move(label)), boundary_{root_, wideLinks} {}
 
     bool Ready() const override {
         struct stat st {};
@@ -185,7 +253,7 @@ public:
                     if (MatchFcb(fcb, e.dos)) found.push_back({Candidate::Entry, e.host, e.dos});
             }
         }
-        search = std::make_unique<HostSearch>(std::move(host), attr, std::move(found));
+        search = std::make_unique<HostSearch>(std::move(host), attr, std::move(found), boundary_);
         return dos::kOk;
     }
 
@@ -230,8 +298,10 @@ public:
         if (Word e = ResolveEntry(path, r)) return e;
         if (!r.exists) return dos::kFileNotFound;
         struct stat st {};
-        if (!StatEntry(r.host, st)) return ErrorFromErrno(errno);
-        attr = AttributesOf(st, r.name, ReadStoredAttr(r.host, st));
+        const Reach reach = LookAt(r.host, st);
+        if (reach == Reach::Gone) return ErrorFromErrno(errno);
+        // A link not followed shows as the listing shows it, with nothing read behind it.
+        attr = AttributesOf(st, r.name, reach == Reach::OnDrive && !Special(st) ? ReadStoredAttr(r.host, st) : StoredAttr{});
         return dos::kOk;
     }
 
@@ -242,7 +312,11 @@ public:
         if (Word e = ResolveEntry(path, r)) return e;
         if (!r.exists) return dos::kFileNotFound;
         struct stat st {};
-        if (!StatEntry(r.host, st)) return ErrorFromErrno(errno);
+        const Reach reach = LookAt(r.host, st);
+        if (reach == Reach::Gone) return ErrorFromErrno(errno);
+        if (reach == Reach::Dangling) return dos::kFileNotFound;
+        // The mode of a device node is the host's, not a DOS attribute.
+        if (reach == Reach::Outside || Special(st)) return dos::kAccessDenied;
         StoredAttr stored = ReadStoredAttr(r.host);
         Byte now = AttributesOf(st, r.name, stored);
         constexpr Byte kHsa = dos::kHidden | dos::kSystem | dos::kArchive;
@@ -276,12 +350,15 @@ public:
         if (Word e = ResolveEntry(path, r)) return e;
         if (!r.exists) return dos::kFileNotFound;
         struct stat st {};
-        if (!StatEntry(r.host, st)) return ErrorFromErrno(errno);
-        if (S_ISDIR(st.st_mode)) return dos::kAccessDenied;
+        const Reach reach = LookAt(r.host, st);
+        if (reach == Reach::Gone) return ErrorFromErrno(errno);
+        if (reach == Reach::Dangling) return dos::kFileNotFound;
+        // Directories, links off the drive, pipes and devices hold no file to open.
+        if (reach == Reach::Outside || !S_ISREG(st.st_mode)) return dos::kAccessDenied;
         // DOS refuses to open a read-only file for writing, whoever asks.
         if (mode != dos::OpenMode::Read && !(st.st_mode & S_IWUSR)) return dos::kAccessDenied;
         int flags = mode == dos::OpenMode::Read ? O_RDONLY : mode == dos::OpenMode::Write ? O_WRONLY : O_RDWR;
-        int fd = ::open(r.host.c_str(), flags | O_CLOEXEC | O_NOCTTY);
+        int fd = OpenSeen(r.host, flags, st);
         if (fd < 0) return ErrorFromErrno(errno);
         file = std::make_unique<HostFile>(fd, r.host, false);
         return dos::kOk;
@@ -294,10 +371,18 @@ public:
         int fd;
         if (r.exists) {
             struct stat st {};
-            if (!StatEntry(r.host, st)) return ErrorFromErrno(errno);
-            if (S_ISDIR(st.st_mode) || !(st.st_mode & S_IWUSR)) return dos::kAccessDenied;
-            fd = ::open(r.host.c_str(), O_RDWR | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+            const Reach reach = LookAt(r.host, st);
+            if (reach == Reach::Gone) return ErrorFromErrno(errno);
+            // Nothing is written through a link off the drive or one that dangles.
+            if (reach != Reach::OnDrive || !S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR)) return dos::kAccessDenied;
+            // Cut only once the open file is known to be the one looked at.
+            fd = OpenSeen(r.host, O_RDWR, st);
             if (fd < 0) return ErrorFromErrno(errno);
+            if (::ftruncate(fd, 0) != 0) {
+                const int error = errno;
+                ::close(fd);
+                return ErrorFromErrno(error);
+            }
             StoredAttr stored = ReadStoredAttr(r.host);
             if (stored.state == StoredState::Present || (attr & (dos::kHidden | dos::kSystem)))
                 WriteStoredAttr(r.host, (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
@@ -326,8 +411,10 @@ public:
         struct stat st {};
         if (::lstat(r.host.c_str(), &st) != 0) return ErrorFromErrno(errno);
         if (S_ISDIR(st.st_mode)) return dos::kAccessDenied;
+        // A link followed is read-only when its target is; one not followed is
+        // removed as itself. Only ever the entry goes, never a link's target.
         struct stat target {};
-        if (::stat(r.host.c_str(), &target) == 0 && !(target.st_mode & S_IWUSR)) return dos::kAccessDenied;
+        if (LookAt(r.host, target) == Reach::OnDrive && !(target.st_mode & S_IWUSR)) return dos::kAccessDenied;
         if (::unlink(r.host.c_str()) != 0) return ErrorFromErrno(errno);
         cache_.Invalidate(r.dirHost);
         return dos::kOk;
@@ -398,6 +485,10 @@ public:
         if (path.empty()) return root_;
         Resolved r;
         if (ResolveEntry(path, r)) return std::nullopt;
+        if (r.exists && !boundary_.AllInside()) {
+            struct stat st {};
+            if (LookAt(r.host, st) == Reach::Outside) return std::nullopt;
+        }
         return r.host;
     }
 
@@ -429,6 +520,10 @@ public:
     }
 
 private:
+    Reach LookAt(const std::string& host, struct stat& st) const {
+        return Look(boundary_, AT_FDCWD, host.c_str(), host, st);
+    }
+
     struct Resolved {
         std::string dirHost;  // the host directory holding the entry
         std::string host;     // the entry's host path
@@ -474,9 +569,11 @@ private:
             const DirEntry* e = view->FindDos(path[i]);
             if (!e) return dos::kPathNotFound;
             std::string next = Join(host, e->host);
-            if (::stat(next.c_str(), &st) != 0)
-                return errno == EACCES ? dos::kAccessDenied : dos::kPathNotFound;
-            if (!S_ISDIR(st.st_mode)) return dos::kPathNotFound;
+            const Reach reach = LookAt(next, st);
+            if (reach == Reach::Gone) return errno == EACCES ? dos::kAccessDenied : dos::kPathNotFound;
+            // A directory link off the drive is seen, never entered.
+            if (reach == Reach::Outside) return dos::kAccessDenied;
+            if (reach == Reach::Dangling || !S_ISDIR(st.st_mode)) return dos::kPathNotFound;
             host = std::move(next);
         }
         return dos::kOk;
@@ -537,14 +634,15 @@ private:
 
     std::string root_;
     std::string label_;
+    Boundary boundary_;
     DirCache cache_;
     std::unordered_map<std::string, ResolvedDir> resolved_;  // keyed by "A\B\"
 };
 
 }  // namespace
 
-std::unique_ptr<Drive> MakeHostDirectoryDrive(std::string hostRoot, std::string label) {
-    return std::make_unique<HostDirectoryDrive>(std::move(hostRoot), std::move(label));
+std::unique_ptr<Drive> MakeHostDirectoryDrive(std::string hostRoot, std::string label, bool wideLinks) {
+    return std::make_unique<HostDirectoryDrive>(std::move(hostRoot), std::move(label), wideLinks);
 }
 
 }  // namespace vlp::dosfs

@@ -3,7 +3,11 @@
 // SYSTEM.INI [drives] maps and labels drives, one key per letter:
 //   D=/srv/data        drive D: is the host directory /srv/data
 //   Dlabel=MYDISK      its volume label (at most 11 characters)
-// The --drive options come after these and replace them letter by letter.
+//   Dwidelinks=yes     its symbolic links may lead off the drive (default no:
+//                      a link whose target is not below the drive's root is
+//                      listed but refused, so no command reaches past the root)
+// The --drive options come after these and replace them letter by letter;
+// a widelinks key holds for its letter however the letter is mapped.
 #include <limits.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -29,6 +33,12 @@ std::string ProfileValue(const char* key) {
     std::string value = buffer;
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
     return value;
+}
+
+// "yes", "on", "true" or "1", in any case.
+bool Enabled(std::string value) {
+    value = dosfs::OemUpper(value);
+    return value == "YES" || value == "ON" || value == "TRUE" || value == "1";
 }
 
 // A host directory in absolute, symlink-free form when it exists.
@@ -76,6 +86,7 @@ void InitDos(const std::vector<DriveMapping>& mappings, const std::optional<std:
     s.handles.CloseAll();
     s.searches.Clear();
     std::array<std::string, 26> roots, labels;
+    std::array<bool, 26> wideLinks{};
     roots[2] = "/";
     // Only the keys the section holds are read, not 52 possible ones.
     std::set<std::string> keys;
@@ -89,11 +100,12 @@ void InitDos(const std::vector<DriveMapping>& mappings, const std::optional<std:
         if (keys.count(letter) != 0)
             if (std::string dir = ProfileValue(letter.c_str()); !dir.empty()) roots[d] = dir;
         if (keys.count(letter + "LABEL") != 0) labels[d] = ProfileValue((letter + "label").c_str());
+        if (keys.count(letter + "WIDELINKS") != 0) wideLinks[d] = Enabled(ProfileValue((letter + "widelinks").c_str()));
     }
     for (const DriveMapping& m : mappings)
         if (m.drive >= 0 && m.drive < 26 && !m.hostDir.empty()) roots[m.drive] = m.hostDir;
     for (int d = 0; d < 26; ++d) {
-        s.drives[d] = roots[d].empty() ? nullptr : dosfs::MakeHostDirectoryDrive(NormalRoot(roots[d]), DosLabel(labels[d]));
+        s.drives[d] = roots[d].empty() ? nullptr : dosfs::MakeHostDirectoryDrive(NormalRoot(roots[d]), DosLabel(labels[d]), wideLinks[d]);
         s.cwd[d].clear();
     }
     s.current = 2;

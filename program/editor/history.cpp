@@ -12,6 +12,7 @@
 #include "files/dos_names.h"
 #include "files/text_reader.h"
 #include "interpreter/command_args.h"
+#include "interpreter/process_line.h"
 #include "startup/context.h"
 #include "startup/string_list.h"
 #include "startup/text.h"
@@ -134,7 +135,7 @@ void HistoryCommand(CommandArgs& args) {
             return;
         }
         // Lines read before a read error stay in the history.
-        DosTextReader reader(handle);
+        DosTextReader reader(handle, DosTextReader::kBlockSize, [&args] { return Interrupted(args); });
         char line[kLineSize];
         std::size_t length = 0;
         while (reader.ReadLine(line, kLineSize - 1, length)) {

@@ -156,7 +156,7 @@ Outcome CopyBinary(CommandArgs& args, dos::Handle source, const char* sourceName
 
 Outcome CopyText(CommandArgs& args, dos::Handle source, const char* sourceName, Destination& dest,
                  const char* destName, char* buffer) {
-    DosTextReader text(source, kBlock);
+    DosTextReader text(source, kBlock, [&args] { return Interrupted(args); });
     for (;;) {
         CheckInterrupt(args);
         if (args.status == kStatusInterrupted) return Outcome::Interrupted;
@@ -171,6 +171,7 @@ Outcome CopyText(CommandArgs& args, dos::Handle source, const char* sourceName, 
         }
         if (put < length) return Outcome::DiskFull;
     }
+    if (text.Stopped()) return Outcome::Interrupted;
     if (text.Failed()) {
         lastFileOpStatus = ReportError(9, sourceName);
         return Outcome::Failed;
@@ -304,14 +305,15 @@ void CopyCommand(CommandArgs& args) {
         const std::string pattern = SourcePattern(arg);
         FileSetReader set(pattern.c_str());
         if (set.Count() == 0) {
-            SetStatus(10, ExpandedLower(arg).c_str(), args);
+            SetStatus(set.MissCode(), ExpandedLower(arg).c_str(), args);
             continue;
         }
         while (args.status == 0) {
             char name[80] = {};
             std::strncpy(name, set.NextName(), 79);
             if (name[0] == 0) break;
-            if (AttributesOf(name) & dos::kDirectory) continue;
+            // Directories, pipes and devices hold no data to copy.
+            if (AttributesOf(name) & (dos::kDirectory | dos::kDevice)) continue;
             char dest[80] = {};
             std::strncpy(dest, MATCHWILDARG(name, destArg), 79);
             args.status = CopyOneFile(args, name, dest, textMode, concatenate);

@@ -66,7 +66,7 @@ bool DeletePatternFiles(const std::string& pattern, bool prompt, CommandArgs& ar
     }
     FileSetReader set(pattern.c_str());
     if (set.Count() == 0) {
-        SetStatus(10, ExpandedLower(pattern.c_str()).c_str(), args);
+        SetStatus(set.MissCode(), ExpandedLower(pattern.c_str()).c_str(), args);
         return true;
     }
     std::uint32_t count = 0;

@@ -27,7 +27,7 @@ FileSetReader::FileSetReader(const char* pattern) : set_(CreateStringList<FileSe
     LowerInPlace(sink.prefix.data());
     // The names of a search with mask 37h; the entries' data is not needed, and
     // not stat-ing 100,000 entries is what keeps a big directory quick.
-    dos::FindNames(
+    const dos::Word error = dos::FindNames(
         oem,
         [](const char* name, bool, void* context) {
             auto& s = *static_cast<Sink*>(context);
@@ -40,6 +40,7 @@ FileSetReader::FileSetReader(const char* pattern) : set_(CreateStringList<FileSe
             Append(*s.set, entry.c_str());
         },
         &sink);
+    refused_ = error == dos::kAccessDenied;
     dos::ClearDosError();
     set_->readPosition = 0;
     // The first "next" yields the first name appended.

@@ -19,6 +19,10 @@ public:
     FileSetReader& operator=(const FileSetReader&) = delete;
 
     std::uint32_t Count() const { return set_->count; }
+    // The error code an empty set is reported with: 9 (Access Denied) when
+    // DOS refused the search, as in a directory that cannot be read or behind
+    // a link that leaves its drive, else 10 (File not Found).
+    std::uint8_t MissCode() const { return refused_ ? 9 : 10; }
     // The next name in order; after the last one, and for ever after, an empty text.
     const char* NextName();
     // The walk the file commands share: the next name into `name`, after the
@@ -28,6 +32,7 @@ public:
 
 private:
     FileSet* set_;
+    bool refused_ = false;
 };
 
 // The DOS attributes of a name (ANSI); 0 when the query fails.

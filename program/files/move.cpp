@@ -51,14 +51,14 @@ void MoveCommand(CommandArgs& args) {
     }
     FileSetReader set(args.Arg(1));
     if (set.Count() == 0) {
-        SetStatus(10, ExpandedLower(args.Arg(1)).c_str(), args);
+        SetStatus(set.MissCode(), ExpandedLower(args.Arg(1)).c_str(), args);
         return;
     }
     const char* destArg = args.count > 2 ? args.Arg(2) : ".";
     std::uint32_t count = 0;
     char name[80] = {};
     while (set.NextToActOn(args, name)) {
-        if (AttributesOf(name) & dos::kDirectory) continue;
+        if (AttributesOf(name) & (dos::kDirectory | dos::kDevice)) continue;
         char dest[80] = {};
         std::strncpy(dest, MATCHWILDARG(name, destArg), 79);
         args.status = MoveOneFile(args, name, dest);

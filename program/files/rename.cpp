@@ -37,7 +37,7 @@ void RenCommand(CommandArgs& args) {
     }
     FileSetReader set(args.Arg(1));
     if (set.Count() == 0) {
-        SetStatus(10, ExpandedLower(args.Arg(1)).c_str(), args);
+        SetStatus(set.MissCode(), ExpandedLower(args.Arg(1)).c_str(), args);
         return;
     }
     std::uint32_t count = 0;

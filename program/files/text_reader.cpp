@@ -19,7 +19,8 @@ std::size_t EndOfLine(const char* text, std::size_t length) {
 
 bool DosTextReader::ReadLine(char* line, std::size_t limit, std::size_t& length) {
     length = 0;
-    if (!Fill() || block_[pos_] == kCtrlZ) return false;
+    if (stopped_ || !Fill() || block_[pos_] == kCtrlZ) return false;
+    std::size_t unpolled = 0;  // bytes of this line since the last poll
     while (Fill()) {
         const char* start = block_.data() + pos_;
         const std::size_t avail = used_ - pos_;
@@ -28,7 +29,18 @@ bool DosTextReader::ReadLine(char* line, std::size_t limit, std::size_t& length)
         std::memcpy(line + length, start, take);
         length += take;
         pos_ += n;
-        if (n == avail) continue;  // the line goes on in the next block
+        if (n == avail) {  // the line goes on in the next block
+            unpolled += n;
+            if (poll_ && unpolled >= kPollBytes) {
+                unpolled = 0;
+                if (poll_()) {
+                    stopped_ = finished_ = true;
+                    used_ = pos_ = 0;
+                    return false;
+                }
+            }
+            continue;
+        }
         const char end = block_[pos_];
         if (end == kCtrlZ) break;
         ++pos_;

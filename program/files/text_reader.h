@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "vlplatform/dos.h"
@@ -11,22 +13,33 @@
 // cut there and the rest of it skipped.
 class DosTextReader {
 public:
-    // Reads `handle` (open for reading, owned by the caller) in blocks of `blockSize`.
-    explicit DosTextReader(dos::Handle handle, std::size_t blockSize = 32768)
-        : handle_(handle), block_(blockSize) {}
+    // Asked after every kPollBytes read within one line: true stops the reading.
+    using Poll = std::function<bool()>;
+    static constexpr std::size_t kPollBytes = 65536;
+    static constexpr std::size_t kBlockSize = 32768;
+
+    // Reads `handle` (open for reading, owned by the caller) in blocks of
+    // `blockSize`. With a poll, a line of any length (a file of gigabytes
+    // without a line end) can be stopped while it is skipped.
+    explicit DosTextReader(dos::Handle handle, std::size_t blockSize = kBlockSize, Poll poll = {})
+        : handle_(handle), block_(blockSize), poll_(std::move(poll)) {}
 
     // The next line into `line`, at most `limit` characters of it, not
-    // terminated; false at the end of the text or on a read error.
+    // terminated; false at the end of the text, on a read error, or when the
+    // poll stopped it (the line read so far is dropped).
     bool ReadLine(char* line, std::size_t limit, std::size_t& length);
     bool Failed() const { return failed_; }
+    bool Stopped() const { return stopped_; }
 
 private:
     bool Fill();
 
     dos::Handle handle_;
     std::vector<char> block_;
+    Poll poll_;
     bool finished_ = false;
     bool failed_ = false;
+    bool stopped_ = false;
     std::size_t used_ = 0;
     std::size_t pos_ = 0;
 };

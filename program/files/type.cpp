@@ -29,7 +29,7 @@ void TypeFile(const char* name, CommandArgs& args) {
         return;
     }
     OutputDevice& out = *Ctx().output;
-    DosTextReader reader(handle);
+    DosTextReader reader(handle, DosTextReader::kBlockSize, [&args] { return Interrupted(args); });
     char line[kLineChars + 3];
     std::size_t length = 0;
     while (args.status == 0 && reader.ReadLine(line, kLineChars, length)) {
@@ -52,7 +52,7 @@ void TypeCommand(CommandArgs& args) {
     for (int i = 1; i < args.count; ++i) {
         FileSetReader set(args.Arg(i));
         if (set.Count() == 0) {
-            SetStatus(10, args.Arg(i), args);
+            SetStatus(set.MissCode(), args.Arg(i), args);
             continue;
         }
         while (args.status == 0) {

@@ -73,7 +73,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // position in it.
 class BatchFile {
 public:
-    explicit BatchFile(const char* fullName) : name_(fullName) {}
+    // The interrupt key, polled inside an over-long line, ends the reading
+    // with status 15 in `args`.
+    BatchFile(const char* fullName, CommandArgs& args) : name_(fullName), args_(args) {}
     ~BatchFile() { Close(); }
     BatchFile(const BatchFile&) = delete;
     BatchFile& operator=(const BatchFile&) = delete;
@@ -84,7 +86,7 @@ public:
             handle_ = dos::kNoHandle;
             return false;
         }
-        reader_.emplace(handle_, kBlockSize);
+        reader_.emplace(handle_, kBlockSize, [this] { return Interrupted(args_); });
         return true;
     }
 
@@ -113,6 +115,7 @@ private:
     }
 
     OemName name_;
+    CommandArgs& args_;
     dos::Handle handle_ = dos::kNoHandle;
     std::optional<DosTextReader> reader_;
 };
@@ -174,7 +177,7 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
         chainStopped = true;
         return;
     }
-    BatchFile file(fullName);
+    BatchFile file(fullName, args);
     if (!file.Open()) {
         SetStatus(10, fullName, args);
         return;
@@ -204,12 +207,14 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
                 break;
             }
             if (file.FindLabel(label)) continue;
+            if (args.status == kStatusInterrupted) break;
             SetStatus(25, label.c_str(), args);
             ctx.errorLevel = args.status;
             break;
         }
         if (status != 0 || lineArgs.reportsStatus) ctx.errorLevel = status;
     }
+    if (args.status == kStatusInterrupted) ctx.errorLevel = kStatusInterrupted;
     std::memcpy(ctx.pendingLine, savedLine, kLineSize);
     --depth;
     if (depth == 0) chainStopped = false;

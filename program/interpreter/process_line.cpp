@@ -94,6 +94,11 @@ std::uint8_t ProcessLine(char* line, CommandArgs& args) {
     return std::uint8_t(args.status);
 }
 
+bool Interrupted(CommandArgs& args) {
+    CheckInterrupt(args);
+    return args.status == kStatusInterrupted;
+}
+
 void CheckInterrupt(CommandArgs& args) {
     ConsoleWindow& console = *Ctx().console;
     console.PumpMessages();

@@ -11,3 +11,6 @@ std::uint8_t ExecuteLine();
 std::uint8_t ProcessLine(char* line, CommandArgs& args);
 // Lets messages through; status 15 when the interrupt key was pressed, else 0.
 void CheckInterrupt(CommandArgs& args);
+// The same as a poll inside one long operation (a huge line, a big file):
+// true once the interrupt key was pressed.
+bool Interrupted(CommandArgs& args);

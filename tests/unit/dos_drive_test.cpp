@@ -2,7 +2,9 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/socket.h>
 #include <sys/statvfs.h>
+#include <sys/un.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -388,10 +390,11 @@ TEST_F(DosDrive, ReadsAndWritesMixOnOneHandle) {
 }
 
 TEST_F(DosDrive, AFullDiskIsAShortWrite) {
-    vlp::InitDos({{int(kD), root_.string()}, {23, "/dev"}}, std::nullopt);  // X:\FULL is /dev/full
+    // A device node on a drive is never opened: the port reaches /dev/full.
+    std::ofstream(windir_ / "WIN.INI") << "[ports]\nLPT3:=/dev/full\n";
     Handle h;
     Word done = 99;
-    ASSERT_EQ(Open("x:\\full", OpenMode::Write, h), kOk);
+    ASSERT_EQ(Open("lpt3", OpenMode::Write, h), kOk);
     ClearDosError();
     EXPECT_EQ(Write(h, "abcdef", 6, done), kOk);
     EXPECT_LT(done, 6);
@@ -463,6 +466,91 @@ TEST_F(DosDrive, SymlinkLoopsAreListedOnceAndDoNotHang) {
         last = ChangeDir(deep.c_str());
     }
     EXPECT_EQ(last, kPathNotFound);
+}
+
+TEST_F(DosDrive, PipesAndSocketsAreSystemEntriesThatNothingOpens) {
+    ASSERT_EQ(mkfifo((root_ / "pipe").c_str(), 0666), 0);
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string sockPath = (root_ / "sock").string();
+    ASSERT_LT(sockPath.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, sockPath.c_str());
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    fs::create_symlink("pipe", root_ / "topipe");  // a link on the drive is followed to the pipe
+    EXPECT_EQ(Find("d:\\*.*", 0), std::vector<std::string>{}) << "system entries need the system bit";
+    FindData data;
+    for (const char* name : {"d:\\pipe", "d:\\sock", "d:\\topipe"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(FindFirst(name, kSystem, data), kOk);
+        EXPECT_EQ(data.attr, kSystem | kDevice);
+        EXPECT_EQ(data.size, 0u);
+        Byte attr = 0;
+        ASSERT_EQ(GetAttr(name, attr), kOk);
+        EXPECT_EQ(attr, kSystem | kDevice);
+        Handle h = kNoHandle;
+        // None of these may wait for a writer or reader at the other end.
+        EXPECT_EQ(Open(name, OpenMode::Read, h), kAccessDenied);
+        EXPECT_EQ(Open(name, OpenMode::Write, h), kAccessDenied);
+        EXPECT_EQ(Create(name, 0, h), kAccessDenied);
+        EXPECT_EQ(SetAttr(name, kReadOnly), kAccessDenied);
+    }
+    close(sock);
+    EXPECT_TRUE(fs::is_fifo(root_ / "pipe"));
+    EXPECT_EQ(fs::status(root_ / "pipe").permissions() & fs::perms::owner_write, fs::perms::owner_write);
+}
+
+TEST_F(DosDrive, LinksOffTheDriveAreSeenButNeverFollowed) {
+    fs::create_directories(scratch_ / "out" / "deep");
+    std::ofstream(scratch_ / "out" / "secret.txt") << "secret";
+    fs::create_symlink(scratch_ / "out" / "secret.txt", root_ / "abs");  // absolute
+    fs::create_symlink("../out", root_ / "rel");                          // relative
+    fs::create_symlink("nowhere", root_ / "dangling");
+    fs::create_directories(root_ / "in");
+    fs::create_symlink("in", root_ / "inside");
+    FindData data;
+    ASSERT_EQ(FindFirst("d:\\abs", 0, data), kOk);
+    EXPECT_EQ(data.attr, kArchive);
+    EXPECT_EQ(data.size, 0u);
+    ASSERT_EQ(FindFirst("d:\\rel", kDirectory, data), kOk);
+    EXPECT_EQ(data.attr, kDirectory);
+    ASSERT_EQ(FindFirst("d:\\dangling", 0, data), kOk);
+    EXPECT_EQ(data.size, 0u) << "not the length of the link's text";
+    Handle h = kNoHandle;
+    EXPECT_EQ(Open("d:\\abs", OpenMode::Read, h), kAccessDenied);
+    EXPECT_EQ(Create("d:\\abs", 0, h), kAccessDenied);
+    EXPECT_EQ(Open("d:\\dangling", OpenMode::Read, h), kFileNotFound);
+    EXPECT_EQ(Create("d:\\dangling", 0, h), kAccessDenied);
+    EXPECT_EQ(SetAttr("d:\\abs", kReadOnly), kAccessDenied);
+    EXPECT_EQ(Open("d:\\rel\\secret.txt", OpenMode::Read, h), kAccessDenied);
+    EXPECT_EQ(Create("d:\\rel\\new.txt", 0, h), kAccessDenied);
+    EXPECT_EQ(MakeDir("d:\\rel\\new"), kAccessDenied);
+    EXPECT_EQ(RemoveDir("d:\\rel\\deep"), kAccessDenied);
+    EXPECT_EQ(Delete("d:\\rel\\secret.txt"), kAccessDenied);
+    EXPECT_EQ(Rename("d:\\rel\\secret.txt", "d:\\x.txt"), kAccessDenied);
+    EXPECT_EQ(ChangeDir("d:\\rel"), kAccessDenied);
+    EXPECT_EQ(FindFirst("d:\\rel\\*.*", kAnyFile, data), kAccessDenied);
+    EXPECT_EQ(vlp::DosToHostPath("d:\\abs"), std::nullopt);
+    EXPECT_EQ(vlp::DosToHostPath("d:\\rel\\secret.txt"), std::nullopt);
+    std::uint64_t device = 0, node = 0;
+    EXPECT_FALSE(DirectoryIdentity("d:\\rel", device, node));
+    // A link on the drive is followed as before.
+    ASSERT_EQ(Create("d:\\inside\\a.txt", 0, h), kOk);
+    Close(h);
+    EXPECT_TRUE(fs::exists(root_ / "in" / "a.txt"));
+    // Deleting the link removes the link, never what it points at.
+    EXPECT_EQ(Delete("d:\\abs"), kOk);
+    EXPECT_FALSE(fs::is_symlink(root_ / "abs"));
+    EXPECT_TRUE(fs::exists(scratch_ / "out" / "secret.txt"));
+    EXPECT_TRUE(fs::exists(scratch_ / "out" / "deep"));
+    EXPECT_FALSE(fs::exists(scratch_ / "out" / "new.txt"));
+
+    // Allowed for this drive, the same links lead where they point.
+    std::ofstream(windir_ / "SYSTEM.INI") << "[drives]\nDwidelinks=yes\n";
+    Init();
+    EXPECT_EQ(ReadAll("d:\\rel\\secret.txt"), "secret");
+    EXPECT_EQ(ChangeDir("d:\\rel\\deep"), kOk);
 }
 
 TEST_F(DosDrive, ChangesMadeOutsideAreSeen) {

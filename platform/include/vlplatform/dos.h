@@ -45,6 +45,9 @@ constexpr Byte kSystem = 0x04;
 constexpr Byte kVolumeId = 0x08;
 constexpr Byte kDirectory = 0x10;
 constexpr Byte kArchive = 0x20;
+// Not a disk file: a device, named pipe or socket, shown with the system bit.
+// It holds no data to copy and is never opened.
+constexpr Byte kDevice = 0x40;
 constexpr Byte kAnyFile = 0x3F;
 
 // Drives: 0 = A, 1 = B, ... 25 = Z.
