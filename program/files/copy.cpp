@@ -87,7 +87,7 @@ public:
     bool Open(bool append) {
         if (append && FSTATE(name_)) {
             if (dos::Open(oem_.text, dos::OpenMode::ReadWrite, handle_) != dos::kOk) return false;
-            if (dos::Seek(handle_, 0, dos::SeekFrom::End, oldLength_) != dos::kOk) {
+            if (dos::Seek(handle_, std::int64_t(0), dos::SeekFrom::End, oldLength_) != dos::kOk) {
                 Close();
                 return false;
             }
@@ -114,9 +114,9 @@ public:
         if (!appended_) {
             dos::Delete(oem_.text);
         } else if (dos::Open(oem_.text, dos::OpenMode::ReadWrite, handle_) == dos::kOk) {
-            std::uint32_t position = 0;
+            std::uint64_t position = 0;
             dos::Word done = 0;
-            if (dos::Seek(handle_, std::int32_t(oldLength_), dos::SeekFrom::Start, position) == dos::kOk)
+            if (dos::Seek(handle_, std::int64_t(oldLength_), dos::SeekFrom::Start, position) == dos::kOk)
                 dos::Write(handle_, "", 0, done);  // a write of nothing sets the end
             Close();
         }
@@ -128,7 +128,7 @@ private:
     OemName oem_;
     dos::Handle handle_ = dos::kNoHandle;
     bool appended_ = false;
-    std::uint32_t oldLength_ = 0;
+    std::uint64_t oldLength_ = 0;  // host files pass 4 GiB
 };
 
 // How one copy ended before its destination is closed.

@@ -102,6 +102,10 @@ Word Close(Handle handle);
 Word Read(Handle handle, void* buffer, Word count, Word& done);
 Word Write(Handle handle, const void* buffer, Word count, Word& done);
 enum class SeekFrom : Byte { Start = 0, Current = 1, End = 2 };
+// Host files reach past 4 GiB: positions and offsets are 64-bit.
+Word Seek(Handle handle, std::int64_t offset, SeekFrom from, std::uint64_t& position);
+// The DOS form (function 42h) with its 32-bit position: a position beyond
+// 4 GiB is refused with kInvalidFunction and the file's position stays.
 Word Seek(Handle handle, std::int32_t offset, SeekFrom from, std::uint32_t& position);
 Word GetFileTime(Handle handle, Word& time, Word& date);
 Word SetFileTime(Handle handle, Word time, Word date);

@@ -1,0 +1,96 @@
+// Positions in host files past 4 GiB.
+#include <stdlib.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "host/init.h"
+#include "vlplatform/dos.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace dos;
+
+// D: is a scratch directory; E: is its folder DATA, a second name for it.
+class DosIdentity : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/dos_identity_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        scratch_ = fs::canonical(tmpl);
+        root_ = scratch_ / "disk";
+        fs::create_directories(root_ / "data");
+        fs::create_directories(scratch_ / "windows");
+        oldCwd_ = fs::current_path();
+        fs::current_path(root_);
+        vlp::InitKernel((scratch_ / "windows").string());
+        vlp::InitDos({{3, root_.string()}, {4, (root_ / "data").string()}}, std::nullopt);
+    }
+
+    void TearDown() override {
+        vlp::ShutdownDos();
+        fs::current_path(oldCwd_);
+        std::error_code ec;
+        fs::remove_all(scratch_, ec);
+    }
+
+    void Put(const fs::path& relative, const std::string& text) { std::ofstream(root_ / relative) << text; }
+
+    std::string Text(const fs::path& relative) {
+        std::ifstream in(root_ / relative);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    bool UserXattrs(const fs::path& relative) {
+        const fs::path p = root_ / relative;
+        if (setxattr(p.c_str(), "user.probe", "1", 1, 0) != 0) return false;
+        removexattr(p.c_str(), "user.probe");
+        return true;
+    }
+
+    fs::path scratch_, root_, oldCwd_;
+};
+
+TEST_F(DosIdentity, PositionsPastFourGigabytes) {
+    constexpr std::uint64_t kBig = (std::uint64_t(5) << 30) + 3;  // sparse: no blocks written
+    {
+        std::ofstream(root_ / "big.dat");
+    }
+    fs::resize_file(root_ / "big.dat", kBig);
+    Handle h = kNoHandle;
+    ASSERT_EQ(Open("d:\\big.dat", OpenMode::ReadWrite, h), kOk);
+    std::uint64_t position = 0;
+    ASSERT_EQ(Seek(h, std::int64_t(0), SeekFrom::End, position), kOk);
+    EXPECT_EQ(position, kBig);
+    Word done = 0;
+    ASSERT_EQ(Write(h, "xy", 2, done), kOk);
+    ASSERT_EQ(Seek(h, std::int64_t(-1), SeekFrom::Current, position), kOk);
+    EXPECT_EQ(position, kBig + 1);
+    char back = 0;
+    ASSERT_EQ(Read(h, &back, 1, done), kOk);
+    EXPECT_EQ(back, 'y');
+
+    // The 32-bit DOS form refuses a position it cannot give and leaves the
+    // file where it was.
+    std::uint32_t small = 7;
+    EXPECT_EQ(Seek(h, 0, SeekFrom::End, small), kInvalidFunction);
+    EXPECT_EQ(small, 7u);
+    ASSERT_EQ(Seek(h, std::int64_t(0), SeekFrom::Current, position), kOk);
+    EXPECT_EQ(position, kBig + 2);
+    ASSERT_EQ(Seek(h, 100, SeekFrom::Start, small), kOk);
+    EXPECT_EQ(small, 100u);
+
+    // A write of nothing cuts the file at a position past 4 GiB.
+    ASSERT_EQ(Seek(h, std::int64_t(kBig), SeekFrom::Start, position), kOk);
+    ASSERT_EQ(Write(h, nullptr, 0, done), kOk);
+    ASSERT_EQ(Close(h), kOk);
+    EXPECT_EQ(fs::file_size(root_ / "big.dat"), kBig);
+}
+
+}  // namespace
