@@ -24,10 +24,20 @@ std::uint8_t lastFileOpStatus = 0;
 
 // ---- shared pieces ----
 
+namespace {
+
+// `longer` is `name` followed by a lone period: "c:\makefile." for c:\makefile.
+bool WithLonePeriod(const char* name, const char* longer) {
+    const std::size_t length = std::strlen(name);
+    return std::strncmp(name, longer, length) == 0 && std::strcmp(longer + length, ".") == 0;
+}
+
+}  // namespace
+
 bool SameFileName(const char* oldName, const char* newName) {
-    const std::size_t length = std::strlen(oldName);
-    if (std::strcmp(oldName, newName) == 0) return true;
-    return std::strncmp(oldName, newName, length) == 0 && std::strcmp(newName + length, ".") == 0;
+    if (std::strcmp(oldName, newName) == 0 || WithLonePeriod(oldName, newName) || WithLonePeriod(newName, oldName))
+        return true;
+    return dos::SameFile(OemName(oldName).text, OemName(newName).text);
 }
 
 std::string ExpandedLower(const char* pattern) {
@@ -180,7 +190,9 @@ Outcome CopyText(CommandArgs& args, dos::Handle source, const char* sourceName, 
 
 // The copy proper, between the critical-error mode switches.
 void CopyFile(CommandArgs& args, const char* source, const char* dest, bool textMode, bool concatenate) {
-    if (std::strcmp(source, dest) == 0) {
+    // Before the destination is opened: creating it would empty the source,
+    // appending to it would read what is being written.
+    if (SameFileName(source, dest)) {
         lastFileOpStatus = ReportError(12, source);
         return;
     }

@@ -1,4 +1,5 @@
-// Positions in host files past 4 GiB.
+// What the DOS layer reads from the host's identity of a file: whether two
+// names are one file, and positions in files past 4 GiB.
 #include <stdlib.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -56,6 +57,39 @@ protected:
 
     fs::path scratch_, root_, oldCwd_;
 };
+
+TEST_F(DosIdentity, SameFileAnswersFromDeviceAndInode) {
+    Put("data/a.txt", "a");
+    Put("data/copy.txt", "a");
+    Put("data/mk", "m");
+    fs::create_directory_symlink("data", root_ / "link");
+    fs::create_symlink("data/a.txt", root_ / "alias.txt");
+    fs::create_hard_link(root_ / "data/a.txt", root_ / "hard.txt");
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"d:\\data\\a.txt", "D:\\DATA\\A.TXT", true},
+        {"d:\\data\\a.txt", "e:\\a.txt", true},       // a second drive letter
+        {"d:\\data\\a.txt", "d:\\link\\a.txt", true}, // through a directory link
+        {"d:\\data\\a.txt", "d:\\alias.txt", true},   // a file link
+        {"d:\\data\\a.txt", "d:\\hard.txt", true},    // a hard link
+        {"d:\\data\\mk", "e:\\mk.", true},            // a lone period names the same file
+        {"d:\\data", "d:\\link", true},               // directories too
+        {"d:\\data\\a.txt", "d:\\data\\copy.txt", false},
+        {"d:\\data\\a.txt", "d:\\data\\none.txt", false},
+        {"d:\\data\\none.txt", "e:\\none.txt", false},  // nothing there yet
+        {"d:\\data\\a.txt", "x:\\a.txt", false},        // an unmapped drive
+        {"nul", "d:\\nul", false},                      // devices are no files
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SameFile(c.a, c.b), c.same) << c.a << " and " << c.b;
+        EXPECT_EQ(SameFile(c.b, c.a), c.same) << c.b << " and " << c.a;
+    }
+    EXPECT_EQ(DosError(), kOk) << "asking sets no DOS error";
+}
 
 TEST_F(DosIdentity, PositionsPastFourGigabytes) {
     constexpr std::uint64_t kBig = (std::uint64_t(5) << 30) + 3;  // sparse: no blocks written

@@ -127,6 +127,11 @@ std::int64_t DiskFreeBytes(Byte drive);
 std::int64_t DiskSizeBytes(Byte drive);
 // Generic IOCTL media id (440Dh, 0866h): serial number; false when the drive has none.
 bool GetMediaSerial(Byte drive, std::uint32_t& serial);
+// Whether two names reach one existing host file or directory (the same
+// device and inode, symbolic links followed): a second drive letter on the
+// same directory, a link or a hard link. False when either does not exist or
+// names a device.
+bool SameFile(const char* a, const char* b);
 // The host identity of a directory (symbolic links followed), so that a tree walk
 // can tell a link back into its own ancestry; false when the path names none.
 bool DirectoryIdentity(const char* path, std::uint64_t& device, std::uint64_t& node);
