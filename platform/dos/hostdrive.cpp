@@ -296,9 +296,12 @@ public:
             struct stat st {};
             if (!StatEntry(r.host, st)) return ErrorFromErrno(errno);
             if (S_ISDIR(st.st_mode) || !(st.st_mode & S_IWUSR)) return dos::kAccessDenied;
+            // As in DOS, a hidden or system file is overwritten only by a
+            // create that asks for those attributes itself.
+            StoredAttr stored = ReadStoredAttr(r.host);
+            if (AttributesOf(st, r.name, stored) & (dos::kHidden | dos::kSystem) & ~attr) return dos::kAccessDenied;
             fd = ::open(r.host.c_str(), O_RDWR | O_TRUNC | O_CLOEXEC | O_NOCTTY);
             if (fd < 0) return ErrorFromErrno(errno);
-            StoredAttr stored = ReadStoredAttr(r.host);
             if (stored.state == StoredState::Present || (attr & (dos::kHidden | dos::kSystem)))
                 WriteStoredAttr(r.host, (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
         } else {

@@ -2,7 +2,7 @@
 # directory or file link, a hard link, a name and the same name with a lone
 # period. Copy, move and ren refuse such a destination before opening it, so
 # the source keeps its data; a concatenation never reads its own destination.
-# Also destinations past 4 GiB.
+# Also hidden and system destinations, and destinations past 4 GiB.
 
 === a second drive letter on the same directory
 @screen 82x70
@@ -302,6 +302,133 @@ c:\work>
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 ────────────────────────────────────────────────────────────────────────────────
+<FF>
+
+=== a hidden or system destination is refused and keeps its data and attributes
+@screen 82x70
+@drive D: other
+@file a.txt new\r\n
+@file h.txt hidden
+@dosattr h.txt 0x22
+@file s.sys system
+@dosattr s.sys 0x24
+@file other/m.txt moved
+@has h.txt hidden
+@has s.sys system
+@has other/m.txt moved
+@absent m.txt
+--- keys
+copy a.txt h.txt
+copy a.txt s.sys
+move d:\m.txt s.sys
+echo x > s.sys
+attrib h.txt
+attrib s.sys
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>copy a.txt h.txt
+Copying c:\a.txt => c:\h.txt
+Access Denied 'c:\h.txt'
+     0 file(s) copied
+
+c:\>copy a.txt s.sys
+Copying c:\a.txt => c:\s.sys
+Access Denied 'c:\s.sys'
+     0 file(s) copied
+
+c:\>move d:\m.txt s.sys
+Moving d:\m.txt => c:\s.sys
+Access Denied 'c:\s.sys'
+Error moving file 'd:\m.txt'
+
+c:\>echo x > s.sys
+Access Denied 'c:\s.sys'
+
+c:\>attrib h.txt
+_H_A c:\h.txt
+
+c:\>attrib s.sys
+__SA c:\s.sys
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+────────────────────────────────────────────────────────────────────────────────
+<FF>
+
+=== appending to a hidden file keeps it hidden
+@file a.txt new\r\n
+@file h.txt old\r\n
+@dosattr h.txt 0x22
+@has h.txt old\r\nnew\r\nnew\r\n
+--- keys
+copy /b a.txt+a.txt h.txt
+attrib h.txt
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>copy /b a.txt+a.txt h.txt
+Copying c:\a.txt => c:\h.txt
+Copying c:\a.txt => c:\h.txt
+     2 file(s) copied
+
+c:\>attrib h.txt
+_H_A c:\h.txt
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a destination of 4 GiB and more is appended to at its end and cut back there

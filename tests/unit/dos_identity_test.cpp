@@ -1,5 +1,6 @@
 // What the DOS layer reads from the host's identity of a file: whether two
-// names are one file, and positions in files past 4 GiB.
+// names are one file, hidden and system files under a create, and positions
+// in files past 4 GiB.
 #include <stdlib.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -89,6 +90,34 @@ TEST_F(DosIdentity, SameFileAnswersFromDeviceAndInode) {
         EXPECT_EQ(SameFile(c.b, c.a), c.same) << c.b << " and " << c.a;
     }
     EXPECT_EQ(DosError(), kOk) << "asking sets no DOS error";
+}
+
+TEST_F(DosIdentity, ACreateKeepsOffHiddenAndSystemFiles) {
+    Put("h.txt", "hidden");
+    Put("s.sys", "system");
+    Put("plain.txt", "plain");
+    if (!UserXattrs("h.txt")) GTEST_SKIP() << "the scratch file system has no user extended attributes";
+    ASSERT_EQ(SetAttr("d:\\h.txt", kHidden | kArchive), kOk);
+    ASSERT_EQ(SetAttr("d:\\s.sys", kSystem), kOk);
+    Handle h = kNoHandle;
+    EXPECT_EQ(Create("d:\\h.txt", 0, h), kAccessDenied);
+    EXPECT_EQ(Create("d:\\s.sys", kHidden, h), kAccessDenied) << "hidden does not ask for system";
+    EXPECT_EQ(Text("h.txt"), "hidden");
+    EXPECT_EQ(Text("s.sys"), "system");
+    Byte attr = 0;
+    ASSERT_EQ(GetAttr("d:\\h.txt", attr), kOk);
+    EXPECT_EQ(attr, kHidden | kArchive);
+
+    // A create that asks for the attributes overwrites and keeps them.
+    ASSERT_EQ(Create("d:\\s.sys", kSystem, h), kOk);
+    ASSERT_EQ(Close(h), kOk);
+    EXPECT_EQ(Text("s.sys"), "");
+    ASSERT_EQ(GetAttr("d:\\s.sys", attr), kOk);
+    EXPECT_EQ(attr, kSystem | kArchive);
+
+    ASSERT_EQ(Create("d:\\plain.txt", 0, h), kOk);
+    ASSERT_EQ(Close(h), kOk);
+    EXPECT_EQ(Text("plain.txt"), "");
 }
 
 TEST_F(DosIdentity, PositionsPastFourGigabytes) {
