@@ -22,7 +22,7 @@ public:
     virtual dos::Word Read(void* buffer, dos::Word count, dos::Word& done) = 0;
     // A short write means the disk is full; count 0 cuts the file at the position.
     virtual dos::Word Write(const void* buffer, dos::Word count, dos::Word& done) = 0;
-    virtual dos::Word Seek(std::int32_t offset, dos::SeekFrom from, std::uint32_t& position) = 0;
+    virtual dos::Word Seek(std::int64_t offset, dos::SeekFrom from, std::uint64_t& position) = 0;
     virtual dos::Word GetTime(dos::Word& time, dos::Word& date) = 0;
     virtual dos::Word SetTime(dos::Word time, dos::Word date) = 0;
     virtual bool IsDevice() const = 0;

@@ -30,7 +30,7 @@ public:
         done = count;
         return dos::kOk;
     }
-    dos::Word Seek(std::int32_t, dos::SeekFrom, std::uint32_t& position) override {
+    dos::Word Seek(std::int64_t, dos::SeekFrom, std::uint64_t& position) override {
         position = 0;
         return dos::kOk;
     }
@@ -181,10 +181,26 @@ Word Write(Handle handle, const void* buffer, Word count, Word& done) {
     return kOk;
 }
 
-Word Seek(Handle handle, std::int32_t offset, SeekFrom from, std::uint32_t& position) {
+Word Seek(Handle handle, std::int64_t offset, SeekFrom from, std::uint64_t& position) {
     auto* file = State().handles.Get(handle);
     if (!file) return Fail(kInvalidHandle);
     if (Word e = file->Seek(offset, from, position)) return Fail(e);
+    return kOk;
+}
+
+Word Seek(Handle handle, std::int32_t offset, SeekFrom from, std::uint32_t& position) {
+    auto* file = State().handles.Get(handle);
+    if (!file) return Fail(kInvalidHandle);
+    std::uint64_t before = 0, at = 0;
+    if (Word e = file->Seek(0, SeekFrom::Current, before)) return Fail(e);
+    if (Word e = file->Seek(offset, from, at)) return Fail(e);
+    if (at > 0xFFFFFFFFu) {
+        // A wrapped position would have the caller cut or write a file
+        // somewhere else than it thinks.
+        file->Seek(std::int64_t(before), SeekFrom::Start, at);
+        return Fail(kInvalidFunction);
+    }
+    position = std::uint32_t(at);
     return kOk;
 }
 

@@ -375,6 +375,10 @@ public:
             if (reach == Reach::Gone) return ErrorFromErrno(errno);
             // Nothing is written through a link off the drive or one that dangles.
             if (reach != Reach::OnDrive || !S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR)) return dos::kAccessDenied;
+            // As in DOS, a hidden or system file is overwritten only by a
+            // create that asks for those attributes itself.
+            StoredAttr stored = ReadStoredAttr(r.host);
+            if (AttributesOf(st, r.name, stored) & (dos::kHidden | dos::kSystem) & ~attr) return dos::kAccessDenied;
             // Cut only once the open file is known to be the one looked at.
             fd = OpenSeen(r.host, O_RDWR, st);
             if (fd < 0) return ErrorFromErrno(errno);
@@ -383,7 +387,6 @@ public:
                 ::close(fd);
                 return ErrorFromErrno(error);
             }
-            StoredAttr stored = ReadStoredAttr(r.host);
             if (stored.state == StoredState::Present || (attr & (dos::kHidden | dos::kSystem)))
                 WriteStoredAttr(r.host, (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
         } else {

@@ -149,13 +149,13 @@ bool HostFile::RoomToBuffer() const {
     return room > 256 * kBufferSize;  // 16 MiB
 }
 
-dos::Word HostFile::Seek(std::int32_t offset, dos::SeekFrom from, std::uint32_t& position) {
+dos::Word HostFile::Seek(std::int64_t offset, dos::SeekFrom from, std::uint64_t& position) {
     if (Word e = Flush()) return e;
     DropReadAhead();
     int whence = from == dos::SeekFrom::Start ? SEEK_SET : from == dos::SeekFrom::Current ? SEEK_CUR : SEEK_END;
-    off_t at = ::lseek(fd_, offset, whence);
+    off_t at = ::lseek(fd_, off_t(offset), whence);
     if (at < 0) return errno == EINVAL ? dos::kInvalidFunction : ErrorFromErrno(errno);
-    position = std::uint32_t(at);
+    position = std::uint64_t(at);
     return dos::kOk;
 }
 

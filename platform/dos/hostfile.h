@@ -20,7 +20,7 @@ public:
 
     dos::Word Read(void* buffer, dos::Word count, dos::Word& done) override;
     dos::Word Write(const void* buffer, dos::Word count, dos::Word& done) override;
-    dos::Word Seek(std::int32_t offset, dos::SeekFrom from, std::uint32_t& position) override;
+    dos::Word Seek(std::int64_t offset, dos::SeekFrom from, std::uint64_t& position) override;
     dos::Word GetTime(dos::Word& time, dos::Word& date) override;
     dos::Word SetTime(dos::Word time, dos::Word date) override;
     bool IsDevice() const override { return device_; }

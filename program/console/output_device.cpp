@@ -28,8 +28,8 @@ bool OutputDevice::BindFile(const char* dosName, bool append) {
             // Appending to a file that is not there yet creates it.
             error = dos::Create(oem, 0, handle);
         } else if (error == dos::kOk) {
-            std::uint32_t position = 0;
-            error = dos::Seek(handle, 0, dos::SeekFrom::End, position);
+            std::uint64_t position = 0;
+            error = dos::Seek(handle, std::int64_t(0), dos::SeekFrom::End, position);
             if (error != dos::kOk) dos::Close(handle);
         }
     } else {

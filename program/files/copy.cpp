@@ -24,10 +24,20 @@ std::uint8_t lastFileOpStatus = 0;
 
 // ---- shared pieces ----
 
+namespace {
+
+// `longer` is `name` followed by a lone period: "c:\makefile." for c:\makefile.
+bool WithLonePeriod(const char* name, const char* longer) {
+    const std::size_t length = std::strlen(name);
+    return std::strncmp(name, longer, length) == 0 && std::strcmp(longer + length, ".") == 0;
+}
+
+}  // namespace
+
 bool SameFileName(const char* oldName, const char* newName) {
-    const std::size_t length = std::strlen(oldName);
-    if (std::strcmp(oldName, newName) == 0) return true;
-    return std::strncmp(oldName, newName, length) == 0 && std::strcmp(newName + length, ".") == 0;
+    if (std::strcmp(oldName, newName) == 0 || WithLonePeriod(oldName, newName) || WithLonePeriod(newName, oldName))
+        return true;
+    return dos::SameFile(OemName(oldName).text, OemName(newName).text);
 }
 
 std::string ExpandedLower(const char* pattern) {
@@ -87,7 +97,7 @@ public:
     bool Open(bool append) {
         if (append && FSTATE(name_)) {
             if (dos::Open(oem_.text, dos::OpenMode::ReadWrite, handle_) != dos::kOk) return false;
-            if (dos::Seek(handle_, 0, dos::SeekFrom::End, oldLength_) != dos::kOk) {
+            if (dos::Seek(handle_, std::int64_t(0), dos::SeekFrom::End, oldLength_) != dos::kOk) {
                 Close();
                 return false;
             }
@@ -114,9 +124,9 @@ public:
         if (!appended_) {
             dos::Delete(oem_.text);
         } else if (dos::Open(oem_.text, dos::OpenMode::ReadWrite, handle_) == dos::kOk) {
-            std::uint32_t position = 0;
+            std::uint64_t position = 0;
             dos::Word done = 0;
-            if (dos::Seek(handle_, std::int32_t(oldLength_), dos::SeekFrom::Start, position) == dos::kOk)
+            if (dos::Seek(handle_, std::int64_t(oldLength_), dos::SeekFrom::Start, position) == dos::kOk)
                 dos::Write(handle_, "", 0, done);  // a write of nothing sets the end
             Close();
         }
@@ -128,7 +138,7 @@ private:
     OemName oem_;
     dos::Handle handle_ = dos::kNoHandle;
     bool appended_ = false;
-    std::uint32_t oldLength_ = 0;
+    std::uint64_t oldLength_ = 0;  // host files pass 4 GiB
 };
 
 // How one copy ended before its destination is closed.
@@ -181,7 +191,9 @@ Outcome CopyText(CommandArgs& args, dos::Handle source, const char* sourceName, 
 
 // The copy proper, between the critical-error mode switches.
 void CopyFile(CommandArgs& args, const char* source, const char* dest, bool textMode, bool concatenate) {
-    if (std::strcmp(source, dest) == 0) {
+    // Before the destination is opened: creating it would empty the source,
+    // appending to it would read what is being written.
+    if (SameFileName(source, dest)) {
         lastFileOpStatus = ReportError(12, source);
         return;
     }

@@ -24,8 +24,10 @@ std::uint8_t MoveOneFile(CommandArgs& args, const char* source, const char* dest
 
 // ---- shared pieces ----
 
-// The same file for rename and move: equal names, or the new one is the old
-// one followed by a lone period.
+// The same file for copy, rename and move: equal names, one the other
+// followed by a lone period, or two names the host resolves to one file
+// (another drive letter on the same directory, a link, a hard link). Asked
+// before any destination is opened.
 bool SameFileName(const char* oldName, const char* newName);
 // An argument that begins with "/" or "-".
 inline bool IsSwitch(const char* arg) { return arg[0] == '/' || arg[0] == '-'; }

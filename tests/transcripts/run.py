@@ -21,6 +21,8 @@ A .t file holds cases. Each case starts with a line "=== name" and has:
                       scratch directory)
   @fifo PATH          a named pipe
   @exists PATH        after the run, PATH exists (a file, directory or link)
+  @length PATH N      after the run, the file is N bytes long (for big sparse
+                      fixtures that @has would read whole)
   @touch PATH YYYY-MM-DDTHH:MM  the fixture's modification time, local time
                       (applied after every fixture is made)
   @touchall YYYY-MM-DDTHH:MM  the same for every entry of the scratch
@@ -196,7 +198,7 @@ def run_case(torvel, case):
                 args = [a for a in args if not a.startswith("--screen=")] + ["--screen=" + rest]
             elif word == "@status":
                 status = int(rest)
-            elif word in ("@has", "@absent", "@exists"):
+            elif word in ("@has", "@absent", "@exists", "@length"):
                 checks.append((word, rest))
             else:
                 raise SystemExit("unknown directive " + d)
@@ -251,6 +253,10 @@ def run_case(torvel, case):
             elif word == "@exists":
                 if not os.path.lexists(full):
                     problems.append(name + " does not exist")
+            elif word == "@length":
+                got = os.path.getsize(full) if os.path.exists(full) else None
+                if got != int(text):
+                    problems.append("%s is %s bytes long, expected %s" % (name, got, text))
             else:
                 try:
                     with open(full, "rb") as f:

@@ -105,6 +105,10 @@ Word Close(Handle handle);
 Word Read(Handle handle, void* buffer, Word count, Word& done);
 Word Write(Handle handle, const void* buffer, Word count, Word& done);
 enum class SeekFrom : Byte { Start = 0, Current = 1, End = 2 };
+// Host files reach past 4 GiB: positions and offsets are 64-bit.
+Word Seek(Handle handle, std::int64_t offset, SeekFrom from, std::uint64_t& position);
+// The DOS form (function 42h) with its 32-bit position: a position beyond
+// 4 GiB is refused with kInvalidFunction and the file's position stays.
 Word Seek(Handle handle, std::int32_t offset, SeekFrom from, std::uint32_t& position);
 Word GetFileTime(Handle handle, Word& time, Word& date);
 Word SetFileTime(Handle handle, Word time, Word date);
@@ -126,6 +130,11 @@ std::int64_t DiskFreeBytes(Byte drive);
 std::int64_t DiskSizeBytes(Byte drive);
 // Generic IOCTL media id (440Dh, 0866h): serial number; false when the drive has none.
 bool GetMediaSerial(Byte drive, std::uint32_t& serial);
+// Whether two names reach one existing host file or directory (the same
+// device and inode, symbolic links followed): a second drive letter on the
+// same directory, a link or a hard link. False when either does not exist or
+// names a device.
+bool SameFile(const char* a, const char* b);
 // The host identity of a directory (symbolic links followed), so that a tree walk
 // can tell a link back into its own ancestry; false when the path names none.
 bool DirectoryIdentity(const char* path, std::uint64_t& device, std::uint64_t& node);
