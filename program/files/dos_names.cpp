@@ -33,7 +33,7 @@ bool IsPlainFile(const std::string& oemName) {
 }  // namespace
 
 OemName::OemName(const char* ansi) : text{} {
-    std::strncpy(text, ansi, 79);
+    std::strncpy(text, ansi, sizeof text - 1);
     AnsiToOem(text, text);
 }
 
@@ -47,7 +47,10 @@ void SplitDosName(const char* path, char* dir, char* name, char* ext) {
 
 std::string FullDosName(const char* name) {
     char full[80] = {};
-    dos::FullPath(ToOem(name).c_str(), full);
+    if (dos::ExpandPath(ToOem(name).c_str(), full) != dos::kOk) {
+        dos::ClearDosError();
+        return {};
+    }
     return ToAnsi(full);
 }
 

@@ -10,7 +10,8 @@
 struct CommandArgs;
 
 // A set built from a pattern as typed; an unmatched pattern, a reserved device
-// name or a bare directory ending in "\" give an empty set.
+// name or a bare directory ending in "\" give an empty set, and so does a
+// pattern too long for DOS, which TooLong tells (it is never cut to fit).
 class FileSetReader {
 public:
     explicit FileSetReader(const char* pattern);
@@ -19,6 +20,10 @@ public:
     FileSetReader& operator=(const FileSetReader&) = delete;
 
     std::uint32_t Count() const { return set_->count; }
+    bool TooLong() const { return tooLong_; }
+    // The status an empty set gives: 11 ("Path not Found '") for a pattern
+    // too long for DOS, else `notFound`.
+    std::uint8_t EmptyStatus(std::uint8_t notFound) const { return tooLong_ ? 11 : notFound; }
     // The next name in order; after the last one, and for ever after, an empty text.
     const char* NextName();
     // The walk the file commands share: the next name into `name`, after the
@@ -28,6 +33,7 @@ public:
 
 private:
     FileSet* set_;
+    bool tooLong_ = false;
 };
 
 // The DOS attributes of a name (ANSI); 0 when the query fails.
