@@ -38,8 +38,6 @@ std::string ExpandedLower(const char* pattern) {
     return full;
 }
 
-bool FitsDos(const char* name) { return name[0] != 0 && !FullDosName(name).empty(); }
-
 void PrintProgress(unsigned verbId, const char* first, const char* second) {
     SetMessage(verbId);
     AppendMessageText(first);

@@ -379,6 +379,11 @@ int Lister::One(const std::string& pattern, std::vector<std::string>* subdirs, b
         return kListed;
     }
     if (full.back() != '\\' && (AttributesOf(full.c_str()) & kDirectory)) full += '\\';
+    if (!FitsDos(full.c_str())) {
+        // A directory whose own names would not fit: the split would cut it.
+        if (!Reported(11, Lowered(full))) return kPrintFailed;
+        return kListed;
+    }
     char dir[68] = {}, name[9] = {}, ext[5] = {};
     SplitDosName(full.c_str(), dir, name, ext);
     std::string path = std::string(dir) + (name[0] ? name : "*") + (ext[0] ? ext : ".*");
@@ -431,6 +436,7 @@ int Lister::Tree(const std::string& pattern) {
     std::string full = FullDosName(text.c_str());
     if (full.empty()) return result;  // One has said so
     if (full.back() != '\\' && (AttributesOf(full.c_str()) & kDirectory)) full += '\\';
+    if (!FitsDos(full.c_str())) return result;
     char dir[68] = {}, name[9] = {}, ext[5] = {};
     SplitDosName(full.c_str(), dir, name, ext);
     const std::string below = std::string("\\") + name + ext;

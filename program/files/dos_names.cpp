@@ -54,6 +54,8 @@ std::string FullDosName(const char* name) {
     return ToAnsi(full);
 }
 
+bool FitsDos(const char* name) { return name[0] != 0 && !FullDosName(name).empty(); }
+
 std::string SearchPath(const char* name) {
     if (name[0] == 0) return {};
     const std::string oem = ToOem(name);

@@ -20,6 +20,11 @@ void SplitDosName(const char* path, char* dir, char* name, char* ext);
 // the name as typed or its full form does not fit DOS's limits (79 characters,
 // 67 for the directory part), so that no cut name is ever acted on.
 std::string FullDosName(const char* name);
+// Whether a name, as typed and expanded, fits DOS's limits; the file commands
+// act on nothing that does not ("Path not Found '" for the names they are
+// given, "Invalid Path '" for the destinations they form). An empty name,
+// what MATCHWILDARG gives for a destination it cannot form, does not fit.
+bool FitsDos(const char* name);
 // Searches a file first as given (relative to the current directory), then in each
 // directory of PATH; the first that is neither a directory nor a volume label wins.
 // Returns its name as found, or "" when there is none.

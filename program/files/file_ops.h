@@ -32,11 +32,6 @@ inline bool IsSwitch(const char* arg) { return arg[0] == '/' || arg[0] == '-'; }
 // The expanded, lower-case form of a pattern, for "File not Found '"; the
 // pattern as typed, lower case, when it is too long for DOS.
 std::string ExpandedLower(const char* pattern);
-// Whether a name, as typed and expanded, fits DOS's limits; the file commands
-// act on nothing that does not ("Path not Found '" for the names they are
-// given, "Invalid Path '" for the destinations they form). An empty name,
-// what MATCHWILDARG gives for a destination it cannot form, does not fit.
-bool FitsDos(const char* name);
 // "Deleting name", "Renaming old => new" ...: one progress line.
 void PrintProgress(unsigned verbId, const char* first, const char* second);
 // Five blanks, the count and the text of `id`.
