@@ -69,7 +69,12 @@ char* MATCHWILDARG(const char* source, const char* dest) {
     NameParts src = Split(source);
 
     char full[80] = {};
-    dos::FullPath(vllib::ToOem(dest).c_str(), full);
+    // A destination too long for DOS gives no name at all: a cut one would be another file's.
+    if (dos::ExpandPath(vllib::ToOem(dest).c_str(), full) != dos::kOk) {
+        dos::ClearDosError();
+        destinationBuffer[0] = '\0';
+        return destinationBuffer;
+    }
     std::string work = vllib::ToAnsi(full);
     vllib::LowerAZ(work);
     NameParts dst = Split(work);
@@ -99,6 +104,7 @@ char* MATCHWILDARG(const char* source, const char* dest) {
     result += MatchPart(dst.ext, src.ext, 1);
     vllib::LowerAZ(result);
     if (ISRSVDFN(result.c_str())) result = "nul";
+    if (result.size() > sizeof destinationBuffer - 1) result.clear();  // a directory too deep for the name
     vllib::CopyText(destinationBuffer, result, sizeof destinationBuffer - 1);
     return destinationBuffer;
 }

@@ -11,6 +11,7 @@
 #include "dos/hostpath.h"
 #include "dos/names.h"
 #include "dos/state.h"
+#include "keyboard/codepage.h"
 #include "vlplatform/dos.h"
 
 namespace vlp::dosfs {
@@ -53,9 +54,11 @@ dos::Word Fail(dos::Word code) {
 }
 
 ParsedName DosState::Parse(const char* name) const {
-    std::string full = ExpandName(name ? name : "", current, [this](int d) { return cwd[d]; });
+    const std::string_view typed = name ? name : "";
+    std::string full = ExpandName(typed, current, [this](int d) { return cwd[d]; });
     ParsedName out;
     out.drive = full[0] - 'A';
+    out.fits = typed.size() <= kMaxFullName && FitsDos(full);
     std::string_view rest = std::string_view(full).substr(3);
     out.trailing = !rest.empty() && rest.back() == '\\';
     std::size_t start = 0;
@@ -69,6 +72,7 @@ ParsedName DosState::Parse(const char* name) const {
 }
 
 void PlaceAtHostDirectory(DosState& state) {
+    state.deepStartDrive = -1;
     char buffer[PATH_MAX];
     if (!getcwd(buffer, sizeof buffer)) return;
     std::string cwd = buffer;
@@ -87,8 +91,21 @@ void PlaceAtHostDirectory(DosState& state) {
     if (best < 0) return;
     auto path = state.drives[best]->DosPathOf(cwd);
     DosPath dir = path.value_or(DosPath{});
-    // The nearest ancestor whose DOS form fits the 64 bytes of a current directory.
-    while (!dir.empty() && Joined(dir).size() > 64) dir.pop_back();
+    if (Joined(dir).size() > kMaxCurrentDir) {
+        // Too deep for a DOS current directory: the start directory becomes a
+        // drive of its own, as a [drives] mapping would make it, and the user
+        // starts there rather than somewhere above it.
+        for (int d = 3; d < 26; ++d) {
+            if (state.drives[d]) continue;
+            state.drives[d] = MakeHostDirectoryDrive(cwd, "");
+            state.current = d;
+            state.cwd[d].clear();
+            state.deepStartDrive = d;
+            return;
+        }
+        // No letter is free: the nearest ancestor that fits.
+        while (!dir.empty() && Joined(dir).size() > kMaxCurrentDir) dir.pop_back();
+    }
     state.current = best;
     state.cwd[best] = Joined(dir);
 }
@@ -156,7 +173,7 @@ namespace vlp {
 std::optional<std::string> DosToHostPath(const char* dosName) {
     dosfs::DosState& s = dosfs::State();
     dosfs::ParsedName p = s.Parse(dosName);
-    dosfs::Drive* drive = s.DriveAt(p.drive);
+    dosfs::Drive* drive = s.DriveFor(p);
     if (!drive) return std::nullopt;
     return drive->HostPath(p.path);
 }
@@ -204,6 +221,15 @@ Word SetCurrentDrive(Byte drive) {
 
 bool DriveExists(Byte drive) { return State().DriveAt(drive) != nullptr; }
 
+bool DeepStartDirectory(Byte& drive, char* hostPath, std::size_t size) {
+    auto& s = State();
+    auto* d = s.DriveAt(s.deepStartDrive);
+    if (!d) return false;
+    drive = Byte(s.deepStartDrive);
+    vlp::dosfs::CopyOut(vlp::Utf8ToCp437(d->HostRoot()), hostPath, size);
+    return true;
+}
+
 bool DriveReady(Byte drive) {
     auto* d = State().DriveAt(drive);
     return d && d->Ready();
@@ -222,12 +248,12 @@ Word GetCurrentDir(Byte drive, char* buffer) {
 Word ChangeDir(const char* path) {
     auto& s = State();
     ParsedName p = s.Parse(path);
-    auto* d = s.DriveAt(p.drive);
+    auto* d = s.DriveFor(p);
     if (!d) return Fail(kPathNotFound);
     if (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back())) return Fail(kPathNotFound);
     if (Word e = d->CheckDirectory(p.path)) return Fail(e);
     std::string dir = vlp::dosfs::Joined(p.path);
-    if (dir.size() > 64) return Fail(kPathNotFound);
+    if (dir.size() > vlp::dosfs::kMaxCurrentDir) return Fail(kPathNotFound);
     s.cwd[p.drive] = dir;
     return kOk;
 }
@@ -235,10 +261,11 @@ Word ChangeDir(const char* path) {
 Word MakeDir(const char* path) {
     auto& s = State();
     ParsedName p = s.Parse(path);
-    auto* d = s.DriveAt(p.drive);
+    auto* d = s.DriveFor(p);
     if (!d) return Fail(kPathNotFound);
     if (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back())) return Fail(kAccessDenied);
-    if (vlp::dosfs::Joined(p.path).size() > 64) return Fail(kPathNotFound);
+    // A directory too deep to be made current could not be used either.
+    if (vlp::dosfs::Joined(p.path).size() > vlp::dosfs::kMaxCurrentDir) return Fail(kPathNotFound);
     if (Word e = d->MakeDir(p.path)) return Fail(e);
     return kOk;
 }
@@ -246,7 +273,7 @@ Word MakeDir(const char* path) {
 Word RemoveDir(const char* path) {
     auto& s = State();
     ParsedName p = s.Parse(path);
-    auto* d = s.DriveAt(p.drive);
+    auto* d = s.DriveFor(p);
     if (!d) return Fail(kPathNotFound);
     if (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back())) return Fail(kPathNotFound);
     if (p.path.empty() || vlp::dosfs::Joined(p.path) == s.cwd[p.drive]) {
@@ -259,8 +286,19 @@ Word RemoveDir(const char* path) {
 
 void FullPath(const char* name, char* result) {
     auto& s = State();
-    std::string full = vlp::dosfs::ExpandName(name ? name : "", s.current, [&s](int d) { return s.cwd[d]; });
+    std::string_view typed = name ? name : "";
+    std::string full = vlp::dosfs::ExpandName(typed.substr(0, 79), s.current, [&s](int d) { return s.cwd[d]; });
     vlp::dosfs::CopyOut(full, result, 80);
+}
+
+Word ExpandPath(const char* name, char* result) {
+    ParsedName p = State().Parse(name);
+    if (!p.fits) {
+        if (result) result[0] = '\0';
+        return Fail(kPathNotFound);
+    }
+    FullPath(name, result);
+    return kOk;
 }
 
 void SplitPath(const char* path, char* dir, char* name, char* ext) {
@@ -275,7 +313,7 @@ Word FindFirst(const char* pattern, Byte attr, FindData& data) {
     if (data.search) s.searches.Release(data.search);  // the record starts afresh
     data.search = 0;
     ParsedName p = s.Parse(pattern);
-    auto* d = s.DriveAt(p.drive);
+    auto* d = s.DriveFor(p);
     if (!d) return Fail(kPathNotFound);
     std::string name;
     if (!p.trailing && !p.path.empty()) {
@@ -305,7 +343,7 @@ Word FindNext(FindData& data) {
 Word FindNames(const char* pattern, void (*each)(const char* name, bool directory, void* context), void* context) {
     auto& s = State();
     ParsedName p = s.Parse(pattern);
-    auto* d = s.DriveAt(p.drive);
+    auto* d = s.DriveFor(p);
     if (!d) return Fail(kPathNotFound);
     std::string name;
     if (!p.trailing && !p.path.empty()) {
@@ -328,7 +366,7 @@ void FindClose(FindData& data) {
 Word GetAttr(const char* path, Byte& attr) {
     auto& s = State();
     ParsedName p = s.Parse(path);
-    auto* d = s.DriveAt(p.drive);
+    auto* d = s.DriveFor(p);
     if (!d) return Fail(kPathNotFound);
     if (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back())) {
         attr = 0;
@@ -342,7 +380,7 @@ Word GetAttr(const char* path, Byte& attr) {
 Word SetAttr(const char* path, Byte attr) {
     auto& s = State();
     ParsedName p = s.Parse(path);
-    auto* d = s.DriveAt(p.drive);
+    auto* d = s.DriveFor(p);
     if (!d) return Fail(kPathNotFound);
     if (p.trailing || (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back()))) return Fail(kAccessDenied);
     if (Word e = d->SetAttr(p.path, attr)) return Fail(e);
@@ -353,7 +391,7 @@ Word SetAttr(const char* path, Byte attr) {
 Word Delete(const char* path) {
     auto& s = State();
     ParsedName p = s.Parse(path);
-    auto* d = s.DriveAt(p.drive);
+    auto* d = s.DriveFor(p);
     if (!d) return Fail(kPathNotFound);
     if (p.trailing) return Fail(kPathNotFound);
     if (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back())) return Fail(kAccessDenied);
@@ -364,9 +402,9 @@ Word Delete(const char* path) {
 Word Rename(const char* from, const char* to) {
     auto& s = State();
     ParsedName a = s.Parse(from), b = s.Parse(to);
-    auto* d = s.DriveAt(a.drive);
+    auto* d = s.DriveFor(a);
     if (!d) return Fail(kPathNotFound);
-    if (!s.DriveAt(b.drive)) return Fail(kPathNotFound);
+    if (!s.DriveFor(b)) return Fail(kPathNotFound);
     if (a.drive != b.drive) return Fail(kNotSameDevice);
     if (a.trailing || b.trailing) return Fail(kPathNotFound);
     if ((!a.path.empty() && vlp::dosfs::IsDeviceName(a.path.back())) ||

@@ -133,7 +133,7 @@ Word OpenOrCreate(const char* path, How how, OpenMode mode, Byte attr, Handle& h
         // A device name is the device whatever directory or extension it carries.
         if (Word e = vlp::dosfs::OpenDevice(p.path.back(), file)) return Fail(e);
     } else {
-        auto* d = s.DriveAt(p.drive);
+        auto* d = s.DriveFor(p);
         if (!d || p.trailing) return Fail(kPathNotFound);
         Word e = how == How::Open ? d->Open(p.path, mode, file) : d->Create(p.path, attr, file);
         if (e) return Fail(e);

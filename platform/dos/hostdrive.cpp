@@ -144,7 +144,7 @@ public:
             if (attr & (dos::kHidden | dos::kSystem | dos::kDirectory) & ~attr_) continue;
             data.attr = attr;
             PackTime(st.st_mtime, data.time, data.date);
-            data.size = !S_ISREG(st.st_mode) ? 0 : st.st_size > 0xFFFFFFFFll ? 0xFFFFFFFFu : std::uint32_t(st.st_size);
+            data.size = !S_ISREG(st.st_mode) || st.st_size < 0 ? 0 : std::uint64_t(st.st_size);
             Fill(data, c.dos);
             return dos::kOk;
         }
@@ -196,8 +196,13 @@ public:
     Word CheckDirectory(const DosPath& dir) override {
         std::string host;
         struct stat st {};
-        return ResolveDir(dir, dir.size(), host, st);
+        if (Word e = ResolveDir(dir, dir.size(), host, st)) return e;
+        return Searchable(host) ? dos::kOk : dos::kAccessDenied;
     }
+
+    // A directory whose entries may be reached: without search permission its
+    // names can be read but nothing in it can be opened or looked at.
+    static bool Searchable(const std::string& host) { return ::access(host.c_str(), X_OK) == 0; }
 
     // The host entry that a plain 8.3 name (no wildcards, no alias mark, ASCII)
     // stands for in `hostDir`: among the names that show as that name, the
@@ -227,6 +232,7 @@ public:
         std::string host;
         struct stat st {};
         if (Word e = ResolveDir(dir, dir.size(), host, st)) return e;
+        if (attr != dos::kVolumeId && !Searchable(host)) return dos::kAccessDenied;
         std::vector<Candidate> found;
         FcbPattern fcb = MakeFcbPattern(pattern);
         bool root = dir.empty();

@@ -1,11 +1,49 @@
-// Host identities behind DOS names: whether two names are one file, and
-// directory identities for tree walks over the 8.3 view.
+// Host identities behind DOS names: whether two names are one file, the
+// directory identities for tree walks, and the rule of what walks enter.
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
+#include <algorithm>
+#include <array>
+
+#include "dos/filesystems.h"
 #include "dos/hostpath.h"
 #include "dos/names.h"
 #include "dos/state.h"
 #include "vlplatform/dos.h"
+
+namespace vlp::dosfs {
+
+bool IsPseudoFileSystem(std::uint64_t type) {
+    // The magic numbers of <linux/magic.h>, spelt out: older headers lack some.
+    // They are 32-bit; f_type is a signed word, so it is compared as 32 bits.
+    static constexpr std::array<std::uint64_t, 21> kPseudo = {
+        0x9fa0,      // proc
+        0x62656572,  // sysfs
+        0x1cd1,      // devpts
+        0x27e0eb,    // cgroup
+        0x63677270,  // cgroup2
+        0x64626720,  // debugfs
+        0x74726163,  // tracefs
+        0x73636673,  // securityfs
+        0x6165676c,  // pstore
+        0xcafe4a11,  // bpf
+        0x62656570,  // configfs
+        0x65735543,  // fusectl
+        0x19800202,  // mqueue
+        0x958458f6,  // hugetlbfs
+        0x42494e4d,  // binfmt_misc
+        0x0187,      // autofs
+        0xde5e81e4,  // efivarfs
+        0xf97cff8c,  // selinuxfs
+        0x43415d53,  // smackfs
+        0x6e736673,  // nsfs
+        0x07655821,  // resctrl
+    };
+    return std::find(kPseudo.begin(), kPseudo.end(), type) != kPseudo.end();
+}
+
+}  // namespace vlp::dosfs
 
 namespace dos {
 
@@ -35,6 +73,15 @@ bool DirectoryIdentity(const char* path, std::uint64_t& device, std::uint64_t& n
     if (!host || ::stat(host->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
     device = std::uint64_t(st.st_dev);
     node = std::uint64_t(st.st_ino);
+    return true;
+}
+
+bool WalkEnters(const char* path) {
+    const auto host = vlp::DosToHostPath(path);
+    struct stat st {};
+    if (!host || ::lstat(host->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    struct statfs fs {};
+    if (::statfs(host->c_str(), &fs) == 0 && vlp::dosfs::IsPseudoFileSystem(std::uint32_t(fs.f_type))) return false;
     return true;
 }
 

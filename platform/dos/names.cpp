@@ -172,7 +172,6 @@ bool MatchFcb(const FcbPattern& pattern, std::string_view name) {
 
 std::string ExpandName(std::string_view name, int currentDrive,
                        const std::function<std::string(int)>& currentDir) {
-    name = name.substr(0, 79);
     std::string text;
     for (char c : name) text += c == '/' ? '\\' : OemUpper(c);
     int drive = currentDrive;
@@ -210,8 +209,13 @@ std::string ExpandName(std::string_view name, int currentDrive,
         out += parts[i];
     }
     if (trailing) out += '\\';
-    if (out.size() > 79) out.resize(79);
     return out;
+}
+
+bool FitsDos(std::string_view full) {
+    if (full.size() > kMaxFullName) return false;
+    std::size_t cut = full.find_last_of("\\:");
+    return cut == std::string_view::npos || cut + 1 <= kMaxDirectoryPart;
 }
 
 SplitName Split(std::string_view path) {

@@ -38,11 +38,21 @@ FcbPattern MakeFcbPattern(std::string_view pattern);
 // Whether an upper-case 8.3 name matches; case of the pattern is ignored.
 bool MatchFcb(const FcbPattern& pattern, std::string_view name);
 
+// The limits of DOS names: a full name, its directory part with the "\"
+// that ends it, and a current directory without drive and leading "\" (so
+// that the names in it still have a directory part that fits).
+constexpr std::size_t kMaxFullName = 79;
+constexpr std::size_t kMaxDirectoryPart = 67;
+constexpr std::size_t kMaxCurrentDir = 63;
+
 // Name expansion: `name` against the drive (0 = A) and directory that
 // `currentDir(drive)` gives ("" at the root, "WORK\SRC" below). The result is
-// "X:\..." in upper case, at most 79 bytes.
+// "X:\..." in upper case, not cut: FitsDos says whether DOS may act on it.
 std::string ExpandName(std::string_view name, int currentDrive,
                        const std::function<std::string(int)>& currentDir);
+// Whether a full name fits: at most 79 bytes, its directory part at most 67.
+// A name that does not is refused, never cut: the cut would name another entry.
+bool FitsDos(std::string_view full);
 
 // Splitting: directory up to the last "\" or ":" (cut to 67), name (cut to 8),
 // extension from the last period (cut to 4).

@@ -19,6 +19,7 @@ struct ParsedName {
     int drive = 0;     // 0 = A
     DosPath path;      // components below the root
     bool trailing = false;  // the text ended in a backslash
+    bool fits = true;       // typed and expanded within DOS's limits
 };
 
 // The searches in progress. Bounded: when full, the one used longest ago is
@@ -85,6 +86,7 @@ struct DosState {
     std::array<std::unique_ptr<Drive>, 26> drives;
     std::array<std::string, 26> cwd;  // "" at the root, "WORK\SRC" below
     int current = 2;
+    int deepStartDrive = -1;  // the drive made for a start directory too deep for C: and the others
     dos::Word error = 0;
     bool verify = false;
     bool environmentLoaded = false;
@@ -94,6 +96,9 @@ struct DosState {
     DosEnvironment environment;
 
     Drive* DriveAt(int drive) const { return drive >= 0 && drive < 26 ? drives[drive].get() : nullptr; }
+    // The drive a name call acts on: none for a name beyond DOS's limits,
+    // which every such call then refuses with "path not found".
+    Drive* DriveFor(const ParsedName& name) const { return name.fits ? DriveAt(name.drive) : nullptr; }
     ParsedName Parse(const char* name) const;
 };
 

@@ -80,11 +80,10 @@ void AttribCommand(CommandArgs& args) {
     }
     FileSetReader set(pattern);
     if (set.Count() == 0) {
-        char work[80] = {};
-        std::strncpy(work, pattern, 79);
-        std::string full = FullDosName(work);
+        std::string full = FullDosName(pattern);
+        if (full.empty()) full = pattern;  // too long for DOS: shown as typed
         LowerInPlace(full.data());
-        SetStatus(10, full.c_str(), args);
+        SetStatus(set.EmptyStatus(10), full.c_str(), args);
         return;
     }
     char name[80] = {};

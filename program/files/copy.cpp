@@ -41,9 +41,9 @@ bool SameFileName(const char* oldName, const char* newName) {
 }
 
 std::string ExpandedLower(const char* pattern) {
-    char work[80] = {};
-    std::strncpy(work, pattern, 79);
-    std::string full = FullDosName(work);
+    std::string full = FullDosName(pattern);
+    // A name too long for DOS is shown as typed: it has no full form.
+    if (full.empty()) full = pattern;
     LowerInPlace(full.data());
     return full;
 }
@@ -241,16 +241,14 @@ void CopyFile(CommandArgs& args, const char* source, const char* dest, bool text
 
 // The argument, or every file in it when it names a directory.
 std::string SourcePattern(const char* arg) {
-    char work[80] = {};
-    std::strncpy(work, arg, 79);
-    std::string pattern = work;
+    std::string pattern = arg;
     if (pattern.empty()) return pattern;
     const char last = pattern.back();
     // A drive alone or a name ending in "\" is a directory that DOS gives no
     // attributes for ("c:\" is the root, "d:" the current directory of D).
     if (last == '\\' || last == ':')
         pattern += "*.*";
-    else if (pattern.find_first_of("*?") == std::string::npos && (AttributesOf(work) & dos::kDirectory))
+    else if (pattern.find_first_of("*?") == std::string::npos && (AttributesOf(arg) & dos::kDirectory))
         pattern += "\\*.*";
     return pattern;
 }
@@ -317,7 +315,7 @@ void CopyCommand(CommandArgs& args) {
         const std::string pattern = SourcePattern(arg);
         FileSetReader set(pattern.c_str());
         if (set.Count() == 0) {
-            SetStatus(set.MissCode(), ExpandedLower(arg).c_str(), args);
+            SetStatus(set.EmptyStatus(10), ExpandedLower(arg).c_str(), args);
             continue;
         }
         while (args.status == 0) {
@@ -328,6 +326,11 @@ void CopyCommand(CommandArgs& args) {
             if (AttributesOf(name) & (dos::kDirectory | dos::kDevice)) continue;
             char dest[80] = {};
             std::strncpy(dest, MATCHWILDARG(name, destArg), 79);
+            // A destination that does not fit would be cut into another file's name.
+            if (!FitsDos(dest)) {
+                SetStatus(14, ExpandedLower(destArg).c_str(), args);
+                break;
+            }
             args.status = CopyOneFile(args, name, dest, textMode, concatenate);
             // An interrupted copy left nothing behind: it is not counted.
             if (args.status == 0) ++count;

@@ -23,9 +23,7 @@ bool EndsWith(const std::string& text, const char* tail) {
 // The pattern of one argument: a directory, the root ("\", "c:\") or a
 // drive ("d:") stands for all the files in it.
 std::string DeletePattern(const char* arg) {
-    char work[80] = {};
-    std::strncpy(work, arg, 79);
-    std::string pattern = work;
+    std::string pattern = arg;
     const bool root = pattern == "\\" || (pattern.size() == 3 && pattern[1] == ':' && pattern[2] == '\\');
     if (!root && !pattern.empty() && pattern.back() == '\\') pattern.pop_back();
     if (pattern.find('*') != std::string::npos) return pattern;
@@ -60,13 +58,18 @@ bool MeansAllFiles(const std::string& pattern) {
 // Deletes what one pattern matches; false when the user declined the
 // question for all files, which ends the command.
 bool DeletePatternFiles(const std::string& pattern, bool prompt, CommandArgs& args) {
+    // Before the question: a cut name could read as all files of another directory.
+    if (!FitsDos(pattern.c_str())) {
+        SetStatus(11, ExpandedLower(pattern.c_str()).c_str(), args);
+        return true;
+    }
     if (MeansAllFiles(pattern)) {
         SetMessage(51);
         if (!AskYes()) return false;
     }
     FileSetReader set(pattern.c_str());
     if (set.Count() == 0) {
-        SetStatus(set.MissCode(), ExpandedLower(pattern.c_str()).c_str(), args);
+        SetStatus(set.EmptyStatus(10), ExpandedLower(pattern.c_str()).c_str(), args);
         return true;
     }
     std::uint32_t count = 0;

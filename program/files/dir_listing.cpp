@@ -126,10 +126,10 @@ bool IdentityOf(const std::string& ansiName, Identity& id) {
     return dos::DirectoryIdentity(oem, id.device, id.node);
 }
 
+// A directory part of 67 and an 8.3 name make at most 79: no cut is needed.
 std::string SubdirectoryName(const std::string& lowerDir, const char* found) {
     std::string name = lowerDir + found;
     LowerInPlace(name.data());
-    if (name.size() > 79) name.resize(79);
     return name;
 }
 
@@ -341,7 +341,7 @@ int Lister::PrintEntries(const std::string& path, const std::vector<const Entry*
             }
         }
         bytes += e.size;
-        allocated += cluster ? (std::uint64_t(e.size) + cluster - 1) / cluster * cluster : e.size;
+        allocated += cluster ? (e.size + cluster - 1) / cluster * cluster : e.size;
         if (pause && k % std::size_t(pageEntries) == 0 && !Pause()) return kPrintFailed;
         CheckInterrupt(args_);
         if (args_.status == kInterrupted) return kInterrupted;
@@ -372,8 +372,18 @@ int Lister::One(const std::string& pattern, std::vector<std::string>* subdirs, b
     if (!Is(kBare | kTotalsOnly | kSearch)) {
         if (int result = VolumeLine(pattern)) return result;
     }
-    std::string full = FullDosName(pattern.empty() ? CurrentDirectory().c_str() : pattern.substr(0, 79).c_str());
-    if (!full.empty() && full.back() != '\\' && (AttributesOf(full.c_str()) & kDirectory)) full += '\\';
+    std::string full = FullDosName(pattern.empty() ? CurrentDirectory().c_str() : pattern.c_str());
+    if (full.empty()) {
+        // Too long for DOS: a cut name would list another directory.
+        if (!Reported(11, Lowered(pattern))) return kPrintFailed;
+        return kListed;
+    }
+    if (full.back() != '\\' && (AttributesOf(full.c_str()) & kDirectory)) full += '\\';
+    if (!FitsDos(full.c_str())) {
+        // A directory whose own names would not fit: the split would cut it.
+        if (!Reported(11, Lowered(full))) return kPrintFailed;
+        return kListed;
+    }
     char dir[68] = {}, name[9] = {}, ext[5] = {};
     SplitDosName(full.c_str(), dir, name, ext);
     std::string path = std::string(dir) + (name[0] ? name : "*") + (ext[0] ? ext : ".*");
@@ -423,8 +433,10 @@ int Lister::Tree(const std::string& pattern) {
         if (text.back() != '\\') text += '\\';
         text += "*.*";
     }
-    std::string full = FullDosName(text.substr(0, 79).c_str());
-    if (!full.empty() && full.back() != '\\' && (AttributesOf(full.c_str()) & kDirectory)) full += '\\';
+    std::string full = FullDosName(text.c_str());
+    if (full.empty()) return result;  // One has said so
+    if (full.back() != '\\' && (AttributesOf(full.c_str()) & kDirectory)) full += '\\';
+    if (!FitsDos(full.c_str())) return result;
     char dir[68] = {}, name[9] = {}, ext[5] = {};
     SplitDosName(full.c_str(), dir, name, ext);
     const std::string below = std::string("\\") + name + ext;
@@ -440,6 +452,8 @@ int Lister::Tree(const std::string& pattern) {
         if (result != kListed) break;
         Identity id{};
         if (IdentityOf(sub, id) && std::find(ancestors_.begin(), ancestors_.end(), id) != ancestors_.end()) continue;
+        // Links and the kernel's pseudo file systems are listed, not entered.
+        if (!dos::WalkEnters(OemName(sub).text)) continue;
         if (sub.size() > kMaxDirectoryName) {
             if (!Reported(14, sub)) result = kPrintFailed;
             continue;
@@ -488,11 +502,11 @@ std::string CommaNumber(std::uint64_t n) {
     return out;
 }
 
-std::string KilobyteForm(std::uint32_t size) {
+std::string KilobyteForm(std::uint64_t size) {
     const std::string text = CommaNumber(size);
     const std::size_t comma = text.find(',');
     if (comma == std::string::npos) return "1K";
-    return text.substr(0, comma) + (size >= 1000000000u ? "G" : size >= 1000000u ? "M" : "K");
+    return text.substr(0, comma) + (size >= 1000000000000u ? "T" : size >= 1000000000u ? "G" : size >= 1000000u ? "M" : "K");
 }
 
 int RunListing(const std::string& pattern, const Options& options, CommandArgs& args) {

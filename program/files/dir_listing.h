@@ -22,7 +22,7 @@ constexpr int kInterrupted = 15;
 struct Entry {
     std::uint8_t attr;
     std::uint32_t time;  // packed date in the high half, time in the low half
-    std::uint32_t size;
+    std::uint64_t size;  // whole: 4 GiB and more are shown, sorted and added as they are
     char name[13];  // as DOS gives it, upper case, ANSI
 };
 
@@ -32,7 +32,7 @@ void SortEntries(std::vector<const Entry*>& order, std::uint16_t sort);
 
 // The kilobyte form of a size: "1K" below 1,000, else the digits before the
 // first comma and G, M or K.
-std::string KilobyteForm(std::uint32_t size);
+std::string KilobyteForm(std::uint64_t size);
 // Decimal with a comma every three digits.
 std::string CommaNumber(std::uint64_t n);
 

@@ -7,6 +7,7 @@
 #include "console/messages.h"
 #include "files/critical_errors.h"
 #include "files/dos_names.h"
+#include "files/file_ops.h"
 #include "files/file_set.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
@@ -16,13 +17,6 @@
 
 namespace {
 
-std::string LowerFullName(const char* name) {
-    char work[80] = {};
-    std::strncpy(work, name, 79);
-    std::string full = FullDosName(work);
-    LowerInPlace(full.data());
-    return full;
-}
 
 void RemoveOne(const char* name, CommandArgs& args) {
     const dos::Word error = dos::RemoveDir(OemName(name).text);
@@ -57,7 +51,7 @@ void RdCommand(CommandArgs& args) {
     for (int i = 1; i < args.count; ++i) {
         FileSetReader set(args.Arg(i));
         if (set.Count() == 0) {
-            SetStatus(11, LowerFullName(args.Arg(i)).c_str(), args);
+            SetStatus(11, ExpandedLower(args.Arg(i)).c_str(), args);
             continue;
         }
         char name[80] = {};
@@ -72,7 +66,12 @@ void MdCommand(CommandArgs& args) {
         SetStatus(27, "", args);
         return;
     }
-    const std::string full = LowerFullName(args.Arg(1));
+    const std::string full = ExpandedLower(args.Arg(1));
+    // Too long for DOS: "Invalid Path", as for a directory DOS will not make.
+    if (!FitsDos(args.Arg(1))) {
+        SetStatus(14, full.c_str(), args);
+        return;
+    }
     const dos::Word error = dos::MakeDir(OemName(full.c_str()).text);
     dos::ClearDosError();
     if (error == dos::kOk) return;
@@ -95,11 +94,11 @@ void CdCommand(CommandArgs& args) {
     const dos::Byte remembered = dos::CurrentDrive();
     std::string target;
     if (colon != nullptr && colon != arg + 1) {
-        target.assign(arg, std::min<std::size_t>(std::strlen(arg), 79));
+        target = arg;
     } else {
-        char work[80] = {};
-        std::strncpy(work, arg, 79);
-        target = FullDosName(work);
+        target = FullDosName(arg);
+        // Too long for DOS: refused as a path that is not found, never cut.
+        if (target.empty()) target = arg;
     }
     // C:\DOS\ is C:\DOS; C:\ stays the root.
     if (target.size() > 1 && target.back() == '\\' && target.find('\\') != target.size() - 1) target.pop_back();

@@ -33,7 +33,7 @@ bool IsPlainFile(const std::string& oemName) {
 }  // namespace
 
 OemName::OemName(const char* ansi) : text{} {
-    std::strncpy(text, ansi, 79);
+    std::strncpy(text, ansi, sizeof text - 1);
     AnsiToOem(text, text);
 }
 
@@ -47,9 +47,14 @@ void SplitDosName(const char* path, char* dir, char* name, char* ext) {
 
 std::string FullDosName(const char* name) {
     char full[80] = {};
-    dos::FullPath(ToOem(name).c_str(), full);
+    if (dos::ExpandPath(ToOem(name).c_str(), full) != dos::kOk) {
+        dos::ClearDosError();
+        return {};
+    }
     return ToAnsi(full);
 }
+
+bool FitsDos(const char* name) { return name[0] != 0 && !FullDosName(name).empty(); }
 
 std::string SearchPath(const char* name) {
     if (name[0] == 0) return {};

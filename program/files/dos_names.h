@@ -4,18 +4,27 @@
 
 #include <string>
 
-// A name converted to OEM for DOS, cut to 79 characters.
+// A name converted to OEM for DOS, not cut to DOS's 79 characters: DOS refuses
+// a longer one rather than act on a cut one. Beyond the 255 of a command line
+// it is cut, still too long for DOS.
 struct OemName {
     explicit OemName(const char* ansi);
     explicit OemName(const std::string& ansi) : OemName(ansi.c_str()) {}
     operator const char*() const { return text; }
-    char text[80];
+    char text[256];
 };
 
 // Directory (67, with its trailing "\" or ":"), name (8), extension (4, with its period).
 void SplitDosName(const char* path, char* dir, char* name, char* ext);
-// The full upper-case name as DOS expands it, at most 79 characters.
+// The full upper-case name as DOS expands it, at most 79 characters; "" when
+// the name as typed or its full form does not fit DOS's limits (79 characters,
+// 67 for the directory part), so that no cut name is ever acted on.
 std::string FullDosName(const char* name);
+// Whether a name, as typed and expanded, fits DOS's limits; the file commands
+// act on nothing that does not ("Path not Found '" for the names they are
+// given, "Invalid Path '" for the destinations they form). An empty name,
+// what MATCHWILDARG gives for a destination it cannot form, does not fit.
+bool FitsDos(const char* name);
 // Searches a file first as given (relative to the current directory), then in each
 // directory of PATH; the first that is neither a directory nor a volume label wins.
 // Returns its name as found, or "" when there is none.

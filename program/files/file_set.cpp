@@ -12,9 +12,8 @@
 #include "vllib/vllib.h"
 
 FileSetReader::FileSetReader(const char* pattern) : set_(CreateStringList<FileSet>()) {
-    char work[80] = {};
-    std::strncpy(work, pattern, 79);
-    const std::string full = FullDosName(work);
+    const std::string full = FullDosName(pattern);
+    tooLong_ = full.empty();
     if (ISRSVDFN(full.c_str()) || full.empty() || full.back() == '\\') return;
     char dir[68] = {}, name[9] = {}, ext[5] = {};
     SplitDosName(full.c_str(), dir, name, ext);
@@ -34,9 +33,9 @@ FileSetReader::FileSetReader(const char* pattern) : set_(CreateStringList<FileSe
             char found[13] = {};
             std::strncpy(found, name, 12);
             OemToAnsi(found, found);
+            // A directory part of 67 and an 8.3 name make at most 79.
             std::string entry = s.prefix + found;
             LowerInPlace(entry.data());
-            if (entry.size() > 79) entry.resize(79);
             Append(*s.set, entry.c_str());
         },
         &sink);

@@ -10,7 +10,8 @@
 struct CommandArgs;
 
 // A set built from a pattern as typed; an unmatched pattern, a reserved device
-// name or a bare directory ending in "\" give an empty set.
+// name or a bare directory ending in "\" give an empty set, and so does a
+// pattern too long for DOS, which TooLong tells (it is never cut to fit).
 class FileSetReader {
 public:
     explicit FileSetReader(const char* pattern);
@@ -19,10 +20,12 @@ public:
     FileSetReader& operator=(const FileSetReader&) = delete;
 
     std::uint32_t Count() const { return set_->count; }
-    // The error code an empty set is reported with: 9 (Access Denied) when
-    // DOS refused the search, as in a directory that cannot be read or behind
-    // a link that leaves its drive, else 10 (File not Found).
-    std::uint8_t MissCode() const { return refused_ ? 9 : 10; }
+    bool TooLong() const { return tooLong_; }
+    // The error code an empty set is reported with: 11 ("Path not Found '")
+    // for a pattern too long for DOS, 9 (Access Denied) when DOS refused the
+    // search, as in a directory that cannot be read or behind a link that
+    // leaves its drive, else `notFound`.
+    std::uint8_t EmptyStatus(std::uint8_t notFound) const { return tooLong_ ? 11 : refused_ ? 9 : notFound; }
     // The next name in order; after the last one, and for ever after, an empty text.
     const char* NextName();
     // The walk the file commands share: the next name into `name`, after the
@@ -33,6 +36,7 @@ public:
 private:
     FileSet* set_;
     bool refused_ = false;
+    bool tooLong_ = false;
 };
 
 // The DOS attributes of a name (ANSI); 0 when the query fails.

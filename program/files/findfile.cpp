@@ -6,6 +6,7 @@
 #include "files/dir_listing.h"
 #include "files/dir_options.h"
 #include "files/dos_names.h"
+#include "files/file_ops.h"
 #include "interpreter/command_args.h"
 #include "startup/text.h"
 #include "vlplatform/dos.h"
@@ -14,6 +15,11 @@ void FindfileCommand(CommandArgs& args) {
     const char* arg = args.Arg(1);
     if (arg == nullptr) {
         SetStatus(27, "", args);
+        return;
+    }
+    // The split would cut a directory part too long for DOS: refused instead.
+    if (!FitsDos(arg)) {
+        SetStatus(11, ExpandedLower(arg).c_str(), args);
         return;
     }
     char dir[68] = {}, name[9] = {}, ext[5] = {};

@@ -51,7 +51,7 @@ void MoveCommand(CommandArgs& args) {
     }
     FileSetReader set(args.Arg(1));
     if (set.Count() == 0) {
-        SetStatus(set.MissCode(), ExpandedLower(args.Arg(1)).c_str(), args);
+        SetStatus(set.EmptyStatus(10), ExpandedLower(args.Arg(1)).c_str(), args);
         return;
     }
     const char* destArg = args.count > 2 ? args.Arg(2) : ".";
@@ -61,6 +61,10 @@ void MoveCommand(CommandArgs& args) {
         if (AttributesOf(name) & (dos::kDirectory | dos::kDevice)) continue;
         char dest[80] = {};
         std::strncpy(dest, MATCHWILDARG(name, destArg), 79);
+        if (!FitsDos(dest)) {
+            SetStatus(14, ExpandedLower(destArg).c_str(), args);
+            break;
+        }
         args.status = MoveOneFile(args, name, dest);
         if (args.status == 0) ++count;
     }

@@ -37,7 +37,7 @@ void RenCommand(CommandArgs& args) {
     }
     FileSetReader set(args.Arg(1));
     if (set.Count() == 0) {
-        SetStatus(set.MissCode(), ExpandedLower(args.Arg(1)).c_str(), args);
+        SetStatus(set.EmptyStatus(10), ExpandedLower(args.Arg(1)).c_str(), args);
         return;
     }
     std::uint32_t count = 0;
@@ -50,6 +50,10 @@ void RenCommand(CommandArgs& args) {
         const std::string target = std::string(dir) + newArg;
         char newName[80] = {};
         std::strncpy(newName, MATCHWILDARG(name, target.c_str()), 79);
+        if (!FitsDos(newName)) {
+            SetStatus(14, newArg, args);
+            break;
+        }
         char newDir[68] = {};
         SplitDosName(newName, newDir, nullptr, nullptr);
         // A new name that is a directory there (or a device) would move the

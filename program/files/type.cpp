@@ -52,7 +52,7 @@ void TypeCommand(CommandArgs& args) {
     for (int i = 1; i < args.count; ++i) {
         FileSetReader set(args.Arg(i));
         if (set.Count() == 0) {
-            SetStatus(set.MissCode(), args.Arg(i), args);
+            SetStatus(set.EmptyStatus(10), args.Arg(i), args);
             continue;
         }
         while (args.status == 0) {

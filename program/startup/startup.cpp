@@ -13,6 +13,8 @@
 #include "startup/context.h"
 #include "startup/string_list.h"
 #include "vllib/vllib.h"
+#include "vlplatform/dos.h"
+#include "vlplatform/windows.h"
 
 namespace {
 
@@ -39,6 +41,21 @@ bool HasArguments(const char* commandLine) {
     for (const char* p = commandLine; *p != 0; ++p)
         if (*p != ' ' && *p != '\t') return true;
     return false;
+}
+
+// A start directory too deep for a DOS current directory has become a drive
+// of its own: the user is told which, and where it is on the host.
+void StartDriveNote(OutputDevice& output) {
+    dos::Byte drive = 0;
+    char host[512] = {};
+    if (!dos::DeepStartDirectory(drive, host, sizeof host)) return;
+    OemToAnsi(host, host);
+    std::string line = "Start directory too deep for DOS names, mapped to ";
+    line += char('A' + drive);
+    line += ':';
+    output.WriteLine(line.c_str());
+    output.WriteLine(host);
+    output.WriteLine("");
 }
 
 void VersionCheck(LineEditor& editor, ConsoleWindow& console) {
@@ -102,6 +119,7 @@ int TorvelMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine
         "Press F1 or enter 'HELP' for help", "",
     };
     for (const char* line : kBanner) output.WriteLine(line);
+    StartDriveNote(output);
 
     VersionCheck(editor, console);
 

@@ -278,7 +278,9 @@ _H_A c:\abcdefgh\abcdefgh\abcdefgh\abcdefgh\abcdefgh\abcdefgh.abc\abcde\abcdefgh
 c:\>attrib yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy
 yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy
 yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy
-File not Found 'c:\yyyyyyyy'
+Path not Found 'yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy
+yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy
+yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy'
 
 c:\>attrib +r café.txt
 R__A c:\cafÉ.txt
@@ -290,8 +292,6 @@ c:\>attrib -r CAFÉ.TXT
 ___A c:\cafÉ.txt
 
 c:\>
-
-
 
 
 

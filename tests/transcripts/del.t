@@ -382,7 +382,9 @@ File not Found 'c:\w\sub\aaaaaaaa'
 c:\w\sub>del bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
 bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
-File not Found 'c:\w\sub\bbbbbbbb'
+Path not Found 'bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb'
 
 c:\w\sub>del .
 All files will be deleted!  Are you sure (Y/N)?:
@@ -399,8 +401,6 @@ Deleting c:\w\cafÉ.txt
      1 file(s) deleted
 
 c:\w\sub>
-
-
 
 
 

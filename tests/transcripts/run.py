@@ -31,6 +31,8 @@ A .t file holds cases. Each case starts with a line "=== name" and has:
                       written as the DOS layer writes it ("0x22" and a NUL)
   @chmod PATH OCTAL   the fixture's mode, applied last (with @readonly)
   @drive X: SUBDIR    drive X: is mapped to SUBDIR of the scratch directory
+  @cwd SUBDIR         torvel starts with SUBDIR of the scratch directory as its
+                      current directory (made when missing)
   @unprivileged       run torvel as an unprivileged user: when the runner is
                       root, the scratch tree is given to uid/gid 65534 and
                       torvel runs as that user; otherwise as the runner
@@ -127,6 +129,7 @@ def run_case(torvel, case):
         args = ["--driver=headless", "--screen=82x30", "--clock=" + CLOCK,
                 "--drive=C:" + scratch, "--windir=" + windir]
         status, checks, readonly, extra, eol = 0, [], [], [], True
+        start = scratch
         touches, dosattrs, modes, masks, unprivileged = [], [], [], [], False
         for d in case["directives"]:
             word, _, rest = d.partition(" ")
@@ -183,6 +186,9 @@ def run_case(torvel, case):
                 folder = os.path.join(scratch, sub)
                 os.makedirs(folder, exist_ok=True)
                 args.append("--drive=" + letter + folder)
+            elif word == "@cwd":
+                start = os.path.join(scratch, rest)
+                os.makedirs(start, exist_ok=True)
             elif word == "@unprivileged":
                 unprivileged = True
             elif word == "@mask":
@@ -237,7 +243,7 @@ def run_case(torvel, case):
                         os.utime(n, (stamp, stamp), follow_symlinks=False)
             else:
                 os.utime(p, (stamp, stamp), follow_symlinks=False)
-        proc = subprocess.run([torvel] + args + ["--keys=" + keyfile] + extra, cwd=scratch, env=env,
+        proc = subprocess.run([torvel] + args + ["--keys=" + keyfile] + extra, cwd=start, env=env,
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60, preexec_fn=demote)
         out = proc.stdout.decode("utf-8", "replace")
         problems = []

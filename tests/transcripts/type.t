@@ -224,13 +224,13 @@ fits
 
 c:\>type abcdefgh\abcdefgh\abcdefgh\abcdefgh\abcdefgh\abcdefgh\abcdefgh\abc\abcd
 efgh.txt
-File not Found 'abcdefgh\abcdefgh\abcdefgh\abcdefgh\abcdefgh\abcdefgh\abcdefgh\a
+Path not Found 'abcdefgh\abcdefgh\abcdefgh\abcdefgh\abcdefgh\abcdefgh\abcdefgh\a
 bc\abcdefgh.txt'
 
 c:\>type xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-File not Found 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+Path not Found 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx'
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "dos/attributes.h"
+#include "dos/filesystems.h"
 #include "dos/hostpath.h"
 #include "host/init.h"
 #include "vlplatform/dos.h"
@@ -98,6 +99,92 @@ TEST_F(DosDrive, StartsInTheHostDirectoryOnItsDrive) {
     char full[80];
     FullPath("x.txt", full);
     EXPECT_STREQ(full, "D:\\WORK\\ALONGD~1\\X.TXT");
+}
+
+TEST_F(DosDrive, WalksEnterRealDirectoriesOnly) {
+    fs::create_directories(root_ / "tree" / "sub");
+    fs::create_directory_symlink("..", root_ / "tree" / "up");
+    fs::create_directory_symlink("sub", root_ / "tree" / "side");
+    Touch("tree/file.txt");
+    EXPECT_TRUE(WalkEnters("d:\\tree"));
+    EXPECT_TRUE(WalkEnters("d:\\tree\\sub"));
+    EXPECT_FALSE(WalkEnters("d:\\tree\\up"));    // a loop through a link
+    EXPECT_FALSE(WalkEnters("d:\\tree\\side"));  // a second way into a sibling
+    EXPECT_FALSE(WalkEnters("d:\\tree\\file.txt"));
+    EXPECT_FALSE(WalkEnters("d:\\tree\\none"));
+}
+
+TEST(DosWalks, PseudoFileSystemsAreNotEntered) {
+    struct Case {
+        std::uint64_t type;
+        bool pseudo;
+    };
+    const Case cases[] = {
+        {0x9fa0, true},       // proc
+        {0x62656572, true},   // sysfs
+        {0x63677270, true},   // cgroup2
+        {0x1cd1, true},       // devpts
+        {0x74726163, true},   // tracefs
+        {0xcafe4a11, true},   // bpf
+        {0xef53, false},      // ext2/3/4
+        {0x01021994, false},  // tmpfs (and devtmpfs, which shares it)
+        {0x58465342, false},  // xfs
+        {0x9123683e, false},  // btrfs
+        {0x794c7630, false},  // overlayfs
+        {0x6969, false},      // nfs
+    };
+    for (const Case& c : cases) EXPECT_EQ(vlp::dosfs::IsPseudoFileSystem(c.type), c.pseudo) << std::hex << c.type;
+}
+
+TEST_F(DosDrive, NamesBeyondTheLimitsAreRefusedNotCut) {
+    // D:\ + 6 x 9 + 8 = a directory of 65 characters, its names' part 66.
+    const std::string deep = "aaaaaaaa/bbbbbbbb/cccccccc/dddddddd/eeeeeeee/ffffffff/gggggggg";
+    fs::create_directories(root_ / deep / "sub");
+    Touch(deep + "/a.txt", "parent");
+    Touch(deep + "/sub/a.txt", "deep");
+    const std::string dos = "d:\\aaaaaaaa\\bbbbbbbb\\cccccccc\\dddddddd\\eeeeeeee\\ffffffff\\gggggggg";
+    char full[80];
+    EXPECT_EQ(ExpandPath((dos + "\\a.txt").c_str(), full), kOk);
+    EXPECT_EQ(ReadAll((dos + "\\a.txt").c_str()), "parent");
+    const std::string beyond = dos + "\\sub\\a.txt";
+    EXPECT_EQ(ExpandPath(beyond.c_str(), full), kPathNotFound);
+    EXPECT_STREQ(full, "");
+    FindData data;
+    EXPECT_EQ(FindFirst((dos + "\\sub\\*.*").c_str(), kAnyFile, data), kPathNotFound);
+    Handle h = kNoHandle;
+    EXPECT_EQ(Open(beyond.c_str(), OpenMode::Read, h), kPathNotFound);
+    EXPECT_EQ(Create(beyond.c_str(), 0, h), kPathNotFound);
+    EXPECT_EQ(Delete(beyond.c_str()), kPathNotFound);
+    EXPECT_EQ(Rename(beyond.c_str(), (dos + "\\sub\\b.txt").c_str()), kPathNotFound);
+    Byte attr = 0;
+    EXPECT_EQ(GetAttr(beyond.c_str(), attr), kPathNotFound);
+    EXPECT_EQ(SetAttr(beyond.c_str(), kReadOnly), kPathNotFound);
+    EXPECT_EQ(MakeDir((dos + "\\sub\\new").c_str()), kPathNotFound);
+    EXPECT_EQ(ChangeDir((dos + "\\sub").c_str()), kPathNotFound);
+    EXPECT_EQ(ChangeDir(dos.c_str()), kOk);
+    // A name typed longer than 79 is refused even when its full form would be short.
+    const std::string typed = "d:\\" + std::string(40, 'x') + "\\..\\" + std::string(40, 'y') + "\\..\\a.txt";
+    EXPECT_EQ(Open(typed.c_str(), OpenMode::Read, h), kPathNotFound);
+    EXPECT_EQ(fs::file_size(root_ / deep / "sub" / "a.txt"), 4u);
+    EXPECT_TRUE(fs::exists(root_ / deep / "a.txt"));
+}
+
+TEST_F(DosDrive, AStartDirectoryTooDeepBecomesADriveOfItsOwn) {
+    const fs::path deep = root_ / "aaaaaaaa/bbbbbbbb/cccccccc/dddddddd/eeeeeeee/ffffffff/gggggggg/sub";
+    fs::create_directories(deep);
+    Touch("aaaaaaaa/bbbbbbbb/cccccccc/dddddddd/eeeeeeee/ffffffff/gggggggg/sub/here.txt", "here");
+    fs::current_path(deep);
+    Init();
+    Byte drive = 0;
+    char host[512] = {};
+    ASSERT_TRUE(DeepStartDirectory(drive, host, sizeof host));
+    EXPECT_EQ(drive, 4);  // E:, the first letter from D: that is free
+    EXPECT_EQ(fs::path(host), deep);
+    EXPECT_EQ(CurrentDrive(), 4);
+    EXPECT_EQ(ReadAll("here.txt"), "here");
+    fs::current_path(root_);
+    Init();
+    EXPECT_FALSE(DeepStartDirectory(drive, host, sizeof host));
 }
 
 TEST_F(DosDrive, FindFirstFollowsTheAttributeRules) {

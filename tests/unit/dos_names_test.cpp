@@ -131,9 +131,32 @@ TEST(DosNames, ExpansionAsDosDoesIt) {
         {"caf\x82.txt", "C:\\WORK\\SRC\\CAF\x90.TXT"},  // OEM e acute upper-cased
     };
     for (const Case& c : cases) EXPECT_EQ(vlp::dosfs::ExpandName(c.name, 2, currentDir), c.full) << c.name;
-    std::string longName(200, 'a');
+    // A long name is expanded whole, never cut: a cut one would name another entry.
+    std::string longName(200, 'A');
     for (std::size_t i = 8; i < longName.size(); i += 9) longName[i] = '\\';
-    EXPECT_LE(vlp::dosfs::ExpandName(longName, 2, currentDir).size(), 79u);
+    const std::string full = vlp::dosfs::ExpandName(longName, 2, currentDir);
+    EXPECT_EQ(full, "C:\\WORK\\SRC\\" + longName);
+    EXPECT_FALSE(vlp::dosfs::FitsDos(full));
+}
+
+TEST(DosNames, FitsTheLimitsOrNot) {
+    const std::string dir63 = "C:\\" + std::string(63, 'D') + "\\";  // a directory part of 67
+    struct Case {
+        std::string full;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"C:\\", true},
+        {dir63, true},
+        {dir63 + "NAME.EXT", true},                       // 79 in all
+        {dir63 + "SUB\\", false},                         // directory part 71
+        {"C:\\" + std::string(64, 'D') + "\\", false},    // directory part 68
+        {"C:\\" + std::string(64, 'D') + "\\A", false},
+        {"C:\\" + std::string(64, 'D'), true},            // the directory itself, in a short parent
+        {"C:\\" + std::string(76, 'D'), true},
+        {"C:\\" + std::string(77, 'D'), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(vlp::dosfs::FitsDos(c.full), c.fits) << c.full.size() << " " << c.full;
 }
 
 TEST(DosNames, Splitting) {

@@ -31,7 +31,7 @@ VLLIB_EXPORT BYTE ISGOODVARNAME(const char* text);        // 44
 // ---- wildcards, reserved names and disk queries ----
 VLLIB_EXPORT BYTE ISRSVDFN(const char* name);                           // 4
 VLLIB_EXPORT char* GETDOSVOLUME(const char* drive);                     // 10, library buffer
-VLLIB_EXPORT char* MATCHWILDARG(const char* source, const char* dest);  // 11, library buffer
+VLLIB_EXPORT char* MATCHWILDARG(const char* source, const char* dest);  // 11, library buffer; "" when too long
 VLLIB_EXPORT BYTE FSTATE(const char* fileName);                         // 12
 VLLIB_EXPORT char* GETSERIALNUM(BYTE drive);                            // 23, library buffer or null
 VLLIB_EXPORT WORD GETBLKSZ(BYTE drive);                                 // 24

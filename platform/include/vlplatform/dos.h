@@ -4,6 +4,7 @@
 // error state (DosError), which the callers read and clear.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace dos {
@@ -55,6 +56,10 @@ Byte CurrentDrive();
 Word SetCurrentDrive(Byte drive);        // kInvalidDrive for an unmapped letter
 bool DriveExists(Byte drive);            // mapped (whether or not ready)
 bool DriveReady(Byte drive);             // mapped and its host directory exists
+// When the start directory was too deep for a DOS current directory, the
+// platform mapped it to the first free letter from D: and made that drive
+// current: true with that drive (0 = A) and the host directory (OEM).
+bool DeepStartDirectory(Byte& drive, char* hostPath, std::size_t size);
 // Current directory of a drive (0 = current drive, 1 = A, ...), without drive and
 // leading backslash ("" at the root, "WORK\SRC" below), upper case as DOS gives it.
 Word GetCurrentDir(Byte drive, char* buffer /* 65 bytes */);
@@ -65,6 +70,11 @@ Word RemoveDir(const char* path);
 // Name expansion (TP FExpand): full upper-case name "C:\DIR\NAME.EXT" against the current
 // drive and directory; "." and ".." resolved; components cut to 8.3; at most 79 characters.
 void FullPath(const char* name, char* result /* 80 bytes */);
+// The same expansion without the cut: kPathNotFound (and an empty result) when the name as
+// given or its full form is longer than 79 characters, or the full form's directory part
+// (with its "\") is longer than 67. Every name call below refuses such a name the same way
+// instead of acting on a cut one, and a current directory is at most 63 characters.
+Word ExpandPath(const char* name, char* result /* 80 bytes */);
 // Name splitting (TP FSplit): directory up to and including the last "\" or ":" (67),
 // name (8), extension with its period (4). Any of the outputs may be null.
 void SplitPath(const char* path, char* dir /*68*/, char* name /*9*/, char* ext /*5*/);
@@ -74,7 +84,7 @@ struct FindData {
     Byte attr = 0;
     Word time = 0;           // DOS packed time
     Word date = 0;           // DOS packed date
-    std::uint32_t size = 0;
+    std::uint64_t size = 0;  // the whole size: files of 4 GiB and more are not clamped
     char name[13] = {};      // 8.3 name as DOS shows it, upper case, OEM
     // Search state, private to the platform.
     std::uint32_t search = 0;
@@ -138,6 +148,11 @@ bool SameFile(const char* a, const char* b);
 // The host identity of a directory (symbolic links followed), so that a tree walk
 // can tell a link back into its own ancestry; false when the path names none.
 bool DirectoryIdentity(const char* path, std::uint64_t& device, std::uint64_t& node);
+// Whether a tree walk goes into the directory `path` names: not when the entry is
+// a symbolic link, nor when the directory is on a pseudo file system (proc, sysfs,
+// cgroup and the like), whose trees are the kernel's and may never end. Such
+// directories are listed as directories, not entered.
+bool WalkEnters(const char* path);
 
 // Version, clock and verify flag.
 Word Version();  // major in the low byte, minor in the high byte: 5.0
