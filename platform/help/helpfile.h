@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "vlplatform/windows.h"
+
 namespace vlp::help {
 
 struct Topic {
@@ -64,5 +66,10 @@ struct Layout {
 Layout LayOut(const HelpFile& file, int topic, int width);
 
 int CompareNoCase(std::string_view a, std::string_view b);
+
+// The viewer as a program ("winhelp [file]" through WinExec): opens the file's
+// contents, or the viewer's own help without a file; the viewer's instance, or
+// 0 when the file cannot be opened.
+HINSTANCE StartViewer(const char* helpFile);
 
 }  // namespace vlp::help

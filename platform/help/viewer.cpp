@@ -247,9 +247,16 @@ BOOL SearchProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// The viewer is a program of the platform, WINHELP, with an instance of its
+// own: its window counts as that program's main window.
+HINSTANCE ViewerInstance() {
+    static const HINSTANCE instance = RegisterModule("WINHELP", &kResources);
+    return instance;
+}
+
 void Search(HWND h, Viewer& v, std::string text) {
     if (gSearch) return;
-    static const HINSTANCE instance = RegisterModule("WINHELP", &kResources);
+    const HINSTANCE instance = ViewerInstance();
     SearchState state{&v.file, std::move(text), -1};
     gSearch = &state;
     const int answer = DialogBoxParam(instance, "SEARCH", h, SearchProc, 0);
@@ -457,7 +464,7 @@ HWND EnsureViewer() {
     const int x = std::max(0, (columns - width) / 2), y = std::max(0, (rows - height) / 2);
     const HWND h = CreateWindow(kClassName, "Help", WS_OVERLAPPEDWINDOW | WS_VSCROLL, std::int16_t(x * kCellWidth),
                                 std::int16_t(y * kCellHeight), std::int16_t(width * kCellWidth),
-                                std::int16_t(height * kCellHeight), 0, 0, 0, nullptr);
+                                std::int16_t(height * kCellHeight), 0, 0, ViewerInstance(), nullptr);
     if (!h) return 0;
     if (Window* w = d.liveWindow(h)) w->extra = std::make_unique<Viewer>();
     gViewer = h;
@@ -465,6 +472,10 @@ HWND EnsureViewer() {
 }
 
 }  // namespace
+
+HINSTANCE StartViewer(const char* helpFile) {
+    return WinHelp(0, helpFile, HELP_INDEX, 0) ? ViewerInstance() : 0;
+}
 
 }  // namespace vlp::help
 

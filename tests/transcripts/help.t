@@ -879,3 +879,102 @@ c:\>
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
+
+=== Execute > Windows Help starts the viewer as a program, with its own help; a missing file is reported
+--- keys
+{cmd:5018}{snap}{esc}winhelp nosuch.hlp
+{snap}{enter}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                                Help                                  ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Using the help viewer                                                      │
+  │The help viewer shows one topic of a help file at a time. Words in angle    │
+c:│brackets, like <this>, are links to other topics.                           │
+La│                                                                            │
+  │ Tab, Shift+Tab       choose the next or the previous link                  │
+c:│ Enter                go to the chosen link's topic                         │
+  │ Up, Down             scroll one line                                       │
+  │ PgUp, PgDn           scroll one page                                       │
+  │ Home, End            go to the top or the end of the topic                 │
+  │ C                    the file's contents                                   │
+  │ S                    search the file's keywords                            │
+  │ B, Backspace         back to the topic shown before                        │
+  │ Esc, Alt+F4          close the viewer                                      │
+  │                                                                            │
+  │Search: type a word; the list shows the keywords in order with the nearest  │
+  │one chosen. Press Enter to go to its topic, or Tab to the list and choose   │
+  │another with the arrow keys.                                                │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>winhelp
+Launch Successful - Help, TaskID 1082
+
+c:\>winhelp nosuch.hlp
+                 ╔══════════════════════════════════════════════╗
+                 ║[-]                   Help                    ║
+                 ║                                              ║
+                 ║  (!)  Cannot open the help file nosuch.hlp.  ║
+                 ║                                              ║
+                 ║                  [   OK   ]                  ║
+                 ║                                              ║
+                 ╚══════════════════════════════════════════════╝
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>winhelp
+Launch Successful - Help, TaskID 1082
+
+c:\>winhelp nosuch.hlp
+Unknown Command 'winhelp'
+
+c:\>
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
