@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dos/hostpath.h"
+#include "help/helpfile.h"
 #include "kernel/kernel.h"
 #include "kernel/taskslots.h"
 #include "keyboard/codepage.h"
@@ -142,6 +143,14 @@ Resolved Resolve(const std::string& word) {
     return {kFileNotFound, {}, {}};
 }
 
+// The platform's own help viewer answers to winhelp when no program of that
+// name is found.
+bool IsHelpViewerName(std::string word) {
+    for (char& c : word)
+        if (c >= 'A' && c <= 'Z') c = char(c + 32);
+    return word == "winhelp" || word == "winhelp.exe";
+}
+
 std::optional<std::string> CurrentHostDirectory() {
     char dir[65] = {};
     if (dos::GetCurrentDir(0, dir) != dos::kOk) return std::nullopt;
@@ -230,6 +239,10 @@ UINT WinExec(LPCSTR commandLine, UINT show) {
     if (words.empty()) return kFileNotFound;
 
     const Resolved program = Resolve(words[0]);
+    if (program.error == kFileNotFound && IsHelpViewerName(words[0])) {
+        const HINSTANCE viewer = help::StartViewer(words.size() > 1 ? words[1].c_str() : nullptr);
+        return viewer ? viewer : kFileNotFound;
+    }
     if (program.error) return program.error;
 
     InstallChildReaper();

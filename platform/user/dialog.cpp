@@ -472,9 +472,3 @@ std::int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (data) data->savedFocus = defButton;
     return std::int16_t(RunModal(box, owner));
 }
-
-BOOL WinHelp(HWND window, LPCSTR, UINT command, std::uintptr_t) {
-    if (command == HELP_QUIT) return TRUE;
-    MessageBox(window, "No help is available.", "Help", MB_OK | MB_ICONINFORMATION);
-    return FALSE;
-}

@@ -345,6 +345,9 @@ std::int16_t TranslateAccelerator(HWND window, HACCEL accelerators, MSG* msg) {
     if (!a || !msg || !d.liveWindow(window)) return 0;
     const UINT m = msg->message;
     if (m != WM_KEYDOWN && m != WM_SYSKEYDOWN && m != WM_CHAR && m != WM_SYSCHAR) return 0;
+    // Keys typed into another top-level window (the help viewer, a dialog of
+    // its own) are not this window's commands.
+    if (msg->hwnd && d.liveWindow(msg->hwnd) && d.topLevelOf(msg->hwnd) != d.topLevelOf(window)) return 0;
     const BYTE mods = msg->keyMods & (kModShift | kModControl | kModAlt);
     for (const vlres::AccelEntry& e : a->entries) {
         const BYTE want = e.flags & (FSHIFT | FCONTROL | FALT);

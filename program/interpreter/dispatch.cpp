@@ -80,7 +80,12 @@ void DispatchCommand(char* text, CommandArgs& args) {
             if (length > 0 && NamesMatch(args.args[0], name, length) && ISARGCHAR(args.args[0][length])) {
                 if (std::strlen(args.args[0]) > length) InsertArgument(int(length), 0, args);
                 if (ctx.commandIndex >= kBatchControls) args.reportsStatus = true;
-                if (ctx.commandIndex < kCommandCount) kCommandTable[ctx.commandIndex].handler(args);
+                // "/?" after any built-in command opens its help topic instead of running it.
+                const char* first = args.Arg(1);
+                if (first != nullptr && first[0] == '/' && first[1] == '?' && first[2] == 0)
+                    ctx.console->ShowHelp(HELP_KEY, name);
+                else if (ctx.commandIndex < kCommandCount)
+                    kCommandTable[ctx.commandIndex].handler(args);
                 found = true;
             }
             ++ctx.commandIndex;

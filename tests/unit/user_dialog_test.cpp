@@ -74,17 +74,6 @@ TEST_F(DesktopTest, MessageBoxIsCentredWithCaptionTextAndButtons) {
     EXPECT_EQ(fake->beeps, 1);
 }
 
-TEST_F(DesktopTest, WinHelpSaysNoHelpIsAvailable) {
-    fake->events.push_back(KeyEvent(VK_RETURN, 13));
-    EXPECT_FALSE(WinHelp(0, "TORVEL.HLP", HELP_INDEX, 0));
-    EXPECT_NE(Row(fake->last, 0).size() + 1, 0u);
-    bool found = false;
-    for (int y = 0; y < fake->last.rows(); ++y)
-        if (Row(fake->last, y).find("No help is available.") != std::string::npos) found = true;
-    EXPECT_TRUE(found);
-    EXPECT_TRUE(WinHelp(0, "TORVEL.HLP", HELP_QUIT, 0));  // no box for closing help
-}
-
 // ---------------------------------------------------------------- dialogs
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;

@@ -1,0 +1,75 @@
+// A help file of the platform's own text format (see help/FORMAT.md): topics
+// with titles, keywords and text with links, and the layout of a topic's text
+// into the rows of a window of a given width.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vlplatform/windows.h"
+
+namespace vlp::help {
+
+struct Topic {
+    std::string id;
+    std::string title;
+    std::vector<std::string> keywords;
+    std::vector<std::string> body;  // the source lines after the topic's header
+    int line = 0;                   // where the topic starts in the file, for reports
+};
+
+struct Keyword {
+    std::string word;
+    int topic = 0;
+};
+
+class HelpFile {
+public:
+    // Parses the text; problems of the source (a line before the first topic,
+    // an id used twice, a link to no topic) are collected, not fatal.
+    static HelpFile Parse(std::string_view text);
+    static std::optional<HelpFile> Load(const std::string& hostPath);
+
+    const std::string& title() const { return title_; }
+    const std::vector<Topic>& topics() const { return topics_; }
+    // Sorted without regard to case; one entry per keyword and topic.
+    const std::vector<Keyword>& keywords() const { return keywords_; }
+    int contents() const { return contents_; }
+    int findId(std::string_view id) const;         // -1 when none
+    int findKeyword(std::string_view word) const;  // -1 when none; case does not count
+    // The first keyword at or after the word in sorted order (the search's
+    // nearest match); the keyword count when the word sorts after all.
+    std::size_t nearestKeyword(std::string_view word) const;
+    const std::vector<std::string>& problems() const { return problems_; }
+
+private:
+    std::string title_;
+    std::vector<Topic> topics_;
+    std::vector<Keyword> keywords_;
+    int contents_ = 0;
+    std::vector<std::string> problems_;
+};
+
+struct LinkSpan {
+    int row = 0, column = 0, length = 0;
+    int topic = -1;  // -1 for a link to no topic (shown, but leads nowhere)
+};
+
+struct Layout {
+    std::vector<std::string> rows;
+    std::vector<LinkSpan> links;  // in reading order
+};
+
+// The topic's text wrapped to `width` columns; links show as "<text>".
+Layout LayOut(const HelpFile& file, int topic, int width);
+
+int CompareNoCase(std::string_view a, std::string_view b);
+
+// The viewer as a program ("winhelp [file]" through WinExec): opens the file's
+// contents, or the viewer's own help without a file; the viewer's instance, or
+// 0 when the file cannot be opened.
+HINSTANCE StartViewer(const char* helpFile);
+
+}  // namespace vlp::help

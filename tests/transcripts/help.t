@@ -1,0 +1,980 @@
+# Help: F1, the help and ? commands, /? after a command, and the viewer's
+# links, Back, search and closing keys.
+
+=== F1 on an empty line opens the contents; Esc gives the keys back to the line
+--- keys
+{f1}{snap}{esc}echo back
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Velbrin Help Contents                                                      │
+  │Velbrin is a command line for Windows: type a command at the prompt and     │
+c:│press Enter. Choose a topic with Tab and press Enter, or press S to search. │
+  │                                                                            │
+  │Getting started:                                                            │
+  │ <Using Velbrin Help>                                                       │
+  │ <Velbrin Basics>                                                           │
+  │ <Using the Keyboard>                                                       │
+  │                                                                            │
+  │How commands work:                                                          │
+  │ <Built-in commands>                                                        │
+  │ <Redirection>                                                              │
+  │ <Aliases>                                                                  │
+  │ <Parameter markers>                                                        │
+  │ <Variables>                                                                │
+  │ <Batch files>                                                              │
+  │                                                                            │
+  │Files, programs and windows:                                                │
+  │ <The DOS view of host files>                                               │
+  │ <Starting programs>                                                        │
+  │ <Program windows and tasks>                                                │
+  │ <Settings>                                                                 │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>echo back
+back
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== F1 on dir /w opens the dir topic; Alt+F4 closes help, not the program
+--- keys
+dir /w{f1}{snap}{alt+f4}{esc}echo still here
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Dir                                                                        │
+  │Lists the files and directories of a directory.                             │
+c:│                                                                            │
+  │ dir [pattern] [switches]                                                   │
+  │                                                                            │
+  │ /w      wide layout         /4, /2   four or two columns                   │
+  │ /1      one entry per line  /b       bare names only                       │
+  │ /p      pause per screen    /s       include subdirectories                │
+  │ /t      totals only         /n       no attribute column                   │
+  │ /u      names in upper case /h       include hidden and system entries     │
+  │ /o:x    sort: n name, e extension, d date, s size, g directories first,    │
+  │         u unsorted; -x reverses                                            │
+  │ /a:x    only entries with attributes h, s, d, a, r; -x excludes one        │
+  │                                                                            │
+  │ dir /w                                                                     │
+  │ dir *.txt /o:d                                                             │
+  │ dir c:\ /s /b                                                              │
+  │                                                                            │
+  │Related: <Findfile>, <Attrib>, <The DOS view of host files>                 │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>echo still here
+still here
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== help with a topic, ? with a topic, /? after a command, and help alone
+--- keys
+help dir
+{snap}{esc}? copy
+{snap}{esc}del /?
+{snap}{esc}help
+{snap}{esc}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Dir                                                                        │
+  │Lists the files and directories of a directory.                             │
+c:│                                                                            │
+  │ dir [pattern] [switches]                                                   │
+c:│                                                                            │
+  │ /w      wide layout         /4, /2   four or two columns                   │
+  │ /1      one entry per line  /b       bare names only                       │
+  │ /p      pause per screen    /s       include subdirectories                │
+  │ /t      totals only         /n       no attribute column                   │
+  │ /u      names in upper case /h       include hidden and system entries     │
+  │ /o:x    sort: n name, e extension, d date, s size, g directories first,    │
+  │         u unsorted; -x reverses                                            │
+  │ /a:x    only entries with attributes h, s, d, a, r; -x excludes one        │
+  │                                                                            │
+  │ dir /w                                                                     │
+  │ dir *.txt /o:d                                                             │
+  │ dir c:\ /s /b                                                              │
+  │                                                                            │
+  │Related: <Findfile>, <Attrib>, <The DOS view of host files>                 │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Copy                                                                       │
+  │Copies files.                                                               │
+c:│                                                                            │
+  │ copy [/a|/b] from [+ [/a|/b] from2 ...] to                                 │
+c:│                                                                            │
+  │/a copies as text (up to an end-of-file mark), /b as binary (the default). A│
+c:│+ joins several files into one. Wildcards copy many files; a directory as   │
+  │the destination keeps the names. A file is never copied onto itself.        │
+  │                                                                            │
+  │ copy *.txt a:\                                                             │
+  │ copy part1 + part2 whole                                                   │
+  │                                                                            │
+  │Related: <Move>, <Del>, <Ren>                                               │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Del                                                                        │
+  │Deletes files. erase is the same command.                                   │
+c:│                                                                            │
+  │ del files ... [/p]                                                         │
+c:│                                                                            │
+  │/p asks before each file. del *.* asks once before it deletes all files.    │
+c:│                                                                            │
+  │ del *.bak                                                                  │
+c:│ del /p *.tmp                                                               │
+  │                                                                            │
+  │Related: <Except>, <Rd>                                                     │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Velbrin Help Contents                                                      │
+  │Velbrin is a command line for Windows: type a command at the prompt and     │
+c:│press Enter. Choose a topic with Tab and press Enter, or press S to search. │
+  │                                                                            │
+c:│Getting started:                                                            │
+  │ <Using Velbrin Help>                                                       │
+c:│ <Velbrin Basics>                                                           │
+  │ <Using the Keyboard>                                                       │
+c:│                                                                            │
+  │How commands work:                                                          │
+c:│ <Built-in commands>                                                        │
+  │ <Redirection>                                                              │
+  │ <Aliases>                                                                  │
+  │ <Parameter markers>                                                        │
+  │ <Variables>                                                                │
+  │ <Batch files>                                                              │
+  │                                                                            │
+  │Files, programs and windows:                                                │
+  │ <The DOS view of host files>                                               │
+  │ <Starting programs>                                                        │
+  │ <Program windows and tasks>                                                │
+  │ <Settings>                                                                 │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>help dir
+
+c:\>? copy
+
+c:\>del /?
+
+c:\>help
+
+c:\>
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== a keyword without a topic opens the search with the word; Enter goes to the nearest keyword
+--- keys
+help zzz
+{snap}{bs}{bs}{bs}cop{snap}{enter}{snap}{esc}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ V╔════════════════════════════════════════════════════════╗                │
+  │Ve║[-]                       Search                        ║ prompt and     │
+c:│pr║                                                        ║ss S to search. │
+  │  ║  Type a word, or choose a keyword from the list:       ║                │
+  │Ge║                                                        ║                │
+  │ <║  zzz                                                   ║                │
+  │ <║                                                        ║                │
+  │ <║  %*                                                 ▲  ║                │
+  │  ║  %1                                                 █  ║                │
+  │Ho║  .vlb                                               ░  ║                │
+  │ <║  8.3 names                                          ░  ║                │
+  │ <║  >                                                  ░  ║                │
+  │ <║  >>                                                 ░  ║                │
+  │ <║  ?                                                  ░  ║                │
+  │ <║  about                                              ▼  ║                │
+  │ <║                                                        ║                │
+  │  ║               [ Go To  ]        Cancel                 ║                │
+  │Fi║                                                        ║                │
+  │ <╚════════════════════════════════════════════════════════╝                │
+  │ <Starting programs>                                                        │
+  │ <Program windows and tasks>                                                │
+  │ <Settings>                                                                 │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ V╔════════════════════════════════════════════════════════╗                │
+  │Ve║[-]                       Search                        ║ prompt and     │
+c:│pr║                                                        ║ss S to search. │
+  │  ║  Type a word, or choose a keyword from the list:       ║                │
+  │Ge║                                                        ║                │
+  │ <║  cop                                                   ║                │
+  │ <║                                                        ║                │
+  │ <║  close                                              ▲  ║                │
+  │  ║  cls                                                ░  ║                │
+  │Ho║  color                                              █  ║                │
+  │ <║  Colours                                            ░  ║                │
+  │ <║  Command table                                      ░  ║                │
+  │ <║  Commands                                           ░  ║                │
+  │ <║  Contents                                           ░  ║                │
+  │ <║  copy                                               ▼  ║                │
+  │ <║                                                        ║                │
+  │  ║               [ Go To  ]        Cancel                 ║                │
+  │Fi║                                                        ║                │
+  │ <╚════════════════════════════════════════════════════════╝                │
+  │ <Starting programs>                                                        │
+  │ <Program windows and tasks>                                                │
+  │ <Settings>                                                                 │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Copy                                                                       │
+  │Copies files.                                                               │
+c:│                                                                            │
+  │ copy [/a|/b] from [+ [/a|/b] from2 ...] to                                 │
+c:│                                                                            │
+  │/a copies as text (up to an end-of-file mark), /b as binary (the default). A│
+  │+ joins several files into one. Wildcards copy many files; a directory as   │
+  │the destination keeps the names. A file is never copied onto itself.        │
+  │                                                                            │
+  │ copy *.txt a:\                                                             │
+  │ copy part1 + part2 whole                                                   │
+  │                                                                            │
+  │Related: <Move>, <Del>, <Ren>                                               │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>help zzz
+
+c:\>
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== a link chosen with Tab and followed with Enter; Back returns; Shift+Tab goes backwards
+--- keys
+{f1}{tab}{tab}{snap}{enter}{snap}{bs}{snap}{shift+tab}{shift+tab}{enter}{snap}b{snap}{esc}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Velbrin Help Contents                                                      │
+  │Velbrin is a command line for Windows: type a command at the prompt and     │
+c:│press Enter. Choose a topic with Tab and press Enter, or press S to search. │
+  │                                                                            │
+  │Getting started:                                                            │
+  │ <Using Velbrin Help>                                                       │
+  │ «Velbrin Basics»                                                           │
+  │ <Using the Keyboard>                                                       │
+  │                                                                            │
+  │How commands work:                                                          │
+  │ <Built-in commands>                                                        │
+  │ <Redirection>                                                              │
+  │ <Aliases>                                                                  │
+  │ <Parameter markers>                                                        │
+  │ <Variables>                                                                │
+  │ <Batch files>                                                              │
+  │                                                                            │
+  │Files, programs and windows:                                                │
+  │ <The DOS view of host files>                                               │
+  │ <Starting programs>                                                        │
+  │ <Program windows and tasks>                                                │
+  │ <Settings>                                                                 │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Velbrin Basics                                                             │
+  │Velbrin shows a prompt, normally the current drive and directory followed by│
+c:│">", for example c:\work>. Type a command and press Enter to run it. A      │
+  │command is either a built-in command (see <Built-in commands>), an alias you│
+  │defined (see <Aliases>), a drive change such as a: or the name of a program │
+  │or document to start (see <Starting programs>).                             │
+  │                                                                            │
+  │Several commands can share one line when a caret ^ separates them: cd \work │
+  │^ dir runs cd, then dir. A command that fails stops the rest of the line.   │
+  │                                                                            │
+  │Names of files follow the DOS rules: a drive letter, a path of directories  │
+  │separated by backslashes, and names of up to eight characters with an       │
+  │extension of up to three. See <The DOS view of host files> for how the      │
+  │host's files look through that view.                                        │
+  │                                                                            │
+  │The Commands menu lists every built-in command: choosing one types its name │
+  │into the line. The Execute menu starts Windows programs at once.            │
+  │                                                                            │
+  │Related: <Using the Keyboard>, <Redirection>, <Batch files>                 │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Velbrin Help Contents                                                      │
+  │Velbrin is a command line for Windows: type a command at the prompt and     │
+c:│press Enter. Choose a topic with Tab and press Enter, or press S to search. │
+  │                                                                            │
+  │Getting started:                                                            │
+  │ <Using Velbrin Help>                                                       │
+  │ <Velbrin Basics>                                                           │
+  │ <Using the Keyboard>                                                       │
+  │                                                                            │
+  │How commands work:                                                          │
+  │ <Built-in commands>                                                        │
+  │ <Redirection>                                                              │
+  │ <Aliases>                                                                  │
+  │ <Parameter markers>                                                        │
+  │ <Variables>                                                                │
+  │ <Batch files>                                                              │
+  │                                                                            │
+  │Files, programs and windows:                                                │
+  │ <The DOS view of host files>                                               │
+  │ <Starting programs>                                                        │
+  │ <Program windows and tasks>                                                │
+  │ <Settings>                                                                 │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Program windows and tasks                                                  │
+  │Every top-level window on the desktop has a task id, a number that <Task>   │
+c:│lists. The window commands take a task id or the beginning of a window's    │
+  │title: <Activate>, <Close>, <Maximize>, <Minimize>, <Restore>, <Winmove>,   │
+  │<Winsize>, <Wininfo>, <Winclass> and <Send>. <Arrange> lines up the         │
+  │minimised windows.                                                          │
+  │                                                                            │
+  │ task                                                                       │
+  │ minimize 1234                                                              │
+  │ activate notepad                                                           │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Velbrin Help Contents                                                      │
+  │Velbrin is a command line for Windows: type a command at the prompt and     │
+c:│press Enter. Choose a topic with Tab and press Enter, or press S to search. │
+  │                                                                            │
+  │Getting started:                                                            │
+  │ <Using Velbrin Help>                                                       │
+  │ <Velbrin Basics>                                                           │
+  │ <Using the Keyboard>                                                       │
+  │                                                                            │
+  │How commands work:                                                          │
+  │ <Built-in commands>                                                        │
+  │ <Redirection>                                                              │
+  │ <Aliases>                                                                  │
+  │ <Parameter markers>                                                        │
+  │ <Variables>                                                                │
+  │ <Batch files>                                                              │
+  │                                                                            │
+  │Files, programs and windows:                                                │
+  │ <The DOS view of host files>                                               │
+  │ <Starting programs>                                                        │
+  │ <Program windows and tasks>                                                │
+  │ <Settings>                                                                 │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== the Search button: type a word, see the keywords, go; Esc in the search keeps the topic
+--- keys
+{f1}s{snap}redir{enter}{snap}s{esc}{snap}{esc}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ V╔════════════════════════════════════════════════════════╗                │
+  │Ve║[-]                       Search                        ║ prompt and     │
+c:│pr║                                                        ║ss S to search. │
+  │  ║  Type a word, or choose a keyword from the list:       ║                │
+  │Ge║                                                        ║                │
+  │ <║                                                        ║                │
+  │ <║                                                        ║                │
+  │ <║  %*                                                 ▲  ║                │
+  │  ║  %1                                                 █  ║                │
+  │Ho║  .vlb                                               ░  ║                │
+  │ <║  8.3 names                                          ░  ║                │
+  │ <║  >                                                  ░  ║                │
+  │ <║  >>                                                 ░  ║                │
+  │ <║  ?                                                  ░  ║                │
+  │ <║  about                                              ▼  ║                │
+  │ <║                                                        ║                │
+  │  ║               [ Go To  ]        Cancel                 ║                │
+  │Fi║                                                        ║                │
+  │ <╚════════════════════════════════════════════════════════╝                │
+  │ <Starting programs>                                                        │
+  │ <Program windows and tasks>                                                │
+  │ <Settings>                                                                 │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Redirection                                                                │
+  │The output of a command can go to a file or a device instead of the screen: │
+c:│                                                                            │
+  │ dir > list.txt       write the listing to list.txt, replacing it           │
+  │ dir >> list.txt      add the listing to the end of list.txt                │
+  │ type report > prn    print the file                                        │
+  │                                                                            │
+  │Devices: nul throws the output away, con is the screen, prn and lpt1 to lpt3│
+  │are the printer ports. aux, com1 to com4 and clock$ are refused. Messages   │
+  │also follow the redirection. The redirection belongs to the one command it  │
+  │follows on a line of several commands.                                      │
+  │                                                                            │
+  │Related: <Velbrin Basics>, <Print>                                          │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Redirection                                                                │
+  │The output of a command can go to a file or a device instead of the screen: │
+c:│                                                                            │
+  │ dir > list.txt       write the listing to list.txt, replacing it           │
+  │ dir >> list.txt      add the listing to the end of list.txt                │
+  │ type report > prn    print the file                                        │
+  │                                                                            │
+  │Devices: nul throws the output away, con is the screen, prn and lpt1 to lpt3│
+  │are the printer ports. aux, com1 to com4 and clock$ are refused. Messages   │
+  │also follow the redirection. The redirection belongs to the one command it  │
+  │follows on a line of several commands.                                      │
+  │                                                                            │
+  │Related: <Velbrin Basics>, <Print>                                          │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== scrolling a long topic
+--- keys
+help dos-files
+help Drives
+{pgdn}{snap}{end}{snap}{home}{up}{down}{snap}{esc}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Settings                                                                   │
+  │Settings last while Velbrin runs; nothing is saved. <Eset> changes these:   │
+c:│                                                                            │
+  │ histminlen  1 to 255   the shortest line kept in the history (3)           │
+c:│ histlines   2 to 255   how many lines the history keeps (30)               │
+  │ scrbuflines 25 to 999  lines of the screen buffer (60); clears it          │
+  │ menu        on, off    show or hide the menu bar (on)                      │
+  │ beep        on, off    beep at refused keys (on)                           │
+  │                                                                            │
+  │Other settings have commands of their own: <Prompt>, <Break>, <Echo>,       │
+  │<Verify>, <Color> and <Title>.                                              │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Settings                                                                   │
+  │Settings last while Velbrin runs; nothing is saved. <Eset> changes these:   │
+c:│                                                                            │
+  │ histminlen  1 to 255   the shortest line kept in the history (3)           │
+c:│ histlines   2 to 255   how many lines the history keeps (30)               │
+  │ scrbuflines 25 to 999  lines of the screen buffer (60); clears it          │
+  │ menu        on, off    show or hide the menu bar (on)                      │
+  │ beep        on, off    beep at refused keys (on)                           │
+  │                                                                            │
+  │Other settings have commands of their own: <Prompt>, <Break>, <Echo>,       │
+  │<Verify>, <Color> and <Title>.                                              │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Settings                                                                   │
+  │Settings last while Velbrin runs; nothing is saved. <Eset> changes these:   │
+c:│                                                                            │
+  │ histminlen  1 to 255   the shortest line kept in the history (3)           │
+c:│ histlines   2 to 255   how many lines the history keeps (30)               │
+  │ scrbuflines 25 to 999  lines of the screen buffer (60); clears it          │
+  │ menu        on, off    show or hide the menu bar (on)                      │
+  │ beep        on, off    beep at refused keys (on)                           │
+  │                                                                            │
+  │Other settings have commands of their own: <Prompt>, <Break>, <Echo>,       │
+  │<Verify>, <Color> and <Title>.                                              │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>help dos-files
+
+c:\>
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== Execute > Windows Help starts the viewer as a program, with its own help; a missing file is reported
+--- keys
+{cmd:5018}{snap}{esc}winhelp nosuch.hlp
+{snap}{enter}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                                Help                                  ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Using the help viewer                                                      │
+  │The help viewer shows one topic of a help file at a time. Words in angle    │
+c:│brackets, like <this>, are links to other topics.                           │
+La│                                                                            │
+  │ Tab, Shift+Tab       choose the next or the previous link                  │
+c:│ Enter                go to the chosen link's topic                         │
+  │ Up, Down             scroll one line                                       │
+  │ PgUp, PgDn           scroll one page                                       │
+  │ Home, End            go to the top or the end of the topic                 │
+  │ C                    the file's contents                                   │
+  │ S                    search the file's keywords                            │
+  │ B, Backspace         back to the topic shown before                        │
+  │ Esc, Alt+F4          close the viewer                                      │
+  │                                                                            │
+  │Search: type a word; the list shows the keywords in order with the nearest  │
+  │one chosen. Press Enter to go to its topic, or Tab to the list and choose   │
+  │another with the arrow keys.                                                │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  └────────────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>winhelp
+Launch Successful - Help, TaskID 1082
+
+c:\>winhelp nosuch.hlp
+                 ╔══════════════════════════════════════════════╗
+                 ║[-]                   Help                    ║
+                 ║                                              ║
+                 ║  (!)  Cannot open the help file nosuch.hlp.  ║
+                 ║                                              ║
+                 ║                  [   OK   ]                  ║
+                 ║                                              ║
+                 ╚══════════════════════════════════════════════╝
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>winhelp
+Launch Successful - Help, TaskID 1082
+
+c:\>winhelp nosuch.hlp
+Unknown Command 'winhelp'
+
+c:\>
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>

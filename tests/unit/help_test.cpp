@@ -1,0 +1,200 @@
+// The help file format, the program's help file, and the help viewer.
+#include <cstring>
+#include <set>
+
+#include "help/helpfile.h"
+#include "user_fixture.h"
+#include "vllib/vllib.h"
+
+using namespace usertest;
+using vlp::help::HelpFile;
+
+namespace {
+
+constexpr const char* kSample = R"(.title Sample
+.contents top
+; a comment
+.topic top Top Topic
+.keys Start; first
+See [[two]] and [[two|the second one]] here.
+
+ kept   as   written [[top]]
+- an item long enough to wrap onto a second row
+.topic two Second
+.keys second; Second
+Back to [[top]].
+)";
+
+TEST(HelpFormat, TopicsKeywordsAndContents) {
+    const HelpFile f = HelpFile::Parse(kSample);
+    EXPECT_TRUE(f.problems().empty());
+    ASSERT_EQ(f.topics().size(), 2u);
+    EXPECT_EQ(f.title(), "Sample");
+    EXPECT_EQ(f.topics()[0].title, "Top Topic");
+    EXPECT_EQ(f.contents(), 0);
+    EXPECT_EQ(f.findKeyword("START"), 0);
+    EXPECT_EQ(f.findKeyword(" second "), 1);
+    EXPECT_EQ(f.findKeyword("top"), -1);  // an id is no keyword
+    // Sorted without regard to case; both spellings of one word stay.
+    std::vector<std::string> words;
+    for (const auto& k : f.keywords()) words.push_back(k.word);
+    EXPECT_EQ(words, (std::vector<std::string>{"first", "second", "Second", "Start"}));
+    EXPECT_EQ(f.keywords()[f.nearestKeyword("sec")].word, "second");
+    EXPECT_EQ(f.nearestKeyword("zz"), f.keywords().size());
+}
+
+TEST(HelpFormat, LayoutWrapsParagraphsAndKeepsIndentedLines) {
+    const HelpFile f = HelpFile::Parse(kSample);
+    const vlp::help::Layout l = vlp::help::LayOut(f, 0, 24);
+    EXPECT_EQ(l.rows, (std::vector<std::string>{"See <Second> and", "<the second one> here.", "",
+                                                 " kept   as   written", " <Top Topic>",
+                                                 "- an item long enough to", "  wrap onto a second row"}))
+        << "a link moves whole to the next row; an indented line keeps its blanks";
+    ASSERT_EQ(l.links.size(), 3u);
+    EXPECT_EQ(l.links[0].row, 0);
+    EXPECT_EQ(l.links[0].column, 4);
+    EXPECT_EQ(l.links[0].length, 8);
+    EXPECT_EQ(l.links[0].topic, 1);
+    EXPECT_EQ(l.links[1].row, 1);
+    EXPECT_EQ(l.links[1].length, 16);
+    EXPECT_EQ(l.links[2].row, 4);
+    EXPECT_EQ(l.links[2].column, 1);
+    EXPECT_EQ(l.links[2].topic, 0);
+    // A link longer than a row is cut; each part leads to the topic.
+    const vlp::help::Layout narrow = vlp::help::LayOut(HelpFile::Parse(".topic a A\n[[a|a rather long link]]\n"), 0, 10);
+    ASSERT_EQ(narrow.links.size(), 2u);
+    EXPECT_EQ(narrow.rows[0], "<a rather");
+    EXPECT_EQ(narrow.links[0].length + narrow.links[1].length, 19);  // not the cut blank
+    EXPECT_EQ(narrow.links[1].topic, 0);
+}
+
+TEST(HelpFormat, ProblemsOfTheSourceAreReported) {
+    struct Case {
+        const char* source;
+        const char* problem;
+    } cases[] = {
+        {"stray\n.topic a A\n", "text before the first topic"},
+        {".topic a A\n.topic a B\n", "used twice"},
+        {".topic a A\nsee [[b]]\n", "the link to b leads to no topic"},
+        {".contents z\n.topic a A\n", "the contents topic z does not exist"},
+        {"", "no topic"},
+    };
+    for (const Case& c : cases) {
+        const HelpFile f = HelpFile::Parse(c.source);
+        ASSERT_FALSE(f.problems().empty()) << c.source;
+        EXPECT_NE(f.problems()[0].find(c.problem), std::string::npos) << f.problems()[0];
+    }
+}
+
+// Every command word of the command table has a topic, and the file is sound.
+TEST(HelpFile, EveryCommandHasATopicAndEveryLinkLeadsToOne) {
+    const auto f = HelpFile::Load(VL_HELP_SOURCE);
+    ASSERT_TRUE(f.has_value());
+    for (const std::string& p : f->problems()) ADD_FAILURE() << p;
+    const HMENU menu = LoadMenu(GETDLLINSTANCE(), "VLMENU");
+    ASSERT_NE(menu, 0);
+    int commands = 0;
+    for (UINT id = 100;; ++id) {
+        char name[10] = {};
+        if (GetMenuString(menu, id, name, 9, MF_BYCOMMAND) == 0) break;
+        ++commands;
+        EXPECT_GE(f->findKeyword(name), 0) << "no topic for the command " << name;
+    }
+    EXPECT_EQ(commands, 69);
+    for (const char* k : {"Using Help", "Basics", "Keyboard"}) EXPECT_GE(f->findKeyword(k), 0) << k;
+    DestroyMenu(menu);
+}
+
+// ---------------------------------------------------------------- the viewer
+
+class HelpViewerTest : public DesktopTest {
+protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        owner = MakeWindow("Owner");
+        ShowWindow(owner, SW_SHOWMAXIMIZED);
+    }
+    void TearDown() override { WinHelp(owner, "TORVEL.HLP", HELP_QUIT, 0); }
+    bool Shows(const std::string& text) {
+        const vlp::Surface& s = Composed();
+        for (int y = 0; y < s.rows(); ++y)
+            if (Row(s, y).find(text) != std::string::npos) return true;
+        return false;
+    }
+    void Key(BYTE vk, BYTE mods = 0) {
+        vlp::TheDesktop().post(GetActiveWindow(), WM_KEYDOWN, vk, 1, 0, mods);
+        Pump();
+    }
+    HWND owner = 0;
+};
+
+BOOL FindTitled(HWND h, LPARAM found) {
+    char title[40] = {};
+    GetWindowText(h, title, sizeof title);
+    if (std::strcmp(title, "Velbrin Help") == 0) *reinterpret_cast<HWND*>(found) = h;
+    return TRUE;
+}
+
+TEST_F(HelpViewerTest, KeywordOpensItsTopicInATopLevelWindowThatEscCloses) {
+    ASSERT_TRUE(WinHelp(owner, "TORVEL.HLP", HELP_KEY, reinterpret_cast<std::uintptr_t>("dir")));
+    Pump();
+    HWND viewer = 0;
+    EnumWindows(FindTitled, reinterpret_cast<LPARAM>(&viewer));
+    ASSERT_NE(viewer, 0) << "the viewer is a top-level window of the desktop";
+    EXPECT_EQ(GetActiveWindow(), viewer);
+    EXPECT_EQ(GetParent(viewer), 0);
+    EXPECT_TRUE(Shows("Lists the files and directories"));
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(IsWindow(viewer));
+    EXPECT_EQ(GetActiveWindow(), owner) << "closing gives the activation back";
+}
+
+TEST_F(HelpViewerTest, LinksAreChosenWithTabFollowedWithEnterAndBackReturns) {
+    WinHelp(owner, "TORVEL.HLP", HELP_INDEX, 0);
+    Pump();
+    EXPECT_TRUE(Shows("Velbrin Help Contents"));
+    Key(VK_TAB);
+    EXPECT_TRUE(Shows(std::string("#Using Velbrin Help#")));  // the chosen link's marks
+    Key(VK_TAB);
+    Key(VK_TAB, vlp::kModShift);
+    Key(VK_RETURN);
+    EXPECT_TRUE(Shows("Help opens in a window of its own"));
+    Key(VK_BACK);
+    EXPECT_TRUE(Shows("Velbrin Help Contents"));
+    Key(VK_BACK);  // nothing further back: a beep
+    EXPECT_EQ(fake->beeps, 1);
+    // A second request reuses the window.
+    WinHelp(owner, "TORVEL.HLP", HELP_KEY, reinterpret_cast<std::uintptr_t>("Keyboard"));
+    Pump();
+    int viewers = 0;
+    EnumWindows([](HWND h, LPARAM n) -> BOOL {
+        char t[40] = {};
+        GetWindowText(h, t, sizeof t);
+        if (std::strcmp(t, "Velbrin Help") == 0) ++*reinterpret_cast<int*>(n);
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&viewers));
+    EXPECT_EQ(viewers, 1);
+    EXPECT_TRUE(Shows("The line you type can be edited"));
+    WinHelp(owner, "TORVEL.HLP", HELP_QUIT, 0);
+    EXPECT_EQ(GetActiveWindow(), owner);
+    EXPECT_FALSE(Shows("Velbrin Help"));
+}
+
+TEST_F(HelpViewerTest, KeywordWithoutTopicOpensTheSearchWithTheWord) {
+    WinHelp(owner, "TORVEL.HLP", HELP_KEY, reinterpret_cast<std::uintptr_t>("cop"));
+    // The search opens from the viewer's queue; Enter takes the nearest keyword.
+    fake->events.push_back(KeyEvent(VK_RETURN, 13));
+    Pump();
+    EXPECT_TRUE(Shows(" Copy"));
+    EXPECT_TRUE(Shows("Copies files."));
+}
+
+TEST_F(HelpViewerTest, AMissingFileIsReportedInABox) {
+    fake->events.push_back(KeyEvent(VK_RETURN, 13));
+    EXPECT_FALSE(WinHelp(owner, "NOSUCH.HLP", HELP_INDEX, 0));
+    EXPECT_FALSE(fake->snapshots.empty() && fake->presents == 0);
+    EXPECT_TRUE(fake->events.empty()) << "the box took the Enter";
+    EXPECT_EQ(GetActiveWindow(), owner);
+}
+
+}  // namespace
