@@ -37,3 +37,4 @@ printf 'console      type %.1f MiB/s   echo lines %.1f MiB/s   cat %.1f MiB/s   
 bash "$here/type.sh" "$(dirname "$torvel")"
 bash "$here/dir.sh" "$(dirname "$torvel")"
 bash "$here/copy.sh" "$(dirname "$torvel")"
+bash "$here/bulk.sh" "$(dirname "$torvel")"
