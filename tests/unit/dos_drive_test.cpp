@@ -11,7 +11,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <thread>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -471,6 +474,40 @@ TEST_F(DosDrive, ChangesMadeOutsideAreSeen) {
     EXPECT_EQ(Find("d:\\*.*", 0), std::vector<std::string>{"LATE.TXT"});
     fs::rename(root_ / "late.txt", root_ / "later name.txt");
     EXPECT_EQ(Find("d:\\*.*", 0), std::vector<std::string>{"LATE~5N6.TXT"});
+}
+
+// Aliases hold while the program runs, whoever changes the directory: our
+// own deletions, a rename of the directory, and files added or removed by
+// another program never move an alias onto another file.
+TEST_F(DosDrive, AliasesKeepTheirFilesThroughChanges) {
+    fs::create_directories(root_ / "w");
+    const std::vector<std::string> hosts = {"README.TXT", "ReadMe.txt", "readme.txt", "LongFileAlpha.txt",
+                                            "LongFileName.txt", "LongFileOther.txt"};
+    for (const std::string& h : hosts) Touch("w/" + h, h);
+    std::map<std::string, std::string> alias;  // host name -> DOS name
+    for (const std::string& h : hosts) alias[h] = vlp::HostToDosPath((root_ / "w" / h).string()).value_or("?").substr(5);
+    auto check = [&](const std::string& dir, const std::vector<std::string>& left) {
+        for (const std::string& h : left)
+            EXPECT_EQ(ReadAll(("d:\\" + dir + "\\" + alias[h]).c_str()), h) << dir << "\\" << alias[h];
+    };
+    ASSERT_EQ(Delete(("d:\\w\\" + alias["README.TXT"]).c_str()), kOk);
+    ASSERT_EQ(Delete(("d:\\w\\" + alias["LongFileAlpha.txt"]).c_str()), kOk);
+    EXPECT_FALSE(fs::exists(root_ / "w" / "README.TXT"));
+    EXPECT_FALSE(fs::exists(root_ / "w" / "LongFileAlpha.txt"));
+    check("w", {"ReadMe.txt", "readme.txt", "LongFileName.txt", "LongFileOther.txt"});
+    // Another program removes one file, brings back a deleted name and adds
+    // one named as a shown alias; its changes come after a tick of the
+    // directory's clock, or they would go unseen until the next one.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    fs::remove(root_ / "w" / "LongFileOther.txt");
+    Touch("w/LongFileAlpha.txt", "back");
+    Touch("w/" + alias["readme.txt"], "impostor");
+    check("w", {"ReadMe.txt", "readme.txt", "LongFileName.txt"});
+    EXPECT_EQ(ReadAll(("d:\\w\\" + alias["LongFileOther.txt"]).c_str()), "<cannot open>");
+    EXPECT_EQ(ReadAll(("d:\\w\\" + alias["LongFileAlpha.txt"]).c_str()), "back");
+    // The directory renamed through DOS takes its table along.
+    ASSERT_EQ(Rename("d:\\w", "d:\\v"), kOk);
+    check("v", {"ReadMe.txt", "readme.txt", "LongFileName.txt"});
 }
 
 TEST_F(DosDrive, DiskQueries) {
