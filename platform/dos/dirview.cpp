@@ -1,6 +1,5 @@
 #include "dos/dirview.h"
 
-#include <optional>
 #include <dirent.h>
 #include <time.h>
 
@@ -33,68 +32,116 @@ constexpr std::size_t kMaxCachedDirs = 8192;
 
 }  // namespace
 
-DirView::DirView(std::vector<std::string> hostNames, std::vector<DirEntry::Kind> kinds) {
-    kinds.resize(hostNames.size(), DirEntry::Unknown);
-    {
-        // Host order, the kinds moving with their names.
-        std::vector<std::uint32_t> byName(hostNames.size());
-        std::iota(byName.begin(), byName.end(), 0u);
-        std::sort(byName.begin(), byName.end(),
-                  [&](std::uint32_t a, std::uint32_t b) { return hostNames[a] < hostNames[b]; });
-        std::vector<std::string> names(hostNames.size());
-        std::vector<DirEntry::Kind> sortedKinds(kinds.size());
-        for (std::size_t i = 0; i < byName.size(); ++i) {
-            names[i] = std::move(hostNames[byName[i]]);
-            sortedKinds[i] = kinds[byName[i]];
-        }
-        hostNames = std::move(names);
-        kinds = std::move(sortedKinds);
-    }
-    std::vector<std::string> dos = AssignDosNames(hostNames);
-    std::vector<std::uint32_t> order(hostNames.size());
+namespace {
+
+// Names in bytewise order, their kinds moving with them.
+void SortByName(std::vector<std::string>& names, std::vector<DirEntry::Kind>& kinds) {
+    kinds.resize(names.size(), DirEntry::Unknown);
+    std::vector<std::uint32_t> order(names.size());
     std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return dos[a] < dos[b]; });
-    entries_.reserve(order.size());
-    byHost_.resize(order.size());
-    for (std::uint32_t pos = 0; pos < order.size(); ++pos) {
-        std::uint32_t i = order[pos];
-        entries_.push_back({std::move(hostNames[i]), std::move(dos[i]), kinds[i]});
-        byHost_[i] = pos;  // host order is the sorted input order
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return names[a] < names[b]; });
+    std::vector<std::string> sortedNames(names.size());
+    std::vector<DirEntry::Kind> sortedKinds(names.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        sortedNames[i] = std::move(names[order[i]]);
+        sortedKinds[i] = kinds[order[i]];
+    }
+    names = std::move(sortedNames);
+    kinds = std::move(sortedKinds);
+}
+
+// The names of a host directory and what readdir says of their kinds.
+bool ListDirectory(const std::string& hostDir, std::vector<std::string>& names, std::vector<DirEntry::Kind>& kinds,
+                   int& error) {
+    DIR* dir = opendir(hostDir.c_str());
+    if (!dir) {
+        error = errno;
+        return false;
+    }
+    while (dirent* d = readdir(dir)) {
+        if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0) continue;
+        names.emplace_back(d->d_name);
+        kinds.push_back(d->d_type == DT_DIR ? DirEntry::Directory
+                        : d->d_type == DT_REG ? DirEntry::File
+                                              : DirEntry::Unknown);
+    }
+    closedir(dir);
+    return true;
+}
+
+}  // namespace
+
+DirView::DirView(std::vector<std::string> hostNames, std::vector<DirEntry::Kind> kinds) {
+    SortByName(hostNames, kinds);
+    byHost_.reserve(hostNames.size());
+    AddNew(std::move(hostNames), kinds);
+}
+
+void DirView::AddNew(std::vector<std::string> sortedNames, const std::vector<DirEntry::Kind>& kinds) {
+    auto taken = [&](const std::string& dos, const std::string& host, bool alias) {
+        if (byDos_.count(dos)) return true;
+        if (!alias) return false;  // a name that fits is its own, whoever had it before
+        auto kept = kept_.find(dos);
+        return kept != kept_.end() && kept->second != host;
+    };
+    std::vector<std::string> dos = AssignDosNames(sortedNames, taken);
+    for (std::size_t i = 0; i < sortedNames.size(); ++i) {
+        kept_.erase(dos[i]);
+        auto it = byDos_.emplace(dos[i], DirEntry{std::move(sortedNames[i]), dos[i], kinds[i]}).first;
+        byHost_.emplace(std::string_view(it->second.host), &it->second);
     }
 }
 
 const DirEntry* DirView::FindDos(std::string_view dos) const {
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), dos,
-                               [](const DirEntry& e, std::string_view key) { return e.dos < key; });
-    return it != entries_.end() && it->dos == dos ? &*it : nullptr;
+    auto it = byDos_.find(dos);
+    if (it != byDos_.end()) return &it->second;
+    return ShowsInView(dos) ? nullptr : FindHost(NewHostName(dos));
 }
 
 const DirEntry* DirView::FindHost(std::string_view host) const {
-    auto it = std::lower_bound(byHost_.begin(), byHost_.end(), host,
-                               [&](std::uint32_t i, std::string_view key) { return entries_[i].host < key; });
-    return it != byHost_.end() && entries_[*it].host == host ? &entries_[*it] : nullptr;
+    auto it = byHost_.find(host);
+    return it != byHost_.end() ? it->second : nullptr;
 }
 
-std::shared_ptr<const DirView> DirView::WithAdded(const std::string& host, DirEntry::Kind kind) const {
-    const std::optional<std::string> dos = FittingDosName(host);
-    if (!dos || FindDos(*dos) != nullptr || FindHost(host) != nullptr) return nullptr;
-    auto view = std::shared_ptr<DirView>(new DirView);
-    const auto at = std::lower_bound(entries_.begin(), entries_.end(), *dos,
-                                     [](const DirEntry& e, const std::string& key) { return e.dos < key; });
-    const auto pos = std::uint32_t(at - entries_.begin());
-    view->entries_.reserve(entries_.size() + 1);
-    view->entries_.assign(entries_.begin(), at);
-    view->entries_.push_back({host, *dos, kind});
-    view->entries_.insert(view->entries_.end(), at, entries_.end());
-    const auto hostAt = std::lower_bound(byHost_.begin(), byHost_.end(), host,
-                                         [&](std::uint32_t i, const std::string& key) { return entries_[i].host < key; });
-    view->byHost_.reserve(byHost_.size() + 1);
-    for (auto it = byHost_.begin(); it != byHost_.end(); ++it) {
-        if (it == hostAt) view->byHost_.push_back(pos);
-        view->byHost_.push_back(*it >= pos ? *it + 1 : *it);
+const DirEntry& DirView::Add(const std::string& host, DirEntry::Kind kind) {
+    if (auto it = byHost_.find(host); it != byHost_.end()) {
+        it->second->kind = kind;
+        return *it->second;
     }
-    if (hostAt == byHost_.end()) view->byHost_.push_back(pos);
-    return view;
+    AddNew({host}, {kind});
+    return *FindHost(host);
+}
+
+void DirView::Remove(std::string_view host) {
+    auto it = byHost_.find(host);
+    if (it != byHost_.end()) Erase(byDos_.find(it->second->dos));
+}
+
+void DirView::Erase(std::map<std::string, DirEntry, std::less<>>::iterator it) {
+    const DirEntry& e = it->second;
+    if (FittingDosName(e.host) != e.dos) kept_[e.dos] = e.host;
+    byHost_.erase(std::string_view(e.host));  // before the name it views goes
+    byDos_.erase(it);
+}
+
+void DirView::Refresh(std::vector<std::string> hostNames, std::vector<DirEntry::Kind> kinds) {
+    SortByName(hostNames, kinds);
+    for (auto it = byDos_.begin(); it != byDos_.end();) {
+        auto next = std::next(it);
+        if (!std::binary_search(hostNames.begin(), hostNames.end(), it->second.host)) Erase(it);
+        it = next;
+    }
+    std::vector<std::string> fresh;
+    std::vector<DirEntry::Kind> freshKinds;
+    for (std::size_t i = 0; i < hostNames.size(); ++i) {
+        if (auto it = byHost_.find(hostNames[i]); it != byHost_.end()) {
+            it->second->kind = kinds[i];
+        } else {
+            fresh.push_back(std::move(hostNames[i]));
+            freshKinds.push_back(kinds[i]);
+        }
+    }
+    AddNew(std::move(fresh), freshKinds);
 }
 
 std::shared_ptr<const DirView> DirCache::Get(const std::string& hostDir, const struct stat& st, int& error) {
@@ -104,56 +151,104 @@ std::shared_ptr<const DirView> DirCache::Get(const std::string& hostDir, const s
         if (s.dev == st.st_dev && s.ino == st.st_ino && Same(s.mtime, st.st_mtim) && Same(s.ctime, st.st_ctim) &&
             (s.ownChange || (s.builtNs - Ns(st.st_mtim) > kRacyNs && s.builtNs - Ns(st.st_ctim) > kRacyNs)))
             return s.view;
-        names_ -= s.view->Entries().size();
-        slots_.erase(it);
     }
     std::int64_t built = NowNs();
-    DIR* dir = opendir(hostDir.c_str());
-    if (!dir) {
-        error = errno;
-        return nullptr;
-    }
     std::vector<std::string> names;
     std::vector<DirEntry::Kind> kinds;
-    errno = 0;
-    while (dirent* d = readdir(dir)) {
-        if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0) continue;
-        names.emplace_back(d->d_name);
-        kinds.push_back(d->d_type == DT_DIR ? DirEntry::Directory
-                        : d->d_type == DT_REG ? DirEntry::File
-                                              : DirEntry::Unknown);
+    if (!ListDirectory(hostDir, names, kinds, error)) {
+        Invalidate(hostDir);
+        return nullptr;
     }
-    closedir(dir);
-    auto view = std::make_shared<const DirView>(std::move(names), std::move(kinds));
-    if (slots_.size() >= kMaxCachedDirs || names_ + view->Entries().size() > kMaxCachedNames) Clear();
-    names_ += view->Entries().size();
+    if (it != slots_.end() && it->second.dev == st.st_dev && it->second.ino == st.st_ino) {
+        // The same directory, changed: its table carries on.
+        Slot& s = it->second;
+        names_ -= s.view->Weight();
+        s.view->Refresh(std::move(names), std::move(kinds));
+        names_ += s.view->Weight();
+        s.mtime = st.st_mtim;
+        s.ctime = st.st_ctim;
+        s.builtNs = built;
+        s.ownChange = false;
+        std::shared_ptr<const DirView> view = s.view;
+        MakeRoom(0, hostDir);
+        return view;
+    }
+    Invalidate(hostDir);  // another directory now has this path
+    auto view = std::make_shared<DirView>(std::move(names), std::move(kinds));
+    MakeRoom(view->Weight(), hostDir);
+    names_ += view->Weight();
     slots_[hostDir] = Slot{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, built, false, view};
     return view;
 }
 
-void DirCache::Added(const std::string& hostDir, const std::string& host, DirEntry::Kind kind) {
+void DirCache::MakeRoom(std::size_t weight, const std::string& keep) {
+    if (slots_.size() < kMaxCachedDirs && names_ + weight <= kMaxCachedNames) return;
+    // Beyond the bounds the other tables go; made again, they give the same
+    // aliases to the same names, save where history settled a collision.
+    for (auto it = slots_.begin(); it != slots_.end();) {
+        if (it->first == keep) {
+            ++it;
+            continue;
+        }
+        names_ -= it->second.view->Weight();
+        it = slots_.erase(it);
+    }
+}
+
+DirCache::Slot* DirCache::Changed(const std::string& hostDir) {
     auto it = slots_.find(hostDir);
-    if (it == slots_.end()) return;
+    if (it == slots_.end()) return nullptr;
     struct stat st {};
-    std::shared_ptr<const DirView> view;
-    if (::stat(hostDir.c_str(), &st) == 0 && st.st_dev == it->second.dev && st.st_ino == it->second.ino)
-        view = it->second.view->WithAdded(host, kind);
-    if (!view) {
+    if (::stat(hostDir.c_str(), &st) != 0 || st.st_dev != it->second.dev || st.st_ino != it->second.ino) {
         Invalidate(hostDir);
-        return;
+        return nullptr;
     }
     Slot& slot = it->second;
-    slot.view = std::move(view);
     slot.mtime = st.st_mtim;
     slot.ctime = st.st_ctim;
     slot.ownChange = true;
-    ++names_;
+    return &slot;
+}
+
+void DirCache::Added(const std::string& hostDir, const std::string& host, DirEntry::Kind kind) {
+    if (Slot* slot = Changed(hostDir)) {
+        names_ -= slot->view->Weight();
+        slot->view->Add(host, kind);
+        names_ += slot->view->Weight();
+    }
+}
+
+void DirCache::Removed(const std::string& hostDir, const std::string& host) {
+    if (Slot* slot = Changed(hostDir)) {
+        names_ -= slot->view->Weight();
+        slot->view->Remove(host);
+        names_ += slot->view->Weight();
+    }
+}
+
+void DirCache::Moved(const std::string& fromHostDir, const std::string& toHostDir) {
+    std::vector<std::pair<std::string, Slot>> moving;
+    for (auto it = slots_.begin(); it != slots_.end();) {
+        const std::string& key = it->first;
+        const bool below = key.size() > fromHostDir.size() && key.compare(0, fromHostDir.size(), fromHostDir) == 0 &&
+                           key[fromHostDir.size()] == '/';
+        if (key == fromHostDir || below) {
+            moving.emplace_back(toHostDir + key.substr(fromHostDir.size()), std::move(it->second));
+            it = slots_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& [key, slot] : moving) {
+        Invalidate(key);
+        slots_.emplace(std::move(key), std::move(slot));
+    }
 }
 
 void DirCache::Invalidate(const std::string& hostDir) {
     auto it = slots_.find(hostDir);
     if (it == slots_.end()) return;
-    names_ -= it->second.view->Entries().size();
+    names_ -= it->second.view->Weight();
     slots_.erase(it);
 }
 

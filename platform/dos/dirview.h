@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,40 +23,65 @@ struct DirEntry {
     Kind kind = Unknown;  // as readdir told it; links and silent file systems stay Unknown
 };
 
+// The alias table of one directory. It lives while the program runs: a new
+// listing of the directory keeps the DOS names of the host names it knew, and
+// the program's own changes update it in place, so that an alias names the
+// same file for as long as that file exists.
 class DirView {
 public:
     explicit DirView(std::vector<std::string> hostNames, std::vector<DirEntry::Kind> kinds = {});
+    DirView(const DirView&) = delete;
+    DirView& operator=(const DirView&) = delete;
 
     // Entries in bytewise order of their DOS names: the order of find-first.
-    const std::vector<DirEntry>& Entries() const { return entries_; }
-    // Lookups: `dos` in upper case; `host` exactly.
+    auto Entries() const { return std::views::values(byDos_); }
+    std::size_t Size() const { return byDos_.size(); }
+    // Names held, shown or kept: what the view costs.
+    std::size_t Weight() const { return byDos_.size() + kept_.size(); }
+    // Lookups: `dos` in upper case; `host` exactly. A DOS name that no host
+    // name can show as (ShowsInView) finds the entry of the host name such a
+    // name creates, so that what DOS made is found by the name DOS gave it.
     const DirEntry* FindDos(std::string_view dos) const;
     const DirEntry* FindHost(std::string_view host) const;
-    // This view with one more host name, when that name shows as its own 8.3
-    // form and takes no DOS name already shown, so that no other entry's alias
-    // changes; null otherwise (the directory must then be listed again).
-    std::shared_ptr<const DirView> WithAdded(const std::string& host, DirEntry::Kind kind) const;
+
+    // The program has made or removed `host` itself. A new name takes its
+    // fitting form when that is free and an alias otherwise; no other entry
+    // changes. An alias that goes is kept for its host name, never shown for
+    // another.
+    const DirEntry& Add(const std::string& host, DirEntry::Kind kind);
+    void Remove(std::string_view host);
+    // A new listing: known names keep their DOS names and take the new kinds,
+    // names gone are dropped, new names are named as in the constructor
+    // without taking a name shown or kept.
+    void Refresh(std::vector<std::string> hostNames, std::vector<DirEntry::Kind> kinds = {});
 
 private:
-    DirView() = default;
+    void AddNew(std::vector<std::string> sortedNames, const std::vector<DirEntry::Kind>& kinds);
+    void Erase(std::map<std::string, DirEntry, std::less<>>::iterator it);
 
-    std::vector<DirEntry> entries_;
-    std::vector<std::uint32_t> byHost_;  // indices into entries_, in bytewise host-name order
+    std::map<std::string, DirEntry, std::less<>> byDos_;              // keyed by DOS name
+    std::unordered_map<std::string_view, DirEntry*> byHost_;          // views of the entries' host names
+    std::unordered_map<std::string, std::string> kept_;               // alias -> host name, for names gone
 };
 
 class DirCache {
 public:
     // The view of `hostDir`, whose stat the caller has just taken; nullptr with
-    // `error` set to the errno when the directory cannot be read.
+    // `error` set to the errno when the directory cannot be read. A view is
+    // used while the directory's identity and times are those it was made
+    // at; otherwise the directory is listed again into the same view.
     std::shared_ptr<const DirView> Get(const std::string& hostDir, const struct stat& st, int& error);
     void Invalidate(const std::string& hostDir);
     bool Holds(const std::string& hostDir) const { return slots_.count(hostDir) != 0; }
-    // The program has just created `host` in `hostDir`, whose view was current
-    // before: the view takes the new name in place of a new listing, so that
-    // filling a directory with many files does not list it again every time.
-    // A change by another process in the same instant of the directory's clock
-    // goes unseen until its next change.
+    // The program has just created or removed `host` in `hostDir`, whose view
+    // was current before: the view changes in place of a new listing, so
+    // that filling or emptying a big directory lists it once. A change by
+    // another process in the same instant of the directory's clock goes
+    // unseen until its next change.
     void Added(const std::string& hostDir, const std::string& host, DirEntry::Kind kind);
+    void Removed(const std::string& hostDir, const std::string& host);
+    // A directory the program renamed: its view and those below it move along.
+    void Moved(const std::string& fromHostDir, const std::string& toHostDir);
     void Clear();
 
 private:
@@ -63,9 +90,15 @@ private:
         ino_t ino;
         timespec mtime, ctime;
         std::int64_t builtNs;  // host clock when listed
-        bool ownChange;        // brought up to date by Added: current while the times match
-        std::shared_ptr<const DirView> view;
+        bool ownChange;        // brought up to date by our own change: current while the times match
+        std::shared_ptr<DirView> view;
     };
+    // The slot of `hostDir` after our own change in it; null (and the slot
+    // dropped) when the directory is no longer the one listed.
+    Slot* Changed(const std::string& hostDir);
+    // Room for `weight` more names, dropping other views when needed.
+    void MakeRoom(std::size_t weight, const std::string& keep);
+
     std::unordered_map<std::string, Slot> slots_;
     std::size_t names_ = 0;
 };

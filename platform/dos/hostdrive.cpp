@@ -425,7 +425,7 @@ public:
         struct stat target {};
         if (LookAt(r.host, target) == Reach::OnDrive && !(target.st_mode & S_IWUSR)) return dos::kAccessDenied;
         if (::unlink(r.host.c_str()) != 0) return ErrorFromErrno(errno);
-        cache_.Invalidate(r.dirHost);
+        cache_.Removed(r.dirHost, r.name);
         return dos::kOk;
     }
 
@@ -437,10 +437,15 @@ public:
         if (Word e = ResolveEntry(to, dst)) return e;
         if (dst.exists) return dst.host == src.host ? dos::kOk : dos::kAccessDenied;
         if (!CreatableName(to.back())) return dos::kPathNotFound;
+        struct stat st {};
+        const DirEntry::Kind kind = ::lstat(src.host.c_str(), &st) != 0 ? DirEntry::Unknown
+                                    : S_ISDIR(st.st_mode)                ? DirEntry::Directory
+                                    : S_ISREG(st.st_mode)                ? DirEntry::File
+                                                                         : DirEntry::Unknown;
         if (::rename(src.host.c_str(), dst.host.c_str()) != 0) return ErrorFromErrno(errno);
-        cache_.Invalidate(src.dirHost);
-        cache_.Invalidate(dst.dirHost);
-        cache_.Invalidate(src.host);
+        cache_.Removed(src.dirHost, src.name);
+        cache_.Added(dst.dirHost, dst.name, kind);
+        if (kind == DirEntry::Directory) cache_.Moved(src.host, dst.host);
         TreeChanged();
         return dos::kOk;
     }
@@ -465,7 +470,7 @@ public:
         if (::lstat(r.host.c_str(), &st) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
         if (!S_ISDIR(st.st_mode)) return dos::kPathNotFound;
         if (::rmdir(r.host.c_str()) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
-        cache_.Invalidate(r.dirHost);
+        cache_.Removed(r.dirHost, r.name);
         cache_.Invalidate(r.host);
         TreeChanged();
         return dos::kOk;

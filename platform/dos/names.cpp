@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <cstdint>
+#include <tuple>
 #include <unordered_set>
 
 #include "keyboard/codepage.h"
@@ -64,14 +65,17 @@ std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& i) {
     return u;
 }
 
-// The upper-case OEM byte a host character shows as, or -1 when it has none:
-// it must exist in both the OEM and the ANSI set, in upper case too.
+// The OEM byte a host character shows as, or -1 when it has none. The
+// character must be in both the OEM and the ANSI set, so that the program can
+// hand the name back through either. It shows in upper case when the OEM set
+// holds its capital; a letter whose capital it lacks (e grave, i diaeresis)
+// is its own upper case, as OemUpper leaves it.
 int ShownByte(char32_t u) {
-    if (UnicodeToCp1252(u) < 0) return -1;
+    int own = UnicodeToCp437(u);
+    if (own < 0 || UnicodeToCp1252(u) < 0) return -1;
     char32_t up = UnicodeUpper(u);
-    if (UnicodeToCp1252(up) < 0) return -1;
-    int b = UnicodeToCp437(up);
-    return b;
+    int upper = UnicodeToCp437(up);
+    return upper >= 0 && UnicodeToCp1252(up) >= 0 ? upper : own;
 }
 
 }  // namespace
@@ -240,7 +244,9 @@ std::optional<std::string> FittingDosName(std::string_view hostName) {
         if (b < 0) return std::nullopt;
         oem += char(b);
     }
-    if (!IsValid83(oem) || IsDeviceName(oem)) return std::nullopt;  // a device name could not be typed back
+    // A device name, with or without an extension, would be taken for the
+    // device when typed back.
+    if (!IsValid83(oem) || IsDeviceName(oem.substr(0, oem.find('.')))) return std::nullopt;
     return oem;
 }
 
@@ -250,11 +256,17 @@ std::string NewHostName(std::string_view oem) {
     return out;
 }
 
+bool ShowsInView(std::string_view oem) {
+    for (char c : oem)
+        if (UnicodeToCp1252(Cp437ToUnicode(static_cast<unsigned char>(c))) < 0) return false;
+    return true;
+}
+
 namespace {
 
-// Base (at most 6 bytes) and extension (at most 3) of the alias of a name
-// that does not fit: blanks and periods dropped, leading periods ignored, the
-// extension from the last period, unshowable characters as "_".
+// The readable part of the alias of a name that does not fit: its first
+// bytes and its extension (from the last period, at most 3 bytes), blanks
+// and periods dropped, leading periods ignored, unshowable characters as "_".
 std::pair<std::string, std::string> AliasParts(std::string_view hostName) {
     std::size_t start = hostName.find_first_not_of('.');
     if (start == std::string_view::npos) start = hostName.size();
@@ -270,39 +282,82 @@ std::pair<std::string, std::string> AliasParts(std::string_view hostName) {
         }
         return out;
     };
-    std::string base = convert(body.substr(0, dot), 6);
+    std::string base = convert(body.substr(0, dot), 4);
     std::string ext = dot == std::string_view::npos ? std::string() : convert(body.substr(dot + 1), 3);
     if (base.empty()) base = "_";
     return {base, ext};
 }
 
+// FNV-1a over the host name's bytes: the same in every run and on every host.
+std::uint64_t NameHash(std::string_view name) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (char c : name) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// The alias candidates of one name, in the order they are tried: the
+// readable prefix (4 bytes at most), "~" and 3 base-32 digits of the hash,
+// then the 7 following values; past those, one byte less of prefix and one
+// digit more, down to 1 and 6 digits, where the values go on until one is free.
+class AliasCandidates {
+public:
+    explicit AliasCandidates(std::string_view hostName) : hash_(NameHash(hostName)) {
+        std::tie(base_, ext_) = AliasParts(hostName);
+    }
+
+    std::string Next() {
+        constexpr int kTiers = 4;
+        constexpr std::uint64_t kProbesPerTier = 8;
+        if (probe_ == kProbesPerTier && tier_ + 1 < kTiers) {
+            ++tier_;
+            probe_ = 0;
+        }
+        const int digits = 3 + tier_;
+        std::uint64_t value = (hash_ + probe_++) & ((std::uint64_t(1) << (5 * digits)) - 1);
+        std::string name = base_.substr(0, std::size_t(4 - tier_)) + '~';
+        std::string tail(std::size_t(digits), '0');
+        // Digits and letters but I, L, O and U, which read as others.
+        for (int i = digits - 1; i >= 0; --i, value >>= 5) tail[std::size_t(i)] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ"[value & 31];
+        name += tail;
+        if (!ext_.empty()) name += '.' + ext_;
+        return name;
+    }
+
+private:
+    std::uint64_t hash_;
+    std::string base_, ext_;
+    int tier_ = 0;
+    std::uint64_t probe_ = 0;
+};
+
 }  // namespace
 
-std::vector<std::string> AssignDosNames(const std::vector<std::string>& sortedHostNames) {
+std::vector<std::string> AssignDosNames(const std::vector<std::string>& sortedHostNames, const NameTaken& taken) {
     std::vector<std::string> dos(sortedHostNames.size());
-    std::unordered_set<std::string> taken;
-    taken.reserve(sortedHostNames.size() * 2);
+    std::unordered_set<std::string> claimed;
+    claimed.reserve(sortedHostNames.size() * 2);
+    auto claim = [&](std::string& name, const std::string& host, bool alias) {
+        if (claimed.count(name) || (taken && taken(name, host, alias))) return false;
+        claimed.insert(name);
+        return true;
+    };
     std::vector<std::size_t> needAlias;
     for (std::size_t i = 0; i < sortedHostNames.size(); ++i) {
         auto fit = FittingDosName(sortedHostNames[i]);
-        if (fit && taken.insert(*fit).second)
+        if (fit && claim(*fit, sortedHostNames[i], false))
             dos[i] = std::move(*fit);
         else
             needAlias.push_back(i);
     }
-    // Numbers below a counter are known to be taken: claims only ever grow.
-    std::unordered_map<std::string, unsigned> nextNumber;
     for (std::size_t i : needAlias) {
-        auto [base, ext] = AliasParts(sortedHostNames[i]);
-        unsigned& n = nextNumber[base + '.' + ext];
-        if (n == 0) n = 1;
-        for (;; ++n) {
-            std::string suffix = "~" + std::to_string(n);
-            std::string name = base.substr(0, 8 - std::min<std::size_t>(suffix.size(), 7)) + suffix;
-            if (!ext.empty()) name += '.' + ext;
-            if (taken.insert(name).second) {
+        AliasCandidates candidates(sortedHostNames[i]);
+        for (;;) {
+            std::string name = candidates.Next();
+            if (claim(name, sortedHostNames[i], true)) {
                 dos[i] = std::move(name);
-                ++n;
                 break;
             }
         }

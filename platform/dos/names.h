@@ -61,16 +61,45 @@ struct SplitName {
 };
 SplitName Split(std::string_view path);
 
+// How host names show in DOS.
+//
+// A host character shows when both the OEM (cp437) and the ANSI (cp1252) set
+// hold it, so that the program can hand the name back through either; it
+// shows as its capital when the OEM set holds that too, and as itself when
+// not (e grave, i diaeresis: such letters are their own upper case, as
+// OemUpper leaves them).
+//
+// A host name fits when its characters all show and make a valid 8.3 name
+// whose base (the text before the first period) is no device name: it shows
+// as itself in upper case. Any other name gets an alias: up to 4 readable
+// bytes of the name, "~", 3 base-32 digits (0-9 and A-Z but I, L, O, U) of
+// a hash (FNV-1a) of the whole host name
+// and its extension (up to 3 bytes): "Long file name.txt" -> "LONG~1XR.TXT",
+// "con.txt" -> "CON~ZJD.TXT". The alias depends on the name alone, so adding
+// or removing other files leaves it alone, save on a collision: a taken
+// candidate is followed by the next 7 hash values, then by forms with one
+// byte less of prefix and one digit more (down to "L~" and 6 digits).
+
 // The DOS form of a host name that fits the 8.3 view as it is (case aside),
 // or nullopt when the name needs an alias.
 std::optional<std::string> FittingDosName(std::string_view hostName);
 // The host name a new file or directory called `oem` gets: lower case, UTF-8.
+// When every byte of `oem` shows (ShowsInView), FittingDosName of it gives
+// `oem` back.
 std::string NewHostName(std::string_view oem);
+// Whether every byte of an OEM name can show in the view: false for bytes
+// outside the ANSI set (box drawing, Greek), which no host name shows as, so
+// a name holding one is never shown.
+bool ShowsInView(std::string_view oem);
 
-// DOS names for the entries of one directory, given in bytewise order of
-// their host names: fitting names claim themselves first, in that order; every
-// other name then gets BASE~N.EXT with the lowest N still free. The same list
-// gives the same result.
-std::vector<std::string> AssignDosNames(const std::vector<std::string>& sortedHostNames);
+// Whether a DOS name is unavailable to `host`: shown for another entry, or
+// (for an alias) kept for another host name.
+using NameTaken = std::function<bool(const std::string& dos, const std::string& host, bool alias)>;
+
+// DOS names for host names given in bytewise order: fitting names claim
+// themselves first, in that order; every other name then takes its first
+// alias candidate not yet claimed nor taken. The same list gives the same
+// result.
+std::vector<std::string> AssignDosNames(const std::vector<std::string>& sortedHostNames, const NameTaken& taken = {});
 
 }  // namespace vlp::dosfs

@@ -74,7 +74,7 @@ void UnlinkPair(StringListRecord& list, StringEntry* name, StringEntry* value) {
     }
     ReleaseEntry(name);
     ReleaseEntry(value);
-    list.count = std::uint16_t(list.count - 2);
+    list.count -= 2;
 }
 
 // Copies the text that starts at text and runs while keep(c) holds, at most
@@ -132,7 +132,7 @@ void Append(StringListRecord& list, const char* text) {
         list.last->next = entry;
         list.last = entry;
         if (list.growing) {
-            list.count = std::uint16_t(list.count + 1);
+            ++list.count;
         } else {
             // Bounded: drop the oldest entry so that the length stays put.
             StringEntry* second = first->next;
@@ -162,7 +162,7 @@ void Rewind(StringListRecord& list) {
 
 void ReleaseEntries(StringListRecord& list) {
     if (!list.holdsEntries) return;
-    // Walk the ring by its links rather than by count, which is only 16 bits.
+    // Walk the ring by its links: they, not the count, say where it ends.
     if (StringEntry* last = list.last) {
         StringEntry* entry = last->next;
         while (entry != last) {

@@ -63,7 +63,7 @@ struct HistoryList : vllib::StringListRecord {
 // File-name completion candidates. position: the number of the entry (from 1)
 // handed out last; Rewind sets it to 0.
 struct CompletionList : vllib::StringListRecord {
-    std::uint16_t position = 0;
+    std::uint32_t position = 0;
 
     CompletionList();
     CompletionList(const CompletionList&) = delete;

@@ -35,18 +35,18 @@ c:\>cd w
 c:\w>attrib *.*
 ___A c:\w\a.txt
 R__A c:\w\b.txt
-_H_A c:\w\hidden~1
+_H_A c:\w\hidd~t35
 
 c:\w>attrib /d *.*
 ___A c:\w\a.txt
 R__A c:\w\b.txt
-_H_A c:\w\hidden~1
+_H_A c:\w\hidd~t35
 ____ c:\w\sub
 
 c:\w>attrib -d *.*
 ___A c:\w\a.txt
 R__A c:\w\b.txt
-_H_A c:\w\hidden~1
+_H_A c:\w\hidd~t35
 ____ c:\w\sub
 
 c:\w>attrib nope.txt

@@ -68,7 +68,7 @@ c:\*.bak
    a        bak        1   1-15-92   9:30
 c:\tree\*.bak
    DIR      BAK <DIR>      1-15-92   9:30
-   a_long~1 bak        4   1-15-92   9:30
+   a_lo~w42 bak        4   1-15-92   9:30
 c:\tree\one\*.bak
    b        bak        2   1-15-92   9:30
 c:\tree\one\deep\*.bak

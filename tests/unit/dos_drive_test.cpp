@@ -13,7 +13,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <thread>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -95,10 +98,10 @@ TEST_F(DosDrive, StartsInTheHostDirectoryOnItsDrive) {
     EXPECT_EQ(CurrentDrive(), kD);
     char dir[65];
     ASSERT_EQ(GetCurrentDir(0, dir), kOk);
-    EXPECT_STREQ(dir, "WORK\\ALONGD~1");
+    EXPECT_STREQ(dir, "WORK\\ALON~2VX");
     char full[80];
     FullPath("x.txt", full);
-    EXPECT_STREQ(full, "D:\\WORK\\ALONGD~1\\X.TXT");
+    EXPECT_STREQ(full, "D:\\WORK\\ALON~2VX\\X.TXT");
 }
 
 TEST_F(DosDrive, WalksEnterRealDirectoriesOnly) {
@@ -198,9 +201,9 @@ TEST_F(DosDrive, FindFirstFollowsTheAttributeRules) {
         ASSERT_EQ(SetAttr("d:\\h.txt", kHidden), kOk);
     }
     bool xattrs = UserXattrs(root_ / "h.txt");
-    std::vector<std::string> hidden = xattrs ? std::vector<std::string>{"H.TXT", "PROFIL~1"} : std::vector<std::string>{"PROFIL~1"};
+    std::vector<std::string> hidden = xattrs ? std::vector<std::string>{"H.TXT", "PROF~BK2"} : std::vector<std::string>{"PROF~BK2"};
 
-    std::vector<std::string> normal = {"A.TXT", "B.TXT", "LONGFI~1.TXT"};
+    std::vector<std::string> normal = {"A.TXT", "B.TXT", "LONG~KER.TXT"};
     if (!xattrs) normal.push_back("H.TXT");
     std::sort(normal.begin(), normal.end());
     EXPECT_EQ(Find("d:\\*.*", 0), normal);
@@ -249,11 +252,11 @@ TEST_F(DosDrive, NamesAreTypedBackIgnoringCase) {
     Touch("long file name.txt", "long");
     Touch("Data.txt", "upper");
     Touch("data.txt", "lower");
-    EXPECT_EQ(Find("d:\\data*.*", 0), (std::vector<std::string>{"DATA.TXT", "DATA~1.TXT"}));
-    EXPECT_EQ(ReadAll("d:\\longfi~1.txt"), "long");
-    EXPECT_EQ(ReadAll("D:\\LONGFI~1.TXT"), "long");
+    EXPECT_EQ(Find("d:\\data*.*", 0), (std::vector<std::string>{"DATA.TXT", "DATA~GC3.TXT"}));
+    EXPECT_EQ(ReadAll("d:\\long~ker.txt"), "long");
+    EXPECT_EQ(ReadAll("D:\\LONG~KER.TXT"), "long");
     EXPECT_EQ(ReadAll("d:\\DaTa.TxT"), "upper");
-    EXPECT_EQ(ReadAll("d:\\data~1.txt"), "lower");
+    EXPECT_EQ(ReadAll("d:\\data~gc3.txt"), "lower");
 
     Handle h;
     ASSERT_EQ(Create("d:\\NewFile.TXT", 0, h), kOk);
@@ -263,9 +266,9 @@ TEST_F(DosDrive, NamesAreTypedBackIgnoringCase) {
     EXPECT_TRUE(fs::is_directory(root_ / "newdir"));
     ASSERT_EQ(Rename("d:\\newfile.txt", "d:\\newdir\\MOVED.TXT"), kOk);
     EXPECT_TRUE(fs::exists(root_ / "newdir" / "moved.txt"));
-    EXPECT_EQ(vlp::DosToHostPath("d:\\longfi~1.txt"), (root_ / "long file name.txt").string());
+    EXPECT_EQ(vlp::DosToHostPath("d:\\long~ker.txt"), (root_ / "long file name.txt").string());
     EXPECT_EQ(vlp::DosToHostPath("d:\\newdir\\later.txt"), (root_ / "newdir" / "later.txt").string());
-    EXPECT_EQ(vlp::HostToDosPath((root_ / "long file name.txt").string()), "D:\\LONGFI~1.TXT");
+    EXPECT_EQ(vlp::HostToDosPath((root_ / "long file name.txt").string()), "D:\\LONG~KER.TXT");
 }
 
 TEST_F(DosDrive, DosErrors) {
@@ -397,7 +400,7 @@ TEST_F(DosDrive, ReadOnlyIsTheOwnersWritePermission) {
     ASSERT_EQ(SetAttr("d:\\f.txt", attr & ~kReadOnly), kOk);
     EXPECT_NE(fs::status(root_ / "f.txt").permissions() & fs::perms::owner_write, fs::perms::none);
     ASSERT_EQ(GetAttr("d:\\profil~1", attr), kFileNotFound);
-    ASSERT_EQ(GetAttr("d:\\dotfil~1", attr), kOk);
+    ASSERT_EQ(GetAttr("d:\\dotf~vwa", attr), kOk);
     EXPECT_TRUE(attr & kHidden) << "a name beginning with a period is hidden";
     EXPECT_EQ(SetAttr("d:\\f.txt", kDirectory), kAccessDenied);
 }
@@ -645,7 +648,41 @@ TEST_F(DosDrive, ChangesMadeOutsideAreSeen) {
     Touch("late.txt");
     EXPECT_EQ(Find("d:\\*.*", 0), std::vector<std::string>{"LATE.TXT"});
     fs::rename(root_ / "late.txt", root_ / "later name.txt");
-    EXPECT_EQ(Find("d:\\*.*", 0), std::vector<std::string>{"LATERN~1.TXT"});
+    EXPECT_EQ(Find("d:\\*.*", 0), std::vector<std::string>{"LATE~5N6.TXT"});
+}
+
+// Aliases hold while the program runs, whoever changes the directory: our
+// own deletions, a rename of the directory, and files added or removed by
+// another program never move an alias onto another file.
+TEST_F(DosDrive, AliasesKeepTheirFilesThroughChanges) {
+    fs::create_directories(root_ / "w");
+    const std::vector<std::string> hosts = {"README.TXT", "ReadMe.txt", "readme.txt", "LongFileAlpha.txt",
+                                            "LongFileName.txt", "LongFileOther.txt"};
+    for (const std::string& h : hosts) Touch("w/" + h, h);
+    std::map<std::string, std::string> alias;  // host name -> DOS name
+    for (const std::string& h : hosts) alias[h] = vlp::HostToDosPath((root_ / "w" / h).string()).value_or("?").substr(5);
+    auto check = [&](const std::string& dir, const std::vector<std::string>& left) {
+        for (const std::string& h : left)
+            EXPECT_EQ(ReadAll(("d:\\" + dir + "\\" + alias[h]).c_str()), h) << dir << "\\" << alias[h];
+    };
+    ASSERT_EQ(Delete(("d:\\w\\" + alias["README.TXT"]).c_str()), kOk);
+    ASSERT_EQ(Delete(("d:\\w\\" + alias["LongFileAlpha.txt"]).c_str()), kOk);
+    EXPECT_FALSE(fs::exists(root_ / "w" / "README.TXT"));
+    EXPECT_FALSE(fs::exists(root_ / "w" / "LongFileAlpha.txt"));
+    check("w", {"ReadMe.txt", "readme.txt", "LongFileName.txt", "LongFileOther.txt"});
+    // Another program removes one file, brings back a deleted name and adds
+    // one named as a shown alias; its changes come after a tick of the
+    // directory's clock, or they would go unseen until the next one.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    fs::remove(root_ / "w" / "LongFileOther.txt");
+    Touch("w/LongFileAlpha.txt", "back");
+    Touch("w/" + alias["readme.txt"], "impostor");
+    check("w", {"ReadMe.txt", "readme.txt", "LongFileName.txt"});
+    EXPECT_EQ(ReadAll(("d:\\w\\" + alias["LongFileOther.txt"]).c_str()), "<cannot open>");
+    EXPECT_EQ(ReadAll(("d:\\w\\" + alias["LongFileAlpha.txt"]).c_str()), "back");
+    // The directory renamed through DOS takes its table along.
+    ASSERT_EQ(Rename("d:\\w", "d:\\v"), kOk);
+    check("v", {"ReadMe.txt", "readme.txt", "LongFileName.txt"});
 }
 
 TEST_F(DosDrive, DiskQueries) {
@@ -696,7 +733,7 @@ TEST_F(DosDrive, EnvironmentIsACopyWithPathInDosForm) {
     Init();
     setenv("PATH", oldPath.c_str(), 1);
     ASSERT_NE(GetEnv("PATH"), nullptr);
-    EXPECT_STREQ(GetEnv("path"), "C:\\USR\\BIN;D:\\LONGDI~1\\BIN");
+    EXPECT_STREQ(GetEnv("path"), "C:\\USR\\BIN;D:\\LONG~JF7\\BIN");
     EXPECT_STREQ(GetEnv("DOS_TEST_VALUE"), "abc");
     SetEnv("DOS_TEST_VALUE", "changed");
     EXPECT_STREQ(GetEnv("DOS_TEST_VALUE"), "changed");
@@ -709,30 +746,38 @@ TEST_F(DosDrive, EnvironmentIsACopyWithPathInDosForm) {
 }  // namespace
 
 // Files the program creates join the cached view of their directory; the
-// view must still be the one a fresh listing gives, aliases included.
+// view is the one a fresh listing gives, aliases included. A name another
+// program adds that is shown already gets an alias while this run lasts.
 TEST_F(DosDrive, CreatedNamesShowAsAFreshListingWould) {
     Touch("longfilename.txt");
     Touch("README.TXT");
-    ASSERT_EQ(Find("d:\\*.*", kAnyFile & ~kVolumeId), (std::vector<std::string>{"LONGFI~1.TXT", "README.TXT"}));
+    ASSERT_EQ(Find("d:\\*.*", kAnyFile & ~kVolumeId), (std::vector<std::string>{"LONG~BA8.TXT", "README.TXT"}));
     Handle h;
-    for (const char* name : {"d:\\b.txt", "d:\\a.txt", "d:\\longfi~1.txt", "d:\\readme.txt"}) {
+    for (const char* name : {"d:\\b.txt", "d:\\a.txt", "d:\\long~ba8.txt", "d:\\readme.txt"}) {
         if (Create(name, 0, h) == kOk) Close(h);
     }
     ASSERT_EQ(MakeDir("d:\\sub"), kOk);
     const std::vector<std::string> seen = Find("d:\\*.*", kAnyFile & ~kVolumeId);
     // An alias or another case of a shown name is that entry: creating it
     // truncates the entry, it adds no name.
-    EXPECT_EQ(seen, (std::vector<std::string>{"A.TXT", "B.TXT", "LONGFI~1.TXT", "README.TXT", "SUB"}));
-    EXPECT_FALSE(fs::exists(root_ / "longfi~1.txt"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"A.TXT", "B.TXT", "LONG~BA8.TXT", "README.TXT", "SUB"}));
+    EXPECT_FALSE(fs::exists(root_ / "long~ba8.txt"));
     EXPECT_TRUE(fs::exists(root_ / "a.txt"));
-    // A name that another program adds beside ours is seen once the directory changes.
-    Touch("Longfi~1.txt");
-    if (Create("d:\\c.txt", 0, h) == kOk) Close(h);
-    EXPECT_EQ(Find("d:\\*.*", kAnyFile & ~kVolumeId),
-              (std::vector<std::string>{"A.TXT", "B.TXT", "C.TXT", "LONGFI~1.TXT", "LONGFI~2.TXT", "README.TXT", "SUB"}));
-    const std::vector<std::string> now = Find("d:\\*.*", kAnyFile & ~kVolumeId);
     Init();  // a new start lists every directory afresh
-    EXPECT_EQ(Find("d:\\*.*", kAnyFile & ~kVolumeId), now);
+    EXPECT_EQ(Find("d:\\*.*", kAnyFile & ~kVolumeId), seen);
+    // A name that another program adds beside ours is seen once the directory
+    // changes; the alias it would claim stays with the file that had it.
+    Touch("Long~ba8.txt", "newcomer");
+    if (Create("d:\\c.txt", 0, h) == kOk) Close(h);
+    std::vector<std::string> now = Find("d:\\*.*", kAnyFile & ~kVolumeId);
+    const std::string newcomer = vlp::HostToDosPath((root_ / "Long~ba8.txt").string()).value_or("D:\\").substr(3);
+    EXPECT_NE(newcomer, "LONG~BA8.TXT");
+    EXPECT_EQ(now, (std::vector<std::string>{"A.TXT", "B.TXT", "C.TXT", std::min(newcomer, std::string("LONG~BA8.TXT")),
+                                             std::max(newcomer, std::string("LONG~BA8.TXT")), "README.TXT", "SUB"}));
+    EXPECT_EQ(vlp::DosToHostPath("d:\\long~ba8.txt"), (root_ / "longfilename.txt").string());
+    Init();  // the next run: the newcomer's name fits and claims itself
+    EXPECT_EQ(vlp::DosToHostPath("d:\\long~ba8.txt"), (root_ / "Long~ba8.txt").string());
+    EXPECT_EQ(vlp::HostToDosPath((root_ / "longfilename.txt").string()), "D:\\LONG~BA9.TXT");
 }
 
 // A plain name looked up in a directory that was never listed takes a short
@@ -751,7 +796,7 @@ TEST_F(DosDrive, PlainNamesFindWhatTheListingShows) {
         {"d:\\d\\readme.txt", "README.TXT", "upper"},
         {"d:\\d\\NOTES.TXT", "NOTES.TXT", "notes"},
         {"d:\\d\\missing.txt", nullptr, nullptr},
-        {"d:\\d\\README~1.TXT", "README~1.TXT", "lower"},
+        {"d:\\d\\READ~211.TXT", "READ~211.TXT", "lower"},
     };
     for (const Case& c : cases) {
         Init();  // nothing listed yet
@@ -767,5 +812,5 @@ TEST_F(DosDrive, PlainNamesFindWhatTheListingShows) {
         EXPECT_EQ(ReadAll(c.pattern), c.text) << c.pattern;
     }
     Init();
-    EXPECT_EQ(Find("d:\\d\\*.*", kArchive), (std::vector<std::string>{"NOTES.TXT", "README.TXT", "README~1.TXT"}));
+    EXPECT_EQ(Find("d:\\d\\*.*", kArchive), (std::vector<std::string>{"NOTES.TXT", "README.TXT", "READ~211.TXT"}));
 }

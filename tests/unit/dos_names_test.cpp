@@ -28,66 +28,171 @@ TEST(DosNames, HostNamesShowAsDosNames) {
         {"readme.txt", "README.TXT"},
         {"Makefile", "MAKEFILE"},
         {"A.B", "A.B"},
-        {"longfilename.txt", "LONGFI~1.TXT"},
-        {"longfilename2.txt", "LONGFI~2.TXT"},
-        {"my file.txt", "MYFILE~1.TXT"},
-        {"a.b.c", "AB~1.C"},
-        {".bashrc", "BASHRC~1"},
-        {"report.html", "REPORT~1.HTM"},
-        {"x+y.txt", "X_Y~1.TXT"},
-        {"con.txt", "CON.TXT"},  // only a bare device name is the device
+        {"longfilename.txt", "LONG~BA8.TXT"},
+        {"longfilename2.txt", "LONG~6A2.TXT"},  // the hash of the whole name tells them apart
+        {"my file.txt", "MYFI~0K9.TXT"},
+        {"a.b.c", "AB~GVZ.C"},
+        {".bashrc", "BASH~QQR"},
+        {"report.html", "REPO~SX2.HTM"},
+        {"x+y.txt", "X_Y~SE1.TXT"},
         {"caf\xC3\xA9.txt", "CAF\x90.TXT"},  // e acute: in both sets, upper case in cp437
-        {"\xE6\x97\xA5\xE6\x9C\xAC.txt", "__~1.TXT"},  // outside the ANSI set
-        {"\xCE\x93.txt", "_~1.TXT"},  // Greek Gamma: in cp437 but not in cp1252
-        {"bad\xFF.txt", "BAD_~1.TXT"},  // not UTF-8 at all
+        {"cr\xC3\xA8me.txt", "CR\x8AME.TXT"},  // e grave: cp437 has no capital, so it is its own
+        {"\xC3\x89t\xC3\xA9.txt", "\x90T\x90.TXT"},  // E acute then e acute
+        {"\xC3\x88re.txt", "_RE~465.TXT"},  // E grave: in cp1252 only
+        {"\xE6\x97\xA5\xE6\x9C\xAC.txt", "__~MYQ.TXT"},  // outside the ANSI set
+        {"\xCE\x93.txt", "_~FE0.TXT"},  // Greek Gamma: in cp437 but not in cp1252
+        {"bad\xFF.txt", "BAD_~113.TXT"},  // not UTF-8 at all
         {"UPPER.TXT", "UPPER.TXT"},
-        {"upper.txt", "UPPER~1.TXT"},  // differs only in case from the one above
+        {"upper.txt", "UPPE~NR1.TXT"},  // differs only in case from the one above
         {"MIXED~1.TXT", "MIXED~1.TXT"},
-        {"mixedcase.txt", "MIXEDC~1.TXT"},
+        {"mixedcase.txt", "MIXE~H8J.TXT"},
     };
     std::vector<std::string> names;
     for (const auto& [host, dos] : expected) names.push_back(host);
     EXPECT_EQ(ViewOf(names), expected);
 }
 
-TEST(DosNames, AliasesClaimedNamesAndWideNumbers) {
-    // A fitting name on the host takes its name first; numbers past 9 shorten the base.
-    std::vector<std::string> names = {"LONGNA~1.TXT"};
-    for (int i = 0; i < 11; ++i) names.push_back("longname" + std::to_string(100 + i) + ".txt");
-    std::sort(names.begin(), names.end());
-    std::vector<std::string> dos = AssignDosNames(names);
-    EXPECT_EQ(dos[0], "LONGNA~1.TXT");
-    EXPECT_EQ(dos[1], "LONGNA~2.TXT");
-    EXPECT_EQ(dos[8], "LONGNA~9.TXT");
-    EXPECT_EQ(dos[9], "LONGN~10.TXT");
-    EXPECT_EQ(dos[11], "LONGN~12.TXT");
+TEST(DosNames, DeviceNamedHostFilesGetAliases) {
+    // Whatever follows the base, DOS would open the device: such names never fit.
+    for (const char* host : {"con.txt", "PRN.log", "aux.c", "nul.x", "com1.txt", "lpt1.dat", "clock$.x", "Con", "lpt3",
+                             "com4.a.b"}) {
+        EXPECT_EQ(vlp::dosfs::FittingDosName(host), std::nullopt) << host;
+        auto view = ViewOf({host});
+        const std::string dos = view[host];
+        EXPECT_NE(dos.find('~'), std::string::npos) << host << " -> " << dos;
+        EXPECT_FALSE(vlp::dosfs::IsDeviceName(dos.substr(0, dos.find('.')))) << host << " -> " << dos;
+    }
+    // Names that only begin like a device fit.
+    EXPECT_EQ(vlp::dosfs::FittingDosName("console.txt"), "CONSOLE.TXT");
+    EXPECT_EQ(vlp::dosfs::FittingDosName("com5.txt"), "COM5.TXT");
+    EXPECT_EQ(vlp::dosfs::FittingDosName("x.con"), "X.CON");
+}
+
+TEST(DosNames, AnAliasDependsOnItsOwnNameOnly) {
+    std::vector<std::string> few = {"long file name.txt", "long report.txt", "zz long tail.txt"};
+    auto before = ViewOf(few);
+    // Many more names, before, between and after them in bytewise order.
+    std::vector<std::string> more = few;
+    for (int i = 0; i < 500; ++i) more.push_back("long " + std::to_string(i) + " added.txt");
+    auto after = ViewOf(more);
+    for (const std::string& host : few) EXPECT_EQ(after[host], before[host]) << host;
+}
+
+TEST(DosNames, AliasCandidatesOnCollision) {
+    const std::string host = "Long file name.txt";
+    const std::string first = ViewOf({host})[host];
+    ASSERT_EQ(first.size(), 12u);
+    EXPECT_EQ(first.substr(0, 5), "LONG~");
+    EXPECT_EQ(first.substr(8), ".TXT");
+    // A host name that is the alias itself claims it; the alias takes the next value.
+    auto taken = ViewOf({host, first});
+    EXPECT_EQ(taken[first], first);
+    EXPECT_NE(taken[host], first);
+    EXPECT_EQ(taken[host].substr(0, 5), "LONG~");
+    // When the first forms are all taken, the prefix gets shorter and the hash longer.
+    auto tier = [&](std::size_t prefix) {
+        return [prefix](const std::string& dos, const std::string&, bool alias) {
+            return alias && dos.find('~') > prefix;
+        };
+    };
+    const std::vector<std::string> one = {host};
+    EXPECT_EQ(AssignDosNames(one, tier(3))[0].substr(0, 4), "LON~");
+    EXPECT_EQ(AssignDosNames(one, tier(3))[0].size(), 12u);
+    EXPECT_EQ(AssignDosNames(one, tier(1))[0].substr(0, 2), "L~");
+    EXPECT_EQ(AssignDosNames(one, tier(1))[0].size(), 12u);
+    // Names with nothing readable still get a base.
+    EXPECT_EQ(ViewOf({"..."})["..."].substr(0, 2), "_~");
 }
 
 TEST(DosNames, SameContentsGiveSameAliasesWhateverTheListingOrder) {
     std::vector<std::string> names;
-    for (int i = 0; i < 300; ++i) names.push_back("Some Long Name " + std::to_string(i * 7919 % 1000) + ".data");
-    names.push_back("SOMELO~1.DAT");
+    for (int i = 0; i < 3000; ++i) names.push_back("Some Long Name " + std::to_string(i * 7919 % 10000) + ".data");
     auto first = ViewOf(names);
+    names.push_back(first["Some Long Name 0.data"]);  // a host file named as an alias, claiming it
+    first = ViewOf(names);
     std::mt19937 random(42);
     std::shuffle(names.begin(), names.end(), random);
     EXPECT_EQ(ViewOf(names), first);
-    // And every alias is unique, so each can be typed back.
+    // And every DOS name is unique and valid, so each can be typed back.
     std::vector<std::string> dos;
-    for (const auto& [host, name] : first) dos.push_back(name);
+    for (const auto& [host, name] : first) {
+        EXPECT_TRUE(vlp::dosfs::IsValid83(name)) << name;
+        dos.push_back(name);
+    }
     std::sort(dos.begin(), dos.end());
     EXPECT_EQ(std::adjacent_find(dos.begin(), dos.end()), dos.end());
 }
 
+// What DOS creates comes back by the name DOS gave it: for every byte that may
+// stand in a DOS name, alone, between letters, and in the extension.
+TEST(DosNames, CreatedNamesShowAgainByTheirDosName) {
+    for (int b = 0x21; b < 0x100; ++b) {
+        const char c = vlp::dosfs::OemUpper(char(b));
+        if (!vlp::dosfs::IsDosNameChar(static_cast<unsigned char>(c))) continue;
+        for (std::string oem : {std::string(1, c), "A" + std::string(1, c) + "B.TXT", "X." + std::string(1, c)}) {
+            const std::string host = vlp::dosfs::NewHostName(oem);
+            const DirView view({host, "other.txt"});
+            const vlp::dosfs::DirEntry* e = view.FindDos(oem);
+            ASSERT_NE(e, nullptr) << "byte " << b;
+            EXPECT_EQ(e->host, host) << "byte " << b;
+            // Bytes of both sets show as themselves; the others only lead to the entry.
+            if (vlp::dosfs::ShowsInView(oem))
+                EXPECT_EQ(vlp::dosfs::FittingDosName(host), oem) << "byte " << b;
+            else
+                EXPECT_NE(e->dos, oem) << "byte " << b;
+        }
+    }
+}
+
 TEST(DosNames, LookupsOfTheView) {
     DirView view({"zeta.txt", "Alpha.TXT", "long file name.doc"});
-    ASSERT_EQ(view.Entries().size(), 3u);
-    EXPECT_EQ(view.Entries()[0].dos, "ALPHA.TXT");  // find-first order: by DOS name
-    EXPECT_EQ(view.Entries()[1].dos, "LONGFI~1.DOC");
-    ASSERT_NE(view.FindDos("LONGFI~1.DOC"), nullptr);
-    EXPECT_EQ(view.FindDos("LONGFI~1.DOC")->host, "long file name.doc");
+    const std::string alias = view.FindHost("long file name.doc")->dos;
+    std::vector<std::string> order;
+    for (const auto& e : view.Entries()) order.push_back(e.dos);
+    EXPECT_EQ(order, (std::vector<std::string>{"ALPHA.TXT", alias, "ZETA.TXT"}));  // find-first order: by DOS name
+    ASSERT_NE(view.FindDos(alias), nullptr);
+    EXPECT_EQ(view.FindDos(alias)->host, "long file name.doc");
     EXPECT_EQ(view.FindDos("alpha.txt"), nullptr);  // callers upper-case first
     ASSERT_NE(view.FindHost("zeta.txt"), nullptr);
     EXPECT_EQ(view.FindHost("zeta.txt")->dos, "ZETA.TXT");
+}
+
+// The table of one directory over the program's run: its own changes and new
+// listings never move a DOS name to another host name.
+TEST(DosNames, TheViewKeepsItsNamesAcrossChanges) {
+    DirView view({"README.TXT", "ReadMe.txt", "readme.txt", "Long file name 1.txt", "Long file name 2.txt"});
+    std::map<std::string, std::string> before;
+    for (const auto& e : view.Entries()) before[e.host] = e.dos;
+    EXPECT_EQ(before["README.TXT"], "README.TXT");
+    auto unchanged = [&](const std::vector<std::string>& hosts) {
+        for (const std::string& h : hosts) {
+            ASSERT_NE(view.FindHost(h), nullptr) << h;
+            EXPECT_EQ(view.FindHost(h)->dos, before[h]) << h;
+            EXPECT_EQ(view.FindDos(before[h])->host, h) << h;
+        }
+    };
+    // Removing a claimant does not hand its name to a twin.
+    view.Remove("README.TXT");
+    view.Remove("Long file name 1.txt");
+    unchanged({"ReadMe.txt", "readme.txt", "Long file name 2.txt"});
+    EXPECT_EQ(view.FindDos("README.TXT"), nullptr);
+    // A new name takes its own fitting form when free, an alias otherwise.
+    EXPECT_EQ(view.Add("readme.TXT", vlp::dosfs::DirEntry::File).dos, "README.TXT");
+    EXPECT_NE(view.Add("readMe.txt", vlp::dosfs::DirEntry::File).dos.find('~'), std::string::npos);
+    unchanged({"ReadMe.txt", "readme.txt", "Long file name 2.txt"});
+    // A new listing: known names keep theirs, the gone go, the new never take a name shown before.
+    view.Refresh({"ReadMe.txt", "readme.txt", "Long file name 2.txt", "Long file name 3.txt", "a.txt"});
+    unchanged({"ReadMe.txt", "readme.txt", "Long file name 2.txt"});
+    EXPECT_EQ(view.FindHost("readme.TXT"), nullptr);
+    EXPECT_EQ(view.FindDos("README.TXT"), nullptr);
+    EXPECT_EQ(view.Size(), 5u);
+    const std::string alias3 = view.FindHost("Long file name 3.txt")->dos;
+    EXPECT_NE(alias3, before["Long file name 1.txt"]);
+    EXPECT_EQ(view.FindHost("a.txt")->dos, "A.TXT");
+    // A name that comes back gets the alias it had.
+    view.Refresh({"ReadMe.txt", "readme.txt", "Long file name 1.txt", "Long file name 2.txt"});
+    EXPECT_EQ(view.FindHost("Long file name 1.txt")->dos, before["Long file name 1.txt"]);
+    unchanged({"ReadMe.txt", "readme.txt", "Long file name 2.txt"});
 }
 
 TEST(DosNames, WildcardMatching) {
