@@ -88,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
 class HeadlessTest : public ::testing::Test {
 protected:
     std::unique_ptr<vlp::Driver> Make(const std::string& script, int columns = 10, int rows = 4, int endFd = -1) {
-        path_ = ::testing::TempDir() + "/keyscript_test.keys";
+        // One file per test: ctest runs the tests of this fixture side by side.
+        path_ = ::testing::TempDir() + "/keyscript_test." +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".keys";
         std::ofstream(path_, std::ios::binary) << script;
         vlp::DriverOptions options;
         options.name = "headless";
