@@ -233,12 +233,12 @@ int TerminationFd() { return g_endPipe[0]; }
 
 void Halt(int code) {
     using namespace vlp;
+    if (const int s = g_endSignal.load()) code = 128 + s;
     if (g_halting.exchange(true)) {
         // Called again from the shutdown itself: end at once.
         std::fflush(nullptr);
         _exit(code);
     }
-    if (const int s = g_endSignal.load()) code = 128 + s;
     if (g_desktopUp.exchange(false)) ShutdownDesktop();
     if (g_dosUp.exchange(false)) ShutdownDos();
     std::cout.flush();
