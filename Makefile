@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev python3 tmux bc time
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-sanitize bench clean
+.PHONY: all deps build run test test-sanitize test-tsan bench clean
 
 all: build
 
@@ -29,8 +29,15 @@ test: build
 test-sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS=-DVL_SANITIZE=ON
 
+# The signal tests under ThreadSanitizer: a signal must touch nothing but a
+# flag and a pipe, so any report fails them.
+test-tsan: deps
+	cmake -S . -B build-tsan -DVL_TSAN=ON >/dev/null
+	cmake --build build-tsan -j $(JOBS) --target torvel
+	cd build-tsan && ctest --output-on-failure -R '^signals\.'
+
 bench: build
 	bash bench/run.sh $(BUILD)
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-tsan

@@ -63,6 +63,8 @@ struct InputEvent {
         Snapshot,   // headless: print the screen now
         Close,      // the user closes the active window (terminal hang-up, end of a key script)
         EndOfInput, // no input will ever come again: end the program
+        Hold,       // key script: wait here until the process is asked to end ({hold})
+        Terminate,  // the process was asked to end (the termination pipe woke the wait)
     };
     Kind kind = Kind::Key;
     std::uint8_t vk = 0;
@@ -105,6 +107,9 @@ struct DriverOptions {
     int columns = 80;       // headless screen size
     int rows = 25;
     std::string keysFile;   // headless key script: "" or "-" = standard input
+    // Readable once the process is asked to end: a driver that blocks waiting
+    // for input also wakes on it and answers Terminate. -1: none.
+    int endFd = -1;
 };
 
 std::unique_ptr<Driver> MakeHeadlessDriver(const DriverOptions& options);

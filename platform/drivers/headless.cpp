@@ -1,6 +1,9 @@
 // The headless display driver: no terminal. The input is a key script read
 // whole at start; the output is snapshots of the screen as text on standard
 // output, each ended by a line holding only a form feed.
+#include <poll.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -33,8 +36,8 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 class HeadlessDriver : public Driver {
 public:
-    HeadlessDriver(int columns, int rows, std::vector<InputEvent> script)
-        : columns_(columns), rows_(rows), script_(std::move(script)) {}
+    HeadlessDriver(int columns, int rows, std::vector<InputEvent> script, int endFd)
+        : columns_(columns), rows_(rows), script_(std::move(script)), endFd_(endFd) {}
 
     int columns() const override { return columns_; }
     int rows() const override { return rows_; }
@@ -58,6 +61,17 @@ public:
     void wait(InputEvent& event) override {
         if (next_ < script_.size()) {
             event = script_[next_++];
+            // {hold}: the program waits for input here as at a terminal
+            // nobody types at, until a termination signal arrives.
+            if (event.kind == InputEvent::Kind::Hold) {
+                if (endFd_ >= 0) {
+                    struct pollfd p{endFd_, POLLIN, 0};
+                    while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
+                    }
+                }
+                event = InputEvent{};
+                event.kind = InputEvent::Kind::Terminate;
+            }
             return;
         }
         event = InputEvent{};
@@ -92,6 +106,7 @@ private:
     std::size_t next_ = 0;
     bool closed_ = false;
     int beeps_ = 0;
+    int endFd_;
 };
 
 }  // namespace
@@ -110,7 +125,7 @@ std::unique_ptr<Driver> MakeHeadlessDriver(const DriverOptions& options) {
     }
     const int columns = options.columns > 0 ? options.columns : 80;
     const int rows = options.rows > 0 ? options.rows : 25;
-    return std::make_unique<HeadlessDriver>(columns, rows, ParseKeyScript(text));
+    return std::make_unique<HeadlessDriver>(columns, rows, ParseKeyScript(text), options.endFd);
 }
 
 }  // namespace vlp

@@ -67,9 +67,9 @@ constexpr Named kNamed[] = {
 // The event a brace name stands for, or nothing when the name is unknown.
 std::optional<InputEvent> NamedKey(std::string_view text) {
     const std::string name = Lower(text);
-    if (name == "snap") {
+    if (name == "snap" || name == "hold") {
         InputEvent e;
-        e.kind = InputEvent::Kind::Snapshot;
+        e.kind = name == "snap" ? InputEvent::Kind::Snapshot : InputEvent::Kind::Hold;
         return e;
     }
     if (name.rfind("cmd:", 0) == 0) {

@@ -119,6 +119,7 @@ public:
         if (ownedTty_) std::fclose(ownedTty_);
     }
 
+    explicit TtyDriver(int endFd) : endFd_(endFd) {}
     bool start();
 
     int columns() const override { return columns_; }
@@ -168,6 +169,7 @@ private:
     std::deque<InputEvent> pending_;
     enum class InputState { Live, HungUp, CloseSent } inputState_ = InputState::Live;
     std::atomic<bool> down_{false};
+    int endFd_;
 };
 
 SCREEN* TtyDriver::openScreen(const char* term) {
@@ -465,9 +467,14 @@ void TtyDriver::wait(InputEvent& event) {
     for (;;) {
         if (pending_.empty()) readAvailable();
         if (take(event)) return;
-        // Blocks until input, a signal (a resize interrupts it) or the slice ends.
-        struct pollfd p{inFd_, POLLIN, 0};
-        ::poll(&p, 1, kWaitSliceMs);
+        // Blocks until input, a signal (a resize interrupts it), a request to
+        // end the process, or the slice ends.
+        struct pollfd p[2] = {{inFd_, POLLIN, 0}, {endFd_, POLLIN, 0}};
+        if (::poll(p, endFd_ >= 0 ? 2 : 1, kWaitSliceMs) > 0 && (p[1].revents & POLLIN)) {
+            event = InputEvent{};
+            event.kind = InputEvent::Kind::Terminate;
+            return;
+        }
     }
 }
 
@@ -486,8 +493,8 @@ void TtyDriver::stop() {
 
 // The entry that the platform looks up when it loads this module; the caller
 // owns the driver. Null when no terminal can be used.
-extern "C" __attribute__((visibility("default"))) vlp::Driver* VlTtyDriverCreate(const vlp::DriverOptions*) {
-    auto driver = std::make_unique<vlp::TtyDriver>();
+extern "C" __attribute__((visibility("default"))) vlp::Driver* VlTtyDriverCreate(const vlp::DriverOptions* options) {
+    auto driver = std::make_unique<vlp::TtyDriver>(options ? options->endFd : -1);
     if (!driver->start()) return nullptr;
     return driver.release();
 }

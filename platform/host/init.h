@@ -15,6 +15,10 @@ struct DriveMapping {
     std::string hostDir;  // absolute host directory
 };
 
+// host: the read end of the pipe that becomes readable once a termination
+// signal asked the process to end; -1 when there is none.
+int TerminationFd();
+
 // kernel: the Windows directory holding WIN.INI and SYSTEM.INI (created on first write).
 void InitKernel(const std::string& windowsDirectory);
 const std::string& WindowsDirectory();

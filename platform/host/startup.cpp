@@ -1,5 +1,6 @@
 // The process around the program: platform options, bring-up in order, the
 // call of the program's entry and one orderly way out.
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -12,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "host/init.h"
@@ -160,68 +160,85 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
 }
 
 // ---- the way out ----
+//
+// SIGTERM and SIGHUP end the program the way the interrupt key ends a
+// command: the handler only records the signal and writes a byte to a pipe.
+// The main thread sees the record in its interrupt polls (a running command
+// stops on its normal interrupt path) and in its wait for input (the pipe
+// wakes a driver that blocks), and then ends in order through Halt, with
+// 128 + the signal as the exit code. No other thread touches the program.
 
 std::atomic<bool> g_dosUp{false};
 std::atomic<bool> g_desktopUp{false};
-std::atomic<int> g_haltState{0};  // 0 running, 1 shutting down
-std::atomic<std::thread::id> g_haltThread{};
-int g_signalPipe[2] = {-1, -1};
+std::atomic<bool> g_halting{false};
+std::atomic<int> g_endSignal{0};
+int g_endPipe[2] = {-1, -1};
+
+// A command that never polls (a blocking host call) cannot see the request;
+// this long after it the process ends anyway.
+constexpr unsigned kLastResortSeconds = 10;
+
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+              "the signal handlers need lock-free atomics");
 
 void OnTerminate(int signal) {
-    if (g_haltState.load() != 0) _exit(128 + signal);  // a second request while ending: go now
+    int none = 0;
+    if (!g_endSignal.compare_exchange_strong(none, signal) || g_halting.load()) {
+        _exit(128 + signal);  // a second request, or one while ending: go now
+    }
+    alarm(kLastResortSeconds);
+    const int saved = errno;
     const unsigned char s = static_cast<unsigned char>(signal);
-    [[maybe_unused]] const ssize_t n = write(g_signalPipe[1], &s, 1);
+    [[maybe_unused]] const ssize_t n = write(g_endPipe[1], &s, 1);
+    errno = saved;
 }
 
-// Ends the process from its own thread, so the shutdown never runs inside a handler.
-void WatchSignals() {
-    for (;;) {
-        unsigned char s = 0;
-        const ssize_t n = read(g_signalPipe[0], &s, 1);
-        if (n == 1) break;
-        if (n < 0 && errno == EINTR) continue;
+void OnLastResort(int) { _exit(128 + g_endSignal.load()); }
+
+// Before the display driver starts, so that a terminal library finds the
+// signals taken and leaves them to us. A signal the user had ignored (nohup)
+// stays ignored.
+void InstallTerminationHandlers() {
+    if (pipe2(g_endPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        g_endPipe[0] = g_endPipe[1] = -1;
         return;
     }
-    // If the orderly end hangs (the main thread holds the desktop), the alarm ends it.
-    signal(SIGALRM, SIG_DFL);
-    alarm(5);
-    Halt(0);
-}
-
-void InstallTerminationHandlers() {
-    if (pipe(g_signalPipe) != 0) return;
-    bool any = false;
+    struct sigaction alarmAction {};
+    alarmAction.sa_handler = OnLastResort;
+    sigemptyset(&alarmAction.sa_mask);
+    sigaction(SIGALRM, &alarmAction, nullptr);
     for (int s : {SIGTERM, SIGHUP}) {
         struct sigaction current {};
         sigaction(s, nullptr, &current);
-        // A driver that handles the signal itself keeps it.
-        if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_DFL) {
-            struct sigaction action {};
-            action.sa_handler = OnTerminate;
-            sigemptyset(&action.sa_mask);
-            action.sa_flags = SA_RESTART;
-            sigaction(s, &action, nullptr);
-            any = true;
-        }
+        if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = OnTerminate;
+        sigemptyset(&action.sa_mask);
+        sigaddset(&action.sa_mask, SIGTERM);
+        sigaddset(&action.sa_mask, SIGHUP);
+        // Host calls in the middle of a copy restart instead of failing.
+        action.sa_flags = SA_RESTART;
+        sigaction(s, &action, nullptr);
     }
-    if (any) std::thread(WatchSignals).detach();
 }
 
 }  // namespace
 }  // namespace vlp
 
+int TerminationSignal() { return vlp::g_endSignal.load(); }
+
+namespace vlp {
+int TerminationFd() { return g_endPipe[0]; }
+}  // namespace vlp
+
 void Halt(int code) {
     using namespace vlp;
-    if (g_haltState.exchange(1) != 0) {
-        // Called again from the shutdown itself: end at once. From another
-        // thread: the first caller ends the process.
-        if (g_haltThread.load() == std::this_thread::get_id()) {
-            std::fflush(nullptr);
-            _exit(code);
-        }
-        for (;;) pause();
+    if (const int s = g_endSignal.load()) code = 128 + s;
+    if (g_halting.exchange(true)) {
+        // Called again from the shutdown itself: end at once.
+        std::fflush(nullptr);
+        _exit(code);
     }
-    g_haltThread.store(std::this_thread::get_id());
     if (g_desktopUp.exchange(false)) ShutdownDesktop();
     if (g_dosUp.exchange(false)) ShutdownDos();
     std::cout.flush();
@@ -260,6 +277,8 @@ int PlatformRun(int argc, char** argv, const char* programName, WinMainProc winM
     driverOptions.columns = options.columns;
     driverOptions.rows = options.rows;
     driverOptions.keysFile = options.keysFile;
+    InstallTerminationHandlers();
+    driverOptions.endFd = TerminationFd();
     std::unique_ptr<Driver> driver =
         driverOptions.name == "tty" ? MakeTtyDriver(driverOptions) : MakeHeadlessDriver(driverOptions);
     if (!driver) {
@@ -268,7 +287,6 @@ int PlatformRun(int argc, char** argv, const char* programName, WinMainProc winM
     }
     InitDesktop(std::move(driver));
     g_desktopUp = true;
-    InstallTerminationHandlers();
 
     const HINSTANCE instance = RegisterModule(programName, nullptr);
     std::string joined;

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,19 +85,14 @@ IniDocument IniDocument::Parse(std::string_view text) {
     IniDocument doc;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const auto nl = text.find('\n', pos);
-        if (nl == std::string_view::npos) {
+        const auto end = text.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) {
             doc.lines_.push_back(Classify(std::string(text.substr(pos)), ""));
             break;
         }
-        std::string_view body = text.substr(pos, nl - pos);
-        std::string ending = "\n";
-        if (!body.empty() && body.back() == '\r') {
-            body.remove_suffix(1);
-            ending = "\r\n";
-        }
-        doc.lines_.push_back(Classify(std::string(body), std::move(ending)));
-        pos = nl + 1;
+        const std::size_t endLength = text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+        doc.lines_.push_back(Classify(std::string(text.substr(pos, end - pos)), std::string(text.substr(end, endLength))));
+        pos = end + endLength;
     }
     return doc;
 }
@@ -286,15 +282,23 @@ std::shared_ptr<const IniDocument> LoadProfile(const std::string& hostPath) {
         cache.entries.erase(hostPath);
         return errno == ENOENT || errno == ENOTDIR ? EmptyDocument() : nullptr;
     }
+    // A directory, FIFO or device in the file's place is no profile: it is
+    // never read, so a FIFO cannot block.
     if (!S_ISREG(st.st_mode)) return nullptr;
-    const FileId id = IdOf(st);
     {
         std::lock_guard lock(cache.mutex);
         const auto it = cache.entries.find(hostPath);
-        if (it != cache.entries.end() && it->second.id == id) return it->second.document;
+        if (it != cache.entries.end() && it->second.id == IdOf(st)) return it->second.document;
     }
-    const int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without blocking and looked at again: the name may have been
+    // given to a FIFO since the stat.
+    const int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return nullptr;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return nullptr;
+    }
+    const FileId id = IdOf(st);
     std::string text;
     char chunk[65536];
     for (;;) {
@@ -323,6 +327,39 @@ bool ProfileTooLarge(const std::string& hostPath) {
     return stat(hostPath.c_str(), &st) == 0 && std::size_t(st.st_size) >= kMaxProfileBytes;
 }
 
+namespace {
+
+// The temporary file of a rewrite has one name per profile, so an interrupted
+// rewrite leaves at most one, which the next rewrite reuses. A writer holds
+// an exclusive lock on it from before it is truncated until after its rename;
+// the file locked must still be the one under the temporary name, or it may
+// already be the profile itself.
+int OpenTemporary(const std::string& temp, mode_t mode) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // Never blocks on a FIFO there (that fails the write), never follows a link.
+        const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, mode);
+        if (fd < 0 && errno == ELOOP) {
+            unlink(temp.c_str());  // a link in its place is dropped, never followed
+            continue;
+        }
+        if (fd < 0) return -1;
+        struct stat held {}, named {};
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+            close(fd);
+            return -1;  // another rewrite is under way, or something else is there
+        }
+        const bool current = lstat(temp.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+        if (current && held.st_nlink == 1) return fd;
+        // A second name for the file (a hard link someone made) must not be
+        // truncated: the temporary name alone is dropped and made anew.
+        if (current) unlink(temp.c_str());
+        close(fd);
+    }
+    return -1;
+}
+
+}  // namespace
+
 bool StoreProfile(const std::string& hostPath, const IniDocument& document) {
     // Through a symbolic link the file it points to is replaced, and the link stays.
     std::string target = hostPath;
@@ -337,6 +374,9 @@ bool StoreProfile(const std::string& hostPath, const IniDocument& document) {
     mode_t mode = 0666;
     struct stat old {};
     if (stat(target.c_str(), &old) == 0) {
+        // A read-only profile stays as it is, also for a user whom the mode
+        // bits do not stop (root); so does one that is no regular file.
+        if (!S_ISREG(old.st_mode) || !(old.st_mode & S_IWUSR) || access(target.c_str(), W_OK) != 0) return false;
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = umask(0);
@@ -344,15 +384,17 @@ bool StoreProfile(const std::string& hostPath, const IniDocument& document) {
         mode &= ~mask;
     }
 
-    std::string temp = dir + "/." + base + ".XXXXXX";
-    const int fd = mkostemp(temp.data(), O_CLOEXEC);
+    const std::string temp = dir + "/." + base + ".tmp";
+    const int fd = OpenTemporary(temp, mode);
     if (fd < 0) return false;
     const std::string data = document.serialize();
-    const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, data) && fsync(fd) == 0;
-    if (close(fd) != 0 || !written || rename(temp.c_str(), target.c_str()) != 0) {
+    const bool written = ftruncate(fd, 0) == 0 && fchmod(fd, mode) == 0 && WriteAll(fd, data) && fsync(fd) == 0;
+    if (!written || rename(temp.c_str(), target.c_str()) != 0) {
         unlink(temp.c_str());
+        close(fd);
         return false;
     }
+    close(fd);
     const int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         fsync(dirFd);

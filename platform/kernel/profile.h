@@ -14,7 +14,7 @@ namespace vlp {
 
 class IniDocument {
 public:
-    // Any bytes parse; lines end at LF (a CR before it belongs to the ending).
+    // Any bytes parse; a line ends at CR LF, LF or a CR alone, and keeps its ending.
     static IniDocument Parse(std::string_view text);
     std::string serialize() const;
 
@@ -33,7 +33,7 @@ private:
     enum class Kind { Other, Section, Entry };
     struct Line {
         std::string text;    // without its ending
-        std::string ending;  // "\n", "\r\n" or "" for a last line without one
+        std::string ending;  // "\n", "\r\n", "\r" or "" for a last line without one
         Kind kind = Kind::Other;
         std::string name;    // section name or key, trimmed
         std::size_t valueStart = 0;  // Entry: offset of the value in text

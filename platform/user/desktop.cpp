@@ -386,6 +386,14 @@ bool Desktop::findPaint(MSG* msg, HWND filter, UINT first, UINT last) {
 bool Desktop::getMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait) {
     freeGraveyard();
     for (;;) {
+        // Asked to end: a wait answers the quit message before anything queued,
+        // so that no typed-ahead key starts another command. A poll does not,
+        // so that a running command stops on its own interrupt path first.
+        if (wait && TerminationSignal() != 0) {
+            *msg = MSG{};
+            msg->message = WM_QUIT;
+            return true;
+        }
         if (!wait) pollDriver(false);
         bool found = findQueued(msg, filter, first, last, remove);
         if (!found && quit_) {
@@ -484,6 +492,9 @@ void Desktop::handleEvent(const InputEvent& event) {
     }
     case InputEvent::Kind::EndOfInput:
         Halt(0);
+    case InputEvent::Kind::Hold:
+    case InputEvent::Kind::Terminate:
+        return;  // the next turn of the wait sees the request to end
     }
 }
 

@@ -124,21 +124,24 @@ void AssocCommand(CommandArgs& args) {
             if (go) PrintMessageLine();
         }
         if (!go) return;
+        const std::string value = program != nullptr ? std::string(program) + " ^." + ext : std::string();
+        if (!WriteProfileString("Extensions", ext, program != nullptr ? value.c_str() : nullptr)) {
+            // An extension that would break WIN.INI's lines is refused; any
+            // other failure is WIN.INI that could not be written.
+            const bool badKey = std::strchr(ext, '=') != nullptr || ext[0] == '[' || ext[0] == ';';
+            if (badKey)
+                SetStatus(1, ext, args);
+            else
+                SetStatus(9, "win.ini", args);
+            return;
+        }
         if (program != nullptr) {
-            std::string value = std::string(program) + " ^." + ext;
-            if (!WriteProfileString("Extensions", ext, value.c_str())) {
-                // A name or program that would break WIN.INI's lines is refused.
-                const bool badKey = std::strchr(ext, '=') != nullptr || ext[0] == '[' || ext[0] == ';';
-                SetStatus(1, badKey ? ext : program, args);
-                return;
-            }
             SetMessage(111);
             AppendMessageText(ext);
             AppendMessageText("=");
             AppendMessageText(value.c_str());
             AppendMessageText("'");
         } else {
-            WriteProfileString("Extensions", ext, nullptr);
             SetMessage(112);
             AppendMessageText(ext);
             AppendMessageText("'");

@@ -13,6 +13,7 @@
 #include "interpreter/dispatch.h"
 #include "interpreter/redirection.h"
 #include "startup/context.h"
+#include "vlplatform/host.h"
 #include "vllib/vllib.h"
 
 namespace {
@@ -102,7 +103,10 @@ bool Interrupted(CommandArgs& args) {
 void CheckInterrupt(CommandArgs& args) {
     ConsoleWindow& console = *Ctx().console;
     console.PumpMessages();
-    if (console.InterruptFlag()) {
+    // A request to end the process stops a command as the interrupt key does,
+    // at every poll, so that it leaves no partial work behind; the program
+    // then ends at its next wait for input.
+    if (console.InterruptFlag() || TerminationSignal() != 0) {
         args.status = ReportError(7, "");
         console.ClearInterrupt();
     } else {

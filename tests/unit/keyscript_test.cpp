@@ -1,6 +1,8 @@
 // Key scripts of the headless driver, and the snapshots it prints.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 
@@ -73,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"{ctrl+c}{alt+f}{shift+alt+x}{alt+ctrl+d}{shift+1}",
                    {K('C', 3, kModControl), K('F', 'f', kModAlt), K('X', 'X', kModAlt | kModShift),
                     K('D', 0, kModAlt | kModControl), K('1', '!', kModShift)}},
-        ScriptCase{"{cmd:1010}{snap}", {{InputEvent::Kind::Command, 1010, 0, 0}, {InputEvent::Kind::Snapshot, 0, 0, 0}}},
+        ScriptCase{"{cmd:1010}{snap}{HOLD}", {{InputEvent::Kind::Command, 1010, 0, 0}, {InputEvent::Kind::Snapshot, 0, 0, 0},
+                                               {InputEvent::Kind::Hold, 0, 0, 0}}},
         // Literal braces, and names that are no key typed as they stand.
         ScriptCase{"{{}}", {K(VK_OEM_4, '{', kModShift), K(VK_OEM_6, '}', kModShift)}},
         ScriptCase{"{x}", {K(VK_OEM_4, '{', kModShift), K('X', 'x'), K(VK_OEM_6, '}', kModShift)}},
@@ -84,14 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 class HeadlessTest : public ::testing::Test {
 protected:
-    std::unique_ptr<vlp::Driver> Make(const std::string& script, int columns = 10, int rows = 4) {
-        path_ = ::testing::TempDir() + "/keyscript_test.keys";
+    std::unique_ptr<vlp::Driver> Make(const std::string& script, int columns = 10, int rows = 4, int endFd = -1) {
+        // One file per test: ctest runs the tests of this fixture side by side.
+        path_ = ::testing::TempDir() + "/keyscript_test." +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".keys";
         std::ofstream(path_, std::ios::binary) << script;
         vlp::DriverOptions options;
         options.name = "headless";
         options.columns = columns;
         options.rows = rows;
         options.keysFile = path_;
+        options.endFd = endFd;
         return vlp::MakeHeadlessDriver(options);
     }
     void TearDown() override { std::remove(path_.c_str()); }
@@ -117,6 +123,24 @@ TEST_F(HeadlessTest, WaitGivesTheScriptThenCloseThenEndOfInput) {
     EXPECT_EQ(e.kind, InputEvent::Kind::EndOfInput);
     d->wait(e);
     EXPECT_EQ(e.kind, InputEvent::Kind::EndOfInput);
+}
+
+// {hold} blocks until the end pipe is readable and then answers Terminate;
+// the script goes on after it.
+TEST_F(HeadlessTest, HoldWaitsForTheEndPipe) {
+    int end[2];
+    ASSERT_EQ(pipe(end), 0);
+    auto d = Make("{hold}a", 10, 4, end[0]);
+    ASSERT_TRUE(d);
+    ASSERT_EQ(write(end[1], "x", 1), 1);
+    InputEvent e;
+    EXPECT_FALSE(d->poll(e));
+    d->wait(e);
+    EXPECT_EQ(e.kind, InputEvent::Kind::Terminate);
+    d->wait(e);
+    EXPECT_EQ(e.vk, 'A');
+    close(end[0]);
+    close(end[1]);
 }
 
 TEST_F(HeadlessTest, SnapshotCutsTrailingBlanksAndRowsAndEndsWithFormFeed) {

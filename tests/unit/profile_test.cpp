@@ -97,6 +97,8 @@ const ReadCase kReadCases[] = {
     {"truncated to size - 1", "[s]\nk=abcdef\n", "s", "k", "", 4, "abc"},
     {"size 1 gives nothing", "[s]\nk=abcdef\n", "s", "k", "", 1, ""},
     {"CRLF endings", "[s]\r\nk=v\r\nj=w\r\n", "s", "k", "", 256, "v"},
+    {"CR endings", "[s]\rk=v\rj=w\r", "s", "j", "", 256, "w"},
+    {"mixed endings", "[s]\rk=v\r\n[t]\nj=w", "t", "j", "", 256, "w"},
     {"last line without ending", "[s]\nk=v", "s", "k", "", 256, "v"},
     {"first of repeated keys", "[s]\nk=1\nk=2\n", "s", "k", "", 256, "1"},
     {"repeated section searched", "[s]\na=1\n[t]\nb=9\n[S]\nb=2\n", "s", "b", "", 256, "2"},
@@ -186,6 +188,7 @@ const WriteCase kWriteCases[] = {
     {"new key in an empty last section without ending", "[a]", "a", "k", "v", "[a]\nk=v\n"},
     {"new section after a blank line", "[a]\nx=1", "b", "k", "v", "[a]\nx=1\n\n[b]\nk=v\n"},
     {"CRLF file stays CRLF", "[a]\r\nx=1\r\n", "b", "k", "v", "[a]\r\nx=1\r\n\r\n[b]\r\nk=v\r\n"},
+    {"CR file stays CR", "[a]\rx=1\r[b]\ry=2\r", "a", "k", "v", "[a]\rx=1\rk=v\r[b]\ry=2\r"},
     {"key deleted, comments and order kept", "[a]\n; c1\nx=1\n; c2\ny=2\nX=3\n[b]\nx=4\n", "a", "x", nullptr,
      "[a]\n; c1\n; c2\ny=2\n[b]\nx=4\n"},
     {"section deleted, the next one's lead-in kept", "; head\n[a]\nx=1\njunk\n\n; about b\n[b]\ny=2\n", "A", nullptr,
@@ -289,6 +292,76 @@ TEST_F(ProfileTest, KeepsPermissionsOfTheFileItReplaces) {
     struct stat st {};
     ASSERT_EQ(stat(path("WIN.INI").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// What stands in WIN.INI's place, or around it, that a write must not get past.
+struct BlockedCase {
+    const char* name;
+    bool rootToo;  // also refused when the mode bits do not stop the user
+    void (*make)(const std::string& windir);
+};
+
+const BlockedCase kBlocked[] = {
+    {"read-only file", true,
+     [](const std::string& w) {
+         std::ofstream(w + "/WIN.INI") << "[a]\nk=old\n";
+         chmod((w + "/WIN.INI").c_str(), 0444);
+     }},
+    {"directory", true, [](const std::string& w) { mkdir((w + "/WIN.INI").c_str(), 0777); }},
+    {"FIFO", true, [](const std::string& w) { mkfifo((w + "/WIN.INI").c_str(), 0666); }},
+    {"read-only directory", false,
+     [](const std::string& w) {
+         std::ofstream(w + "/WIN.INI") << "[a]\nk=old\n";
+         chmod(w.c_str(), 0555);
+     }},
+};
+
+std::string Describe(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) return "absent";
+    std::stringstream s;
+    if (S_ISREG(st.st_mode)) s << std::ifstream(path, std::ios::binary).rdbuf();
+    return std::to_string(st.st_mode) + ":" + std::to_string(st.st_ino) + ":" + s.str();
+}
+
+TEST_F(ProfileTest, WriteThatCannotHappenFailsAndChangesNothing) {
+    for (const auto& c : kBlocked) {
+        SCOPED_TRACE(c.name);
+        if (!c.rootToo && geteuid() == 0) continue;  // the transcripts run this one unprivileged
+        mkdir(windir_.c_str(), 0777);
+        c.make(windir_);
+        const std::string before = Describe(path("WIN.INI"));
+        const auto names = files();
+        EXPECT_FALSE(WriteProfileString("a", "k", "new"));
+        EXPECT_FALSE(WriteProfileString("a", "k", nullptr));
+        EXPECT_FALSE(WritePrivateProfileString("a", nullptr, nullptr, "WIN.INI"));
+        EXPECT_EQ(read("b", "k"), "dflt");  // and a read never blocks
+        EXPECT_EQ(Describe(path("WIN.INI")), before);
+        EXPECT_EQ(files(), names);  // no temporary file left
+        chmod(windir_.c_str(), 0777);
+        ASSERT_EQ(system(("rm -rf '" + windir_ + "'").c_str()), 0);
+    }
+}
+
+// The temporary file of a rewrite has one name: what an interrupted rewrite
+// left is reused, and a link in its place is never written through.
+TEST_F(ProfileTest, TemporaryFileIsReusedAndNeverWrittenThrough) {
+    put("WIN.INI", "[a]\n");
+    put(".WIN.INI.tmp", "left by a rewrite that was cut off");
+    ASSERT_TRUE(WriteProfileString("a", "k", "1"));
+    EXPECT_EQ(get("WIN.INI"), "[a]\nk=1\n");
+    EXPECT_EQ(files(), std::vector<std::string>{"WIN.INI"});
+
+    put("keep.txt", "precious");
+    ASSERT_EQ(link(path("keep.txt").c_str(), path(".WIN.INI.tmp").c_str()), 0);
+    ASSERT_TRUE(WriteProfileString("a", "k", "22"));
+    put("other.txt", "precious too");
+    ASSERT_EQ(symlink("other.txt", path(".WIN.INI.tmp").c_str()), 0);
+    ASSERT_TRUE(WriteProfileString("a", "k", "333"));
+    EXPECT_EQ(get("WIN.INI"), "[a]\nk=333\n");
+    EXPECT_EQ(get("keep.txt"), "precious");
+    EXPECT_EQ(get("other.txt"), "precious too");
+    EXPECT_EQ(files(), (std::vector<std::string>{"WIN.INI", "keep.txt", "other.txt"}));
 }
 
 }  // namespace

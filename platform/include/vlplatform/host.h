@@ -13,6 +13,12 @@ using WinMainProc = int (*)(HINSTANCE instance, HINSTANCE previousInstance, LPST
 // Returns the process exit code.
 int PlatformRun(int argc, char** argv, const char* programName, WinMainProc winMain);
 
+// The signal (SIGTERM, SIGHUP) that asked the process to end, or 0. From then
+// on every interrupt poll of a command should stop it as the interrupt key
+// does, and the next wait for input answers WM_QUIT; the process then ends
+// with 128 + the signal as its exit code, whatever code Halt is given.
+int TerminationSignal();
+
 // Ends the process at once with `code`: the display driver is shut down (the
 // headless driver prints its final snapshot, the tty driver restores the
 // terminal) and open DOS files are flushed. Stack objects are not unwound.

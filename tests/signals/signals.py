@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""SIGTERM and SIGHUP in the middle of a command and at a wait for input.
+
+Each case starts `torvel --driver=headless` in a scratch directory mapped as
+C:, waits until the program is in the state the case wants (a copy has begun
+writing its destination, or a `{snap}` before a `{hold}` in the key script
+shows the program waiting for a key), sends the signal and checks that the
+program ended in order: exit status 128 + the signal, the final snapshot
+printed (only the orderly end prints it), no partial destination left, and
+nothing reported by a sanitizer on standard error.
+
+Usage: signals.py TORVEL
+"""
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+# Big enough that a copy is still running when the signal comes, sparse so
+# that making it costs nothing.
+SOURCE_SIZE = 1500 * 1024 * 1024
+WAIT_SECONDS = 60
+
+CASES = [
+    # name, signal, key script, what to wait for, lines the last screen must show
+    ("copy stops on SIGTERM", signal.SIGTERM,
+     "copy big.dat dest.dat\n", "dest",
+     ["Copying c:\\big.dat => c:\\dest.dat", "Interrupt key pressed", "c:\\>"]),
+    # The signal stops a command even when the interrupt key is switched off.
+    ("copy stops on SIGHUP with break off", signal.SIGHUP,
+     "break off\ncopy big.dat dest.dat\n", "dest",
+     ["Copying c:\\big.dat => c:\\dest.dat", "Interrupt key pressed", "c:\\>"]),
+    ("pause ends on SIGTERM", signal.SIGTERM,
+     "pause\n{snap}{hold}", "snapshot",
+     ["c:\\>pause", "Press any key to continue..."]),
+    ("idle prompt ends on SIGHUP", signal.SIGHUP,
+     "echo ready\n{snap}{hold}", "snapshot",
+     ["c:\\>echo ready", "ready"]),
+]
+
+
+def last_screen(output):
+    screens = [s for s in output.split("\f\n") if s.strip()]
+    if not screens:
+        return []
+    return [row[:80].rstrip() for row in screens[-1].split("\n")]
+
+
+def run_case(torvel, name, sig, keys, wait_for, expected):
+    failures = []
+    with tempfile.TemporaryDirectory() as scratch:
+        os.mkdir(os.path.join(scratch, "windows"))
+        source = os.path.join(scratch, "big.dat")
+        dest = os.path.join(scratch, "dest.dat")
+        with open(source, "wb") as f:
+            f.truncate(SOURCE_SIZE)
+        with open(os.path.join(scratch, "keys"), "w") as f:
+            f.write(keys)
+        env = dict(os.environ)
+        env.setdefault("TSAN_OPTIONS", "halt_on_error=1 exitcode=66")
+        proc = subprocess.Popen(
+            [torvel, "--driver=headless", "--screen=82x30", "--clock=1992-03-07T14:05:00",
+             "--drive=C:" + scratch, "--windir=" + os.path.join(scratch, "windows"), "--keys=keys"],
+            cwd=scratch, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        chunks, errors = [], []
+        first_snapshot = threading.Event()
+
+        def read_out():
+            while True:
+                data = proc.stdout.read1(65536)
+                if not data:
+                    break
+                chunks.append(data)
+                if b"\f\n" in b"".join(chunks):
+                    first_snapshot.set()
+            first_snapshot.set()
+
+        readers = [threading.Thread(target=read_out),
+                   threading.Thread(target=lambda: errors.append(proc.stderr.read()))]
+        for r in readers:
+            r.start()
+        deadline = time.monotonic() + WAIT_SECONDS
+        ready = False
+        while time.monotonic() < deadline and proc.poll() is None:
+            if wait_for == "dest":
+                ready = os.path.exists(dest) and os.path.getsize(dest) > 0
+            else:
+                ready = first_snapshot.wait(0.01) and proc.poll() is None
+            if ready:
+                break
+            time.sleep(0.005)
+        if ready:
+            proc.send_signal(sig)
+        else:
+            failures.append("the program never reached the state to signal"
+                            f" (it ended with {proc.poll()})")
+            proc.kill()
+        try:
+            status = proc.wait(WAIT_SECONDS)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            status = proc.wait()
+            failures.append("the program did not end after the signal")
+        for r in readers:
+            r.join()
+        output = b"".join(chunks).decode("utf-8", "replace")
+        stderr = b"".join(errors).decode("utf-8", "replace")
+
+        if ready:
+            want = 128 + int(sig)
+            if status != want:
+                failures.append(f"exit status {status}, expected {want}")
+            if os.path.exists(dest):
+                failures.append(f"a partial destination of {os.path.getsize(dest)} bytes remains")
+            if os.path.getsize(source) != SOURCE_SIZE:
+                failures.append("the source changed size")
+            screen = last_screen(output)
+            for line in expected:
+                if line not in screen:
+                    failures.append(f"the last screen lacks the line {line!r}")
+            if "Sanitizer" in stderr or "runtime error" in stderr:
+                failures.append("a sanitizer reported:\n" + stderr[:4000])
+        if failures:
+            print(f"FAIL: {name}")
+            for f in failures:
+                print("  " + f)
+            print("  last screen:\n    " + "\n    ".join(l for l in last_screen(output) if l))
+            if stderr.strip():
+                print("  stderr:\n" + stderr[:4000])
+        else:
+            print(f"ok: {name}")
+    return not failures
+
+
+def main():
+    torvel = os.path.realpath(sys.argv[1])
+    results = [run_case(torvel, *case) for case in CASES]
+    sys.exit(0 if all(results) else 1)
+
+
+if __name__ == "__main__":
+    main()
