@@ -11,6 +11,8 @@
 #include <sstream>
 
 #include "drivers/driver.h"
+#include "drivers/tty_keys.h"
+#include "vlplatform/windows.h"
 
 namespace vlp {
 
@@ -48,10 +50,11 @@ public:
     bool showsScreen() const override { return false; }
 
     // A script is typed only while the program waits for a key, so that a
-    // line's output is complete before the next key arrives. The one exception
-    // is Ctrl+Break, which exists to interrupt what is running.
+    // line's output is complete before the next key arrives. The exceptions
+    // are the keys that exist to stop what is running: Ctrl+Break (Ctrl+C)
+    // and Alt+F4.
     bool poll(InputEvent& event) override {
-        if (next_ < script_.size() && script_[next_].kind == InputEvent::Kind::Key && script_[next_].vk == 0x03) {
+        if (next_ < script_.size() && Stops(script_[next_])) {
             event = script_[next_++];
             return true;
         }
@@ -85,6 +88,10 @@ public:
     void beep() override { ++beeps_; }
 
 private:
+    static bool Stops(const InputEvent& e) {
+        return e.kind == InputEvent::Kind::Key && (e.vk == VK_CANCEL || (e.vk == VK_F4 && e.mods == kModAlt));
+    }
+
     static void Print(const Surface& screen) {
         std::vector<std::string> lines;
         for (int y = 0; y < screen.rows(); ++y) {
@@ -125,7 +132,9 @@ std::unique_ptr<Driver> MakeHeadlessDriver(const DriverOptions& options) {
     }
     const int columns = options.columns > 0 ? options.columns : 80;
     const int rows = options.rows > 0 ? options.rows : 25;
-    return std::make_unique<HeadlessDriver>(columns, rows, ParseKeyScript(text), options.endFd);
+    std::vector<InputEvent> script = ParseKeyScript(text);
+    for (InputEvent& e : script) MapTerminalKey(e);
+    return std::make_unique<HeadlessDriver>(columns, rows, std::move(script), options.endFd);
 }
 
 }  // namespace vlp

@@ -105,11 +105,17 @@ RECT Union(const RECT& a, const RECT& b) {
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 namespace {
+// Control characters show as the glyphs the PC's character ROM gave them.
+constexpr char32_t kControlGlyphs[32] = {
+    U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼',
+    U'►', U'◄', U'↕', U'‼', U'¶', U'§', U'▬', U'↨', U'↑', U'↓', U'→', U'←', U'∟', U'↔', U'▲', U'▼',
+};
+
 std::array<char32_t, 256> MakeAnsiCells() {
     std::array<char32_t, 256> t{};
     for (int i = 0; i < 256; ++i) {
         const auto b = static_cast<unsigned char>(i);
-        const char32_t u = b < 0x20 ? (b == 0 ? U' ' : char32_t(b)) : Cp1252ToUnicode(b);
+        const char32_t u = b < 0x20 ? kControlGlyphs[b] : Cp1252ToUnicode(b);
         t[std::size_t(i)] = u == 0 ? U'?' : u;
     }
     return t;

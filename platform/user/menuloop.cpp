@@ -109,13 +109,19 @@ void SelectFirst(OpenPopup& p) {
         }
 }
 
+// A grayed item of the bar can be neither selected nor opened.
+bool BarItemGrayed(std::size_t k) {
+    Menu* bar = MenuOf(g.bar);
+    return !bar || (bar->items[g.barItems[k]].flags & (MF_GRAYED | MF_DISABLED)) != 0;
+}
+
 void OpenBarPopup() {
     g.open.clear();
     Menu* bar = MenuOf(g.bar);
     if (!bar || g.barItems.empty()) return;
     const std::size_t index = g.barItems[std::size_t(g.barSel)];
     const MenuItem& it = bar->items[index];
-    if (!it.popup) return;
+    if (!it.popup || BarItemGrayed(std::size_t(g.barSel))) return;
     SendMessage(g.window, WM_INITMENUPOPUP, it.popup, MAKELPARAM(WORD(index), 0));
     Geometry();
     const std::vector<int> xs = LayoutMenuBar(MenuBarItems(g.bar), g.innerLeft, g.innerRight);
@@ -150,7 +156,10 @@ void OpenSubPopup() {
 void MoveBar(int delta) {
     if (g.barItems.empty()) return;
     const int n = int(g.barItems.size());
-    g.barSel = ((g.barSel + delta) % n + n) % n;
+    for (int step = 0; step < n; ++step) {
+        g.barSel = ((g.barSel + delta) % n + n) % n;
+        if (!BarItemGrayed(std::size_t(g.barSel))) break;
+    }
     const bool wasOpen = !g.open.empty();
     g.open.clear();
     if (wasOpen) OpenBarPopup();
@@ -195,7 +204,7 @@ bool BarMnemonic(char c) {
     Menu* bar = MenuOf(g.bar);
     if (!bar) return false;
     for (std::size_t k = 0; k < g.barItems.size(); ++k)
-        if (MnemonicOf(bar->items[g.barItems[k]].text) == c) {
+        if (MnemonicOf(bar->items[g.barItems[k]].text) == c && !BarItemGrayed(k)) {
             g.barSel = int(k);
             OpenBarPopup();
             return true;
@@ -241,7 +250,17 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic) {
             return;
         }
     } else {
-        g.barSel = std::max(0, openIndex);
+        const int n = int(g.barItems.size());
+        g.barSel = -1;
+        for (int step = 0; step < n && g.barSel < 0; ++step) {
+            const int k = (std::clamp(openIndex, 0, n - 1) + step) % n;
+            if (!BarItemGrayed(std::size_t(k))) g.barSel = k;
+        }
+        if (g.barSel < 0) {
+            g = LoopState{};
+            MessageBeep(0);
+            return;
+        }
     }
     d.markDirty();
 

@@ -26,6 +26,8 @@ char* Line() { return Ctx().pendingLine; }
 ScreenBuffer& Screen() { return *Ctx().screen; }
 ConsoleWindow& Console() { return *Ctx().console; }
 void Out(const char* text) { Ctx().output->Write(text); }
+// The typed line goes straight to the screen, where its control characters show.
+void Echo(const char* text, int count) { Screen().WriteTyped(text, count); }
 
 }  // namespace
 
@@ -108,7 +110,7 @@ void LineEditor::Redraw(int trailingBlanks) {
     Screen().PlaceCursor(inputColumn_, inputLine_);
     std::string text = Line();
     text.append(std::size_t(std::max(0, trailingBlanks)), ' ');
-    Out(text.c_str());
+    Echo(text.data(), int(text.size()));
 }
 
 void LineEditor::HandleKey(char key) {
@@ -123,6 +125,7 @@ void LineEditor::HandleKey(char key) {
                 NextCompletion();
             return;
         case 3: return;
+        case 127: DeleteWordBack(); return;  // Ctrl+Backspace
         case 0: break;
         default: Type(key); return;
     }
@@ -141,6 +144,7 @@ void LineEditor::HandleKey(char key) {
             }
             break;
         case VK_DELETE: Delete(); break;
+        case ConsoleWindow::kEraseToEnd: DeleteToEnd(); break;
         case VK_UP: HistoryBack(*this); break;
         case VK_DOWN: HistoryForward(*this); break;
         case VK_F8: PreviousCompletion(); break;
@@ -155,8 +159,7 @@ void LineEditor::Type(char c) {
     if (!Console().InsertMode() || position >= length) {
         line[position] = c;
         remember_ = restartCompletion = true;
-        const char text[2] = {c, 0};
-        Ctx().output->Write(text, 1);
+        Echo(&c, 1);
         ++position;
         return;
     }
@@ -191,6 +194,34 @@ void LineEditor::Delete() {
     --length;
     line[length] = 0;
     Redraw(1);
+    PlaceAt(position);
+}
+
+// Ctrl+Delete: the characters from the cursor to the end go.
+void LineEditor::DeleteToEnd() {
+    if (position >= length) return Refuse();
+    remember_ = restartCompletion = true;
+    const int removed = length - position;
+    std::memset(Line() + position, 0, std::size_t(removed));
+    length = position;
+    Redraw(removed);
+    PlaceAt(position);
+}
+
+// Ctrl+Backspace: the blanks before the cursor and the word before them go.
+void LineEditor::DeleteWordBack() {
+    if (position == 0) return Refuse();
+    char* line = Line();
+    int start = position;
+    while (start > 0 && line[start - 1] == ' ') --start;
+    while (start > 0 && line[start - 1] != ' ') --start;
+    const int removed = position - start;
+    remember_ = restartCompletion = true;
+    std::memmove(line + start, line + position, std::size_t(length - position + 1));
+    length -= removed;
+    std::memset(line + length, 0, std::size_t(removed));
+    position = start;
+    Redraw(removed);
     PlaceAt(position);
 }
 

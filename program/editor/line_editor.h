@@ -38,6 +38,8 @@ private:
     void Type(char c);
     void Backspace();
     void Delete();
+    void DeleteToEnd();
+    void DeleteWordBack();
     void Left();
     void Right();
     void Home();

@@ -223,6 +223,9 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
 }
 
 void GotoCommand(CommandArgs& args) {
+    // The interrupt key polled as this line started wins over the jump: an
+    // endless loop of goto lines must stop at Ctrl+Break.
+    if (args.status == kStatusInterrupted) return;
     if (args.Arg(1) == nullptr) {
         SetStatus(27, "", args);
         return;
@@ -236,7 +239,8 @@ void GotoCommand(CommandArgs& args) {
 void PauseCommand(CommandArgs& args) {
     SetMessage(49);
     PrintMessageText();
-    Ctx().console->TakeKey();
+    // An extended key (an arrow, F1) is two entries of the queue: 0 and its code.
+    if (Ctx().console->TakeKey() == 0) Ctx().console->TakeKey();
     PrintMessageLine();
 }
 
