@@ -237,6 +237,12 @@ NonClient Desktop::nonClient(const Window& w) const {
     if ((w.style & WS_CAPTION) == WS_CAPTION) nc.caption = GetSystemMetrics(SM_CYCAPTION);
     if (!child && w.menu != 0) nc.menu = GetSystemMetrics(SM_CYMENU);
     if (w.style & WS_VSCROLL) nc.vscroll = GetSystemMetrics(SM_CXVSCROLL);
+    // A maximized window as wide as the screen and its frames has its frame
+    // off the screen: the vertical bar goes there too, so that the client
+    // reaches the screen's right edge (an 80-column console in an 80-column
+    // terminal shows all its columns; the wheel and the keys still scroll).
+    if (nc.vscroll && w.maximized && !child && (w.style & WS_THICKFRAME) && w.width() >= screenWidth() + 2 * nc.frameX)
+        nc.vscroll = std::max(0, nc.vscroll - nc.frameX);
     if (w.style & WS_HSCROLL) nc.hscroll = GetSystemMetrics(SM_CYHSCROLL);
     return nc;
 }

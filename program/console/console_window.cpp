@@ -273,6 +273,8 @@ LRESULT ConsoleWindow::Handle(HWND window, UINT message, WPARAM wParam, LPARAM l
             break;
         case WM_SIZE:
             screen.Resize(LOWORD(DWORD(lParam)), HIWORD(DWORD(lParam)));
+            // A terminal that shrinks keeps the line being typed in view.
+            screen.FollowCursor();
             break;
         case WM_GETMINMAXINFO:
             SizeLimits(*reinterpret_cast<MINMAXINFO*>(std::intptr_t(lParam)));

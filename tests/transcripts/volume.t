@@ -134,14 +134,14 @@ ser c
 --- expect
 [-]        Velbrin         ▼↕
  File  Edit  Commands  Execute
-Press F1 or enter 'HELP' for ▲
-                             █
-c:\>ser                      ░
-Serial number in Drive C: is ░
-                             ░
-c:\>ser c                    ░
-Serial number in Drive C: is ░
-                             ░
-c:\>                         ▼
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░►
+Press F1 or enter 'HELP' for h
+
+c:\>ser
+Serial number in Drive C: is 1
+
+c:\>ser c
+Serial number in Drive C: is 1
+
+c:\>
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
