@@ -14,11 +14,15 @@ namespace vlp {
 constexpr int kCellWidth = 8;
 constexpr int kCellHeight = 16;
 
-// One character cell of the screen: a Unicode character and 24-bit colours (0xRRGGBB).
+// Cell styles beside the colours.
+constexpr std::uint8_t kCellUnderline = 0x01;  // a mnemonic letter: seen without colours too
+
+// One character cell of the screen: a Unicode character, 24-bit colours (0xRRGGBB) and a style.
 struct Cell {
     char32_t ch = U' ';
     std::uint32_t fg = 0xC0C0C0;
     std::uint32_t bg = 0x000000;
+    std::uint8_t style = 0;
     bool operator==(const Cell&) const = default;
 };
 

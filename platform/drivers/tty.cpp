@@ -267,7 +267,9 @@ bool TtyDriver::start() {
     wtimeout(stdscr, 0);
     bindModifiedKeys();
 
-    if (has_colors()) {
+    // NO_COLOR (any value but empty) asks for the monochrome scheme.
+    const char* noColor = std::getenv("NO_COLOR");
+    if (has_colors() && !(noColor && *noColor)) {
         start_color();
         use_default_colors();
         if (COLORS >= (1 << 24)) colorMode_ = ColorMode::Direct;
@@ -330,7 +332,7 @@ void TtyDriver::drawCell(int column, int row, const Cell& cell) {
     if (ch >= 0x20 && !(ch >= 0x7F && ch < 0xA0) && ch <= 0x10FFFF)
         text[0] = wcwidth(wchar_t(ch)) == 1 ? wchar_t(ch) : L'?';
 
-    attr_t attrs = A_NORMAL;
+    attr_t attrs = (cell.style & kCellUnderline) ? A_UNDERLINE : A_NORMAL;
     int pair = 0;
     if (colorMode_ == ColorMode::None) {
         if (Luminance(cell.bg) > Luminance(cell.fg)) attrs |= A_REVERSE;

@@ -374,8 +374,8 @@ void DrawMenuPopups(Surface& s) {
     Desktop& d = D();
     if (!d.liveWindow(g.window)) return;
     Geometry();
-    auto put = [&](int x, int y, char32_t ch, std::uint32_t fg, std::uint32_t bg) {
-        if (s.contains(x, y)) s.at(x, y) = Cell{ch, fg, bg};
+    auto put = [&](int x, int y, char32_t ch, std::uint32_t fg, std::uint32_t bg, std::uint8_t style = 0) {
+        if (s.contains(x, y)) s.at(x, y) = Cell{ch, fg, bg, style};
     };
     // The selected bar item.
     const std::vector<MenuBarItem> items = MenuBarItems(g.bar);
@@ -430,7 +430,8 @@ void DrawMenuPopups(Surface& s) {
             Label(it.text, &keys);
             for (int c = 0; c < int(label.size()); ++c) {
                 const std::uint32_t cf = (c == mn && !sel && !gray) ? colors::kMenuMnemonic : ifg;
-                put(x0 + 1 + c, y, AnsiChar(static_cast<unsigned char>(label[std::size_t(c)])), cf, ibg);
+                put(x0 + 1 + c, y, AnsiChar(static_cast<unsigned char>(label[std::size_t(c)])), cf, ibg,
+                    c == mn && !gray ? kCellUnderline : 0);
             }
             const int keyEnd = x0 + width - 1 - (it.popup ? 2 : 0);
             for (int c = 0; c < int(keys.size()); ++c)
