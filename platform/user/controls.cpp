@@ -74,7 +74,9 @@ LRESULT ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             const std::uint32_t bg = focus ? colors::kButtonFocus : colors::kButton;
             const std::uint32_t fg = disabled ? colors::kMenuGray : focus ? 0x000000 : colors::kButtonText;
             Fill(win.store, fg, colors::kDialog);
-            const int cols = Columns(win);
+            // Only whole cells are shown: a button that ends inside a cell
+            // keeps its closing bracket in the last whole one.
+            const int cols = std::max(1, std::min(Columns(win), win.width() / kCellWidth));
             const int row = 0;
             if (win.store.rows() == 0) return;
             for (int x = 0; x < cols; ++x) win.store.at(x, row) = Cell{U' ', fg, bg};
