@@ -69,7 +69,9 @@ struct InputEvent {
         EndOfInput, // no input will ever come again: end the program
         Hold,       // key script: wait here until the process is asked to end ({hold})
         Terminate,  // the process was asked to end (the termination pipe woke the wait)
+        Mouse,      // mouse, x, y (screen cell): the left button or the wheel
     };
+    enum class MouseAction : std::uint8_t { Press, Release, Move, WheelUp, WheelDown };
     Kind kind = Kind::Key;
     std::uint8_t vk = 0;
     std::uint8_t ch = 0;
@@ -77,6 +79,8 @@ struct InputEvent {
     int columns = 0;
     int rows = 0;
     std::uint16_t command = 0;
+    MouseAction mouse = MouseAction::Press;
+    int x = 0, y = 0;
 };
 
 class Driver {

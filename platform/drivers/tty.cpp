@@ -267,6 +267,12 @@ bool TtyDriver::start() {
     wtimeout(stdscr, 0);
     bindModifiedKeys();
 
+    // The mouse where the terminal reports it: the left button with its
+    // drags, and the wheel. A terminal without it loses nothing else.
+    mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED | REPORT_MOUSE_POSITION,
+              nullptr);
+    mouseinterval(0);
+
     // NO_COLOR (any value but empty) asks for the monochrome scheme.
     const char* noColor = std::getenv("NO_COLOR");
     if (has_colors() && !(noColor && *noColor)) {
@@ -459,6 +465,27 @@ void TtyDriver::suspend() {
 void TtyDriver::push(int code, bool isKeyCode, bool alt) {
     if (isKeyCode && code == KEY_RESIZE) {
         noteResize();
+        return;
+    }
+    if (isKeyCode && code == KEY_MOUSE) {
+        MEVENT m{};
+        if (getmouse(&m) != OK) return;
+        InputEvent e;
+        e.kind = InputEvent::Kind::Mouse;
+        e.x = m.x;
+        e.y = m.y;
+        if (m.bstate & BUTTON1_PRESSED) e.mouse = InputEvent::MouseAction::Press;
+        else if (m.bstate & BUTTON1_RELEASED) e.mouse = InputEvent::MouseAction::Release;
+        else if (m.bstate & BUTTON4_PRESSED) e.mouse = InputEvent::MouseAction::WheelUp;
+        else if (m.bstate & BUTTON5_PRESSED) e.mouse = InputEvent::MouseAction::WheelDown;
+        else if (m.bstate & REPORT_MOUSE_POSITION) e.mouse = InputEvent::MouseAction::Move;
+        else return;
+        // Moves come in floods: only the last one of a run counts.
+        if (e.mouse == InputEvent::MouseAction::Move && !pending_.empty() &&
+            pending_.back().kind == InputEvent::Kind::Mouse && pending_.back().mouse == InputEvent::MouseAction::Move)
+            pending_.back() = e;
+        else
+            pending_.push_back(e);
         return;
     }
     if (isKeyCode && (code == kTtyPasteBegin || code == kTtyPasteEnd)) {

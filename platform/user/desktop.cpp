@@ -502,6 +502,9 @@ void Desktop::handleEvent(const InputEvent& event) {
         if (target) post(target, WM_CLOSE, 0, 0);
         return;
     }
+    case InputEvent::Kind::Mouse:
+        handleMouse(event);
+        return;
     case InputEvent::Kind::EndOfInput:
         Halt(0);
     case InputEvent::Kind::Hold:

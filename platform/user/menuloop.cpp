@@ -227,7 +227,52 @@ std::vector<int> LayoutMenuBar(const std::vector<MenuBarItem>& items, int innerL
 
 bool MenuLoopActive() { return g.active; }
 
-void RunMenuLoop(HWND window, int openIndex, char mnemonic) {
+// The mouse in the menu loop: a click on an item chooses it, on a bar item
+// opens its popup, and anywhere else ends the loop. Returns the command chosen.
+static UINT MenuMouse(WPARAM action, LPARAM where, bool& done) {
+    if (action != WPARAM(InputEvent::MouseAction::Press)) return 0;
+    const int col = LOWORD(DWORD(where)), row = HIWORD(DWORD(where));
+    for (std::size_t k = g.open.size(); k-- > 0;) {
+        OpenPopup& p = g.open[k];
+        if (col < p.col || col >= p.col + p.width || row < p.row || row >= p.row + p.height) continue;
+        Menu* m = MenuOf(p.menu);
+        if (!m) return 0;
+        for (std::size_t i = 0; i < m->items.size(); ++i) {
+            const Slot s = p.slots[i];
+            const int x0 = p.col + p.columnX[std::size_t(s.column)];
+            if (row != p.row + 1 + s.row || col < x0 || col >= x0 + p.columnWidth[std::size_t(s.column)]) continue;
+            if (!Selectable(m->items[i])) return 0;
+            g.open.resize(k + 1);
+            g.open.back().sel = int(i);
+            D().markDirty();
+            const UINT command = Choose();
+            if (command) done = true;
+            return command;
+        }
+        return 0;
+    }
+    if (row == g.barRow && col >= g.innerLeft && col < g.innerRight) {
+        const std::vector<MenuBarItem> items = MenuBarItems(g.bar);
+        const std::vector<int> xs = LayoutMenuBar(items, g.innerLeft, g.innerRight);
+        for (std::size_t k = 0; k < items.size() && k < g.barItems.size(); ++k) {
+            if (col < xs[k] - 1 || col > xs[k] + int(items[k].text.size())) continue;
+            if (BarItemGrayed(k)) {
+                MessageBeep(0);
+            } else if (int(k) == g.barSel && !g.open.empty()) {
+                done = true;  // a second click on the open item closes the menu
+            } else {
+                g.barSel = int(k);
+                OpenBarPopup();
+            }
+            return 0;
+        }
+        return 0;
+    }
+    done = true;
+    return 0;
+}
+
+void RunMenuLoop(HWND window, int openIndex, char mnemonic, bool openPopup) {
     Desktop& d = D();
     Window* w = d.liveWindow(window);
     if (g.active || !w || !MenuOf(w->menu)) return;
@@ -256,11 +301,12 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic) {
             const int k = (std::clamp(openIndex, 0, n - 1) + step) % n;
             if (!BarItemGrayed(std::size_t(k))) g.barSel = k;
         }
-        if (g.barSel < 0) {
+        if (g.barSel < 0 || (openPopup && g.barSel != std::clamp(openIndex, 0, n - 1))) {
             g = LoopState{};
             MessageBeep(0);
             return;
         }
+        if (openPopup) OpenBarPopup();
     }
     d.markDirty();
 
@@ -273,6 +319,11 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic) {
         if (msg.message == WM_QUIT) {
             d.postQuit(int(msg.wParam));
             break;
+        }
+        if (msg.message == kWmMenuMouse) {
+            command = MenuMouse(msg.wParam, msg.lParam, done);
+            d.markDirty();
+            continue;
         }
         if (msg.message == WM_CLOSE) {
             g = LoopState{};
