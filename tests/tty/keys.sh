@@ -26,11 +26,11 @@ wait_for 'c:\>' 10
 
 # "dir" and Ctrl+E is End, not an invisible character in the line.
 tmux send-keys -t $session "ech" C-a C-e "o one" Enter
-wait_for 'one' 5
+wait_for 'c:\>echo one' 5
 tmux send-keys -t $session "xxxx" C-u "echo two" Enter
-wait_for 'two' 5
+wait_for 'c:\>echo two' 5
 tmux send-keys -t $session "echo keep this part" C-w C-w "three" Enter
-wait_for 'keep three' 5
+wait_for 'c:\>echo keep three' 5
 tmux send-keys -t $session "echo four five" C-a C-f C-f C-f C-f C-f C-k "four" Enter
 wait_for 'c:\>echo four' 5
 screen | grep -q 'four five' && { echo "FAIL: Ctrl+K left the rest of the line"; screen; exit 1; }
