@@ -514,3 +514,396 @@ c:\>echo 456789012345678901234567890123456789012345678901234
 c:\>
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
+
+=== the mouse opens menus and chooses their items; a greyed popup stays shut
+--- keys
+{click:4,2}{snap}{click:78,2}{snap}{click:30,20}echo closed
+{click:78,2}{click:66,9}{snap}{click:40,12}
+pause
+{click:14,2}{click:3,2}{snap}x
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+┌───────────────┐.10
+│ Browse     F2 │rface for Microsoft Windows
+├───────────────┤
+│ Exit Windows  │ 'HELP' for help
+├───────────────┤
+│ Exit   Alt+F4 │
+└───────────────┘
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10                                        ┌───────────────────
+Command Line Interface for Microsoft Windows                │ Contents
+                                                            │ Velbrin Basics
+Press F1 or enter 'HELP' for help                           │ Using the Keyboard
+                                                            │ Using Velbrin Help
+c:\>                                                        ├───────────────────
+                                                            │ About Velbrin...
+                                                            └───────────────────
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 o╔═════════════════════════════════════╗
+          ║[-]              About               ║
+c:\>echo c║                                     ║
+closed    ║  [¤]              VELBRIN           ║
+          ║                                     ║
+c:\>      ║                Version 1.10         ║
+          ║                                     ║
+          ║               [   OK   ]            ║
+          ║                                     ║
+          ║                                     ║
+          ╚═════════════════════════════════════╝
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>echo closed
+closed
+
+c:\>pause
+Press any key to continue...
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>echo closed
+closed
+
+c:\>pause
+Press any key to continue...
+
+c:\>
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== the mouse in the browser: a click picks a file, a double click a directory, a button ends it
+@file alpha.txt a
+@file beta.txt b
+@mkdir sub
+@file sub/inner.txt i
+--- keys
+{cmd:1002}{click:9,13}{snap}{click:30,13}{click:30,13}{snap}{click:47,15}echo done
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+     ╔══════════════════════════════════════════════════╗
+Press║[-]             Velbrin File Browser              ║
+     ║ Filename:  beta.txt                              ║
+c:\> ║                                                  ║
+     ║ Directory: c:\                                   ║
+     ║                                                  ║
+     ║ Files:               Directories:                ║
+     ║ alpha.txt            [-c-]             [  OK  ]  ║
+     ║ beta.txt             [sub]                       ║
+     ║                      [windows]                   ║
+     ║                                         Cancel   ║
+     ║                                                  ║
+     ║                                                  ║
+     ║                                                  ║
+     ║                                                  ║
+     ║                                                  ║
+     ║                                                  ║
+     ╚══════════════════════════════════════════════════╝
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+     ╔══════════════════════════════════════════════════╗
+Press║[-]             Velbrin File Browser              ║
+     ║ Filename:  *.*                                   ║
+c:\> ║                                                  ║
+     ║ Directory: c:\sub                                ║
+     ║                                                  ║
+     ║ Files:               Directories:                ║
+     ║ inner.txt            [-c-]             [  OK  ]  ║
+     ║                      [..]                        ║
+     ║                                                  ║
+     ║                                         Cancel   ║
+     ║                                                  ║
+     ║                                                  ║
+     ║                                                  ║
+     ║                                                  ║
+     ║                                                  ║
+     ║                                                  ║
+     ╚══════════════════════════════════════════════════╝
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>echo done
+done
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== the wheel and the scroll bar scroll the console
+@screen 82x12
+--- keys
+echo one
+echo two
+echo three
+{wheelup:20,6}{snap}{click:81,11}{click:81,11}{snap}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Press F1 or enter 'HELP' for help
+
+c:\>echo one
+one
+
+c:\>echo two
+two
+
+c:\>echo three
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+c:\>echo one
+one
+
+c:\>echo two
+two
+
+c:\>echo three
+three
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+c:\>echo two
+two
+
+c:\>echo three
+three
+
+c:\>
+
+c:\>
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
