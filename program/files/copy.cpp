@@ -48,18 +48,18 @@ std::string ExpandedLower(const char* pattern) {
     return full;
 }
 
-void PrintProgress(unsigned verbId, const char* first, const char* second) {
-    SetMessage(verbId);
+void PrintProgress(Msg verb, const char* first, const char* second) {
+    SetMessage(verb);
     AppendMessageText(first);
     if (second != nullptr) {
-        AppendMessage(60);
+        AppendMessage(Msg::Arrow);
         AppendMessageText(second);
     }
     PrintMessageLine();
 }
 
-void PrintCountLine(std::uint32_t count, unsigned id) {
-    SetMessage(53);
+void PrintCountLine(std::uint32_t count, Msg id) {
+    SetMessage(Msg::CountIndent);
     AppendMessageText(OUTNUMSTR(std::int32_t(count)));
     AppendMessage(id);
     PrintMessageLine();
@@ -76,8 +76,8 @@ bool AskYes() {
     return UpperAZ(key) == 'Y';
 }
 
-std::uint8_t RefusalCode(std::uint16_t dosError) {
-    return dosError == dos::kFileNotFound || dosError == dos::kPathNotFound ? 10 : 9;
+Err RefusalCode(std::uint16_t dosError) {
+    return dosError == dos::kFileNotFound || dosError == dos::kPathNotFound ? Err::FileNotFound : Err::AccessDenied;
 }
 
 // ---- copy one file ----
@@ -151,13 +151,13 @@ Outcome CopyBinary(CommandArgs& args, dos::Handle source, const char* sourceName
         if (args.status == kStatusInterrupted) return Outcome::Interrupted;
         dos::Word got = 0;
         if (dos::Read(source, buffer, kBlock, got) != dos::kOk) {
-            lastFileOpStatus = ReportError(9, sourceName);
+            lastFileOpStatus = ReportError(Err::AccessDenied, sourceName);
             return Outcome::Failed;
         }
         if (got == 0) return Outcome::Done;
         dos::Word put = 0;
         if (dos::Write(dest.Handle(), buffer, got, put) != dos::kOk) {
-            lastFileOpStatus = ReportError(14, destName);
+            lastFileOpStatus = ReportError(Err::InvalidPath, destName);
             return Outcome::Failed;
         }
         if (put < got) return Outcome::DiskFull;
@@ -176,14 +176,14 @@ Outcome CopyText(CommandArgs& args, dos::Handle source, const char* sourceName, 
         buffer[length++] = '\n';
         dos::Word put = 0;
         if (dos::Write(dest.Handle(), buffer, dos::Word(length), put) != dos::kOk) {
-            lastFileOpStatus = ReportError(14, destName);
+            lastFileOpStatus = ReportError(Err::InvalidPath, destName);
             return Outcome::Failed;
         }
         if (put < length) return Outcome::DiskFull;
     }
     if (text.Stopped()) return Outcome::Interrupted;
     if (text.Failed()) {
-        lastFileOpStatus = ReportError(9, sourceName);
+        lastFileOpStatus = ReportError(Err::AccessDenied, sourceName);
         return Outcome::Failed;
     }
     return Outcome::Done;
@@ -194,10 +194,10 @@ void CopyFile(CommandArgs& args, const char* source, const char* dest, bool text
     // Before the destination is opened: creating it would empty the source,
     // appending to it would read what is being written.
     if (SameFileName(source, dest)) {
-        lastFileOpStatus = ReportError(12, source);
+        lastFileOpStatus = ReportError(Err::CopiedToItself, source);
         return;
     }
-    if (EqualsNoCase(args.Arg(0), "copy")) PrintProgress(62, source, dest);
+    if (EqualsNoCase(args.Arg(0), "copy")) PrintProgress(Msg::Copying, source, dest);
 
     // The source is opened for reading only, so a read-only one keeps its
     // attributes whatever happens to the copy.
@@ -212,7 +212,7 @@ void CopyFile(CommandArgs& args, const char* source, const char* dest, bool text
     if (!output.Open(concatenate)) {
         dos::Close(input);
         dos::ClearDosError();
-        lastFileOpStatus = ReportError(9, dest);
+        lastFileOpStatus = ReportError(Err::AccessDenied, dest);
         return;
     }
 
@@ -229,12 +229,12 @@ void CopyFile(CommandArgs& args, const char* source, const char* dest, bool text
         if (error == dos::kDiskFull) {
             outcome = Outcome::DiskFull;
         } else if (error != dos::kOk) {
-            lastFileOpStatus = ReportError(14, dest);
+            lastFileOpStatus = ReportError(Err::InvalidPath, dest);
             outcome = Outcome::Failed;
         }
     }
     if (outcome == Outcome::Interrupted) lastFileOpStatus = kStatusInterrupted;
-    if (outcome == Outcome::DiskFull) lastFileOpStatus = ReportError(23, dest);
+    if (outcome == Outcome::DiskFull) lastFileOpStatus = ReportError(Err::InsufficientDiskSpace, dest);
     if (outcome != Outcome::Done) output.Undo();
     dos::ClearDosError();
 }
@@ -277,7 +277,7 @@ std::uint8_t CopyOneFile(CommandArgs& args, const char* source, const char* dest
 
 void CopyCommand(CommandArgs& args) {
     if (args.count < 2) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     SplitPlusSigns(args);
@@ -315,7 +315,7 @@ void CopyCommand(CommandArgs& args) {
         const std::string pattern = SourcePattern(arg);
         FileSetReader set(pattern.c_str());
         if (set.Count() == 0) {
-            SetStatus(set.EmptyStatus(10), ExpandedLower(arg).c_str(), args);
+            SetStatus(set.EmptyStatus(Err::FileNotFound), ExpandedLower(arg).c_str(), args);
             continue;
         }
         while (args.status == 0) {
@@ -328,7 +328,7 @@ void CopyCommand(CommandArgs& args) {
             std::strncpy(dest, MATCHWILDARG(name, destArg), 79);
             // A destination that does not fit would be cut into another file's name.
             if (!FitsDos(dest)) {
-                SetStatus(14, ExpandedLower(destArg).c_str(), args);
+                SetStatus(Err::InvalidPath, ExpandedLower(destArg).c_str(), args);
                 break;
             }
             args.status = CopyOneFile(args, name, dest, textMode, concatenate);
@@ -338,7 +338,7 @@ void CopyCommand(CommandArgs& args) {
     }
 
     if (args.status == kStatusUsage)
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
     else
-        PrintCountLine(count, 56);
+        PrintCountLine(count, Msg::FilesCopied);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "console/messages.h"
 #include "files/dos_names.h"
 
 struct CommandArgs;
@@ -35,12 +36,12 @@ inline bool IsSwitch(const char* arg) { return arg[0] == '/' || arg[0] == '-'; }
 // pattern as typed, lower case, when it is too long for DOS.
 std::string ExpandedLower(const char* pattern);
 // "Deleting name", "Renaming old => new" ...: one progress line.
-void PrintProgress(unsigned verbId, const char* first, const char* second);
+void PrintProgress(Msg verb, const char* first, const char* second);
 // Five blanks, the count and the text of `id`.
-void PrintCountLine(std::uint32_t count, unsigned id);
+void PrintCountLine(std::uint32_t count, Msg id);
 // Prints the prompt MessageLine holds with a line end and reads one key
 // without echo; yes only for Y in either case.
 bool AskYes();
 // The error code for a name that DOS refused: "File not Found '" when it is
 // gone, "Access Denied '" otherwise.
-std::uint8_t RefusalCode(std::uint16_t dosError);
+Err RefusalCode(std::uint16_t dosError);

@@ -34,7 +34,7 @@ void ListPairs(StringList& list) {
 }
 
 void ListDosEnvironment() {
-    AppendMessage(147);
+    AppendMessage(Msg::DosHeading);
     PrintMessageLine();
     for (const char* entry = GetDOSEnvironment(); entry != nullptr && *entry != 0; entry += std::strlen(entry) + 1) {
         SetMessageText(entry);
@@ -43,18 +43,18 @@ void ListDosEnvironment() {
 }
 
 void ListVariables() {
-    AppendMessage(148);
+    AppendMessage(Msg::VelbrinHeading);
     PrintMessageLine();
     ListPairs(*Ctx().variables);
 }
 
 bool NeedsNameAndValue(CommandArgs& args) {
     if (args.Arg(1) == nullptr || args.Arg(2) == nullptr) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return false;
     }
     if (!ISGOODVARNAME(args.Arg(2))) {
-        SetStatus(1, args.Arg(2), args);
+        SetStatus(Err::InvalidParameter, args.Arg(2), args);
         return false;
     }
     SetMessageText(args.Arg(1));
@@ -70,13 +70,13 @@ void ExpandAlias(CommandArgs& args) {
     Context& ctx = Ctx();
     const std::string definition = FindValue(*ctx.aliases, args.Arg(0));
     if (aliasDepth >= kMaxAliasDepth) {
-        SetStatus(29, definition.c_str(), args);
+        SetStatus(Err::InvalidSubstitution, definition.c_str(), args);
         return;
     }
     char work[kLineSize] = {};
     std::strncpy(work, definition.c_str(), kLineSize - 1);
     if (PARMSUB(work, args.args, ctx.variables) != 1) {
-        SetStatus(29, definition.c_str(), args);
+        SetStatus(Err::InvalidSubstitution, definition.c_str(), args);
         return;
     }
     ++aliasDepth;
@@ -91,41 +91,41 @@ void AliasCommand(CommandArgs& args) {
         return;
     }
     if (args.Arg(2) == nullptr) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     LowerInPlace(args.args[1]);
     const std::string existing = FindValue(*ctx.aliases, args.Arg(1));
     if (!existing.empty()) {
-        SetMessage(97);
+        SetMessage(Msg::AliasExistsAs);
         AppendMessageText(args.Arg(1));
         AppendMessageText("=");
         AppendMessageText(existing.c_str());
-        AppendMessage(98);
+        AppendMessage(Msg::ReplaceQuestion);
         PrintMessageText();
         const char key = ctx.console->TakeKey();
         if (key != 'y' && key != 'Y') return;
         PrintMessageLine();
     }
     if (SetPair(*ctx.aliases, SKIPFIRSTARG(args.commandText))) {
-        SetMessage(99);
+        SetMessage(Msg::AliasQuote);
         AppendMessageText(args.Arg(1));
-        AppendMessage(100);
+        AppendMessage(Msg::AliasReplaced);
         PrintMessageLine();
     }
 }
 
 void UnaliasCommand(CommandArgs& args) {
     if (args.Arg(1) == nullptr) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     if (!RemovePair(*Ctx().aliases, args.Arg(1))) {
-        SetMessage(99);
+        SetMessage(Msg::AliasQuote);
         std::string name = args.Arg(1);
         LowerInPlace(name.data());
         AppendMessageText(name.c_str());
-        AppendMessage(101);
+        AppendMessage(Msg::DoesNotExist);
         PrintMessageLine();
     }
 }
@@ -143,11 +143,11 @@ void SetCommand(CommandArgs& args) {
         else if (EqualsNoCase(args.Arg(1), "vl"))
             ListVariables();
         else
-            SetStatus(27, "", args);
+            SetStatus(Err::Usage, "", args);
         return;
     }
     if (!ISGOODVARNAME(args.Arg(1))) {
-        SetStatus(1, args.Arg(1), args);
+        SetStatus(Err::InvalidParameter, args.Arg(1), args);
         return;
     }
     SetPair(*Ctx().variables, SKIPFIRSTARG(args.commandText));
@@ -155,15 +155,15 @@ void SetCommand(CommandArgs& args) {
 
 void UnsetCommand(CommandArgs& args) {
     if (args.Arg(1) == nullptr) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     if (!RemovePair(*Ctx().variables, args.Arg(1))) {
-        SetMessage(152);
+        SetMessage(Msg::VariableQuote);
         std::string name = args.Arg(1);
         LowerInPlace(name.data());
         AppendMessageText(name.c_str());
-        AppendMessage(101);
+        AppendMessage(Msg::DoesNotExist);
         PrintMessageLine();
     }
 }

@@ -125,7 +125,7 @@ std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, CommandArg
     char line[kLineSize] = {};
     std::strncpy(line, CloseDosMarkers(text).c_str(), kLineSize - 1);
     if (PARMSUB(line, words, Ctx().variables) != 1) {
-        SetStatus(29, text, lineArgs);
+        SetStatus(Err::InvalidSubstitution, text, lineArgs);
         return lineArgs.status;
     }
     return ProcessLine(line, lineArgs);
@@ -173,13 +173,13 @@ std::string CloseDosMarkers(const char* line) {
 void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
     Context& ctx = Ctx();
     if (depth >= kMaxDepth) {
-        SetStatus(3, "", args);
+        SetStatus(Err::InsufficientMemory, "", args);
         chainStopped = true;
         return;
     }
     BatchFile file(fullName, args);
     if (!file.Open()) {
-        SetStatus(10, fullName, args);
+        SetStatus(Err::FileNotFound, fullName, args);
         return;
     }
     vllib::ArgTable words = {};
@@ -202,13 +202,13 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
             std::string label = ctx.pendingLine;
             if (label[0] == ':') label.erase(0, 1);
             if (!file.Open()) {
-                SetStatus(10, fullName, args);
+                SetStatus(Err::FileNotFound, fullName, args);
                 ctx.errorLevel = args.status;
                 break;
             }
             if (file.FindLabel(label)) continue;
             if (args.status == kStatusInterrupted) break;
-            SetStatus(25, label.c_str(), args);
+            SetStatus(Err::LabelNotFound, label.c_str(), args);
             ctx.errorLevel = args.status;
             break;
         }
@@ -224,7 +224,7 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
 
 void GotoCommand(CommandArgs& args) {
     if (args.Arg(1) == nullptr) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     Context& ctx = Ctx();
@@ -234,7 +234,7 @@ void GotoCommand(CommandArgs& args) {
 }
 
 void PauseCommand(CommandArgs& args) {
-    SetMessage(49);
+    SetMessage(Msg::PressAnyKey);
     PrintMessageText();
     Ctx().console->TakeKey();
     PrintMessageLine();
@@ -244,7 +244,7 @@ void RemCommand(CommandArgs&) {}
 
 void IfCommand(CommandArgs& args) {
     if (args.count <= 3) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     int k = 1;
@@ -260,7 +260,7 @@ void IfCommand(CommandArgs& args) {
         commandStart = k + 2;
     } else if (condition != nullptr && EqualsNoCase(condition, "exist")) {
         if (args.Arg(k + 1) == nullptr) {
-            SetStatus(27, "", args);
+            SetStatus(Err::Usage, "", args);
             return;
         }
         holds = FSTATE(args.Arg(k + 1)) != 0;
@@ -268,7 +268,7 @@ void IfCommand(CommandArgs& args) {
     } else {
         if (args.Arg(k + 1) == nullptr || std::strcmp(args.Arg(k + 1), "==") != 0 || args.count <= 4 ||
             args.Arg(k + 2) == nullptr) {
-            SetStatus(27, "", args);
+            SetStatus(Err::Usage, "", args);
             return;
         }
         holds = EqualsNoCase(args.Arg(k), args.Arg(k + 2));
