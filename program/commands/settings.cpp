@@ -246,7 +246,7 @@ void ExitCommand(CommandArgs& args) { args.status = kStatusExit; }
 void WinexitCommand(CommandArgs& args) {
     SetMessage(Msg::ExitWindowsQuestion);
     PrintMessageText();
-    const char key = Ctx().console->TakeKey();
+    const char key = Ctx().console->TakeAnswerKey();
     if (key == 'y' || key == 'Y') {
         if (!ExitWindows(0, 0)) {
             PrintMessageLine();

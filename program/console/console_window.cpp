@@ -98,6 +98,12 @@ char ConsoleWindow::TakeKey() {
     return key;
 }
 
+char ConsoleWindow::TakeAnswerKey() {
+    const char key = TakeKey();
+    if (key == 0) TakeKey();  // an extended key comes as 0 and its code
+    return key;
+}
+
 void ConsoleWindow::QueueKey(char c) {
     if (keyCount_ < kKeyQueueSize) keys_[keyCount_++] = c;
 }

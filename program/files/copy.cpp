@@ -67,13 +67,7 @@ void PrintCountLine(std::uint32_t count, Msg id) {
 
 bool AskYes() {
     PrintMessageLine();
-    char key = Ctx().console->TakeKey();
-    // An extended key comes as 0 and its code: take both, it is no answer.
-    if (key == 0) {
-        Ctx().console->TakeKey();
-        return false;
-    }
-    return UpperAZ(key) == 'Y';
+    return UpperAZ(Ctx().console->TakeAnswerKey()) == 'Y';
 }
 
 Err RefusalCode(std::uint16_t dosError) {

@@ -299,7 +299,7 @@ int Lister::PageEntries() const {
 bool Lister::Pause() {
     AppendMessage(Msg::PressAnyKey);
     if (!Printed(false)) return false;
-    Ctx().console->TakeKey();
+    Ctx().console->TakeAnswerKey();
     return Printed(true);
 }
 

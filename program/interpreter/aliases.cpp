@@ -103,7 +103,7 @@ void AliasCommand(CommandArgs& args) {
         AppendMessageText(existing.c_str());
         AppendMessage(Msg::ReplaceQuestion);
         PrintMessageText();
-        const char key = ctx.console->TakeKey();
+        const char key = ctx.console->TakeAnswerKey();
         if (key != 'y' && key != 'Y') return;
         PrintMessageLine();
     }
@@ -179,6 +179,8 @@ void InputCommand(CommandArgs& args) {
 
 void InkeyCommand(CommandArgs& args) {
     if (!NeedsNameAndValue(args)) return;
+    // Not an answer key: an extended key gives an empty value and its code
+    // stays queued for the line editor.
     const char key = Ctx().console->TakeKey();
     PrintMessageLine();
     std::string definition = std::string(args.Arg(2)) + " ";

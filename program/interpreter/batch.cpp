@@ -236,7 +236,7 @@ void GotoCommand(CommandArgs& args) {
 void PauseCommand(CommandArgs& args) {
     SetMessage(Msg::PressAnyKey);
     PrintMessageText();
-    Ctx().console->TakeKey();
+    Ctx().console->TakeAnswerKey();
     PrintMessageLine();
 }
 

@@ -119,7 +119,7 @@ void AssocCommand(CommandArgs& args) {
             AppendMessageText("'");
             AppendMessage(program ? Msg::ChangeQuestion : Msg::DeleteQuestion);
             PrintMessageText();
-            const char key = Ctx().console->TakeKey();
+            const char key = Ctx().console->TakeAnswerKey();
             go = key == 'y' || key == 'Y';
             if (go) PrintMessageLine();
         }
