@@ -11,9 +11,6 @@
 
 struct CommandArgs;
 
-// The result of the last rename, copy or move of one file: 0 or a status.
-extern std::uint8_t lastFileOpStatus;
-
 // 0 when the file was deleted, else the status of the failure it reported.
 std::uint8_t DeleteOneFile(const char* name);
 std::uint8_t RenameOneFile(const char* oldName, const char* newName);

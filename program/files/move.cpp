@@ -38,11 +38,7 @@ std::uint8_t MoveFile(CommandArgs& args, const char* source, const char* dest) {
 
 }  // namespace
 
-std::uint8_t MoveOneFile(CommandArgs& args, const char* source, const char* dest) {
-    const std::uint8_t status = MoveFile(args, source, dest);
-    lastFileOpStatus = status;
-    return status;
-}
+std::uint8_t MoveOneFile(CommandArgs& args, const char* source, const char* dest) { return MoveFile(args, source, dest); }
 
 void MoveCommand(CommandArgs& args) {
     if (args.count < 2) {

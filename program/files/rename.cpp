@@ -13,16 +13,16 @@
 #include "vllib/vllib.h"
 
 std::uint8_t RenameOneFile(const char* oldName, const char* newName) {
-    lastFileOpStatus = 0;
+    std::uint8_t status = 0;
     if (SameFileName(oldName, newName)) {
-        lastFileOpStatus = ReportError(Err::CopiedToItself, oldName);
+        status = ReportError(Err::CopiedToItself, oldName);
     } else if (dos::Rename(OemName(oldName).text, OemName(newName).text) == dos::kOk) {
         PrintProgress(Msg::Renaming, oldName, newName);
     } else {
-        lastFileOpStatus = ReportError(Err::ErrorRenaming, oldName);
+        status = ReportError(Err::ErrorRenaming, oldName);
     }
     dos::ClearDosError();
-    return lastFileOpStatus;
+    return status;
 }
 
 void RenCommand(CommandArgs& args) {
