@@ -228,31 +228,3 @@ void MenuCommand(CommandArgs& args) {
     }
     SetStatus(Err::FileNotFound, arg ? arg : "torvel.mnu", args);
 }
-
-void HelpCommand(CommandArgs& args) {
-    ConsoleWindow& console = *Ctx().console;
-    if (args.Arg(1) != nullptr)
-        console.ShowHelp(HELP_KEY, args.Arg(1));
-    else
-        console.ShowHelp(HELP_INDEX, nullptr);
-}
-
-void AboutCommand(CommandArgs&) { DOABOUTBOX(Ctx().console->Window()); }
-void BeepCommand(CommandArgs&) { BEEP(); }
-void ArrangeCommand(CommandArgs&) { ARRANGE(); }
-void ClsCommand(CommandArgs&) { Ctx().screen->ClearScreen(); }
-void ExitCommand(CommandArgs& args) { args.status = kStatusExit; }
-
-void WinexitCommand(CommandArgs& args) {
-    SetMessage(Msg::ExitWindowsQuestion);
-    PrintMessageText();
-    const char key = Ctx().console->TakeAnswerKey();
-    if (key == 'y' || key == 'Y') {
-        if (!ExitWindows(0, 0)) {
-            PrintMessageLine();
-            SetStatus(Err::CannotExitWindows, "", args);
-            return;
-        }
-    }
-    PrintMessageLine();
-}
