@@ -19,7 +19,6 @@ namespace {
 // A definition may call aliases again after its first command; this bounds
 // the nesting so that an alias that calls itself ends with a message.
 constexpr int kMaxAliasDepth = 16;
-int aliasDepth = 0;
 
 // The pair reading idiom: the second pair first, the first pair last.
 void ListPairs(StringList& list) {
@@ -69,7 +68,7 @@ const char* FindAlias(const char* word) { return FindValue(*Ctx().aliases, word)
 void ExpandAlias(CommandArgs& args) {
     Context& ctx = Ctx();
     const std::string definition = FindValue(*ctx.aliases, args.Arg(0));
-    if (aliasDepth >= kMaxAliasDepth) {
+    if (ctx.aliasDepth >= kMaxAliasDepth) {
         SetStatus(Err::InvalidSubstitution, definition.c_str(), args);
         return;
     }
@@ -79,9 +78,9 @@ void ExpandAlias(CommandArgs& args) {
         SetStatus(Err::InvalidSubstitution, definition.c_str(), args);
         return;
     }
-    ++aliasDepth;
+    ++ctx.aliasDepth;
     ProcessLine(work, args);
-    --aliasDepth;
+    --ctx.aliasDepth;
 }
 
 void AliasCommand(CommandArgs& args) {

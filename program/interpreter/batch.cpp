@@ -54,9 +54,6 @@ namespace {
 constexpr int kMaxDepth = 16;
 // Small blocks: a batch file per nesting level is read through one.
 constexpr std::size_t kBlockSize = 4096;
-int depth = 0;
-// Set when a call passed the nesting bound; every file of the chain stops.
-bool chainStopped = false;
 
 // The label that a line defines, or "" when it is no label line.
 std::string LabelOf(const char* line) {
@@ -172,9 +169,9 @@ std::string CloseDosMarkers(const char* line) {
 
 void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
     Context& ctx = Ctx();
-    if (depth >= kMaxDepth) {
+    if (ctx.batchDepth >= kMaxDepth) {
         SetStatus(Err::InsufficientMemory, "", args);
-        chainStopped = true;
+        ctx.batchChainStopped = true;
         return;
     }
     BatchFile file(fullName, args);
@@ -184,7 +181,7 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
     }
     vllib::ArgTable words = {};
     for (int i = 0; firstWord + i < vllib::kArgEntries; ++i) words[i] = args.args[firstWord + i];
-    ++depth;
+    ++ctx.batchDepth;
     // goto writes its label into PendingLine, which may hold the line that
     // started this file.
     char savedLine[kLineSize];
@@ -193,7 +190,7 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
     while (file.Next(text)) {
         CommandArgs lineArgs('^');
         const std::uint16_t status = RunLine(text, words, lineArgs);
-        if (chainStopped || status == kStatusExit || status == kStatusInterrupted) {
+        if (ctx.batchChainStopped || status == kStatusExit || status == kStatusInterrupted) {
             ctx.errorLevel = status;
             args.status = status;
             break;
@@ -216,8 +213,8 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
     }
     if (args.status == kStatusInterrupted) ctx.errorLevel = kStatusInterrupted;
     std::memcpy(ctx.pendingLine, savedLine, kLineSize);
-    --depth;
-    if (depth == 0) chainStopped = false;
+    --ctx.batchDepth;
+    if (ctx.batchDepth == 0) ctx.batchChainStopped = false;
     // The call itself reports nothing: the errorlevel stays as the file's lines left it.
     args.reportsStatus = false;
 }
