@@ -12,6 +12,7 @@
 #include "interpreter/process_line.h"
 #include "startup/context.h"
 #include "startup/string_list.h"
+#include "vllib/ids.h"
 #include "vllib/vllib.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/windows.h"
@@ -66,8 +67,8 @@ void VersionCheck(LineEditor& editor, ConsoleWindow& console) {
         return;
     }
     char text[35] = {}, caption[22] = {};
-    LoadString(Ctx().library, 164, text, sizeof text);
-    LoadString(Ctx().library, 165, caption, sizeof caption);
+    LoadString(Ctx().library, UINT(vllib::Msg::VersionMismatch), text, sizeof text);
+    LoadString(Ctx().library, UINT(vllib::Msg::ErrorCaption), caption, sizeof caption);
     MessageBox(console.Window(), text, caption, MB_ICONEXCLAMATION | MB_OK);
 }
 
