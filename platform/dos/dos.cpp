@@ -230,6 +230,13 @@ bool DeepStartDirectory(Byte& drive, char* hostPath, std::size_t size) {
     return true;
 }
 
+bool DriveHostDirectory(Byte drive, char* hostPath, std::size_t size) {
+    auto* d = State().DriveAt(drive);
+    if (!d) return false;
+    vlp::dosfs::CopyOut(vlp::Utf8ToCp437(d->HostRoot()), hostPath, size);
+    return true;
+}
+
 bool DriveReady(Byte drive) {
     auto* d = State().DriveAt(drive);
     return d && d->Ready();

@@ -58,6 +58,24 @@ void StartDriveNote(OutputDevice& output) {
     output.WriteLine("");
 }
 
+// A drive whose host directory is missing answers "not ready" to every
+// command; the user learns at once which mapping is wrong.
+void MissingDriveNotes(OutputDevice& output) {
+    bool any = false;
+    for (dos::Byte drive = 0; drive < 26; ++drive) {
+        char host[512] = {};
+        if (dos::DriveReady(drive) || !dos::DriveHostDirectory(drive, host, sizeof host)) continue;
+        OemToAnsi(host, host);
+        std::string line = "Drive ";
+        line += char('A' + drive);
+        line += ": not ready: no directory ";
+        line += host;
+        output.WriteLine(line.c_str());
+        any = true;
+    }
+    if (any) output.WriteLine("");
+}
+
 void VersionCheck(LineEditor& editor, ConsoleWindow& console) {
     char version[100] = {};
     GETVLVERSION(version);
@@ -119,6 +137,7 @@ int TorvelMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine
         "Press F1 or enter 'HELP' for help", "",
     };
     for (const char* line : kBanner) output.WriteLine(line);
+    MissingDriveNotes(output);
     StartDriveNote(output);
 
     VersionCheck(editor, console);

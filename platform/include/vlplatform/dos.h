@@ -60,6 +60,9 @@ bool DriveReady(Byte drive);             // mapped and its host directory exists
 // platform mapped it to the first free letter from D: and made that drive
 // current: true with that drive (0 = A) and the host directory (OEM).
 bool DeepStartDirectory(Byte& drive, char* hostPath, std::size_t size);
+// The host directory that a mapped drive (0 = A) stands for, as OEM text;
+// false for an unmapped letter.
+bool DriveHostDirectory(Byte drive, char* hostPath, std::size_t size);
 // Current directory of a drive (0 = current drive, 1 = A, ...), without drive and
 // leading backslash ("" at the root, "WORK\SRC" below), upper case as DOS gives it.
 Word GetCurrentDir(Byte drive, char* buffer /* 65 bytes */);
