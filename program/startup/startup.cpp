@@ -1,8 +1,10 @@
 // The program's entry: start-up in its fixed order, the input loop, shutdown.
 #include "startup/startup.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "console/console_window.h"
 #include "console/output_device.h"
@@ -12,6 +14,7 @@
 #include "interpreter/process_line.h"
 #include "startup/context.h"
 #include "startup/string_list.h"
+#include "startup/text.h"
 #include "vllib/vllib.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/windows.h"
@@ -40,6 +43,29 @@ void CommandFromArguments(const char* commandLine, char* line) {
 bool HasArguments(const char* commandLine) {
     for (const char* p = commandLine; *p != 0; ++p)
         if (*p != ' ' && *p != '\t') return true;
+    return false;
+}
+
+// autoexec.vlb runs unasked: one that another user could have written (in a
+// directory someone else controls, say) is passed over, and the user told why.
+struct StartFileSearch {
+    OutputDevice& output;
+    std::vector<std::string> refused;  // each named once, though PATH may lead to it again
+};
+
+bool TrustedStartFile(const std::string& found, void* context) {
+    const dos::Trust trust = RunTrust(found);
+    if (trust == dos::Trust::Trusted) return true;
+    auto& search = *static_cast<StartFileSearch*>(context);
+    std::string shown = FullDosName(found.c_str());
+    if (shown.empty()) shown = found;
+    LowerInPlace(shown.data());
+    if (std::find(search.refused.begin(), search.refused.end(), shown) != search.refused.end()) return false;
+    search.refused.push_back(shown);
+    const std::string line = trust == dos::Trust::OtherOwner       ? "autoexec.vlb not run: " + shown + " belongs to another user"
+                             : trust == dos::Trust::OthersMayWrite ? "autoexec.vlb not run: others may change " + shown
+                                                                   : "autoexec.vlb not run: cannot check " + shown;
+    search.output.WriteLine(line.c_str());
     return false;
 }
 
@@ -122,7 +148,8 @@ int TorvelMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine
         CommandFromArguments(commandLine, ctx.pendingLine);
         ExecuteLine();
     } else {
-        const std::string found = SearchPath("autoexec.vlb");
+        StartFileSearch search{output, {}};
+        const std::string found = SearchPath("autoexec.vlb", TrustedStartFile, &search);
         if (!found.empty()) {
             std::memset(ctx.pendingLine, 0, kLineSize);
             std::strncpy(ctx.pendingLine, found.c_str(), 79);

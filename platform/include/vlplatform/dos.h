@@ -157,6 +157,14 @@ bool DirectoryIdentity(const char* path, std::uint64_t& device, std::uint64_t& n
 // directories are listed as directories, not entered.
 bool WalkEnters(const char* path);
 
+// Whether a file may give commands without being asked for (a start-up batch
+// file): it belongs to the user the program runs as, or to root, and no one
+// else may change it: neither its group nor others may write it, nor the
+// directory that holds it (unless that directory's sticky bit keeps others
+// from replacing what is not theirs). Links are followed to the file itself.
+enum class Trust : Byte { Trusted, NotFound, OtherOwner, OthersMayWrite };
+Trust FileTrust(const char* path);
+
 // Version, clock and verify flag.
 Word Version();  // major in the low byte, minor in the high byte: 5.0
 struct Date { Word year; Byte month, day, dayOfWeek; };
