@@ -365,6 +365,17 @@ Word FindNames(const char* pattern, void (*each)(const char* name, bool director
     return kOk;
 }
 
+bool FindHostName(const FindData& data, char* buffer, std::size_t size) {
+    vlp::dosfs::Search* search = data.search ? State().searches.Get(data.search) : nullptr;
+    const std::string_view host = search ? search->HostName() : std::string_view();
+    if (host.empty() || size == 0) return false;
+    std::string ansi = vlp::Utf8ToCp1252(host);
+    for (char& c : ansi)
+        if (std::uint8_t(c) < 0x20 || c == 0x7F) c = '?';
+    vlp::dosfs::CopyOut(ansi, buffer, size);
+    return true;
+}
+
 void FindClose(FindData& data) {
     if (data.search) State().searches.Release(data.search);
     data.search = 0;

@@ -95,6 +95,11 @@ struct FindData {
 Word FindFirst(const char* pattern, Byte attr, FindData& data);
 Word FindNext(FindData& data);
 void FindClose(FindData& data);  // releases the search (a finished search releases itself)
+// The host's own name of the entry that find-first or find-next gave last in
+// `data`, for showing beside its DOS name: in the Windows ANSI set (cp1252;
+// characters it lacks, and controls, as '?'), not OEM, as it is never handed
+// back to DOS. False for a label, "." and "..", and a search that has ended.
+bool FindHostName(const FindData& data, char* buffer, std::size_t size);
 // The names alone of what find-first with mask 37h gives for `pattern`, in its
 // order, without "." and "..", each as OEM text with whether it is a directory
 // (a link to one counts): for file sets and tree walks of big directories, which
