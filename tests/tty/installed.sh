@@ -20,8 +20,9 @@ wait_for() {  # text, seconds
 }
 flags() { tmux display -p -t $session '#{alternate_on} #{cursor_flag} #{keypad_cursor_flag} #{keypad_flag}'; }
 
-# signal, exit status the shell reports
-for case in "USR1 138" "QUIT 131" "SEGV 139"; do
+# signal, exit status the shell reports ("any" for a crash, which a
+# sanitizer build reports and ends in its own way)
+for case in "USR1 138" "QUIT 131" "SEGV any"; do
   set -- $case
   tmux respawn-pane -k -t $session \
     "cd '$scratch' && sh -c 'echo \$\$ >pid; exec env -u LD_LIBRARY_PATH TERM=xterm-256color prefix/bin/torvel --windir=. --drive=C:.'; echo ENDED-$1 \$?; sleep 600"
@@ -29,7 +30,7 @@ for case in "USR1 138" "QUIT 131" "SEGV 139"; do
   wait_for 'c:\>' 5
   [ "$(flags | cut -d' ' -f1)" = 1 ] || { echo "FAIL: torvel did not take the alternate screen ($(flags))"; exit 1; }
   kill -"$1" "$(cat "$scratch/pid")"
-  wait_for "ENDED-$1 $2" 10
+  if [ "$2" = any ]; then wait_for "ENDED-$1 " 10; else wait_for "ENDED-$1 $2" 10; fi
   got=$(flags)
   [ "$got" = "0 1 0 0" ] || { echo "FAIL: after SIG$1 the terminal is left as alternate/cursor/keypad = $got"; exit 1; }
 done
