@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vlplatform/dos.h"
@@ -35,6 +36,9 @@ public:
     virtual ~Search() = default;
     // kNoMoreFiles after the last entry.
     virtual dos::Word Next(dos::FindData& data) = 0;
+    // The host's own name (UTF-8) of the entry Next gave last; empty when it
+    // has none (a label, "." and "..").
+    virtual std::string_view HostName() const { return {}; }
 };
 
 struct SpaceInfo {

@@ -114,6 +114,12 @@ public:
         : dirHost_(std::move(dirHost)), attr_(attr), candidates_(std::move(candidates)), boundary_(std::move(boundary)) {}
     ~HostSearch() override { CloseDir(); }
 
+    std::string_view HostName() const override {
+        if (pos_ == 0 || pos_ > candidates_.size()) return {};
+        const Candidate& c = candidates_[pos_ - 1];
+        return c.kind == Candidate::Entry ? std::string_view(c.host) : std::string_view();
+    }
+
     Word Next(dos::FindData& data) override {
         while (pos_ < candidates_.size()) {
             const Candidate& c = candidates_[pos_++];

@@ -157,11 +157,22 @@ std::vector<std::string> Subdirectories(const std::string& dir) {
     return std::move(sink.names);
 }
 
+// WIN.INI [Velbrin] LongNames=yes: the one-column long layout shows the
+// host's own name at the right of an entry whose DOS name is not that name.
+// Off by default, so that the listing stays as scripts read it.
+bool HostNamesWanted() {
+    char value[16] = {};
+    GetProfileString("Velbrin", "LongNames", "", value, sizeof value);
+    const std::string v = Lowered(value);
+    return v == "yes" || v == "on" || v == "true" || v == "1";
+}
+
 class Lister {
 public:
     Lister(const Options& options, CommandArgs& args) : options_(options), args_(args) {
         LoadText(Msg::DirTag, dirTag_);
         LoadText(Msg::DirTagShort, dirTagShort_);
+        hostNames_ = !Is(kWide | kBare | kFourColumns | kTwoColumns | kSearch | kTotalsOnly) && HostNamesWanted();
     }
 
     int Tree(const std::string& pattern);
@@ -185,6 +196,7 @@ private:
     char dirTag_[80];
     char dirTagShort_[80];
     std::vector<Identity> ancestors_;
+    bool hostNames_ = false;
 };
 
 int Lister::VolumeLine(const std::string& pattern) {
@@ -219,9 +231,20 @@ void Lister::Read(const std::string& path, std::vector<Entry>& entries, bool& de
         e.time = (std::uint32_t(data.date) << 16) | data.time;
         e.size = data.size;
         OemToAnsi(data.name, e.name);
+        if (hostNames_) {
+            char host[256] = {};
+            // A host name that is the DOS name but for case says nothing new.
+            char dosName[13] = {};
+            std::memcpy(dosName, e.name, sizeof dosName);
+            if (dos::FindHostName(data, host, sizeof host)) {
+                std::string lowerHost = host;
+                AnsiLower(lowerHost.data());
+                if (lowerHost != AnsiLower(dosName)) e.host = host;
+            }
+        }
         if (subdirs && (e.attr & kDirectory) && !IsDots(e.name)) subdirs->push_back(SubdirectoryName(prefix, e.name));
         // A search lists matches only; "." and ".." would make every directory one.
-        if (Passes(options_.filter, e.attr) && !(search && IsDots(e.name))) entries.push_back(e);
+        if (Passes(options_.filter, e.attr) && !(search && IsDots(e.name))) entries.push_back(std::move(e));
         error = dos::FindNext(data);
     }
     dos::FindClose(data);
@@ -259,6 +282,10 @@ std::string Lister::LongForm(const Entry& e, const std::string& base, const std:
     line += RightAligned(OUTNUMSTR(time >> 11), 2);
     line += ':';
     line += NUMSTR(std::int16_t((time >> 5) & 0x3F));
+    if (!e.host.empty()) {
+        line += "  ";
+        line += e.host;
+    }
     return line;
 }
 

@@ -60,6 +60,9 @@ bool DriveReady(Byte drive);             // mapped and its host directory exists
 // platform mapped it to the first free letter from D: and made that drive
 // current: true with that drive (0 = A) and the host directory (OEM).
 bool DeepStartDirectory(Byte& drive, char* hostPath, std::size_t size);
+// The host directory that a mapped drive (0 = A) stands for, as OEM text;
+// false for an unmapped letter.
+bool DriveHostDirectory(Byte drive, char* hostPath, std::size_t size);
 // Current directory of a drive (0 = current drive, 1 = A, ...), without drive and
 // leading backslash ("" at the root, "WORK\SRC" below), upper case as DOS gives it.
 Word GetCurrentDir(Byte drive, char* buffer /* 65 bytes */);
@@ -92,6 +95,11 @@ struct FindData {
 Word FindFirst(const char* pattern, Byte attr, FindData& data);
 Word FindNext(FindData& data);
 void FindClose(FindData& data);  // releases the search (a finished search releases itself)
+// The host's own name of the entry that find-first or find-next gave last in
+// `data`, for showing beside its DOS name: in the Windows ANSI set (cp1252;
+// characters it lacks, and controls, as '?'), not OEM, as it is never handed
+// back to DOS. False for a label, "." and "..", and a search that has ended.
+bool FindHostName(const FindData& data, char* buffer, std::size_t size);
 // The names alone of what find-first with mask 37h gives for `pattern`, in its
 // order, without "." and "..", each as OEM text with whether it is a directory
 // (a link to one counts): for file sets and tree walks of big directories, which
@@ -153,6 +161,14 @@ bool DirectoryIdentity(const char* path, std::uint64_t& device, std::uint64_t& n
 // cgroup and the like), whose trees are the kernel's and may never end. Such
 // directories are listed as directories, not entered.
 bool WalkEnters(const char* path);
+
+// Whether a file may give commands without being asked for (a start-up batch
+// file): it belongs to the user the program runs as, or to root, and no one
+// else may change it: neither its group nor others may write it, nor the
+// directory that holds it (unless that directory's sticky bit keeps others
+// from replacing what is not theirs). Links are followed to the file itself.
+enum class Trust : Byte { Trusted, NotFound, OtherOwner, OthersMayWrite };
+Trust FileTrust(const char* path);
 
 // Version, clock and verify flag.
 Word Version();  // major in the low byte, minor in the high byte: 5.0
