@@ -145,20 +145,25 @@ private:
 enum class Outcome { Done, Interrupted, Failed, DiskFull };
 
 Outcome CopyBinary(CommandArgs& args, dos::Handle source, const char* sourceName, Destination& dest,
-                   const char* destName, char* buffer) {
+                   const char* destName) {
+    // The data moves in large steps; the interrupt key is still polled once
+    // for every block of kBlock bytes moved, and once more at the end.
+    constexpr std::uint64_t kStep = 256 * std::uint64_t(kBlock);
     for (;;) {
         CheckInterrupt(args);
         if (args.status == kStatusInterrupted) return Outcome::Interrupted;
-        dos::Word got = 0;
-        if (dos::Read(source, buffer, kBlock, got) != dos::kOk) {
-            lastFileOpStatus = ReportError(9, sourceName);
+        std::uint64_t got = 0, put = 0;
+        const dos::Word error = dos::CopyData(source, dest.Handle(), kStep, got, put);
+        if (error != dos::kOk) {
+            lastFileOpStatus = put < got ? ReportError(14, destName) : ReportError(9, sourceName);
             return Outcome::Failed;
         }
         if (got == 0) return Outcome::Done;
-        dos::Word put = 0;
-        if (dos::Write(dest.Handle(), buffer, got, put) != dos::kOk) {
-            lastFileOpStatus = ReportError(14, destName);
-            return Outcome::Failed;
+        // A full disk ends the copy at the block that met it.
+        const std::uint64_t reached = put < got ? put / kBlock * kBlock + 1 : got;
+        for (std::uint64_t polled = kBlock; polled < reached; polled += kBlock) {
+            CheckInterrupt(args);
+            if (args.status == kStatusInterrupted) return Outcome::Interrupted;
         }
         if (put < got) return Outcome::DiskFull;
     }
@@ -218,7 +223,7 @@ void CopyFile(CommandArgs& args, const char* source, const char* dest, bool text
 
     auto buffer = std::make_unique<char[]>(kBlock + 2);
     Outcome outcome = textMode ? CopyText(args, input, source, output, dest, buffer.get())
-                               : CopyBinary(args, input, source, output, dest, buffer.get());
+                               : CopyBinary(args, input, source, output, dest);
     if (outcome == Outcome::Done) {
         dos::Word time = 0, date = 0;
         if (dos::GetFileTime(input, time, date) == dos::kOk) dos::SetFileTime(output.Handle(), time, date);
