@@ -408,7 +408,9 @@ public:
             struct stat st {};
             if (::fstat(fd, &st) == 0) ::fchmod(fd, st.st_mode & 07777 & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH));
         }
-        file = std::make_unique<HostFile>(fd, r.host, false);
+        auto host = std::make_unique<HostFile>(fd, r.host, false);
+        if (!r.exists && !(attr & (dos::kHidden | dos::kSystem))) host->MadeWithoutStoredAttr();
+        file = std::move(host);
         return dos::kOk;
     }
 

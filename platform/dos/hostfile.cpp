@@ -295,7 +295,7 @@ dos::Word HostFile::Close() {
     int rc = ::close(fd_);
     int error = errno;
     fd_ = -1;
-    if (written_ && !device_) {
+    if (written_ && !device_ && !storedAbsent_) {
         // A changed file gets the archive bit.
         StoredAttr stored = ReadStoredAttr(hostPath_);
         if (stored.state == StoredState::Present && !(stored.bits & dos::kArchive))

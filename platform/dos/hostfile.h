@@ -29,6 +29,8 @@ public:
     dos::Word SetTime(dos::Word time, dos::Word date) override;
     bool IsDevice() const override { return device_; }
     dos::Word Close() override;
+    // The file was made by this handle's create with no stored attribute.
+    void MadeWithoutStoredAttr() { storedAbsent_ = true; }
     // Between two regular files the kernel moves the data (copy_file_range,
     // read and write where it refuses), and the source's holes are skipped.
     dos::Word CopyTo(File& dest, std::uint64_t count, std::uint64_t& read, std::uint64_t& written) override;
@@ -54,6 +56,7 @@ private:
     bool device_;
     bool buffered_;  // regular files only: elsewhere room on the disk says nothing
     bool written_ = false;
+    bool storedAbsent_ = false;  // no stored attribute to give the archive bit
     bool kernelCopy_ = true;    // until the kernel refuses copy_file_range for this file
     std::uint64_t roomLeft_ = 0;  // bytes that may still be buffered before the room is asked again
     Buffered state_ = Buffered::None;
