@@ -34,10 +34,10 @@ dos::Word ErrorFromErrno(int error, dos::Word notFound) {
     }
 }
 
-HostFile::HostFile(int fd, std::string hostPath, bool device)
+HostFile::HostFile(int fd, std::string hostPath, bool device, bool regular)
     : fd_(fd), hostPath_(std::move(hostPath)), device_(device) {
     struct stat st {};
-    buffered_ = !device_ && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
+    buffered_ = !device_ && (regular || (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)));
 }
 
 HostFile::~HostFile() {
@@ -54,6 +54,9 @@ dos::Word HostFile::Read(void* buffer, dos::Word count, dos::Word& done) {
             std::memcpy(out + done, buffer_.get() + taken_, n);
             taken_ += n;
             done = dos::Word(done + n);
+            // A read ahead that met the end of the file: the call ends with
+            // what it had, and the next one asks the host again.
+            if (shortRead_ && taken_ == used_) break;
             continue;
         }
         state_ = Buffered::None;
@@ -72,6 +75,7 @@ dos::Word HostFile::Read(void* buffer, dos::Word count, dos::Word& done) {
             state_ = Buffered::Reading;
             used_ = std::size_t(n);
             taken_ = 0;
+            shortRead_ = used_ < kBufferSize;
         }
     }
     return dos::kOk;

@@ -18,8 +18,9 @@ void UseKernelCopy(bool on);
 
 class HostFile : public File {
 public:
-    // Takes ownership of `fd`. `hostPath` is empty for a device.
-    HostFile(int fd, std::string hostPath, bool device);
+    // Takes ownership of `fd`. `hostPath` is empty for a device; `regular`
+    // when the caller has seen that the descriptor is a regular file.
+    HostFile(int fd, std::string hostPath, bool device, bool regular = false);
     ~HostFile() override;
 
     dos::Word Read(void* buffer, dos::Word count, dos::Word& done) override;
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;  // Reading: bytes read ahead; Writing: bytes waiting
     std::size_t taken_ = 0; // Reading: bytes of them already handed out
+    bool shortRead_ = false;  // the last read ahead met the end of the file
 };
 
 }  // namespace vlp::dosfs
