@@ -28,6 +28,9 @@ public:
     virtual dos::Word SetTime(dos::Word time, dos::Word date) = 0;
     virtual bool IsDevice() const = 0;
     virtual dos::Word Close() = 0;
+    // Moves up to `count` bytes from this file's position to `dest`'s, as
+    // Read and Write of the same bytes would (see dos::CopyData).
+    virtual dos::Word CopyTo(File& dest, std::uint64_t count, std::uint64_t& read, std::uint64_t& written);
 };
 
 // One search in progress: the entries found at its start, handed out in turn.

@@ -93,7 +93,8 @@ int OpenSeen(const std::string& path, int flags, const struct stat& seen) {
         errno = EACCES;
         return -1;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // O_NONBLOCK stays: it kept the open from hanging on a pipe, and a
+    // regular file's reads and writes do not heed it.
     return fd;
 }
 
@@ -372,7 +373,7 @@ public:
         int flags = mode == dos::OpenMode::Read ? O_RDONLY : mode == dos::OpenMode::Write ? O_WRONLY : O_RDWR;
         int fd = OpenSeen(r.host, flags, st);
         if (fd < 0) return ErrorFromErrno(errno);
-        file = std::make_unique<HostFile>(fd, r.host, false);
+        file = std::make_unique<HostFile>(fd, r.host, false, true);
         return dos::kOk;
     }
 
@@ -414,7 +415,9 @@ public:
             struct stat st {};
             if (::fstat(fd, &st) == 0) ::fchmod(fd, st.st_mode & 07777 & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH));
         }
-        file = std::make_unique<HostFile>(fd, r.host, false);
+        auto host = std::make_unique<HostFile>(fd, r.host, false, true);
+        if (!r.exists && !(attr & (dos::kHidden | dos::kSystem))) host->MadeWithoutStoredAttr();
+        file = std::move(host);
         return dos::kOk;
     }
 

@@ -81,15 +81,23 @@ private:
 // How one copy ended before its destination is closed.
 enum class Outcome { Done, Interrupted, ReadFailed, WriteFailed, DiskFull };
 
-Outcome CopyBinary(CommandArgs& args, dos::Handle source, Destination& dest, char* buffer) {
+Outcome CopyBinary(CommandArgs& args, dos::Handle source, Destination& dest) {
+    // The data moves in large steps; the interrupt key is still polled once
+    // for every block of kBlock bytes moved, and once more at the end.
+    constexpr std::uint64_t kStep = 256 * std::uint64_t(kBlock);
     for (;;) {
         CheckInterrupt(args);
         if (args.status == kStatusInterrupted) return Outcome::Interrupted;
-        dos::Word got = 0;
-        if (dos::Read(source, buffer, kBlock, got) != dos::kOk) return Outcome::ReadFailed;
+        std::uint64_t got = 0, put = 0;
+        const dos::Word error = dos::CopyData(source, dest.Handle(), kStep, got, put);
+        if (error != dos::kOk) return put < got ? Outcome::WriteFailed : Outcome::ReadFailed;
         if (got == 0) return Outcome::Done;
-        dos::Word put = 0;
-        if (dos::Write(dest.Handle(), buffer, got, put) != dos::kOk) return Outcome::WriteFailed;
+        // A full disk ends the copy at the block that met it.
+        const std::uint64_t reached = put < got ? put / kBlock * kBlock + 1 : got;
+        for (std::uint64_t polled = kBlock; polled < reached; polled += kBlock) {
+            CheckInterrupt(args);
+            if (args.status == kStatusInterrupted) return Outcome::Interrupted;
+        }
         if (put < got) return Outcome::DiskFull;
     }
 }
@@ -135,7 +143,7 @@ std::uint8_t CopyFile(CommandArgs& args, const char* source, const char* dest, b
     }
 
     auto buffer = std::make_unique<char[]>(kBlock + 2);
-    Outcome outcome = textMode ? CopyText(args, input, output, buffer.get()) : CopyBinary(args, input, output, buffer.get());
+    Outcome outcome = textMode ? CopyText(args, input, output, buffer.get()) : CopyBinary(args, input, output);
     if (outcome == Outcome::Done) {
         dos::Word time = 0, date = 0;
         if (dos::GetFileTime(input, time, date) == dos::kOk) dos::SetFileTime(output.Handle(), time, date);

@@ -128,6 +128,14 @@ Word Seek(Handle handle, std::int64_t offset, SeekFrom from, std::uint64_t& posi
 // The DOS form (function 42h) with its 32-bit position: a position beyond
 // 4 GiB is refused with kInvalidFunction and the file's position stays.
 Word Seek(Handle handle, std::int32_t offset, SeekFrom from, std::uint32_t& position);
+// Moves up to `count` bytes from `source`'s position to `dest`'s, both
+// positions advancing, as Read and Write of the same bytes would: `read` is
+// what was taken from the source (0 at its end), `written` what reached the
+// destination. Fewer written than read means the disk is full (a short write,
+// no error). On an error, `written` below `read` makes it the destination's,
+// else the source's. Between two regular host files the host moves the data
+// itself, and a hole of the source stays a hole of the destination.
+Word CopyData(Handle source, Handle dest, std::uint64_t count, std::uint64_t& read, std::uint64_t& written);
 Word GetFileTime(Handle handle, Word& time, Word& date);
 Word SetFileTime(Handle handle, Word time, Word date);
 Word Delete(const char* path);
