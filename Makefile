@@ -1,27 +1,48 @@
-# make run: build and start Velbrin in this terminal.
+# make run: build and start Velbrin in this terminal (only what running needs).
 # make test: install what is missing, build, and run every test.
+# make install: build and install into PREFIX (default /usr/local; DESTDIR is honoured).
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev python3 tmux bc time
+PREFIX ?= /usr/local
+RUN_PACKAGES = cmake g++ make pkg-config libncurses-dev
+TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev python3 tmux bc time
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test test-sanitize test-tsan bench clean
+.PHONY: all deps deps-run build build-run run install test test-sanitize test-tsan bench clean
 
 all: build
 
-deps:
-	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+# Installs the missing packages of the list it is given (as root), or names them.
+define install-packages
+	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	  else echo "missing packages:$$missing (run as root to install them)"; exit 1; fi; \
 	fi
+endef
+
+deps:
+	$(call install-packages,$(TEST_PACKAGES))
+
+deps-run:
+	$(call install-packages,$(RUN_PACKAGES))
 
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	cmake -S . -B $(BUILD) -DVL_TESTS=ON $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program, its libraries, driver and help file: no tests.
+build-run: deps-run
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target torvel
+
+run: build-run
 	$(BUILD)/torvel
+
+install: deps-run
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target torvel manpage
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -21,29 +21,61 @@ run() {
     "$torvel" --driver=headless --windir="$work/windows" --drive=C:"$work" --keys=keys > out.txt
 }
 
-# One large file.
+median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
+
+# One large file, three paired runs, each tool's median. The source is
+# synced first, so that neither run pays for writing it.
 head -c $(( mib * 1048576 )) /dev/urandom > big.dat
-cat big.dat > /dev/null
-t0=$(now); run 'copy big.dat big.cpy' 'exit'; sync; t1=$(now)
-grep -q "1 file(s) copied" out.txt || { echo "copy of big.dat failed"; exit 1; }
-cmp -s big.dat big.cpy || { echo "big.cpy differs from big.dat"; exit 1; }
-rm -f big.cpy; sync
-cat big.dat > /dev/null
-t2=$(now); cp big.dat big.cpy; sync; t3=$(now)
-rm -f big.dat big.cpy
+sync
+tvs=() hcs=()
+for _ in 1 2 3; do
+  cat big.dat > /dev/null
+  t0=$(now); run 'copy big.dat big.cpy' 'exit'; sync; t1=$(now)
+  grep -q "1 file(s) copied" out.txt || { echo "copy of big.dat failed"; exit 1; }
+  cmp -s big.dat big.cpy || { echo "big.cpy differs from big.dat"; exit 1; }
+  rm -f big.cpy; sync
+  t2=$(now); cp big.dat big.cpy; sync; t3=$(now)
+  rm -f big.cpy; sync
+  tvs+=("$(elapsed $t0 $t1)") hcs+=("$(elapsed $t2 $t3)")
+done
+rm -f big.dat
+tv=$(median "${tvs[@]}"); hc=$(median "${hcs[@]}")
+printf 'copy-large   torvel %.0f MiB/s   cp %.0f MiB/s   torvel/cp %.2f   (%d MiB, with sync)\n' \
+  "$(echo "$mib / $tv" | bc -l)" "$(echo "$mib / $hc" | bc -l)" "$(echo "$tv / $hc" | bc -l)" "$mib"
+
+# A sparse file of 5 GiB with 1 MiB of data: copy keeps the holes.
+head -c 1048576 /dev/urandom > sparse.dat
+truncate -s 5G sparse.dat
+t0=$(now); run 'copy sparse.dat sparse.cpy' 'exit'; t1=$(now)
+cmp -s sparse.dat sparse.cpy || { echo "sparse.cpy differs from sparse.dat"; exit 1; }
+used=$(du -k sparse.cpy | cut -f1); rm -f sparse.cpy
+t2=$(now); cp sparse.dat sparse.cpy; t3=$(now)
+rm -f sparse.dat sparse.cpy
+printf 'copy-sparse  torvel %.3f s   cp %.3f s   (5 GiB with 1 MiB of data; the copy takes %d KiB)\n' \
+  "$(elapsed $t0 $t1)" "$(elapsed $t2 $t3)" "$used"
+
+# 1,000 files of 1 MiB.
+mkdir mid midout
+for i in $(seq 1000); do head -c 1048576 /dev/urandom > "mid/m$i.dat"; done
+sync; cat mid/* > /dev/null
+t0=$(now); run 'copy mid\*.* midout' 'exit'; sync; t1=$(now)
+[ "$(ls midout | wc -l)" = 1000 ] || { echo "copy of the 1 MiB files failed"; exit 1; }
+rm -rf midout; sync
+t2=$(now); cp -r mid midout; sync; t3=$(now)
+rm -rf mid midout; sync
 tv=$(elapsed $t0 $t1); hc=$(elapsed $t2 $t3)
-printf 'copy-large   torvel %.0f MiB/s   cp %.0f MiB/s   ratio %.2f   (%d MiB, with sync)\n' \
-  "$(echo "$mib / $tv" | bc -l)" "$(echo "$mib / $hc" | bc -l)" "$(echo "$hc / $tv" | bc -l)" "$mib"
+printf 'copy-1mib    torvel %.2f s   cp -r %.2f s   torvel/cp %.2f   (1,000 files of 1 MiB, with sync)\n' \
+  "$tv" "$hc" "$(echo "$tv / $hc" | bc -l)"
 
 # Many small files.
 mkdir src out
 (cd src && seq "$files" | awk '{ printf "%d\n", $1 > sprintf("f%05d.txt", $1) }')
-cat src/* > /dev/null
+sync; cat src/* > /dev/null
 t0=$(now); run 'copy src\*.* out' 'exit'; sync; t1=$(now)
 [ "$(ls out | wc -l)" = "$files" ] || { echo "copy of the small files failed"; exit 1; }
 rm -rf out; sync
 cat src/* > /dev/null
 t2=$(now); cp -r src out; sync; t3=$(now)
 tv=$(elapsed $t0 $t1); hc=$(elapsed $t2 $t3)
-printf 'copy-small   torvel %.0f files/s   cp -r %.0f files/s   ratio %.2f   (%d files, with sync)\n' \
-  "$(echo "$files / $tv" | bc -l)" "$(echo "$files / $hc" | bc -l)" "$(echo "$hc / $tv" | bc -l)" "$files"
+printf 'copy-small   torvel %.0f files/s   cp -r %.0f files/s   torvel/cp %.2f   (%d files, with sync)\n' \
+  "$(echo "$files / $tv" | bc -l)" "$(echo "$files / $hc" | bc -l)" "$(echo "$tv / $hc" | bc -l)" "$files"

@@ -57,3 +57,10 @@ set100k=$(ms $t0 $t1); find100k=$(ms $t1 $t2)
 
 printf 'dir          512 entries: dir %s ms  ls -l %s ms (each, start-up %s ms apart)   20,000-file tree: dir /s %s ms  ls -lR %s ms   100,000 names: findfile %s ms  find %s ms\n' \
   "$dir512" "$ls512" "$start" "$dirs" "$lsr" "$set100k" "$find100k"
+
+# Peak memory of one listing of the 100,000 names, against ls -l.
+printf 'dir flat > nul\nexit\n' > keysmem
+/usr/bin/time -f '%M' -o mem.txt "$torvel" "${common[@]}" --keys=keysmem > /dev/null; dir_kb=$(cat mem.txt)
+/usr/bin/time -f '%M' -o mem.txt ls -l flat > /dev/null; ls_kb=$(cat mem.txt)
+printf 'dir memory   100,000 entries: dir %d KiB   ls -l %d KiB peak   torvel/ls %.2f\n' \
+  "$dir_kb" "$ls_kb" "$(echo "$dir_kb / $ls_kb" | bc -l)"

@@ -17,8 +17,9 @@ elapsed() { echo "$2 - $1" | bc -l; }
 runs=50
 t0=$(now); for _ in $(seq $runs); do printf 'exit\n' | "$torvel" --driver=headless --windir="$work/windows" >/dev/null; done; t1=$(now)
 for _ in $(seq $runs); do printf 'exit\n' | bash -c exit; done; t2=$(now)
-printf 'start-exit   torvel %.2f ms   bash %.2f ms   (mean of %d)\n' \
-  "$(echo "($(elapsed $t0 $t1)) * 1000 / $runs" | bc -l)" "$(echo "($(elapsed $t1 $t2)) * 1000 / $runs" | bc -l)" $runs
+printf 'start-exit   torvel %.2f ms   bash %.2f ms   torvel/bash %.2f   (mean of %d)\n' \
+  "$(echo "($(elapsed $t0 $t1)) * 1000 / $runs" | bc -l)" "$(echo "($(elapsed $t1 $t2)) * 1000 / $runs" | bc -l)" \
+  "$(echo "($(elapsed $t0 $t1)) / ($(elapsed $t1 $t2))" | bc -l)" $runs
 
 # The console write path: 1 MiB of text lines typed to the console, through
 # the OutputDevice into the ScreenBuffer, against cat of the same bytes to

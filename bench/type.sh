@@ -36,6 +36,6 @@ t2=$(now)
 grep -q '^c:\\>type big.txt > nul' screen.txt && [ "$(grep -c '^c:\\>' screen.txt)" -ge 2 ] ||
   { echo "type: the run ended before the file did" >&2; exit 1; }
 mib=$(echo "$bytes / 1048576" | bc -l)
-printf 'type > nul   torvel %.0f MiB/s (%.2f s)   cat %.0f MiB/s (%.3f s)   (%.0f MiB, %d lines)\n' \
+printf 'type > nul   torvel %.0f MiB/s (%.2f s)   cat %.0f MiB/s (%.3f s)   torvel/cat %.2f   (%.0f MiB, %d lines)\n' \
   "$(echo "$mib / ($t1 - $t0)" | bc -l)" "$(echo "$t1 - $t0" | bc -l)" \
-  "$(echo "$mib / ($t2 - $t1)" | bc -l)" "$(echo "$t2 - $t1" | bc -l)" "$mib" "$lines"
+  "$(echo "$mib / ($t2 - $t1)" | bc -l)" "$(echo "$t2 - $t1" | bc -l)" "$(echo "($t1 - $t0) / ($t2 - $t1)" | bc -l)" "$mib" "$lines"

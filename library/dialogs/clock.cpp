@@ -8,6 +8,8 @@
 
 namespace {
 
+using vllib::Msg;
+
 std::string TimeText() {
     dos::Time t = dos::GetTime();
     int hour = t.hour % 12 == 0 ? 12 : t.hour % 12;
@@ -22,9 +24,9 @@ std::string TimeText() {
 
 std::string DateText() {
     dos::Date d = dos::GetDate();
-    std::string text = vllib::LoadLibraryString(1075u + d.dayOfWeek % 7);
-    text += vllib::LoadLibraryString(1094);
-    if (d.month >= 1 && d.month <= 12) text += vllib::LoadLibraryString(1081u + d.month);
+    std::string text = vllib::LoadLibraryString(Msg::DayNames + d.dayOfWeek % 7u);
+    text += vllib::LoadLibraryString(Msg::DaySuffix);
+    if (d.month >= 1 && d.month <= 12) text += vllib::LoadLibraryString(Msg::MonthNames + (d.month - 1u));
     text += ' ';
     text += OUTNUMSTR(d.day);
     text += ", ";

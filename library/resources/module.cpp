@@ -29,7 +29,7 @@ void GETVLVERSION(char* buffer) { std::strcpy(buffer, "1.10"); }
 
 namespace vllib {
 
-std::string LoadLibraryString(unsigned id, int size) {
+std::string LoadLibraryString(Msg id, int size) {
     char buffer[256] = {};
     if (size > 256) size = 256;
     LoadString(GETDLLINSTANCE(), UINT(id), buffer, std::int16_t(size));

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "vllib/ids.h"
+
 namespace vllib {
 
 inline char LowerAZ(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
@@ -35,6 +37,6 @@ std::string ToAnsi(const std::string& oem);
 std::string CurrentDirectory();
 
 // Loads a string of the library's table with the LoadString limit `size`.
-std::string LoadLibraryString(unsigned id, int size = 80);
+std::string LoadLibraryString(Msg id, int size = 80);
 
 }  // namespace vllib

@@ -19,15 +19,21 @@ struct CommandList {
 
 namespace {
 
+using vllib::kDefaultCommandCount;
+using vllib::kRunItems;
+using vllib::kTypeItems;
+using vllib::Msg;
+
 constexpr BYTE kMenuFileError = 210;
-constexpr UINT kRunBase = 5000, kTypeBase = 8000;
+constexpr UINT kRunBase = kRunItems, kTypeBase = kTypeItems;
 constexpr int kMaxItem = 2000;
 constexpr int kExecutePosition = 3;
 
 bool IsSeparator(char c) { return ISSPACECHAR(c) != 0; }
 
 void FillDefaults(vllib::CommandList& list) {
-    for (unsigned id = 1000; id <= 1020; ++id) list.commands.push_back(vllib::LoadLibraryString(id, 9));
+    for (unsigned n = 0; n < kDefaultCommandCount; ++n)
+        list.commands.push_back(vllib::LoadLibraryString(Msg::DefaultCommands + n, 9));
 }
 
 // A text file read whole, handed out line by line (CR LF, LF or CR ends a

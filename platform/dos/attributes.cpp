@@ -125,8 +125,18 @@ time_t UnpackTime(dos::Word time, dos::Word date) {
     local.tm_hour = time >> 11;
     local.tm_min = (time >> 5) & 0x3F;
     local.tm_sec = (time & 0x1F) * 2;
-    local.tm_isdst = -1;
-    return mktime(&local);
+    // mktime reads the time zone file again at every call (a copy of many
+    // files would read it once per file); localtime_r keeps the zone it read.
+    const time_t asUtc = timegm(&local);
+    time_t at = asUtc;
+    for (int i = 0; i < 3; ++i) {
+        tm probe{};
+        if (!localtime_r(&at, &probe)) break;
+        const time_t next = asUtc - probe.tm_gmtoff;
+        if (next == at) break;
+        at = next;
+    }
+    return at;
 }
 
 }  // namespace vlp::dosfs

@@ -230,6 +230,13 @@ bool DeepStartDirectory(Byte& drive, char* hostPath, std::size_t size) {
     return true;
 }
 
+bool DriveHostDirectory(Byte drive, char* hostPath, std::size_t size) {
+    auto* d = State().DriveAt(drive);
+    if (!d) return false;
+    vlp::dosfs::CopyOut(vlp::Utf8ToCp437(d->HostRoot()), hostPath, size);
+    return true;
+}
+
 bool DriveReady(Byte drive) {
     auto* d = State().DriveAt(drive);
     return d && d->Ready();
@@ -356,6 +363,17 @@ Word FindNames(const char* pattern, void (*each)(const char* name, bool director
     for (const auto& n : names) each(n.dos.c_str(), n.directory, context);
     s.error = kOk;
     return kOk;
+}
+
+bool FindHostName(const FindData& data, char* buffer, std::size_t size) {
+    vlp::dosfs::Search* search = data.search ? State().searches.Get(data.search) : nullptr;
+    const std::string_view host = search ? search->HostName() : std::string_view();
+    if (host.empty() || size == 0) return false;
+    std::string ansi = vlp::Utf8ToCp1252(host);
+    for (char& c : ansi)
+        if (std::uint8_t(c) < 0x20 || c == 0x7F) c = '?';
+    vlp::dosfs::CopyOut(ansi, buffer, size);
+    return true;
 }
 
 void FindClose(FindData& data) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vlplatform/dos.h"
@@ -27,6 +28,9 @@ public:
     virtual dos::Word SetTime(dos::Word time, dos::Word date) = 0;
     virtual bool IsDevice() const = 0;
     virtual dos::Word Close() = 0;
+    // Moves up to `count` bytes from this file's position to `dest`'s, as
+    // Read and Write of the same bytes would (see dos::CopyData).
+    virtual dos::Word CopyTo(File& dest, std::uint64_t count, std::uint64_t& read, std::uint64_t& written);
 };
 
 // One search in progress: the entries found at its start, handed out in turn.
@@ -35,6 +39,9 @@ public:
     virtual ~Search() = default;
     // kNoMoreFiles after the last entry.
     virtual dos::Word Next(dos::FindData& data) = 0;
+    // The host's own name (UTF-8) of the entry Next gave last; empty when it
+    // has none (a label, "." and "..").
+    virtual std::string_view HostName() const { return {}; }
 };
 
 struct SpaceInfo {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -84,6 +85,27 @@ dos::Word OpenDevice(const std::string& component, std::unique_ptr<File>& file) 
 }
 
 }  // namespace
+
+dos::Word File::CopyTo(File& dest, std::uint64_t count, std::uint64_t& read, std::uint64_t& written) {
+    read = written = 0;
+    constexpr dos::Word kStep = 60 * 1024;
+    auto buffer = std::make_unique<char[]>(kStep);
+    while (read < count) {
+        dos::Word got = 0, put = 0;
+        if (dos::Word e = Read(buffer.get(), dos::Word(std::min<std::uint64_t>(kStep, count - read)), got)) return e;
+        if (got == 0) break;
+        read += got;
+        dos::Word e = dest.Write(buffer.get(), got, put);
+        written += put;
+        if (e == dos::kDiskFull) return e;
+        if (e) {
+            if (written == read) --written;  // a failed write is the destination's
+            return e;
+        }
+        if (put < got) return dos::kDiskFull;
+    }
+    return dos::kOk;
+}
 
 dos::Handle HandleTable::Add(std::unique_ptr<File> file) {
     for (std::size_t i = 0; i < files_.size(); ++i) {
@@ -201,6 +223,20 @@ Word Seek(Handle handle, std::int32_t offset, SeekFrom from, std::uint32_t& posi
         return Fail(kInvalidFunction);
     }
     position = std::uint32_t(at);
+    return kOk;
+}
+
+Word CopyData(Handle source, Handle dest, std::uint64_t count, std::uint64_t& read, std::uint64_t& written) {
+    read = written = 0;
+    auto* from = State().handles.Get(source);
+    auto* to = State().handles.Get(dest);
+    if (!from || !to) return Fail(kInvalidHandle);
+    Word e = from->CopyTo(*to, count, read, written);
+    if (e == kDiskFull) {
+        Fail(kDiskFull);  // a short write, as Write answers it
+        return kOk;
+    }
+    if (e) return Fail(e);
     return kOk;
 }
 

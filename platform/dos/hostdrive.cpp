@@ -93,7 +93,8 @@ int OpenSeen(const std::string& path, int flags, const struct stat& seen) {
         errno = EACCES;
         return -1;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // O_NONBLOCK stays: it kept the open from hanging on a pipe, and a
+    // regular file's reads and writes do not heed it.
     return fd;
 }
 
@@ -113,6 +114,12 @@ public:
     HostSearch(std::string dirHost, Byte attr, std::vector<Candidate> candidates, Boundary boundary)
         : dirHost_(std::move(dirHost)), attr_(attr), candidates_(std::move(candidates)), boundary_(std::move(boundary)) {}
     ~HostSearch() override { CloseDir(); }
+
+    std::string_view HostName() const override {
+        if (pos_ == 0 || pos_ > candidates_.size()) return {};
+        const Candidate& c = candidates_[pos_ - 1];
+        return c.kind == Candidate::Entry ? std::string_view(c.host) : std::string_view();
+    }
 
     Word Next(dos::FindData& data) override {
         while (pos_ < candidates_.size()) {
@@ -366,7 +373,7 @@ public:
         int flags = mode == dos::OpenMode::Read ? O_RDONLY : mode == dos::OpenMode::Write ? O_WRONLY : O_RDWR;
         int fd = OpenSeen(r.host, flags, st);
         if (fd < 0) return ErrorFromErrno(errno);
-        file = std::make_unique<HostFile>(fd, r.host, false);
+        file = std::make_unique<HostFile>(fd, r.host, false, true);
         return dos::kOk;
     }
 
@@ -408,7 +415,9 @@ public:
             struct stat st {};
             if (::fstat(fd, &st) == 0) ::fchmod(fd, st.st_mode & 07777 & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH));
         }
-        file = std::make_unique<HostFile>(fd, r.host, false);
+        auto host = std::make_unique<HostFile>(fd, r.host, false, true);
+        if (!r.exists && !(attr & (dos::kHidden | dos::kSystem))) host->MadeWithoutStoredAttr();
+        file = std::move(host);
         return dos::kOk;
     }
 

@@ -34,10 +34,10 @@ dos::Word ErrorFromErrno(int error, dos::Word notFound) {
     }
 }
 
-HostFile::HostFile(int fd, std::string hostPath, bool device)
+HostFile::HostFile(int fd, std::string hostPath, bool device, bool regular)
     : fd_(fd), hostPath_(std::move(hostPath)), device_(device) {
     struct stat st {};
-    buffered_ = !device_ && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
+    buffered_ = !device_ && (regular || (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)));
 }
 
 HostFile::~HostFile() {
@@ -54,6 +54,9 @@ dos::Word HostFile::Read(void* buffer, dos::Word count, dos::Word& done) {
             std::memcpy(out + done, buffer_.get() + taken_, n);
             taken_ += n;
             done = dos::Word(done + n);
+            // A read ahead that met the end of the file: the call ends with
+            // what it had, and the next one asks the host again.
+            if (shortRead_ && taken_ == used_) break;
             continue;
         }
         state_ = Buffered::None;
@@ -72,6 +75,7 @@ dos::Word HostFile::Read(void* buffer, dos::Word count, dos::Word& done) {
             state_ = Buffered::Reading;
             used_ = std::size_t(n);
             taken_ = 0;
+            shortRead_ = used_ < kBufferSize;
         }
     }
     return dos::kOk;
@@ -142,11 +146,125 @@ void HostFile::DropReadAhead() {
     used_ = taken_ = 0;
 }
 
-bool HostFile::RoomToBuffer() const {
+bool HostFile::RoomToBuffer() {
+    // The room is asked again only after a good part of what was free then
+    // has been written, not at every flush.
+    if (roomLeft_ >= kBufferSize) {
+        roomLeft_ -= kBufferSize;
+        return true;
+    }
     struct statvfs vfs {};
     if (::fstatvfs(fd_, &vfs) != 0) return false;
     std::uint64_t room = std::uint64_t(vfs.f_bavail) * (vfs.f_frsize ? vfs.f_frsize : vfs.f_bsize);
-    return room > 256 * kBufferSize;  // 16 MiB
+    constexpr std::uint64_t kSpare = 256 * kBufferSize;  // 16 MiB
+    if (room <= kSpare) return false;
+    const std::uint64_t budget = std::min<std::uint64_t>((room - kSpare) / 2, 64 * kBufferSize);
+    roomLeft_ = budget > kBufferSize ? budget - kBufferSize : 0;
+    return true;
+}
+
+namespace {
+bool gKernelCopy = true;
+}  // namespace
+
+void UseKernelCopy(bool on) { gKernelCopy = on; }
+
+dos::Word HostFile::CopyTo(File& other, std::uint64_t count, std::uint64_t& read, std::uint64_t& written) {
+    read = written = 0;
+    auto* dest = dynamic_cast<HostFile*>(&other);
+    if (!dest || !buffered_ || !dest->buffered_) return File::CopyTo(other, count, read, written);
+    if (Word e = Flush()) return e;
+    DropReadAhead();
+    if (Word e = dest->Flush()) return e;
+    dest->DropReadAhead();
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return ErrorFromErrno(errno);
+    off_t at = ::lseek(fd_, 0, SEEK_CUR);
+    if (at < 0) return ErrorFromErrno(errno);
+    // Only a file with fewer blocks than its length can hold holes.
+    const bool sparse = std::uint64_t(st.st_blocks) * 512 < std::uint64_t(st.st_size);
+    bool holeAtEnd = false;
+    while (read < count) {
+        // The source's holes are skipped on both sides; the data between them
+        // is copied. The seeks for them move the position: it is put back.
+        off_t data = at, hole = std::max<off_t>(st.st_size, at);
+        if (sparse) {
+            data = ::lseek(fd_, at, SEEK_DATA);
+            if (data < 0) {
+                data = errno == ENXIO ? std::max<off_t>(st.st_size, at) : at;  // a hole up to the end
+            } else {
+                hole = ::lseek(fd_, data, SEEK_HOLE);
+                if (hole < 0) hole = std::max<off_t>(st.st_size, at);
+            }
+            if (::lseek(fd_, at, SEEK_SET) < 0) return ErrorFromErrno(errno);
+        }
+        if (data > at) {
+            const std::uint64_t skip = std::min<std::uint64_t>(std::uint64_t(data - at), count - read);
+            if (::lseek(fd_, off_t(skip), SEEK_CUR) < 0 || ::lseek(dest->fd_, off_t(skip), SEEK_CUR) < 0)
+                return ErrorFromErrno(errno);
+            read += skip;
+            written += skip;
+            at += off_t(skip);
+            dest->written_ = true;
+            holeAtEnd = true;
+            continue;
+        }
+        if (hole <= at) break;  // the end of the source
+        const std::size_t want = std::size_t(std::min<std::uint64_t>(std::uint64_t(hole - at), count - read));
+        std::size_t got = 0, put = 0;
+        Word e = MoveData(*dest, want, got, put);
+        read += got;
+        written += put;
+        at += off_t(got);
+        if (got > 0) holeAtEnd = false;
+        if (e || put < got) {
+            if (e == dos::kOk) e = dos::kDiskFull;
+            return e;
+        }
+        if (got == 0) break;  // the source was cut while being read
+    }
+    if (holeAtEnd) {
+        // A source that ends in a hole: the destination gets its length.
+        const off_t end = ::lseek(dest->fd_, 0, SEEK_CUR);
+        if (end < 0 || ::fstat(dest->fd_, &st) != 0) return ErrorFromErrno(errno);
+        if (st.st_size < end && ::ftruncate(dest->fd_, end) != 0) {
+            written -= std::min<std::uint64_t>(written, std::uint64_t(end - st.st_size));
+            return errno == ENOSPC || errno == EDQUOT ? dos::kDiskFull : ErrorFromErrno(errno);
+        }
+    }
+    return dos::kOk;
+}
+
+dos::Word HostFile::MoveData(HostFile& dest, std::size_t count, std::size_t& read, std::size_t& written) {
+    read = written = 0;
+    while (kernelCopy_ && gKernelCopy && read < count) {
+        ssize_t n = ::copy_file_range(fd_, nullptr, dest.fd_, nullptr, count - read, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            // A full disk, an error or a kernel that will not: read and write
+            // tell which side failed and how far the data went.
+            if (errno != ENOSPC && errno != EDQUOT && errno != EIO) kernelCopy_ = false;
+            break;
+        }
+        if (n == 0) return dos::kOk;
+        read += std::size_t(n);
+        written += std::size_t(n);
+        dest.written_ = true;
+    }
+    if (read == count) return dos::kOk;
+    if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
+    while (read < count) {
+        ssize_t n = ::read(fd_, buffer_.get(), std::min(kBufferSize, count - read));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno == EIO ? dos::kReadFault : ErrorFromErrno(errno);
+        if (n == 0) break;
+        read += std::size_t(n);
+        std::size_t put = 0;
+        Word e = dest.WriteThrough(buffer_.get(), std::size_t(n), put);
+        written += put;
+        if (e) return e;
+    }
+    return dos::kOk;
 }
 
 dos::Word HostFile::Seek(std::int64_t offset, dos::SeekFrom from, std::uint64_t& position) {
@@ -181,7 +299,7 @@ dos::Word HostFile::Close() {
     int rc = ::close(fd_);
     int error = errno;
     fd_ = -1;
-    if (written_ && !device_) {
+    if (written_ && !device_ && !storedAbsent_) {
         // A changed file gets the archive bit.
         StoredAttr stored = ReadStoredAttr(hostPath_);
         if (stored.state == StoredState::Present && !(stored.bits & dos::kArchive))

@@ -12,10 +12,15 @@ namespace vlp::dosfs {
 // The DOS error for a failed host call.
 dos::Word ErrorFromErrno(int error, dos::Word notFound = dos::kFileNotFound);
 
+// Whether copies between regular files may use the kernel's copy; off, they go
+// through read and write (the path taken where the kernel refuses). For tests.
+void UseKernelCopy(bool on);
+
 class HostFile : public File {
 public:
-    // Takes ownership of `fd`. `hostPath` is empty for a device.
-    HostFile(int fd, std::string hostPath, bool device);
+    // Takes ownership of `fd`. `hostPath` is empty for a device; `regular`
+    // when the caller has seen that the descriptor is a regular file.
+    HostFile(int fd, std::string hostPath, bool device, bool regular = false);
     ~HostFile() override;
 
     dos::Word Read(void* buffer, dos::Word count, dos::Word& done) override;
@@ -25,6 +30,11 @@ public:
     dos::Word SetTime(dos::Word time, dos::Word date) override;
     bool IsDevice() const override { return device_; }
     dos::Word Close() override;
+    // The file was made by this handle's create with no stored attribute.
+    void MadeWithoutStoredAttr() { storedAbsent_ = true; }
+    // Between two regular files the kernel moves the data (copy_file_range,
+    // read and write where it refuses), and the source's holes are skipped.
+    dos::Word CopyTo(File& dest, std::uint64_t count, std::uint64_t& read, std::uint64_t& written) override;
 
 private:
     // Files move through a buffer so that the small DOS reads and writes
@@ -36,18 +46,25 @@ private:
 
     dos::Word Flush();          // writes out what the buffer holds
     void DropReadAhead();       // gives back to the host what was read ahead
-    bool RoomToBuffer() const;  // the disk can take a full buffer and more
+    bool RoomToBuffer();        // the disk can take a full buffer and more
     dos::Word WriteThrough(const char* data, std::size_t count, std::size_t& done);
+    // One stretch of data, `count` bytes at most: the bytes taken from this
+    // file and those that reached `dest`.
+    dos::Word MoveData(HostFile& dest, std::size_t count, std::size_t& read, std::size_t& written);
 
     int fd_;
     std::string hostPath_;
     bool device_;
     bool buffered_;  // regular files only: elsewhere room on the disk says nothing
     bool written_ = false;
+    bool storedAbsent_ = false;  // no stored attribute to give the archive bit
+    bool kernelCopy_ = true;    // until the kernel refuses copy_file_range for this file
+    std::uint64_t roomLeft_ = 0;  // bytes that may still be buffered before the room is asked again
     Buffered state_ = Buffered::None;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;  // Reading: bytes read ahead; Writing: bytes waiting
     std::size_t taken_ = 0; // Reading: bytes of them already handed out
+    bool shortRead_ = false;  // the last read ahead met the end of the file
 };
 
 }  // namespace vlp::dosfs

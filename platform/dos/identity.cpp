@@ -2,6 +2,10 @@
 // directory identities for tree walks, and the rule of what walks enter.
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
 
 #include <algorithm>
 #include <array>
@@ -83,6 +87,23 @@ bool WalkEnters(const char* path) {
     struct statfs fs {};
     if (::statfs(host->c_str(), &fs) == 0 && vlp::dosfs::IsPseudoFileSystem(std::uint32_t(fs.f_type))) return false;
     return true;
+}
+
+Trust FileTrust(const char* path) {
+    const auto host = vlp::DosToHostPath(path);
+    char real[PATH_MAX];
+    if (!host || !::realpath(host->c_str(), real)) return Trust::NotFound;
+    struct stat file {}, dir {};
+    if (::stat(real, &file) != 0) return Trust::NotFound;
+    std::string parent = real;
+    parent.erase(parent.rfind('/') + 1);
+    if (::stat(parent.c_str(), &dir) != 0) return Trust::NotFound;
+    const auto mine = [](const struct stat& st) { return st.st_uid == ::geteuid() || st.st_uid == 0; };
+    if (!mine(file)) return Trust::OtherOwner;
+    if ((file.st_mode & (S_IWGRP | S_IWOTH)) != 0) return Trust::OthersMayWrite;
+    if (!mine(dir) || ((dir.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (dir.st_mode & S_ISVTX) == 0))
+        return Trust::OthersMayWrite;
+    return Trust::Trusted;
 }
 
 }  // namespace dos

@@ -1,13 +1,18 @@
 // The headless display driver: no terminal. The input is a key script read
 // whole at start; the output is snapshots of the screen as text on standard
 // output, each ended by a line holding only a form feed.
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "drivers/driver.h"
@@ -116,19 +121,37 @@ private:
     int endFd_;
 };
 
+// The whole key script from `fd`; an error text when it cannot be read (a
+// directory, no permission, a read error).
+std::optional<std::string> ReadKeyScript(int fd, std::string& text) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) return std::string(std::strerror(EISDIR));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) return std::nullopt;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::string(std::strerror(errno));
+        }
+        text.append(buffer, std::size_t(n));
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<Driver> MakeHeadlessDriver(const DriverOptions& options) {
     std::string text;
-    if (options.keysFile.empty() || options.keysFile == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream in(options.keysFile, std::ios::binary);
-        if (!in) {
-            std::cerr << "headless: cannot read the key script " << options.keysFile << "\n";
-            return nullptr;
-        }
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const bool standardInput = options.keysFile.empty() || options.keysFile == "-";
+    const int fd = standardInput ? STDIN_FILENO : ::open(options.keysFile.c_str(), O_RDONLY | O_CLOEXEC);
+    std::optional<std::string> error;
+    if (fd < 0) error = std::strerror(errno);
+    else error = ReadKeyScript(fd, text);
+    if (fd >= 0 && !standardInput) ::close(fd);
+    if (error) {
+        std::cerr << "torvel: cannot read the key script '" << (standardInput ? "-" : options.keysFile)
+                  << "': " << *error << "\n";
+        return nullptr;
     }
     const int columns = options.columns > 0 ? options.columns : 80;
     const int rows = options.rows > 0 ? options.rows : 25;

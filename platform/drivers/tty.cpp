@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "drivers/driver.h"
 #include "drivers/tty_colors.h"
 #include "drivers/tty_keys.h"
+#include "host/init.h"
 
 namespace vlp {
 
@@ -140,6 +142,7 @@ private:
     enum class ColorMode { None, Ansi8, Ansi16, Xterm256, Direct };
 
     SCREEN* openScreen(const char* term);
+    void armRestore();
     void bindModifiedKeys();
     void drawCell(int column, int row, const Cell& cell);
     int colorIndex(std::uint32_t rgb);
@@ -176,6 +179,8 @@ private:
     enum class InputState { Live, HungUp, CloseSent } inputState_ = InputState::Live;
     std::atomic<bool> down_{false};
     int endFd_;
+    struct termios shellModes_ {};
+    bool haveShellModes_ = false;
 };
 
 SCREEN* TtyDriver::openScreen(const char* term) {
@@ -204,6 +209,7 @@ bool TtyDriver::start() {
     }
     inFd_ = fileno(in_);
     outFd_ = fileno(out_);
+    haveShellModes_ = tcgetattr(inFd_, &shellModes_) == 0;
 
     const char* term = std::getenv("TERM");
     if (!term || !*term) {
@@ -293,7 +299,26 @@ bool TtyDriver::start() {
     // one of the xterm-like terminals that also take the title sequences.
     paste_ = StringCap("BE") != nullptr || titles_;
     setPasteMode(true);
+    armRestore();
     return true;
+}
+
+// What endwin and stop do, prepared for a signal that ends the process
+// without them: CAN first ends any sequence a signal cut in half.
+void TtyDriver::armRestore() {
+    std::string seq = "\x18";
+    for (const char* cap : {"sgr0", "cnorm", "Se", "rmkx"})
+        if (const char* s = StringCap(cap)) seq += s;
+    // Mouse reports and bracketed paste off, where the terminal has them.
+    if (StringCap("kmous")) seq += "\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1006l\x1b[?2004l";
+    if (const char* rmcup = StringCap("rmcup")) {
+        seq += rmcup;
+    } else if (const char* cup = StringCap("cup")) {
+        if (const char* s = tiparm(cup, LINES - 1, 0)) seq += s;
+        seq += "\r\n";
+    }
+    if (titles_) seq += "\x1b[23;0t";
+    ArmTerminalRestore(outFd_, haveShellModes_ ? &shellModes_ : nullptr, seq);
 }
 
 void TtyDriver::bindModifiedKeys() {
@@ -623,6 +648,7 @@ void TtyDriver::stop() {
     }
     endwin();
     if (titles_) WriteAll(outFd_, "\x1b[23;0t");
+    DisarmTerminalRestore();
 }
 
 }  // namespace

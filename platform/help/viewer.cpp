@@ -423,13 +423,18 @@ std::string ExecutableDirectory() {
     return path.substr(0, path.rfind('/') + 1);
 }
 
+#ifndef VL_DATA_FROM_BIN
+#define VL_DATA_FROM_BIN "../share/velbrin"
+#endif
+
 // A name without drive or directory is looked for beside the running program
-// (in either case, as file names are written both ways), then in the current
-// DOS directory; other names are DOS names.
+// (in either case, as file names are written both ways), then in the
+// installed data directory, then in the current DOS directory; other names
+// are DOS names.
 std::optional<std::string> FindHelpFile(const std::string& name) {
     const bool bare = name.find_first_of("\\/:") == std::string::npos;
-    if (bare) {
-        const std::string dir = ExecutableDirectory();
+    const std::string programDir = bare ? ExecutableDirectory() : std::string();
+    for (const std::string& dir : {programDir, programDir.empty() ? programDir : programDir + VL_DATA_FROM_BIN "/"}) {
         if (DIR* d = dir.empty() ? nullptr : opendir(dir.c_str())) {
             std::optional<std::string> found;
             while (dirent* e = readdir(d))

@@ -4,9 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drivers/driver.h"
+
+struct termios;
 
 namespace vlp {
 
@@ -18,6 +21,14 @@ struct DriveMapping {
 // host: the read end of the pipe that becomes readable once a termination
 // signal asked the process to end; -1 when there is none.
 int TerminationFd();
+
+// host: what a signal that ends the process at once writes to the terminal
+// first (leave the alternate screen and keypad mode, show the cursor, give
+// back the title) and the terminal modes it sets again, prepared in advance
+// by the driver that owns the terminal; disarmed when that driver puts the
+// terminal back itself.
+void ArmTerminalRestore(int fd, const struct termios* modes, std::string_view sequence);
+void DisarmTerminalRestore();
 
 // kernel: the Windows directory holding WIN.INI and SYSTEM.INI (created on first write).
 void InitKernel(const std::string& windowsDirectory);

@@ -2,14 +2,17 @@
 // call of the program's entry and one orderly way out.
 #include <fcntl.h>
 #include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,7 +64,13 @@ void PrintUsage(const std::string& name) {
               << "  --show=normal|max|min          how the console window starts (default max)\n"
               << "  --help                         show this text and end\n"
               << "  --version                      show the version and end\n"
-              << "  --                             end of the options\n";
+              << "  --                             end of the options\n\n"
+              << "Keys in a terminal:\n"
+              << "  Ctrl+\\ or Break                interrupt the running command (Ctrl+Break)\n"
+              << "  F10, or Alt and a letter       open the menus\n"
+              << "  Alt+F4, or the command exit    end the program\n"
+              << "  Alt+Tab                        go to the next window (help, started programs)\n"
+              << "  F1                             help\n";
 }
 
 std::string AbsoluteDir(const std::string& dir) {
@@ -113,12 +122,23 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
             ++i;
             break;
         }
+        if (arg == "-h") {
+            o.help = true;
+            continue;
+        }
+        // No command word begins with a hyphen: "-x" is a mistyped option
+        // ("--" before it runs it as a command).
+        if (arg.size() >= 2 && arg[0] == '-' && arg[1] != '-') return "unknown option " + std::string(arg);
         if (arg.size() < 2 || arg.substr(0, 2) != "--") break;
         const auto eq = arg.find('=');
         const std::string_view name = arg.substr(0, eq);
         const bool hasValue = eq != std::string_view::npos;
         const std::string value = hasValue ? std::string(arg.substr(eq + 1)) : std::string();
         const auto bad = [&] { return "invalid value for " + std::string(name) + ": '" + value + "'"; };
+        static constexpr std::string_view kKnown[] = {"--help", "--version", "--driver", "--screen", "--keys",
+                                                      "--drive", "--windir", "--clock", "--show"};
+        if (std::find(std::begin(kKnown), std::end(kKnown), name) == std::end(kKnown))
+            return "unknown option " + std::string(name);
         if (name == "--help" || name == "--version") {
             if (hasValue) return std::string(name) + " takes no value";
             (name == "--help" ? o.help : o.version) = true;
@@ -151,8 +171,6 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
             else if (value == "max") o.show = SW_SHOWMAXIMIZED;
             else if (value == "min") o.show = SW_SHOWMINIMIZED;
             else return bad();
-        } else {
-            return "unknown option " + std::string(name);
         }
     }
     for (; i < argc; ++i) o.arguments.emplace_back(argv[i]);
@@ -167,6 +185,11 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
 // stops on its normal interrupt path) and in its wait for input (the pipe
 // wakes a driver that blocks), and then ends in order through Halt, with
 // 128 + the signal as the exit code. No other thread touches the program.
+//
+// Every other signal that ends the process (SIGINT, SIGQUIT, SIGPIPE,
+// SIGUSR1, SIGUSR2, SIGALRM, and the crash signals) ends it at once; its
+// handler first writes what the terminal driver prepared to put the terminal
+// back (ArmTerminalRestore), as a handler may do nothing more.
 
 std::atomic<bool> g_dosUp{false};
 std::atomic<bool> g_desktopUp{false};
@@ -174,17 +197,47 @@ std::atomic<bool> g_halting{false};
 std::atomic<int> g_endSignal{0};
 int g_endPipe[2] = {-1, -1};
 
+// The terminal restore, written by the handlers: armed by the tty driver
+// while it owns the terminal.
+char g_restoreText[1024];
+std::atomic<std::size_t> g_restoreLength{0};
+int g_restoreFd = -1;
+struct termios g_restoreModes {};
+std::atomic<bool> g_restoreHasModes{false};
+
 // A command that never polls (a blocking host call) cannot see the request;
 // this long after it the process ends anyway.
 constexpr unsigned kLastResortSeconds = 10;
 
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free &&
+                  std::atomic<std::size_t>::is_always_lock_free,
               "the signal handlers need lock-free atomics");
+
+// Async-signal-safe: tcsetattr and write only.
+void RestoreTerminalNow() {
+    const std::size_t length = g_restoreLength.exchange(0);
+    if (length == 0) return;
+    const int saved = errno;
+    if (g_restoreHasModes.load()) tcsetattr(g_restoreFd, TCSANOW, &g_restoreModes);
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n = write(g_restoreFd, g_restoreText + done, length - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += std::size_t(n);
+    }
+    errno = saved;
+}
+
+[[noreturn]] void EndNow(int code) {
+    RestoreTerminalNow();
+    _exit(code);
+}
 
 void OnTerminate(int signal) {
     int none = 0;
     if (!g_endSignal.compare_exchange_strong(none, signal) || g_halting.load()) {
-        _exit(128 + signal);  // a second request, or one while ending: go now
+        EndNow(128 + signal);  // a second request, or one while ending: go now
     }
     alarm(kLastResortSeconds);
     const int saved = errno;
@@ -193,24 +246,64 @@ void OnTerminate(int signal) {
     errno = saved;
 }
 
-void OnLastResort(int) { _exit(128 + g_endSignal.load()); }
+// The last resort after a termination request, or an alarm from outside.
+void OnAlarm(int) {
+    const int requested = g_endSignal.load();
+    EndNow(128 + (requested ? requested : SIGALRM));
+}
+
+void OnEndingSignal(int signal) { EndNow(128 + signal); }
+
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+struct sigaction g_crashPrevious[std::size(kCrashSignals)] {};
+
+// A crash puts the terminal back, then goes on as it would have: to the
+// handler there was before (a sanitizer's report), or the default action.
+void OnCrash(int signal) {
+    RestoreTerminalNow();
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
+        if (kCrashSignals[i] != signal) continue;
+        struct sigaction previous = g_crashPrevious[i];
+        if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler == SIG_IGN) previous.sa_handler = SIG_DFL;
+        sigaction(signal, &previous, nullptr);
+    }
+    raise(signal);
+}
+
+bool Ignored(int signal) {
+    struct sigaction current {};
+    sigaction(signal, nullptr, &current);
+    return !(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN;
+}
 
 // Before the display driver starts, so that a terminal library finds the
 // signals taken and leaves them to us. A signal the user had ignored (nohup)
 // stays ignored.
 void InstallTerminationHandlers() {
+    struct sigaction alarmAction {};
+    alarmAction.sa_handler = OnAlarm;
+    sigemptyset(&alarmAction.sa_mask);
+    sigaction(SIGALRM, &alarmAction, nullptr);
+    for (int s : {SIGINT, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2}) {
+        if (Ignored(s)) continue;
+        struct sigaction action {};
+        action.sa_handler = OnEndingSignal;
+        sigfillset(&action.sa_mask);
+        sigaction(s, &action, nullptr);
+    }
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
+        struct sigaction action {};
+        action.sa_handler = OnCrash;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_NODEFER | SA_ONSTACK;
+        sigaction(kCrashSignals[i], &action, &g_crashPrevious[i]);
+    }
     if (pipe2(g_endPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         g_endPipe[0] = g_endPipe[1] = -1;
         return;
     }
-    struct sigaction alarmAction {};
-    alarmAction.sa_handler = OnLastResort;
-    sigemptyset(&alarmAction.sa_mask);
-    sigaction(SIGALRM, &alarmAction, nullptr);
     for (int s : {SIGTERM, SIGHUP}) {
-        struct sigaction current {};
-        sigaction(s, nullptr, &current);
-        if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN) continue;
+        if (Ignored(s)) continue;
         struct sigaction action {};
         action.sa_handler = OnTerminate;
         sigemptyset(&action.sa_mask);
@@ -229,6 +322,18 @@ int TerminationSignal() { return vlp::g_endSignal.load(); }
 
 namespace vlp {
 int TerminationFd() { return g_endPipe[0]; }
+
+void ArmTerminalRestore(int fd, const struct termios* modes, std::string_view sequence) {
+    g_restoreLength = 0;
+    g_restoreFd = fd;
+    if (modes) g_restoreModes = *modes;
+    g_restoreHasModes = modes != nullptr;
+    const std::size_t n = std::min(sequence.size(), sizeof g_restoreText);
+    sequence.copy(g_restoreText, n);
+    g_restoreLength = n;
+}
+
+void DisarmTerminalRestore() { g_restoreLength = 0; }
 }  // namespace vlp
 
 void Halt(int code) {
@@ -282,7 +387,8 @@ int PlatformRun(int argc, char** argv, const char* programName, WinMainProc winM
     std::unique_ptr<Driver> driver =
         driverOptions.name == "tty" ? MakeTtyDriver(driverOptions) : MakeHeadlessDriver(driverOptions);
     if (!driver) {
-        std::cerr << name << ": the " << driverOptions.name << " display driver could not start\n";
+        // The headless driver says itself what it could not read.
+        if (driverOptions.name == "tty") std::cerr << name << ": the tty display driver could not start\n";
         Halt(1);
     }
     InitDesktop(std::move(driver));

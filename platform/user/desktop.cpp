@@ -425,8 +425,9 @@ bool Desktop::getMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remo
             // long output. A poll never waits for input: a program that wants a
             // key blocks in GetMessage, so polling in a long command can never
             // consume keys or the end of a key script.
-            const auto now = std::chrono::steady_clock::now();
-            if (dirty_ && now - lastPresent_ >= std::chrono::milliseconds(driver_->frameIntervalMs()))
+            // A driver that shows nothing is presented to only when it waits.
+            if (dirty_ && driver_->showsScreen() && std::chrono::steady_clock::now() - lastPresent_ >=
+                              std::chrono::milliseconds(driver_->frameIntervalMs()))
                 present(false);
             return false;
         }

@@ -1,5 +1,4 @@
-// Menus, accelerators and the other resources of a module (strings, icons,
-// cursors).
+// Menus and accelerators, loaded from a module's resources.
 #include "user/menu.h"
 
 #include <unordered_map>
@@ -20,25 +19,6 @@ struct Accel : UserObject {
     Accel() : UserObject(ObjectKind::Accel) {}
     std::vector<vlres::AccelEntry> entries;
 };
-
-struct Icon : UserObject {
-    Icon() : UserObject(ObjectKind::Icon) {}
-    std::string name;
-};
-
-struct CursorObject : UserObject {
-    CursorObject() : UserObject(ObjectKind::Cursor) {}
-};
-
-// A resource name: text compared without case, or "#id" for an integer name.
-bool NameMatches(const char* stored, LPCSTR wanted) {
-    if (!stored || !wanted) return false;
-    if (IS_INTRESOURCE(wanted)) {
-        const std::string id = "#" + std::to_string(std::uintptr_t(wanted));
-        return EqualNoCase(stored, id);
-    }
-    return EqualNoCase(stored, wanted);
-}
 
 void BuildMenu(std::span<const vlres::MenuEntry> entries, std::size_t& i, int depth, Menu& into) {
     while (i < entries.size() && entries[i].depth >= depth) {
@@ -170,7 +150,7 @@ HMENU LoadMenu(HINSTANCE instance, LPCSTR name) {
     const vlres::ModuleResources* res = ModuleResourcesOf(instance);
     if (!res) return 0;
     for (const vlres::MenuTemplate& t : res->menus) {
-        if (!NameMatches(t.name, name)) continue;
+        if (!ResourceNameMatches(t.name, name)) continue;
         auto bar = std::make_unique<Menu>();
         Menu* raw = bar.get();
         const HMENU h = D().handles().add(std::move(bar));
@@ -326,7 +306,7 @@ HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name) {
     const vlres::ModuleResources* res = ModuleResourcesOf(instance);
     if (!res) return 0;
     for (const vlres::AccelTable& t : res->accelerators) {
-        if (!NameMatches(t.name, name)) continue;
+        if (!ResourceNameMatches(t.name, name)) continue;
         const auto key = std::make_pair(instance, std::string(t.name));
         if (auto it = loaded.find(key); it != loaded.end() && D().handles().get<Accel>(it->second, ObjectKind::Accel))
             return it->second;
@@ -395,51 +375,3 @@ bool MenuCommandDisabled(HMENU menu, UINT command, int depth) {
 }
 
 }  // namespace vlp
-
-// ---------------------------------------------------------------- resources
-
-std::int16_t LoadString(HINSTANCE instance, UINT id, LPSTR buffer, std::int16_t size) {
-    if (!buffer || size <= 0) return 0;
-    buffer[0] = 0;
-    const vlres::ModuleResources* res = ModuleResourcesOf(instance);
-    if (!res) return 0;
-    for (const vlres::StringEntry& s : res->strings) {
-        if (s.id != id || !s.text) continue;
-        const std::size_t n = std::min<std::size_t>(std::strlen(s.text), std::size_t(size - 1));
-        std::memcpy(buffer, s.text, n);
-        buffer[n] = 0;
-        return std::int16_t(n);
-    }
-    return 0;
-}
-
-HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
-    static std::map<std::pair<HINSTANCE, std::string>, HICON> loaded;
-    std::string key;
-    if (instance == 0) {
-        if (!IS_INTRESOURCE(name)) return 0;
-        key = "#" + std::to_string(std::uintptr_t(name));
-    } else {
-        const vlres::ModuleResources* res = ModuleResourcesOf(instance);
-        if (!res) return 0;
-        for (const vlres::IconResource& i : res->icons)
-            if (NameMatches(i.name, name)) key = i.name;
-        if (key.empty()) return 0;
-    }
-    if (auto it = loaded.find({instance, key});
-        it != loaded.end() && D().handles().get<Icon>(it->second, ObjectKind::Icon))
-        return it->second;
-    auto icon = std::make_unique<Icon>();
-    icon->name = key;
-    const HICON h = D().handles().add(std::move(icon));
-    loaded[{instance, key}] = h;
-    return h;
-}
-
-HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
-    static HCURSOR arrow = 0;
-    if (instance != 0 || !IS_INTRESOURCE(name)) return 0;
-    if (!arrow || !D().handles().get<CursorObject>(arrow, ObjectKind::Cursor))
-        arrow = D().handles().add(std::make_unique<CursorObject>());
-    return arrow;
-}

@@ -25,6 +25,8 @@ Menu* MenuOf(HMENU h);
 // By position in `h`, or by command anywhere below it (popups searched depth first).
 bool FindMenuItem(HMENU h, UINT item, UINT flags, Menu*& owner, std::size_t& index, int depth = 0);
 bool MenuCommandPresent(HMENU menu, UINT command);
+// A resource name: text compared without case, or "#id" for an integer name.
+bool ResourceNameMatches(const char* stored, LPCSTR wanted);
 // The item is grayed, or lies in a grayed popup.
 bool MenuCommandDisabled(HMENU menu, UINT command, int depth = 0);
 

@@ -23,13 +23,16 @@ void EsetCommand(CommandArgs& args);
 void ColorCommand(CommandArgs& args);
 void TitleCommand(CommandArgs& args);
 void MenuCommand(CommandArgs& args);
+// help and about
 void HelpCommand(CommandArgs& args);
 void AboutCommand(CommandArgs& args);
+// window routines
 void BeepCommand(CommandArgs& args);
+void ArrangeCommand(CommandArgs& args);
+// clearing and ending
 void ClsCommand(CommandArgs& args);
 void ExitCommand(CommandArgs& args);
 void WinexitCommand(CommandArgs& args);
-void ArrangeCommand(CommandArgs& args);
 // launch
 void AssocCommand(CommandArgs& args);
 void CdxCommand(CommandArgs& args);

@@ -16,14 +16,14 @@
 
 namespace {
 
-void PrintOnOff(UINT label, bool on) {
+void PrintOnOff(Msg label, bool on) {
     SetMessage(label);
-    AppendMessage(on ? 64 : 65);
+    AppendMessage(on ? Msg::On : Msg::Off);
     PrintMessageLine();
 }
 
 // break and verify: no argument shows, ON and OFF set, anything else is a usage error.
-void OnOffSetting(CommandArgs& args, UINT label, bool current, void (*set)(bool)) {
+void OnOffSetting(CommandArgs& args, Msg label, bool current, void (*set)(bool)) {
     if (args.Arg(1) == nullptr) {
         PrintOnOff(label, current);
         return;
@@ -34,7 +34,7 @@ void OnOffSetting(CommandArgs& args, UINT label, bool current, void (*set)(bool)
     else if (std::strcmp(args.args[1], "OFF") == 0)
         set(false);
     else
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
 }
 
 struct NamedColor {
@@ -67,15 +67,15 @@ void RestoreDefaultMenu() {
 }  // namespace
 
 void BreakCommand(CommandArgs& args) {
-    OnOffSetting(args, 63, Ctx().settings.breakChecking, [](bool on) { Ctx().settings.breakChecking = on; });
+    OnOffSetting(args, Msg::BreakIs, Ctx().settings.breakChecking, [](bool on) { Ctx().settings.breakChecking = on; });
 }
 
-void VerifyCommand(CommandArgs& args) { OnOffSetting(args, 74, dos::GetVerify(), dos::SetVerify); }
+void VerifyCommand(CommandArgs& args) { OnOffSetting(args, Msg::VerifyIs, dos::GetVerify(), dos::SetVerify); }
 
 void EchoCommand(CommandArgs& args) {
     Context& ctx = Ctx();
     if (args.Arg(1) == nullptr) {
-        PrintOnOff(66, ctx.settings.echo);
+        PrintOnOff(Msg::EchoIs, ctx.settings.echo);
         return;
     }
     UpperInPlace(args.args[1]);
@@ -92,7 +92,7 @@ void EchoCommand(CommandArgs& args) {
 void PromptCommand(CommandArgs& args) {
     const char* text = args.Arg(1);
     if (text == nullptr) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     Settings& settings = Ctx().settings;
@@ -123,16 +123,16 @@ void EsetCommand(CommandArgs& args) {
     ConsoleWindow& console = *ctx.console;
     if (args.count < 3) {
         const struct {
-            UINT label;
+            Msg label;
             long value;
-        } numbers[] = {{67, settings.histMinLen}, {68, settings.histLines}, {69, ctx.screen->Lines()}};
+        } numbers[] = {{Msg::HistMinLen, settings.histMinLen}, {Msg::HistLines, settings.histLines}, {Msg::ScrBufLines, ctx.screen->Lines()}};
         for (const auto& n : numbers) {
             SetMessage(n.label);
             AppendMessageText(OUTNUMSTR(n.value));
             PrintMessageLine();
         }
-        PrintOnOff(70, settings.beep);
-        PrintOnOff(71, console.Window() != 0 && GetMenu(console.Window()) != 0);
+        PrintOnOff(Msg::BeepSetting, settings.beep);
+        PrintOnOff(Msg::MenuSetting, console.Window() != 0 && GetMenu(console.Window()) != 0);
         return;
     }
     const char* name = args.Arg(1);
@@ -143,7 +143,7 @@ void EsetCommand(CommandArgs& args) {
     LowerInPlace(value);
     const bool on = std::strcmp(value, "on") == 0;
     const bool isOnOff = on || std::strcmp(value, "off") == 0;
-    auto refuse = [&] { SetStatus(1, args.Arg(2), args); };
+    auto refuse = [&] { SetStatus(Err::InvalidParameter, args.Arg(2), args); };
     if (EqualsNoCase(name, "histminlen")) {
         if (number < 1 || number > 255) return refuse();
         settings.histMinLen = std::uint8_t(number);
@@ -166,7 +166,7 @@ void EsetCommand(CommandArgs& args) {
 
 void ColorCommand(CommandArgs& args) {
     if (args.Arg(1) == nullptr) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     ScreenBuffer& screen = *Ctx().screen;
@@ -190,7 +190,7 @@ void TitleCommand(CommandArgs& args) {
             }
         }
     }
-    SetStatus(27, "", args);
+    SetStatus(Err::Usage, "", args);
 }
 
 void MenuCommand(CommandArgs& args) {
@@ -210,11 +210,11 @@ void MenuCommand(CommandArgs& args) {
         std::string lower = file;
         LowerInPlace(lower.data());
         if (RUNMENU(console.UserMenu(), console.Window(), console.Menu(), file.c_str()) != 0) {
-            SetStatus(28, lower.c_str(), args);
+            SetStatus(Err::MenuFileError, lower.c_str(), args);
             RestoreDefaultMenu();
             return;
         }
-        SetMessage(145);
+        SetMessage(Msg::MenuLoaded);
         AppendMessageText(lower.c_str());
         AppendMessageText("'");
         PrintMessageLine();
@@ -222,39 +222,9 @@ void MenuCommand(CommandArgs& args) {
     }
     if (reset) {
         RestoreDefaultMenu();
-        SetMessage(81);
+        SetMessage(Msg::MenuSetToDefault);
         PrintMessageLine();
         return;
     }
-    SetStatus(10, arg ? arg : "torvel.mnu", args);
+    SetStatus(Err::FileNotFound, arg ? arg : "torvel.mnu", args);
 }
-
-void HelpCommand(CommandArgs& args) {
-    ConsoleWindow& console = *Ctx().console;
-    if (args.Arg(1) != nullptr)
-        console.ShowHelp(HELP_KEY, args.Arg(1));
-    else
-        console.ShowHelp(HELP_INDEX, nullptr);
-}
-
-void AboutCommand(CommandArgs&) { DOABOUTBOX(Ctx().console->Window()); }
-void BeepCommand(CommandArgs&) { BEEP(); }
-void ArrangeCommand(CommandArgs&) { ARRANGE(); }
-void ClsCommand(CommandArgs&) { Ctx().screen->ClearScreen(); }
-void ExitCommand(CommandArgs& args) { args.status = kStatusExit; }
-
-void WinexitCommand(CommandArgs& args) {
-    SetMessage(114);
-    PrintMessageText();
-    const char key = Ctx().console->TakeKey();
-    if (key == 'y' || key == 'Y') {
-        if (!ExitWindows(0, 0)) {
-            PrintMessageLine();
-            SetStatus(22, "", args);
-            return;
-        }
-    }
-    PrintMessageLine();
-}
-
-void NotBuiltCommand(CommandArgs& args) { SetStatus(5, args.Arg(0), args); }

@@ -23,13 +23,13 @@ void AppendRightAligned(const char* number, std::size_t width) {
 
 // date and time: show, or set from three numbers and show again.
 template <class Show, class Set>
-void ClockCommand(CommandArgs& args, UINT setText, const char* commandWord, Show show, Set set) {
+void ClockCommand(CommandArgs& args, Msg setText, const char* commandWord, Show show, Set set) {
     if (args.Arg(1) == nullptr) {
         show();
         return;
     }
     if (args.Arg(2) == nullptr || args.Arg(3) == nullptr) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     WORD a = 0, b = 0, c = 0;
@@ -69,13 +69,13 @@ std::string WithCommas(std::int64_t n) {
 }  // namespace
 
 void DateCommand(CommandArgs& args) {
-    ClockCommand(args, 95, "date", ShowDate, [](WORD month, WORD day, WORD year) {
+    ClockCommand(args, Msg::DateSetTo, "date", ShowDate, [](WORD month, WORD day, WORD year) {
         dos::SetDate(year, dos::Byte(month > 255 ? 0 : month), dos::Byte(day > 255 ? 0 : day));
     });
 }
 
 void TimeCommand(CommandArgs& args) {
-    ClockCommand(args, 96, "time", ShowTime, [](WORD hour, WORD minute, WORD second) {
+    ClockCommand(args, Msg::TimeSetTo, "time", ShowTime, [](WORD hour, WORD minute, WORD second) {
         dos::SetTime(dos::Byte(hour > 255 ? 255 : hour), dos::Byte(minute > 255 ? 255 : minute),
                      dos::Byte(second > 255 ? 255 : second), 0);
     });
@@ -83,32 +83,32 @@ void TimeCommand(CommandArgs& args) {
 
 void VerCommand(CommandArgs&) {
     const dos::Word dosVersion = dos::Version();
-    SetMessage(116);
+    SetMessage(Msg::DosVersion);
     AppendMessageText(OUTNUMSTR(LOBYTE(dosVersion)));
     AppendMessageText(".");
     AppendMessageText(OUTNUMSTR(HIBYTE(dosVersion)));
     PrintMessageLine();
     const WORD windows = LOWORD(GetVersion());
-    SetMessage(117);
+    SetMessage(Msg::WindowsVersion);
     AppendMessageText(OUTNUMSTR(LOBYTE(windows)));
     AppendMessageText(".");
     AppendMessageText(OUTNUMSTR(HIBYTE(windows)));
     PrintMessageLine();
-    SetMessage(118);
+    SetMessage(Msg::VelbrinVersion);
     AppendMessageText(kVersionText);
     PrintMessageLine();
 }
 
 void MemCommand(CommandArgs&) {
     const DWORD flags = GetWinFlags();
-    SetMessage(119);
-    AppendMessage((flags & WF_ENHANCED) ? 120 : (flags & WF_STANDARD) ? 121 : 122);
+    SetMessage(Msg::WindowsMode);
+    AppendMessage((flags & WF_ENHANCED) ? Msg::Enhanced386 : (flags & WF_STANDARD) ? Msg::StandardMode : Msg::RealMode);
     PrintMessageLine();
     if (GetSystemMetrics(SM_DEBUG) != 0) {
-        SetMessage(123);
+        SetMessage(Msg::DebugKernel);
         PrintMessageLine();
     }
-    SetMessage(124);
+    SetMessage(Msg::CpuType);
     const struct {
         DWORD flag;
         const char* text;
@@ -116,21 +116,21 @@ void MemCommand(CommandArgs&) {
     for (const auto& cpu : cpus)
         if (flags & cpu.flag) AppendMessageText(cpu.text);
     PrintMessageLine();
-    SetMessage(125);
-    if (!(flags & WF_80x87)) AppendMessage(127);
-    AppendMessage(126);
+    SetMessage(Msg::Coprocessor);
+    if (!(flags & WF_80x87)) AppendMessage(Msg::Not);
+    AppendMessage(Msg::Installed);
     PrintMessageLine();
-    SetMessage(128);
+    SetMessage(Msg::DisplayResolution);
     AppendMessageText(OUTNUMSTR(GetSystemMetrics(SM_CXSCREEN)));
     AppendMessageText("x");
     AppendMessageText(OUTNUMSTR(GetSystemMetrics(SM_CYSCREEN)));
     PrintMessageLine();
     PrintMessageLine();
-    SetMessage(129);
+    SetMessage(Msg::FreeMemory);
     PrintMessageLine();
-    SetMessage(130);
+    SetMessage(Msg::Ram);
     AppendRightAligned(WithCommas(GetFreeSpace(0)).c_str(), 11);
-    AppendMessage(131);
+    AppendMessage(Msg::Bytes);
     PrintMessageLine();
     // Large disks exceed the 11-character field; their figure then simply runs longer.
     const std::int64_t free = dos::DiskFreeBytes(0);
@@ -138,12 +138,12 @@ void MemCommand(CommandArgs&) {
     AppendMessageText(CurrentDirectory().substr(0, 2).c_str());
     AppendMessageText(" ");
     AppendRightAligned(WithCommas(free).c_str(), 11);
-    AppendMessage(131);
+    AppendMessage(Msg::Bytes);
     PrintMessageLine();
 }
 
 void PathCommand(CommandArgs&) {
-    SetMessage(132);
+    SetMessage(Msg::PathIs);
     const char* path = dos::GetEnv("PATH");
     AppendMessageText(path ? path : "");
     PrintMessageLine();

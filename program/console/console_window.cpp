@@ -98,6 +98,12 @@ char ConsoleWindow::TakeKey() {
     return key;
 }
 
+char ConsoleWindow::TakeAnswerKey() {
+    const char key = TakeKey();
+    if (key == 0) TakeKey();  // an extended key comes as 0 and its code
+    return key;
+}
+
 void ConsoleWindow::QueueKey(char c) {
     if (keyCount_ < kKeyQueueSize) keys_[keyCount_++] = c;
 }
@@ -134,7 +140,7 @@ void ConsoleWindow::CopyScreenBuffer() {
     ScreenBuffer& screen = *Ctx().screen;
     const long size = 82L * screen.Lines();
     if (size >= 65535) {
-        ReportError(21, "");
+        ReportError(Err::InvalidFileSize, "");
         return;
     }
     if (!screen.HasCells()) return;
@@ -213,14 +219,14 @@ void ConsoleWindow::TextCommand(WPARAM id) {
     screen.PlaceCursor(editor.InputStartColumn(), editor.InputStartLine());
     const int oldLength = int(std::strlen(ctx.pendingLine));
     for (int i = 0; i < oldLength; ++i) screen.WriteOneChar(' ');
-    if (id <= 200) {
+    if (id <= vllib::kCommandItemsLast) {
         char text[201] = {};
         GetMenuString(menu_, id, text, sizeof text, MF_BYCOMMAND);
         std::memset(ctx.pendingLine, 0, kLineSize);
         std::strncpy(ctx.pendingLine, text, kLineSize - 1);
     } else {
         std::memset(ctx.pendingLine, 0, kLineSize);
-        GETEXECSTR(userMenu_, WORD(id >= 8000 ? id - 8000 : id - 5000), ctx.pendingLine);
+        GETEXECSTR(userMenu_, WORD(id >= vllib::kTypeItems ? id - vllib::kTypeItems : id - vllib::kRunItems), ctx.pendingLine);
         ctx.pendingLine[kLineSize - 1] = 0;
     }
     screen.PlaceCursor(editor.InputStartColumn(), editor.InputStartLine());
@@ -229,24 +235,26 @@ void ConsoleWindow::TextCommand(WPARAM id) {
     screen.PlaceCursor(editor.InputStartColumn() + int(std::strlen(ctx.pendingLine)), editor.InputStartLine());
     PlaceCaret(insertMode_);
     menuText_ = true;
-    if (id >= 5000 && id <= 7000) PostMessage(window_, WM_KEYDOWN, VK_RETURN, 0);
+    if (id >= vllib::kRunItems && id <= vllib::kRunItemsLast) PostMessage(window_, WM_KEYDOWN, VK_RETURN, 0);
 }
 
 void ConsoleWindow::MenuCommand(WPARAM id) {
-    if ((id >= 100 && id <= 200) || (id >= 5000 && id <= 7000) || (id >= 8000 && id <= 10000)) {
+    using vllib::MenuId;
+    if ((id >= vllib::kFirstCommandId && id <= vllib::kCommandItemsLast) ||
+        (id >= vllib::kRunItems && id <= vllib::kRunItemsLast) || (id >= vllib::kTypeItems && id <= vllib::kTypeItemsLast)) {
         TextCommand(id);
         return;
     }
-    switch (id) {
-        case 1000: PROMPTENDWINDOWS(window_); break;
-        case 1001: CloseConsole(); break;
-        case 1002: DOBROWSE(window_); break;
-        case 1010: CopyScreenBuffer(); break;
-        case 2000: ShowHelp(HELP_INDEX, nullptr); break;
-        case 2001: ShowHelp(HELP_KEY, "Using Help"); break;
-        case 2002: ShowHelp(HELP_KEY, "Basics"); break;
-        case 2003: ShowHelp(HELP_KEY, "Keyboard"); break;
-        case 3000: DOABOUTBOX(window_); break;
+    switch (MenuId(id)) {
+        case MenuId::ExitWindows: PROMPTENDWINDOWS(window_); break;
+        case MenuId::Exit: CloseConsole(); break;
+        case MenuId::Browse: DOBROWSE(window_); break;
+        case MenuId::CopyScreenBuffer: CopyScreenBuffer(); break;
+        case MenuId::HelpContents: ShowHelp(HELP_INDEX, nullptr); break;
+        case MenuId::HelpUsingHelp: ShowHelp(HELP_KEY, "Using Help"); break;
+        case MenuId::HelpBasics: ShowHelp(HELP_KEY, "Basics"); break;
+        case MenuId::HelpKeyboard: ShowHelp(HELP_KEY, "Keyboard"); break;
+        case MenuId::About: DOABOUTBOX(window_); break;
         default: break;
     }
 }

@@ -19,6 +19,10 @@ public:
     [[noreturn]] void ExitConsole();
     bool PumpMessages();
     char TakeKey();
+    // One answer key for a question or a pause: the character, or 0 for an
+    // extended key, whose code is taken too so that it does not reach the
+    // next command line.
+    char TakeAnswerKey();
     void PlaceCaret(bool insertShape);
     void RemoveCaret();
     bool CaretShown() const { return caretShown_; }

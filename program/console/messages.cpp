@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "console/console_window.h"
 #include "console/output_device.h"
@@ -13,56 +14,81 @@ namespace {
 constexpr int kMessageLimit = kLineSize - 1;
 
 struct ErrorEntry {
-    UINT messageId;
+    Msg message;
     std::uint8_t status;
     bool takesArgument;
 };
 
 // By error code 1 to 30.
-constexpr ErrorEntry kErrors[31] = {
-    {0, 0, false},
-    {0, 31, true},    {1, 40, true},    {2, 20, false},   {3, 21, true},    {4, 22, true},
-    {5, 23, false},   {163, 15, false}, {6, 60, true},    {7, 90, true},    {8, 70, true},
-    {9, 50, true},    {10, 72, true},   {11, 71, true},   {12, 51, true},   {13, 79, true},
-    {14, 80, true},   {15, 81, true},   {16, 82, true},   {17, 83, true},   {18, 120, true},
-    {19, 110, false}, {20, 100, false}, {21, 41, true},   {22, 10, false},  {23, 200, true},
-    {24, 130, false}, {25, 30, false},  {144, 210, true}, {146, 220, true}, {78, 121, true},
+constexpr ErrorEntry kErrors[vllib::kErrorCodeCount + 1] = {
+    {Msg::InvalidParameter, 0, false},  // no code 0
+    {Msg::InvalidParameter, 31, true},
+    {Msg::InvalidDrive, 40, true},
+    {Msg::InsufficientMemory, 20, false},
+    {Msg::InvalidCommandName, 21, true},
+    {Msg::UnknownCommand, 22, true},
+    {Msg::LaunchFailed, 23, false},
+    {Msg::InterruptKey, 15, false},
+    {Msg::CannotChangeDirectory, 60, true},
+    {Msg::AccessDenied, 90, true},
+    {Msg::FileNotFound, 70, true},
+    {Msg::PathNotFound, 50, true},
+    {Msg::CopiedToItself, 72, true},
+    {Msg::FileExists, 71, true},
+    {Msg::InvalidPath, 51, true},
+    {Msg::CannotCreateDirectory, 79, true},
+    {Msg::CannotRemoveCurrent, 80, true},
+    {Msg::ErrorRemoving, 81, true},
+    {Msg::ErrorRenaming, 82, true},
+    {Msg::ErrorMoving, 83, true},
+    {Msg::InvalidTaskId, 120, true},
+    {Msg::InvalidFileSize, 110, false},
+    {Msg::CannotExitWindows, 100, false},
+    {Msg::InsufficientDiskSpace, 41, true},
+    {Msg::NoClosingQuote, 10, false},
+    {Msg::LabelNotFound, 200, true},
+    {Msg::PrinterFailed, 130, false},
+    {Msg::Usage, 30, false},
+    {Msg::MenuFileError, 210, true},
+    {Msg::InvalidSubstitution, 220, true},
+    {Msg::TaskNotFound, 121, true},
 };
-constexpr std::uint8_t kUsageCode = 27;
 
-// Usage texts by CommandIndex; 0 for a command without one.
-UINT UsageText(std::uint8_t index) {
-    switch (index) {
-        case 0: return 26;
-        case 1: return 27;
-        case 4: return 28;
-        case 7: case 27: return 29;
-        case 8: return 149;
-        case 9: return 30;
-        case 11: case 53: return 31;
-        case 12: return 32;
-        case 13: case 14: case 20: case 21: return 33;
-        case 15: return 34;
-        case 16: case 18: return 35;
-        case 19: return 36;
-        case 22: return 37;
-        case 23: case 24: return 38;
-        case 25: case 26: return 39;
-        case 29: return 77;
-        case 31: return 40;
-        case 32: case 43: case 44: return 41;
-        case 34: return 42;
-        case 33: case 35: case 36: case 37: case 38: case 39: case 40: case 41: case 42: case 47: return 43;
-        case 48: return 162;
-        case 51: return 44;
-        case 55: return 45;
-        case 57: return 46;
-        case 60: return 76;
-        case 61: return 47;
-        case 62: return 48;
-        case 66: return 150;
-        case 68: return 75;
-        default: return 0;
+// The usage text that follows a command's name; none for most commands.
+std::optional<Msg> UsageText(Cmd command) {
+    switch (command) {
+        case Cmd::Goto: return Msg::UsageLabel;
+        case Cmd::If: return Msg::UsageIf;
+        case Cmd::Date: return Msg::UsageDate;
+        case Cmd::Print: case Cmd::Type: return Msg::UsageFiles;
+        case Cmd::Set: return Msg::UsageSet;
+        case Cmd::Time: return Msg::UsageTime;
+        case Cmd::Verify: case Cmd::Break: return Msg::UsageOnOff;
+        case Cmd::Attrib: return Msg::UsageAttrib;
+        case Cmd::Cd: case Cmd::Chdir: case Cmd::Md: case Cmd::Mkdir: return Msg::UsageDirectory;
+        case Cmd::Copy: return Msg::UsageCopy;
+        case Cmd::Del: case Cmd::Erase: return Msg::UsageDel;
+        case Cmd::Except: return Msg::UsageExcept;
+        case Cmd::Move: return Msg::UsageMove;
+        case Cmd::Ren: case Cmd::Rename: return Msg::UsageRename;
+        case Cmd::Rd: case Cmd::Rmdir: return Msg::UsageDirectories;
+        case Cmd::Pwd: return Msg::UsageDrive;
+        case Cmd::Assoc: return Msg::UsageAssoc;
+        case Cmd::Cdx: case Cmd::Runmax: case Cmd::Runmin: return Msg::UsageCommand;
+        case Cmd::Clipload: return Msg::UsageFile;
+        case Cmd::Winmove: case Cmd::Winsize: case Cmd::Close: case Cmd::Activate: case Cmd::Maximize:
+        case Cmd::Send: case Cmd::Minimize: case Cmd::Wininfo: case Cmd::Restore: case Cmd::Winclass:
+            return Msg::UsageTaskId;
+        case Cmd::Input: return Msg::UsageInput;
+        case Cmd::Alias: return Msg::UsageAlias;
+        case Cmd::Color: return Msg::UsageColor;
+        case Cmd::Eset: return Msg::UsageEset;
+        case Cmd::History: return Msg::UsageHistory;
+        case Cmd::Prompt: return Msg::UsageString;
+        case Cmd::Unalias: return Msg::UsageAliasName;
+        case Cmd::Findfile: return Msg::UsagePath;
+        case Cmd::Title: return Msg::UsageTitle;
+        default: return std::nullopt;
     }
 }
 
@@ -87,9 +113,9 @@ void Print(bool lineEnd) {
 
 }  // namespace
 
-void LoadText(UINT id, char* buffer) {
+void LoadText(Msg id, char* buffer) {
     buffer[0] = 0;
-    LoadString(Ctx().library, id, buffer, 80);
+    LoadString(Ctx().library, UINT(id), buffer, 80);
 }
 
 void ClearMessage() { Ctx().messageLine[0] = 0; }
@@ -108,29 +134,31 @@ void AppendMessageText(const char* text) {
     line[used + n] = 0;
 }
 
-void SetMessage(UINT id) {
+void SetMessage(Msg id) {
     ClearMessage();
     AppendMessage(id);
 }
 
-void AppendMessage(UINT id) {
+void AppendMessage(Msg id) {
     char text[80];
     LoadText(id, text);
     AppendMessageText(text);
 }
 
-std::uint8_t ReportError(std::uint8_t code, const char* argument) {
+std::uint8_t ReportError(Err code, const char* argument) {
     Context& ctx = Ctx();
-    if (code == kUsageCode) {
-        SetMessage(25);
+    const auto n = std::uint8_t(code);
+    if (code == Err::Usage) {
+        const auto command = Cmd(ctx.commandIndex);
+        SetMessage(Msg::Usage);
         char name[10] = {};
-        GetMenuString(ctx.console->Menu(), UINT(ctx.commandIndex + 100), name, 9, MF_BYCOMMAND);
+        GetMenuString(ctx.console->Menu(), vllib::CommandId(command), name, 9, MF_BYCOMMAND);
         AppendMessageText(name);
-        if (const UINT usage = UsageText(ctx.commandIndex)) AppendMessage(usage);
-        if (ctx.commandIndex == 39) AppendMessage(47);  // Send takes a task id and a string
-    } else if (code >= 1 && code <= 30) {
-        const ErrorEntry& entry = kErrors[code];
-        SetMessage(entry.messageId);
+        if (const std::optional<Msg> usage = UsageText(command)) AppendMessage(*usage);
+        if (command == Cmd::Send) AppendMessage(Msg::UsageString);  // a task id and a string
+    } else if (n >= 1 && n <= vllib::kErrorCodeCount) {
+        const ErrorEntry& entry = kErrors[n];
+        SetMessage(entry.message);
         if (entry.takesArgument) {
             AppendMessageText(argument ? argument : "");
             AppendMessageText("'");
@@ -139,10 +167,15 @@ std::uint8_t ReportError(std::uint8_t code, const char* argument) {
         return 0;
     }
     PrintMessageLine();
-    return code == kUsageCode ? 30 : kErrors[code].status;
+    return StatusOf(code);
 }
 
-void SetStatus(std::uint8_t code, const char* argument, CommandArgs& args) { args.status = ReportError(code, argument); }
+std::uint8_t StatusOf(Err code) {
+    const auto n = std::uint8_t(code);
+    return n >= 1 && n <= vllib::kErrorCodeCount ? kErrors[n].status : 0;
+}
+
+void SetStatus(Err code, const char* argument, CommandArgs& args) { args.status = ReportError(code, argument); }
 
 void PrintMessageLine() { Print(true); }
 

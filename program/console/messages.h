@@ -6,21 +6,29 @@
 #include <cstdint>
 
 #include "vlplatform/windows.h"
+#include "vllib/ids.h"
+
+using vllib::Cmd;
+using vllib::Err;
+using vllib::Msg;
 
 struct CommandArgs;
 
 // MessageLine := string-table text `id` (at most 79 characters).
-void SetMessage(UINT id);
-void AppendMessage(UINT id);
+void SetMessage(Msg id);
+void AppendMessage(Msg id);
 // MessageLine := text, or text appended; MessageLine never exceeds 255 characters.
 void SetMessageText(const char* text);
 void AppendMessageText(const char* text);
 void ClearMessage();
 
 // A string-table text of at most 79 characters, into a buffer of 80 bytes.
-void LoadText(UINT id, char* buffer);
+void LoadText(Msg id, char* buffer);
 
-std::uint8_t ReportError(std::uint8_t code, const char* argument);
-void SetStatus(std::uint8_t code, const char* argument, CommandArgs& args);
+std::uint8_t ReportError(Err code, const char* argument);
+void SetStatus(Err code, const char* argument, CommandArgs& args);
+// The status that a report of `code` yields, for a command that reports in
+// words of its own but keeps the status of a code.
+std::uint8_t StatusOf(Err code);
 void PrintMessageLine();
 void PrintMessageText();

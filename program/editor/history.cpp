@@ -125,13 +125,13 @@ void HistoryCommand(CommandArgs& args) {
     if (EqualsNoCase(keyword, "load") && args.Arg(2) != nullptr) {
         const char* name = args.Arg(2);
         if (!FSTATE(name)) {
-            SetStatus(10, name, args);
+            SetStatus(Err::FileNotFound, name, args);
             return;
         }
         const OemName oem(name);
         dos::Handle handle;
         if (dos::Open(oem, dos::OpenMode::Read, handle) != dos::kOk) {
-            SetStatus(10, name, args);
+            SetStatus(Err::FileNotFound, name, args);
             return;
         }
         // Lines read before a read error stay in the history.
@@ -150,5 +150,5 @@ void HistoryCommand(CommandArgs& args) {
         CreateStringList(history);
         return;
     }
-    SetStatus(27, "", args);
+    SetStatus(Err::Usage, "", args);
 }

@@ -50,7 +50,8 @@ void HandleName(const char* name, CommandArgs& args) {
         dos::ClearDosError();
         if (error != dos::kOk) {
             // No attribute line: it would show what the file does not have.
-            SetStatus(error == dos::kFileNotFound || error == dos::kPathNotFound ? 10 : 9, name, args);
+            SetStatus(error == dos::kFileNotFound || error == dos::kPathNotFound ? Err::FileNotFound : Err::AccessDenied, name,
+                      args);
             return;
         }
     }
@@ -75,7 +76,7 @@ void AttribCommand(CommandArgs& args) {
         if (pattern == nullptr && !IsSwitch(arg)) pattern = arg;
     }
     if (pattern == nullptr) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     FileSetReader set(pattern);
@@ -83,7 +84,7 @@ void AttribCommand(CommandArgs& args) {
         std::string full = FullDosName(pattern);
         if (full.empty()) full = pattern;  // too long for DOS: shown as typed
         LowerInPlace(full.data());
-        SetStatus(set.EmptyStatus(10), full.c_str(), args);
+        SetStatus(set.EmptyStatus(Err::FileNotFound), full.c_str(), args);
         return;
     }
     char name[80] = {};

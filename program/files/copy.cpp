@@ -1,6 +1,5 @@
 // copy: files copied one by one, in binary or text mode, alone or appended
-// one after another to one destination; and the pieces that del, ren and
-// move share with it.
+// one after another to one destination.
 #include <cstring>
 #include <memory>
 
@@ -19,68 +18,6 @@
 #include "vlplatform/dos.h"
 #include "vlplatform/windows.h"
 #include "vllib/vllib.h"
-
-std::uint8_t lastFileOpStatus = 0;
-
-// ---- shared pieces ----
-
-namespace {
-
-// `longer` is `name` followed by a lone period: "c:\makefile." for c:\makefile.
-bool WithLonePeriod(const char* name, const char* longer) {
-    const std::size_t length = std::strlen(name);
-    return std::strncmp(name, longer, length) == 0 && std::strcmp(longer + length, ".") == 0;
-}
-
-}  // namespace
-
-bool SameFileName(const char* oldName, const char* newName) {
-    if (std::strcmp(oldName, newName) == 0 || WithLonePeriod(oldName, newName) || WithLonePeriod(newName, oldName))
-        return true;
-    return dos::SameFile(OemName(oldName).text, OemName(newName).text);
-}
-
-std::string ExpandedLower(const char* pattern) {
-    std::string full = FullDosName(pattern);
-    // A name too long for DOS is shown as typed: it has no full form.
-    if (full.empty()) full = pattern;
-    LowerInPlace(full.data());
-    return full;
-}
-
-void PrintProgress(unsigned verbId, const char* first, const char* second) {
-    SetMessage(verbId);
-    AppendMessageText(first);
-    if (second != nullptr) {
-        AppendMessage(60);
-        AppendMessageText(second);
-    }
-    PrintMessageLine();
-}
-
-void PrintCountLine(std::uint32_t count, unsigned id) {
-    SetMessage(53);
-    AppendMessageText(OUTNUMSTR(std::int32_t(count)));
-    AppendMessage(id);
-    PrintMessageLine();
-}
-
-bool AskYes() {
-    PrintMessageLine();
-    char key = Ctx().console->TakeKey();
-    // An extended key comes as 0 and its code: take both, it is no answer.
-    if (key == 0) {
-        Ctx().console->TakeKey();
-        return false;
-    }
-    return UpperAZ(key) == 'Y';
-}
-
-std::uint8_t RefusalCode(std::uint16_t dosError) {
-    return dosError == dos::kFileNotFound || dosError == dos::kPathNotFound ? 10 : 9;
-}
-
-// ---- copy one file ----
 
 namespace {
 
@@ -142,30 +79,30 @@ private:
 };
 
 // How one copy ended before its destination is closed.
-enum class Outcome { Done, Interrupted, Failed, DiskFull };
+enum class Outcome { Done, Interrupted, ReadFailed, WriteFailed, DiskFull };
 
-Outcome CopyBinary(CommandArgs& args, dos::Handle source, const char* sourceName, Destination& dest,
-                   const char* destName, char* buffer) {
+Outcome CopyBinary(CommandArgs& args, dos::Handle source, Destination& dest) {
+    // The data moves in large steps; the interrupt key is still polled once
+    // for every block of kBlock bytes moved, and once more at the end.
+    constexpr std::uint64_t kStep = 256 * std::uint64_t(kBlock);
     for (;;) {
         CheckInterrupt(args);
         if (args.status == kStatusInterrupted) return Outcome::Interrupted;
-        dos::Word got = 0;
-        if (dos::Read(source, buffer, kBlock, got) != dos::kOk) {
-            lastFileOpStatus = ReportError(9, sourceName);
-            return Outcome::Failed;
-        }
+        std::uint64_t got = 0, put = 0;
+        const dos::Word error = dos::CopyData(source, dest.Handle(), kStep, got, put);
+        if (error != dos::kOk) return put < got ? Outcome::WriteFailed : Outcome::ReadFailed;
         if (got == 0) return Outcome::Done;
-        dos::Word put = 0;
-        if (dos::Write(dest.Handle(), buffer, got, put) != dos::kOk) {
-            lastFileOpStatus = ReportError(14, destName);
-            return Outcome::Failed;
+        // A full disk ends the copy at the block that met it.
+        const std::uint64_t reached = put < got ? put / kBlock * kBlock + 1 : got;
+        for (std::uint64_t polled = kBlock; polled < reached; polled += kBlock) {
+            CheckInterrupt(args);
+            if (args.status == kStatusInterrupted) return Outcome::Interrupted;
         }
         if (put < got) return Outcome::DiskFull;
     }
 }
 
-Outcome CopyText(CommandArgs& args, dos::Handle source, const char* sourceName, Destination& dest,
-                 const char* destName, char* buffer) {
+Outcome CopyText(CommandArgs& args, dos::Handle source, Destination& dest, char* buffer) {
     DosTextReader text(source, kBlock, [&args] { return Interrupted(args); });
     for (;;) {
         CheckInterrupt(args);
@@ -175,29 +112,20 @@ Outcome CopyText(CommandArgs& args, dos::Handle source, const char* sourceName, 
         buffer[length++] = '\r';
         buffer[length++] = '\n';
         dos::Word put = 0;
-        if (dos::Write(dest.Handle(), buffer, dos::Word(length), put) != dos::kOk) {
-            lastFileOpStatus = ReportError(14, destName);
-            return Outcome::Failed;
-        }
+        if (dos::Write(dest.Handle(), buffer, dos::Word(length), put) != dos::kOk) return Outcome::WriteFailed;
         if (put < length) return Outcome::DiskFull;
     }
     if (text.Stopped()) return Outcome::Interrupted;
-    if (text.Failed()) {
-        lastFileOpStatus = ReportError(9, sourceName);
-        return Outcome::Failed;
-    }
-    return Outcome::Done;
+    return text.Failed() ? Outcome::ReadFailed : Outcome::Done;
 }
 
-// The copy proper, between the critical-error mode switches.
-void CopyFile(CommandArgs& args, const char* source, const char* dest, bool textMode, bool concatenate) {
+// The copy proper, between the critical-error mode switches: 0 or the
+// status of the failure it reported.
+std::uint8_t CopyFile(CommandArgs& args, const char* source, const char* dest, bool textMode, bool concatenate) {
     // Before the destination is opened: creating it would empty the source,
     // appending to it would read what is being written.
-    if (SameFileName(source, dest)) {
-        lastFileOpStatus = ReportError(12, source);
-        return;
-    }
-    if (EqualsNoCase(args.Arg(0), "copy")) PrintProgress(62, source, dest);
+    if (SameFileName(source, dest)) return ReportError(Err::CopiedToItself, source);
+    if (EqualsNoCase(args.Arg(0), "copy")) PrintProgress(Msg::Copying, source, dest);
 
     // The source is opened for reading only, so a read-only one keeps its
     // attributes whatever happens to the copy.
@@ -205,20 +133,17 @@ void CopyFile(CommandArgs& args, const char* source, const char* dest, bool text
     dos::Handle input = dos::kNoHandle;
     if (const dos::Word error = dos::Open(sourceOem.text, dos::OpenMode::Read, input)) {
         dos::ClearDosError();
-        lastFileOpStatus = ReportError(RefusalCode(error), source);
-        return;
+        return ReportError(RefusalCode(error), source);
     }
     Destination output(dest);
     if (!output.Open(concatenate)) {
         dos::Close(input);
         dos::ClearDosError();
-        lastFileOpStatus = ReportError(9, dest);
-        return;
+        return ReportError(Err::AccessDenied, dest);
     }
 
     auto buffer = std::make_unique<char[]>(kBlock + 2);
-    Outcome outcome = textMode ? CopyText(args, input, source, output, dest, buffer.get())
-                               : CopyBinary(args, input, source, output, dest, buffer.get());
+    Outcome outcome = textMode ? CopyText(args, input, output, buffer.get()) : CopyBinary(args, input, output);
     if (outcome == Outcome::Done) {
         dos::Word time = 0, date = 0;
         if (dos::GetFileTime(input, time, date) == dos::kOk) dos::SetFileTime(output.Handle(), time, date);
@@ -226,17 +151,22 @@ void CopyFile(CommandArgs& args, const char* source, const char* dest, bool text
     dos::Close(input);
     if (outcome == Outcome::Done) {
         const dos::Word error = output.Close();
-        if (error == dos::kDiskFull) {
+        if (error == dos::kDiskFull)
             outcome = Outcome::DiskFull;
-        } else if (error != dos::kOk) {
-            lastFileOpStatus = ReportError(14, dest);
-            outcome = Outcome::Failed;
-        }
+        else if (error != dos::kOk)
+            outcome = Outcome::WriteFailed;
     }
-    if (outcome == Outcome::Interrupted) lastFileOpStatus = kStatusInterrupted;
-    if (outcome == Outcome::DiskFull) lastFileOpStatus = ReportError(23, dest);
+    std::uint8_t status = 0;
+    switch (outcome) {
+        case Outcome::Done: break;
+        case Outcome::Interrupted: status = kStatusInterrupted; break;
+        case Outcome::ReadFailed: status = ReportError(Err::AccessDenied, source); break;
+        case Outcome::WriteFailed: status = ReportError(Err::InvalidPath, dest); break;
+        case Outcome::DiskFull: status = ReportError(Err::InsufficientDiskSpace, dest); break;
+    }
     if (outcome != Outcome::Done) output.Undo();
     dos::ClearDosError();
+    return status;
 }
 
 // The argument, or every file in it when it names a directory.
@@ -267,17 +197,13 @@ void SplitPlusSigns(CommandArgs& args) {
 }  // namespace
 
 std::uint8_t CopyOneFile(CommandArgs& args, const char* source, const char* dest, bool textMode, bool concatenate) {
-    lastFileOpStatus = 0;
-    {
-        const CriticalErrorsOff criticalErrorsOff;
-        CopyFile(args, source, dest, textMode, concatenate);
-    }
-    return lastFileOpStatus;
+    const CriticalErrorsOff criticalErrorsOff;
+    return CopyFile(args, source, dest, textMode, concatenate);
 }
 
 void CopyCommand(CommandArgs& args) {
     if (args.count < 2) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     SplitPlusSigns(args);
@@ -315,7 +241,7 @@ void CopyCommand(CommandArgs& args) {
         const std::string pattern = SourcePattern(arg);
         FileSetReader set(pattern.c_str());
         if (set.Count() == 0) {
-            SetStatus(set.EmptyStatus(10), ExpandedLower(arg).c_str(), args);
+            SetStatus(set.EmptyStatus(Err::FileNotFound), ExpandedLower(arg).c_str(), args);
             continue;
         }
         while (args.status == 0) {
@@ -328,7 +254,7 @@ void CopyCommand(CommandArgs& args) {
             std::strncpy(dest, MATCHWILDARG(name, destArg), 79);
             // A destination that does not fit would be cut into another file's name.
             if (!FitsDos(dest)) {
-                SetStatus(14, ExpandedLower(destArg).c_str(), args);
+                SetStatus(Err::InvalidPath, ExpandedLower(destArg).c_str(), args);
                 break;
             }
             args.status = CopyOneFile(args, name, dest, textMode, concatenate);
@@ -338,7 +264,7 @@ void CopyCommand(CommandArgs& args) {
     }
 
     if (args.status == kStatusUsage)
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
     else
-        PrintCountLine(count, 56);
+        PrintCountLine(count, Msg::FilesCopied);
 }

@@ -60,16 +60,16 @@ bool MeansAllFiles(const std::string& pattern) {
 bool DeletePatternFiles(const std::string& pattern, bool prompt, CommandArgs& args) {
     // Before the question: a cut name could read as all files of another directory.
     if (!FitsDos(pattern.c_str())) {
-        SetStatus(11, ExpandedLower(pattern.c_str()).c_str(), args);
+        SetStatus(Err::PathNotFound, ExpandedLower(pattern.c_str()).c_str(), args);
         return true;
     }
     if (MeansAllFiles(pattern)) {
-        SetMessage(51);
+        SetMessage(Msg::DeleteAllQuestion);
         if (!AskYes()) return false;
     }
     FileSetReader set(pattern.c_str());
     if (set.Count() == 0) {
-        SetStatus(set.EmptyStatus(10), ExpandedLower(pattern.c_str()).c_str(), args);
+        SetStatus(set.EmptyStatus(Err::FileNotFound), ExpandedLower(pattern.c_str()).c_str(), args);
         return true;
     }
     std::uint32_t count = 0;
@@ -78,25 +78,25 @@ bool DeletePatternFiles(const std::string& pattern, bool prompt, CommandArgs& ar
         const std::uint8_t attr = AttributesOf(name);
         if (attr & dos::kDirectory) continue;
         if (attr & (dos::kHidden | dos::kSystem)) {
-            SetStatus(9, name, args);
+            SetStatus(Err::AccessDenied, name, args);
             break;
         }
         if (prompt) {
             SetMessageText(name);
-            AppendMessage(52);
+            AppendMessage(Msg::DeleteQuestion);
             if (!AskYes()) continue;
         }
         args.status = DeleteOneFile(name);
         if (args.status == 0) ++count;
     }
-    PrintCountLine(count, 54);
+    PrintCountLine(count, Msg::FilesDeleted);
     return true;
 }
 
 }  // namespace
 
 std::uint8_t DeleteOneFile(const char* name) {
-    PrintProgress(133, name, nullptr);
+    PrintProgress(Msg::Deleting, name, nullptr);
     const dos::Word error = dos::Delete(OemName(name).text);
     dos::ClearDosError();
     // A read-only file, one of another user, or one that went away since the
@@ -115,12 +115,12 @@ void DelCommand(CommandArgs& args) {
         } else if (std::strcmp(arg + 1, "p") == 0) {
             ++switches;
         } else {
-            SetStatus(1, arg, args);
+            SetStatus(Err::InvalidParameter, arg, args);
         }
     }
     if (!anyFile) {
         // A required argument is missing (a lone switch counts as none).
-        if (args.status == 0) SetStatus(27, "", args);
+        if (args.status == 0) SetStatus(Err::Usage, "", args);
         return;
     }
     const bool prompt = switches % 2 == 1;

@@ -29,12 +29,12 @@ void DirCommand(CommandArgs& args) {
         if (!dirlist::IsSwitch(arg))
             pattern = arg;  // the last one wins
         else if (!dirlist::ApplySwitch(arg, options))
-            SetStatus(1, arg, args);
+            SetStatus(Err::InvalidParameter, arg, args);
     }
     if (args.status != 0) return;
     // The label query would answer "*" and the listing would search nothing.
     if (NamesMissingDrive(pattern)) {
-        SetStatus(2, pattern.substr(0, 2).c_str(), args);
+        SetStatus(Err::InvalidDrive, pattern.substr(0, 2).c_str(), args);
         return;
     }
     dirlist::RunListing(pattern, options, args);

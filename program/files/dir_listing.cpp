@@ -104,7 +104,7 @@ bool PrintLine(const std::string& text) {
     return Printed(true);
 }
 
-bool Reported(std::uint8_t code, const std::string& argument) {
+bool Reported(Err code, const std::string& argument) {
     OutputDevice& out = *Ctx().output;
     const OutputDevice::Binding before = out.Bound();
     ReportError(code, argument.c_str());
@@ -157,11 +157,22 @@ std::vector<std::string> Subdirectories(const std::string& dir) {
     return std::move(sink.names);
 }
 
+// WIN.INI [Velbrin] LongNames=yes: the one-column long layout shows the
+// host's own name at the right of an entry whose DOS name is not that name.
+// Off by default, so that the listing stays as scripts read it.
+bool HostNamesWanted() {
+    char value[16] = {};
+    GetProfileString("Velbrin", "LongNames", "", value, sizeof value);
+    const std::string v = Lowered(value);
+    return v == "yes" || v == "on" || v == "true" || v == "1";
+}
+
 class Lister {
 public:
     Lister(const Options& options, CommandArgs& args) : options_(options), args_(args) {
-        LoadText(139, dirTag_);
-        LoadText(138, dirTagShort_);
+        LoadText(Msg::DirTag, dirTag_);
+        LoadText(Msg::DirTagShort, dirTagShort_);
+        hostNames_ = !Is(kWide | kBare | kFourColumns | kTwoColumns | kSearch | kTotalsOnly) && HostNamesWanted();
     }
 
     int Tree(const std::string& pattern);
@@ -185,21 +196,22 @@ private:
     char dirTag_[80];
     char dirTagShort_[80];
     std::vector<Identity> ancestors_;
+    bool hostNames_ = false;
 };
 
 int Lister::VolumeLine(const std::string& pattern) {
     const std::string drive =
         pattern.find(':') != std::string::npos ? pattern.substr(0, 2) : CurrentDirectory().substr(0, 2);
     std::string label = GETDOSVOLUME(drive.c_str());  // copied: the library's buffer is reused
-    SetMessage(135);
+    SetMessage(Msg::DirVolumeInDrive);
     AppendMessageText(std::string(1, UpperAZ(drive[0])).c_str());
-    AppendMessage(73);
+    AppendMessage(Msg::Is);
     if (label.empty())
-        AppendMessage(134);
+        AppendMessage(Msg::Unlabeled);
     else
         AppendMessageText(label.c_str());
     if (const char* serial = GETSERIALNUM(DriveNumber(drive[0]))) {
-        AppendMessage(136);
+        AppendMessage(Msg::SerialNumberIs);
         AppendMessageText(serial);
     }
     return Printed(true) ? kListed : kPrintFailed;
@@ -219,9 +231,20 @@ void Lister::Read(const std::string& path, std::vector<Entry>& entries, bool& de
         e.time = (std::uint32_t(data.date) << 16) | data.time;
         e.size = data.size;
         OemToAnsi(data.name, e.name);
+        if (hostNames_) {
+            char host[256] = {};
+            // A host name that is the DOS name but for case says nothing new.
+            char dosName[13] = {};
+            std::memcpy(dosName, e.name, sizeof dosName);
+            if (dos::FindHostName(data, host, sizeof host)) {
+                std::string lowerHost = host;
+                AnsiLower(lowerHost.data());
+                if (lowerHost != AnsiLower(dosName)) e.host = host;
+            }
+        }
         if (subdirs && (e.attr & kDirectory) && !IsDots(e.name)) subdirs->push_back(SubdirectoryName(prefix, e.name));
         // A search lists matches only; "." and ".." would make every directory one.
-        if (Passes(options_.filter, e.attr) && !(search && IsDots(e.name))) entries.push_back(e);
+        if (Passes(options_.filter, e.attr) && !(search && IsDots(e.name))) entries.push_back(std::move(e));
         error = dos::FindNext(data);
     }
     dos::FindClose(data);
@@ -259,6 +282,10 @@ std::string Lister::LongForm(const Entry& e, const std::string& base, const std:
     line += RightAligned(OUTNUMSTR(time >> 11), 2);
     line += ':';
     line += NUMSTR(std::int16_t((time >> 5) & 0x3F));
+    if (!e.host.empty()) {
+        line += "  ";
+        line += e.host;
+    }
     return line;
 }
 
@@ -297,9 +324,9 @@ int Lister::PageEntries() const {
 }
 
 bool Lister::Pause() {
-    AppendMessage(49);
+    AppendMessage(Msg::PressAnyKey);
     if (!Printed(false)) return false;
-    Ctx().console->TakeKey();
+    Ctx().console->TakeAnswerKey();
     return Printed(true);
 }
 
@@ -353,18 +380,18 @@ int Lister::PrintEntries(const std::string& path, const std::vector<const Entry*
 int Lister::Totals(const std::string& path, std::uint64_t bytes, std::uint64_t count, std::uint64_t allocated) {
     std::string line = RightAligned(CommaNumber(bytes), 13);
     SetMessageText(line.c_str());
-    AppendMessage(141);
+    AppendMessage(Msg::BytesIn);
     AppendMessageText(PlainNumber(count).c_str());
-    AppendMessage(142);
-    AppendMessage(53);
+    AppendMessage(Msg::FileCount);
+    AppendMessage(Msg::CountIndent);
     AppendMessageText(CommaNumber(allocated).c_str());
-    AppendMessage(143);
+    AppendMessage(Msg::BytesAllocated);
     if (!Printed(true)) return kPrintFailed;
     // The true free space: the 16-bit counts of DOS would stop near 2 GB.
     const std::int64_t free = dos::DiskFreeBytes(DriveNumber(path[0]));
     line = RightAligned(CommaNumber(free > 0 ? std::uint64_t(free) : 0), 13);
     SetMessageText(line.c_str());
-    AppendMessage(140);
+    AppendMessage(Msg::BytesFree);
     return Printed(true) ? kListed : kPrintFailed;
 }
 
@@ -375,13 +402,13 @@ int Lister::One(const std::string& pattern, std::vector<std::string>* subdirs, b
     std::string full = FullDosName(pattern.empty() ? CurrentDirectory().c_str() : pattern.c_str());
     if (full.empty()) {
         // Too long for DOS: a cut name would list another directory.
-        if (!Reported(11, Lowered(pattern))) return kPrintFailed;
+        if (!Reported(Err::PathNotFound, Lowered(pattern))) return kPrintFailed;
         return kListed;
     }
     if (full.back() != '\\' && (AttributesOf(full.c_str()) & kDirectory)) full += '\\';
     if (!FitsDos(full.c_str())) {
         // A directory whose own names would not fit: the split would cut it.
-        if (!Reported(11, Lowered(full))) return kPrintFailed;
+        if (!Reported(Err::PathNotFound, Lowered(full))) return kPrintFailed;
         return kListed;
     }
     char dir[68] = {}, name[9] = {}, ext[5] = {};
@@ -396,9 +423,9 @@ int Lister::One(const std::string& pattern, std::vector<std::string>* subdirs, b
     if (entries.empty()) {
         // An unreadable directory is not an empty one: say so, in either listing.
         if (denied) {
-            if (!Reported(9, Lowered(path))) return kPrintFailed;
+            if (!Reported(Err::AccessDenied, Lowered(path))) return kPrintFailed;
         } else if (!Is(kSearch)) {
-            if (!Reported(10, Lowered(path))) return kPrintFailed;
+            if (!Reported(Err::FileNotFound, Lowered(path))) return kPrintFailed;
         }
         if (Is(kBare | kSearch)) return kListed;
         return Totals(path, 0, 0, 0);
@@ -411,7 +438,7 @@ int Lister::One(const std::string& pattern, std::vector<std::string>* subdirs, b
     if (Is(kSearch)) {
         if (!PrintLine(shown)) return kPrintFailed;
     } else if (!Is(kBare)) {
-        SetMessage(137);
+        SetMessage(Msg::DirectoryOf);
         AppendMessageText(shown.c_str());
         if (!Printed(true)) return kPrintFailed;
     }
@@ -455,7 +482,7 @@ int Lister::Tree(const std::string& pattern) {
         // Links and the kernel's pseudo file systems are listed, not entered.
         if (!dos::WalkEnters(OemName(sub).text)) continue;
         if (sub.size() > kMaxDirectoryName) {
-            if (!Reported(14, sub)) result = kPrintFailed;
+            if (!Reported(Err::InvalidPath, sub)) result = kPrintFailed;
             continue;
         }
         if (!Is(kBare | kSearch) && !PrintLine("")) {

@@ -24,6 +24,7 @@ struct Entry {
     std::uint32_t time;  // packed date in the high half, time in the low half
     std::uint64_t size;  // whole: 4 GiB and more are shown, sorted and added as they are
     char name[13];  // as DOS gives it, upper case, ANSI
+    std::string host;  // the host's own name where the long layout shows it, else empty
 };
 
 // Sorts `order` (pointers into the listing) by a sort value; an order without a

@@ -22,15 +22,15 @@ void RemoveOne(const char* name, CommandArgs& args) {
     const dos::Word error = dos::RemoveDir(OemName(name).text);
     dos::ClearDosError();
     if (error == dos::kOk) {
-        SetMessage(58);
+        SetMessage(Msg::Removing);
         AppendMessageText(name);
         PrintMessageLine();
     } else if (error == dos::kAccessDenied) {
-        SetStatus(9, name, args);
+        SetStatus(Err::AccessDenied, name, args);
     } else if (error == dos::kCurrentDirectory) {
-        SetStatus(16, name, args);
+        SetStatus(Err::CannotRemoveCurrent, name, args);
     } else {
-        SetStatus(17, name, args);
+        SetStatus(Err::ErrorRemoving, name, args);
     }
 }
 
@@ -45,13 +45,13 @@ int DriveOfArgument(const char* arg) {
 
 void RdCommand(CommandArgs& args) {
     if (args.count < 2) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     for (int i = 1; i < args.count; ++i) {
         FileSetReader set(args.Arg(i));
         if (set.Count() == 0) {
-            SetStatus(11, ExpandedLower(args.Arg(i)).c_str(), args);
+            SetStatus(Err::PathNotFound, ExpandedLower(args.Arg(i)).c_str(), args);
             continue;
         }
         char name[80] = {};
@@ -63,29 +63,29 @@ void RdCommand(CommandArgs& args) {
 
 void MdCommand(CommandArgs& args) {
     if (args.count < 2) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     const std::string full = ExpandedLower(args.Arg(1));
     // Too long for DOS: "Invalid Path", as for a directory DOS will not make.
     if (!FitsDos(args.Arg(1))) {
-        SetStatus(14, full.c_str(), args);
+        SetStatus(Err::InvalidPath, full.c_str(), args);
         return;
     }
     const dos::Word error = dos::MakeDir(OemName(full.c_str()).text);
     dos::ClearDosError();
     if (error == dos::kOk) return;
     if (error == dos::kPathNotFound)
-        SetStatus(14, full.c_str(), args);
+        SetStatus(Err::InvalidPath, full.c_str(), args);
     else if (error == dos::kAccessDenied)
-        SetStatus(9, full.c_str(), args);
+        SetStatus(Err::AccessDenied, full.c_str(), args);
     else
-        SetStatus(15, full.c_str(), args);
+        SetStatus(Err::CannotCreateDirectory, full.c_str(), args);
 }
 
 void CdCommand(CommandArgs& args) {
     if (args.count < 2) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     CriticalErrorsOff criticalErrorsOff;
@@ -109,7 +109,7 @@ void CdCommand(CommandArgs& args) {
     if (colon != nullptr && dos::CurrentDrive() != remembered) dos::SetCurrentDrive(remembered);
     if (error == dos::kOk) return;
     LowerInPlace(target.data());
-    SetStatus(error == dos::kPathNotFound ? 11 : 8, target.c_str(), args);
+    SetStatus(error == dos::kPathNotFound ? Err::PathNotFound : Err::CannotChangeDirectory, target.c_str(), args);
 }
 
 void PwdCommand(CommandArgs& args) {
@@ -117,12 +117,12 @@ void PwdCommand(CommandArgs& args) {
     int drive = 0;
     if (arg != nullptr) {
         if (arg[0] == 0 || arg[1] != ':') {
-            SetStatus(27, "", args);
+            SetStatus(Err::Usage, "", args);
             return;
         }
         drive = DriveOfArgument(arg);
         if (drive == 0) {
-            SetStatus(2, arg, args);
+            SetStatus(Err::InvalidDrive, arg, args);
             return;
         }
     }
@@ -130,7 +130,7 @@ void PwdCommand(CommandArgs& args) {
     const dos::Word error = dos::GetCurrentDir(dos::Byte(drive), dir);
     dos::ClearDosError();
     if (error != dos::kOk) {
-        SetStatus(2, arg ? arg : "", args);
+        SetStatus(Err::InvalidDrive, arg ? arg : "", args);
         return;
     }
     char full[84] = {};

@@ -56,10 +56,14 @@ std::string FullDosName(const char* name) {
 
 bool FitsDos(const char* name) { return name[0] != 0 && !FullDosName(name).empty(); }
 
-std::string SearchPath(const char* name) {
+std::string SearchPath(const char* name) { return SearchPath(name, nullptr, nullptr); }
+
+std::string SearchPath(const char* name, bool (*accept)(const std::string& found, void* context), void* context) {
     if (name[0] == 0) return {};
+    const auto taken = [&](const std::string& found) { return accept == nullptr || accept(found, context); };
     const std::string oem = ToOem(name);
-    if (oem.size() <= 79 && oem.find_first_of("*?") == std::string::npos && IsPlainFile(oem)) return name;
+    if (oem.size() <= 79 && oem.find_first_of("*?") == std::string::npos && IsPlainFile(oem) && taken(name))
+        return name;
     const char* path = dos::GetEnv("PATH");
     if (path == nullptr) return {};
     const std::string list = path;
@@ -72,9 +76,18 @@ std::string SearchPath(const char* name) {
         if (dir.empty()) continue;
         if (dir.back() != '\\' && dir.back() != ':') dir += '\\';
         const std::string candidate = dir + oem;
-        if (candidate.size() <= 79 && IsPlainFile(candidate)) return ToAnsi(candidate.c_str());
+        if (candidate.size() <= 79 && IsPlainFile(candidate)) {
+            std::string found = ToAnsi(candidate.c_str());
+            if (taken(found)) return found;
+        }
     }
     return {};
+}
+
+dos::Trust RunTrust(const std::string& name) {
+    const dos::Trust trust = dos::FileTrust(OemName(name));
+    dos::ClearDosError();
+    return trust;
 }
 
 std::string CurrentDirectory() {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "vlplatform/dos.h"
+
 // A name converted to OEM for DOS, not cut to DOS's 79 characters: DOS refuses
 // a longer one rather than act on a cut one. Beyond the 255 of a command line
 // it is cut, still too long for DOS.
@@ -29,5 +31,11 @@ bool FitsDos(const char* name);
 // directory of PATH; the first that is neither a directory nor a volume label wins.
 // Returns its name as found, or "" when there is none.
 std::string SearchPath(const char* name);
+// The same search, taking only a file that `accept` takes when it is found
+// (the name as found is handed to it); the search goes on after one it refuses.
+std::string SearchPath(const char* name, bool (*accept)(const std::string& found, void* context), void* context);
+// Whether a file may give commands without being asked for (autoexec.vlb at
+// start-up): dos::FileTrust of its name.
+dos::Trust RunTrust(const std::string& name);
 // The current directory of the current drive: "C:\WORK", as DOS gives it.
 std::string CurrentDirectory();

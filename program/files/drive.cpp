@@ -26,6 +26,6 @@ void ChangeDrive(CommandArgs& args) {
         error = dos::ChangeDir(full);
         if (error == dos::kOk) error = dos::SetCurrentDrive(dos::Byte(drive - 1));
     }
-    if (error == dos::kPathNotFound || error == dos::kInvalidDrive) SetStatus(2, word, args);
+    if (error == dos::kPathNotFound || error == dos::kInvalidDrive) SetStatus(Err::InvalidDrive, word, args);
     dos::ClearDosError();
 }

@@ -84,7 +84,7 @@ void ExceptCommand(CommandArgs& args) {
     std::vector<std::string> list;
     for (int i = 0; i < args.count; ++i) list.emplace_back(args.Arg(i));
     if (list.size() < 2 || list[1][0] != '(') {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     list[1][0] = ' ';
@@ -96,7 +96,7 @@ void ExceptCommand(CommandArgs& args) {
         }
     }
     if (last == 0 || last + 1 >= list.size()) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
 
@@ -107,7 +107,7 @@ void ExceptCommand(CommandArgs& args) {
         std::string failed;
         // A file that cannot be hidden would be exposed to the command: stop.
         if (hidden.Hide(pattern.c_str(), failed) != dos::kOk) {
-            SetStatus(9, failed.c_str(), args);
+            SetStatus(Err::AccessDenied, failed.c_str(), args);
             return;
         }
     }
@@ -119,5 +119,5 @@ void ExceptCommand(CommandArgs& args) {
     ProcessLine(line, args);
 
     std::string failed;
-    if (hidden.Restore(&failed) != dos::kOk && args.status == 0) SetStatus(9, failed.c_str(), args);
+    if (hidden.Restore(&failed) != dos::kOk && args.status == 0) SetStatus(Err::AccessDenied, failed.c_str(), args);
 }

@@ -6,12 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "console/messages.h"
 #include "files/dos_names.h"
 
 struct CommandArgs;
-
-// The result of the last rename, copy or move of one file: 0 or a status.
-extern std::uint8_t lastFileOpStatus;
 
 // 0 when the file was deleted, else the status of the failure it reported.
 std::uint8_t DeleteOneFile(const char* name);
@@ -35,12 +33,12 @@ inline bool IsSwitch(const char* arg) { return arg[0] == '/' || arg[0] == '-'; }
 // pattern as typed, lower case, when it is too long for DOS.
 std::string ExpandedLower(const char* pattern);
 // "Deleting name", "Renaming old => new" ...: one progress line.
-void PrintProgress(unsigned verbId, const char* first, const char* second);
+void PrintProgress(Msg verb, const char* first, const char* second);
 // Five blanks, the count and the text of `id`.
-void PrintCountLine(std::uint32_t count, unsigned id);
+void PrintCountLine(std::uint32_t count, Msg id);
 // Prints the prompt MessageLine holds with a line end and reads one key
 // without echo; yes only for Y in either case.
 bool AskYes();
 // The error code for a name that DOS refused: "File not Found '" when it is
 // gone, "Access Denied '" otherwise.
-std::uint8_t RefusalCode(std::uint16_t dosError);
+Err RefusalCode(std::uint16_t dosError);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "console/messages.h"
 #include "startup/string_list.h"
 
 struct CommandArgs;
@@ -21,11 +22,13 @@ public:
 
     std::uint32_t Count() const { return set_->count; }
     bool TooLong() const { return tooLong_; }
-    // The error code an empty set is reported with: 11 ("Path not Found '")
-    // for a pattern too long for DOS, 9 (Access Denied) when DOS refused the
+    // The error code an empty set is reported with: "Path not Found '" for
+    // a pattern too long for DOS, "Access Denied '" when DOS refused the
     // search, as in a directory that cannot be read or behind a link that
     // leaves its drive, else `notFound`.
-    std::uint8_t EmptyStatus(std::uint8_t notFound) const { return tooLong_ ? 11 : refused_ ? 9 : notFound; }
+    Err EmptyStatus(Err notFound) const {
+        return tooLong_ ? Err::PathNotFound : refused_ ? Err::AccessDenied : notFound;
+    }
     // The next name in order; after the last one, and for ever after, an empty text.
     const char* NextName();
     // The walk the file commands share: the next name into `name`, after the

@@ -14,12 +14,12 @@
 void FindfileCommand(CommandArgs& args) {
     const char* arg = args.Arg(1);
     if (arg == nullptr) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     // The split would cut a directory part too long for DOS: refused instead.
     if (!FitsDos(arg)) {
-        SetStatus(11, ExpandedLower(arg).c_str(), args);
+        SetStatus(Err::PathNotFound, ExpandedLower(arg).c_str(), args);
         return;
     }
     char dir[68] = {}, name[9] = {}, ext[5] = {};
@@ -28,7 +28,7 @@ void FindfileCommand(CommandArgs& args) {
     if (dir[1] == ':') {
         const char letter = UpperAZ(dir[0]);
         if (letter < 'A' || letter > 'Z' || !dos::DriveExists(dos::Byte(letter - 'A'))) {
-            SetStatus(2, std::string(dir, 2).c_str(), args);
+            SetStatus(Err::InvalidDrive, std::string(dir, 2).c_str(), args);
             return;
         }
     }

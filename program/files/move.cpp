@@ -14,44 +14,40 @@
 namespace {
 
 std::uint8_t MoveFile(CommandArgs& args, const char* source, const char* dest) {
-    if (SameFileName(source, dest)) return ReportError(12, source);
-    PrintProgress(61, source, dest);
+    if (SameFileName(source, dest)) return ReportError(Err::CopiedToItself, source);
+    PrintProgress(Msg::Moving, source, dest);
     // A device destination ("nul" for every device name) would swallow the
     // data and the source would be deleted after it.
-    if (std::strchr(dest, '\\') == nullptr) return ReportError(19, source);
+    if (std::strchr(dest, '\\') == nullptr) return ReportError(Err::ErrorMoving, source);
     const OemName sourceOem(source);
     if (source[0] == dest[0]) {
         const dos::Word error = dos::Rename(sourceOem.text, OemName(dest).text);
         dos::ClearDosError();
-        return error == dos::kOk ? 0 : ReportError(19, source);
+        return error == dos::kOk ? 0 : ReportError(Err::ErrorMoving, source);
     }
-    if (CopyOneFile(args, source, dest, false, false) != 0) return ReportError(19, source);
+    if (CopyOneFile(args, source, dest, false, false) != 0) return ReportError(Err::ErrorMoving, source);
     if (dos::Delete(sourceOem.text) != dos::kOk) {
         // The source stays (read-only, or not ours to delete): the copy goes
         // again, so that the file is in one place only.
         dos::Delete(OemName(dest).text);
         dos::ClearDosError();
-        return ReportError(19, source);
+        return ReportError(Err::ErrorMoving, source);
     }
     return 0;
 }
 
 }  // namespace
 
-std::uint8_t MoveOneFile(CommandArgs& args, const char* source, const char* dest) {
-    const std::uint8_t status = MoveFile(args, source, dest);
-    lastFileOpStatus = status;
-    return status;
-}
+std::uint8_t MoveOneFile(CommandArgs& args, const char* source, const char* dest) { return MoveFile(args, source, dest); }
 
 void MoveCommand(CommandArgs& args) {
     if (args.count < 2) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     FileSetReader set(args.Arg(1));
     if (set.Count() == 0) {
-        SetStatus(set.EmptyStatus(10), ExpandedLower(args.Arg(1)).c_str(), args);
+        SetStatus(set.EmptyStatus(Err::FileNotFound), ExpandedLower(args.Arg(1)).c_str(), args);
         return;
     }
     const char* destArg = args.count > 2 ? args.Arg(2) : ".";
@@ -62,11 +58,11 @@ void MoveCommand(CommandArgs& args) {
         char dest[80] = {};
         std::strncpy(dest, MATCHWILDARG(name, destArg), 79);
         if (!FitsDos(dest)) {
-            SetStatus(14, ExpandedLower(destArg).c_str(), args);
+            SetStatus(Err::InvalidPath, ExpandedLower(destArg).c_str(), args);
             break;
         }
         args.status = MoveOneFile(args, name, dest);
         if (args.status == 0) ++count;
     }
-    if (args.status == 0) PrintCountLine(count, 57);
+    if (args.status == 0) PrintCountLine(count, Msg::FilesMoved);
 }

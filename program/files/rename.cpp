@@ -13,31 +13,31 @@
 #include "vllib/vllib.h"
 
 std::uint8_t RenameOneFile(const char* oldName, const char* newName) {
-    lastFileOpStatus = 0;
+    std::uint8_t status = 0;
     if (SameFileName(oldName, newName)) {
-        lastFileOpStatus = ReportError(12, oldName);
+        status = ReportError(Err::CopiedToItself, oldName);
     } else if (dos::Rename(OemName(oldName).text, OemName(newName).text) == dos::kOk) {
-        PrintProgress(59, oldName, newName);
+        PrintProgress(Msg::Renaming, oldName, newName);
     } else {
-        lastFileOpStatus = ReportError(18, oldName);
+        status = ReportError(Err::ErrorRenaming, oldName);
     }
     dos::ClearDosError();
-    return lastFileOpStatus;
+    return status;
 }
 
 void RenCommand(CommandArgs& args) {
     if (args.count < 3) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     const char* newArg = args.Arg(2);
     if (std::strpbrk(newArg, "\\:") != nullptr) {
-        SetStatus(1, newArg, args);
+        SetStatus(Err::InvalidParameter, newArg, args);
         return;
     }
     FileSetReader set(args.Arg(1));
     if (set.Count() == 0) {
-        SetStatus(set.EmptyStatus(10), ExpandedLower(args.Arg(1)).c_str(), args);
+        SetStatus(set.EmptyStatus(Err::FileNotFound), ExpandedLower(args.Arg(1)).c_str(), args);
         return;
     }
     std::uint32_t count = 0;
@@ -51,7 +51,7 @@ void RenCommand(CommandArgs& args) {
         char newName[80] = {};
         std::strncpy(newName, MATCHWILDARG(name, target.c_str()), 79);
         if (!FitsDos(newName)) {
-            SetStatus(14, newArg, args);
+            SetStatus(Err::InvalidPath, newArg, args);
             break;
         }
         char newDir[68] = {};
@@ -60,11 +60,11 @@ void RenCommand(CommandArgs& args) {
         // file instead: it is a name that exists.
         const bool elsewhere = std::strcmp(dir, newDir) != 0;
         if (elsewhere || (!SameFileName(name, newName) && FSTATE(newName))) {
-            SetStatus(13, newArg, args);
+            SetStatus(Err::FileExists, newArg, args);
             break;
         }
         args.status = RenameOneFile(name, newName);
         if (args.status == 0) ++count;
     }
-    PrintCountLine(count, 55);
+    PrintCountLine(count, Msg::FilesRenamed);
 }

@@ -25,7 +25,8 @@ void TypeFile(const char* name, CommandArgs& args) {
     if (error != dos::kOk) {
         dos::ClearDosError();
         // Held by another program or not readable for this user.
-        SetStatus(error == dos::kAccessDenied || error == dos::kSharingViolation ? 9 : 10, name, args);
+        SetStatus(error == dos::kAccessDenied || error == dos::kSharingViolation ? Err::AccessDenied : Err::FileNotFound, name,
+                  args);
         return;
     }
     OutputDevice& out = *Ctx().output;
@@ -46,13 +47,13 @@ void TypeFile(const char* name, CommandArgs& args) {
 
 void TypeCommand(CommandArgs& args) {
     if (args.count < 2) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     for (int i = 1; i < args.count; ++i) {
         FileSetReader set(args.Arg(i));
         if (set.Count() == 0) {
-            SetStatus(set.EmptyStatus(10), args.Arg(i), args);
+            SetStatus(set.EmptyStatus(Err::FileNotFound), args.Arg(i), args);
             continue;
         }
         while (args.status == 0) {
@@ -60,7 +61,7 @@ void TypeCommand(CommandArgs& args) {
             std::strncpy(name, set.NextName(), 79);
             if (name[0] == 0) break;
             if (AttributesOf(name) & dos::kDirectory)
-                SetStatus(10, name, args);
+                SetStatus(Err::FileNotFound, name, args);
             else
                 TypeFile(name, args);
         }

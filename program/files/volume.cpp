@@ -24,7 +24,7 @@ void VolCommand(CommandArgs& args) {
         // Only a letter and a colon name a drive; "vol x" would otherwise ask
         // about a directory X of the current one.
         if (!IsDriveLetter(arg[0]) || arg[1] != ':') {
-            SetStatus(2, arg, args);
+            SetStatus(Err::InvalidDrive, arg, args);
             return;
         }
         drive = {UpperAZ(arg[0]), ':'};
@@ -34,12 +34,12 @@ void VolCommand(CommandArgs& args) {
     // The label is the library's: copied before anything else may call it.
     const std::string label = GETDOSVOLUME(drive.c_str());
     if (!label.empty() && label[0] == '*') {
-        SetStatus(2, arg ? arg : drive.c_str(), args);
+        SetStatus(Err::InvalidDrive, arg ? arg : drive.c_str(), args);
         return;
     }
-    SetMessage(72);
+    SetMessage(Msg::VolumeInDrive);
     AppendMessageText(drive.c_str());
-    AppendMessage(73);
+    AppendMessage(Msg::Is);
     AppendMessageText(label.c_str());
     PrintMessageLine();
 }
@@ -56,14 +56,14 @@ void SerCommand(CommandArgs& args) {
     }
     const char* serial = IsDriveLetter(letter) ? GETSERIALNUM(BYTE(drive)) : nullptr;
     if (serial == nullptr) {
-        SetMessage(102);
+        SetMessage(Msg::NoSerialNumber);
         PrintMessageLine();
         return;
     }
-    SetMessage(103);
+    SetMessage(Msg::SerialInDrive);
     const char name[3] = {letter, ':', 0};
     AppendMessageText(name);
-    AppendMessage(73);
+    AppendMessage(Msg::Is);
     AppendMessageText(serial);
     PrintMessageLine();
 }

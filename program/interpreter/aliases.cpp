@@ -19,7 +19,6 @@ namespace {
 // A definition may call aliases again after its first command; this bounds
 // the nesting so that an alias that calls itself ends with a message.
 constexpr int kMaxAliasDepth = 16;
-int aliasDepth = 0;
 
 // The pair reading idiom: the second pair first, the first pair last.
 void ListPairs(StringList& list) {
@@ -34,7 +33,7 @@ void ListPairs(StringList& list) {
 }
 
 void ListDosEnvironment() {
-    AppendMessage(147);
+    AppendMessage(Msg::DosHeading);
     PrintMessageLine();
     for (const char* entry = GetDOSEnvironment(); entry != nullptr && *entry != 0; entry += std::strlen(entry) + 1) {
         SetMessageText(entry);
@@ -43,18 +42,18 @@ void ListDosEnvironment() {
 }
 
 void ListVariables() {
-    AppendMessage(148);
+    AppendMessage(Msg::VelbrinHeading);
     PrintMessageLine();
     ListPairs(*Ctx().variables);
 }
 
 bool NeedsNameAndValue(CommandArgs& args) {
     if (args.Arg(1) == nullptr || args.Arg(2) == nullptr) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return false;
     }
     if (!ISGOODVARNAME(args.Arg(2))) {
-        SetStatus(1, args.Arg(2), args);
+        SetStatus(Err::InvalidParameter, args.Arg(2), args);
         return false;
     }
     SetMessageText(args.Arg(1));
@@ -69,19 +68,19 @@ const char* FindAlias(const char* word) { return FindValue(*Ctx().aliases, word)
 void ExpandAlias(CommandArgs& args) {
     Context& ctx = Ctx();
     const std::string definition = FindValue(*ctx.aliases, args.Arg(0));
-    if (aliasDepth >= kMaxAliasDepth) {
-        SetStatus(29, definition.c_str(), args);
+    if (ctx.aliasDepth >= kMaxAliasDepth) {
+        SetStatus(Err::InvalidSubstitution, definition.c_str(), args);
         return;
     }
     char work[kLineSize] = {};
     std::strncpy(work, definition.c_str(), kLineSize - 1);
     if (PARMSUB(work, args.args, ctx.variables) != 1) {
-        SetStatus(29, definition.c_str(), args);
+        SetStatus(Err::InvalidSubstitution, definition.c_str(), args);
         return;
     }
-    ++aliasDepth;
+    ++ctx.aliasDepth;
     ProcessLine(work, args);
-    --aliasDepth;
+    --ctx.aliasDepth;
 }
 
 void AliasCommand(CommandArgs& args) {
@@ -91,41 +90,41 @@ void AliasCommand(CommandArgs& args) {
         return;
     }
     if (args.Arg(2) == nullptr) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     LowerInPlace(args.args[1]);
     const std::string existing = FindValue(*ctx.aliases, args.Arg(1));
     if (!existing.empty()) {
-        SetMessage(97);
+        SetMessage(Msg::AliasExistsAs);
         AppendMessageText(args.Arg(1));
         AppendMessageText("=");
         AppendMessageText(existing.c_str());
-        AppendMessage(98);
+        AppendMessage(Msg::ReplaceQuestion);
         PrintMessageText();
-        const char key = ctx.console->TakeKey();
+        const char key = ctx.console->TakeAnswerKey();
         if (key != 'y' && key != 'Y') return;
         PrintMessageLine();
     }
     if (SetPair(*ctx.aliases, SKIPFIRSTARG(args.commandText))) {
-        SetMessage(99);
+        SetMessage(Msg::AliasQuote);
         AppendMessageText(args.Arg(1));
-        AppendMessage(100);
+        AppendMessage(Msg::AliasReplaced);
         PrintMessageLine();
     }
 }
 
 void UnaliasCommand(CommandArgs& args) {
     if (args.Arg(1) == nullptr) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     if (!RemovePair(*Ctx().aliases, args.Arg(1))) {
-        SetMessage(99);
+        SetMessage(Msg::AliasQuote);
         std::string name = args.Arg(1);
         LowerInPlace(name.data());
         AppendMessageText(name.c_str());
-        AppendMessage(101);
+        AppendMessage(Msg::DoesNotExist);
         PrintMessageLine();
     }
 }
@@ -143,11 +142,11 @@ void SetCommand(CommandArgs& args) {
         else if (EqualsNoCase(args.Arg(1), "vl"))
             ListVariables();
         else
-            SetStatus(27, "", args);
+            SetStatus(Err::Usage, "", args);
         return;
     }
     if (!ISGOODVARNAME(args.Arg(1))) {
-        SetStatus(1, args.Arg(1), args);
+        SetStatus(Err::InvalidParameter, args.Arg(1), args);
         return;
     }
     SetPair(*Ctx().variables, SKIPFIRSTARG(args.commandText));
@@ -155,15 +154,15 @@ void SetCommand(CommandArgs& args) {
 
 void UnsetCommand(CommandArgs& args) {
     if (args.Arg(1) == nullptr) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     if (!RemovePair(*Ctx().variables, args.Arg(1))) {
-        SetMessage(152);
+        SetMessage(Msg::VariableQuote);
         std::string name = args.Arg(1);
         LowerInPlace(name.data());
         AppendMessageText(name.c_str());
-        AppendMessage(101);
+        AppendMessage(Msg::DoesNotExist);
         PrintMessageLine();
     }
 }
@@ -179,6 +178,8 @@ void InputCommand(CommandArgs& args) {
 
 void InkeyCommand(CommandArgs& args) {
     if (!NeedsNameAndValue(args)) return;
+    // Not an answer key: an extended key gives an empty value and its code
+    // stays queued for the line editor.
     const char key = Ctx().console->TakeKey();
     PrintMessageLine();
     std::string definition = std::string(args.Arg(2)) + " ";

@@ -54,9 +54,6 @@ namespace {
 constexpr int kMaxDepth = 16;
 // Small blocks: a batch file per nesting level is read through one.
 constexpr std::size_t kBlockSize = 4096;
-int depth = 0;
-// Set when a call passed the nesting bound; every file of the chain stops.
-bool chainStopped = false;
 
 // The label that a line defines, or "" when it is no label line.
 std::string LabelOf(const char* line) {
@@ -125,7 +122,7 @@ std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, CommandArg
     char line[kLineSize] = {};
     std::strncpy(line, CloseDosMarkers(text).c_str(), kLineSize - 1);
     if (PARMSUB(line, words, Ctx().variables) != 1) {
-        SetStatus(29, text, lineArgs);
+        SetStatus(Err::InvalidSubstitution, text, lineArgs);
         return lineArgs.status;
     }
     return ProcessLine(line, lineArgs);
@@ -172,19 +169,19 @@ std::string CloseDosMarkers(const char* line) {
 
 void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
     Context& ctx = Ctx();
-    if (depth >= kMaxDepth) {
-        SetStatus(3, "", args);
-        chainStopped = true;
+    if (ctx.batchDepth >= kMaxDepth) {
+        SetStatus(Err::InsufficientMemory, "", args);
+        ctx.batchChainStopped = true;
         return;
     }
     BatchFile file(fullName, args);
     if (!file.Open()) {
-        SetStatus(10, fullName, args);
+        SetStatus(Err::FileNotFound, fullName, args);
         return;
     }
     vllib::ArgTable words = {};
     for (int i = 0; firstWord + i < vllib::kArgEntries; ++i) words[i] = args.args[firstWord + i];
-    ++depth;
+    ++ctx.batchDepth;
     // goto writes its label into PendingLine, which may hold the line that
     // started this file.
     char savedLine[kLineSize];
@@ -193,7 +190,7 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
     while (file.Next(text)) {
         CommandArgs lineArgs('^');
         const std::uint16_t status = RunLine(text, words, lineArgs);
-        if (chainStopped || status == kStatusExit || status == kStatusInterrupted) {
+        if (ctx.batchChainStopped || status == kStatusExit || status == kStatusInterrupted) {
             ctx.errorLevel = status;
             args.status = status;
             break;
@@ -202,13 +199,13 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
             std::string label = ctx.pendingLine;
             if (label[0] == ':') label.erase(0, 1);
             if (!file.Open()) {
-                SetStatus(10, fullName, args);
+                SetStatus(Err::FileNotFound, fullName, args);
                 ctx.errorLevel = args.status;
                 break;
             }
             if (file.FindLabel(label)) continue;
             if (args.status == kStatusInterrupted) break;
-            SetStatus(25, label.c_str(), args);
+            SetStatus(Err::LabelNotFound, label.c_str(), args);
             ctx.errorLevel = args.status;
             break;
         }
@@ -216,8 +213,8 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
     }
     if (args.status == kStatusInterrupted) ctx.errorLevel = kStatusInterrupted;
     std::memcpy(ctx.pendingLine, savedLine, kLineSize);
-    --depth;
-    if (depth == 0) chainStopped = false;
+    --ctx.batchDepth;
+    if (ctx.batchDepth == 0) ctx.batchChainStopped = false;
     // The call itself reports nothing: the errorlevel stays as the file's lines left it.
     args.reportsStatus = false;
 }
@@ -227,7 +224,7 @@ void GotoCommand(CommandArgs& args) {
     // endless loop of goto lines must stop at Ctrl+Break.
     if (args.status == kStatusInterrupted) return;
     if (args.Arg(1) == nullptr) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     Context& ctx = Ctx();
@@ -237,10 +234,9 @@ void GotoCommand(CommandArgs& args) {
 }
 
 void PauseCommand(CommandArgs& args) {
-    SetMessage(49);
+    SetMessage(Msg::PressAnyKey);
     PrintMessageText();
-    // An extended key (an arrow, F1) is two entries of the queue: 0 and its code.
-    if (Ctx().console->TakeKey() == 0) Ctx().console->TakeKey();
+    Ctx().console->TakeAnswerKey();
     PrintMessageLine();
 }
 
@@ -248,7 +244,7 @@ void RemCommand(CommandArgs&) {}
 
 void IfCommand(CommandArgs& args) {
     if (args.count <= 3) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     int k = 1;
@@ -264,7 +260,7 @@ void IfCommand(CommandArgs& args) {
         commandStart = k + 2;
     } else if (condition != nullptr && EqualsNoCase(condition, "exist")) {
         if (args.Arg(k + 1) == nullptr) {
-            SetStatus(27, "", args);
+            SetStatus(Err::Usage, "", args);
             return;
         }
         holds = FSTATE(args.Arg(k + 1)) != 0;
@@ -272,7 +268,7 @@ void IfCommand(CommandArgs& args) {
     } else {
         if (args.Arg(k + 1) == nullptr || std::strcmp(args.Arg(k + 1), "==") != 0 || args.count <= 4 ||
             args.Arg(k + 2) == nullptr) {
-            SetStatus(27, "", args);
+            SetStatus(Err::Usage, "", args);
             return;
         }
         holds = EqualsNoCase(args.Arg(k), args.Arg(k + 2));

@@ -14,8 +14,9 @@
 
 namespace {
 
-// Goto, If, Pause and Rem lead the table; they only steer a batch file.
-constexpr int kBatchControls = 4;
+// Goto, If, Pause and Rem lead the table; they only steer a batch file and
+// leave the status of the line as it was.
+bool IsBatchControl(Cmd command) { return command <= Cmd::Rem; }
 
 bool NamesMatch(const char* word, const char* name, std::size_t length) {
     for (std::size_t i = 0; i < length; ++i) {
@@ -27,33 +28,48 @@ bool NamesMatch(const char* word, const char* name, std::size_t length) {
     return true;
 }
 
+// The commands of the list whose handler goes by another name: the second
+// spellings, and those that are not built yet.
+constexpr CommandHandler ChdirCommand = CdCommand;
+constexpr CommandHandler EraseCommand = DelCommand;
+constexpr CommandHandler MkdirCommand = MdCommand;
+constexpr CommandHandler RenameCommand = RenCommand;
+constexpr CommandHandler RmdirCommand = RdCommand;
+constexpr CommandHandler QuestionCommand = HelpCommand;
+constexpr CommandHandler PrintCommand = NotBuiltCommand;
+constexpr CommandHandler ActivateCommand = NotBuiltCommand;
+constexpr CommandHandler CliploadCommand = NotBuiltCommand;
+constexpr CommandHandler CloseCommand = NotBuiltCommand;
+constexpr CommandHandler MaximizeCommand = NotBuiltCommand;
+constexpr CommandHandler MinimizeCommand = NotBuiltCommand;
+constexpr CommandHandler RestoreCommand = NotBuiltCommand;
+constexpr CommandHandler SendCommand = NotBuiltCommand;
+constexpr CommandHandler TaskCommand = NotBuiltCommand;
+constexpr CommandHandler WinclassCommand = NotBuiltCommand;
+constexpr CommandHandler WininfoCommand = NotBuiltCommand;
+constexpr CommandHandler WinmoveCommand = NotBuiltCommand;
+constexpr CommandHandler WinsizeCommand = NotBuiltCommand;
+
 }  // namespace
 
+// Every command of the list has a handler named after it.
 const CommandEntry kCommandTable[kCommandCount] = {
-    {"Goto", GotoCommand},         {"If", IfCommand},           {"Pause", PauseCommand},
-    {"Rem", RemCommand},           {"Date", DateCommand},       {"Mem", MemCommand},
-    {"Path", PathCommand},         {"Print", NotBuiltCommand},  {"Set", SetCommand},
-    {"Time", TimeCommand},         {"Ver", VerCommand},         {"Verify", VerifyCommand},
-    {"Attrib", AttribCommand},   {"Cd", CdCommand},     {"Chdir", CdCommand},
-    {"Copy", CopyCommand},     {"Del", DelCommand},    {"Dir", DirCommand},
-    {"Erase", DelCommand},    {"Except", ExceptCommand}, {"Md", MdCommand},
-    {"Mkdir", MdCommand},    {"Move", MoveCommand},   {"Ren", RenCommand},
-    {"Rename", RenCommand},   {"Rd", RdCommand},     {"Rmdir", RdCommand},
-    {"Type", TypeCommand},     {"Vol", VolCommand},    {"Pwd", PwdCommand},
-    {"Arrange", ArrangeCommand},   {"Assoc", AssocCommand},     {"Cdx", CdxCommand},
-    {"Winmove", NotBuiltCommand},  {"Clipload", NotBuiltCommand}, {"Winsize", NotBuiltCommand},
-    {"Close", NotBuiltCommand},    {"Activate", NotBuiltCommand}, {"Maximize", NotBuiltCommand},
-    {"Send", NotBuiltCommand},     {"Minimize", NotBuiltCommand}, {"Wininfo", NotBuiltCommand},
-    {"Restore", NotBuiltCommand},  {"Runmax", RunmaxCommand},   {"Runmin", RunminCommand},
-    {"Task", NotBuiltCommand},     {"Winexit", WinexitCommand}, {"Winclass", NotBuiltCommand},
-    {"Input", InputCommand},       {"Inkey", InkeyCommand},     {"About", AboutCommand},
-    {"Alias", AliasCommand},       {"Beep", BeepCommand},       {"Break", BreakCommand},
-    {"Cls", ClsCommand},           {"Color", ColorCommand},     {"Echo", EchoCommand},
-    {"Eset", EsetCommand},         {"Exit", ExitCommand},       {"Help", HelpCommand},
-    {"History", HistoryCommand},   {"Prompt", PromptCommand},   {"Unalias", UnaliasCommand},
-    {"?", HelpCommand},            {"Ser", SerCommand},    {"Menu", MenuCommand},
-    {"Findfile", FindfileCommand}, {"Unset", UnsetCommand},     {"Title", TitleCommand},
+#define VL_COMMAND_ENTRY(id, name) {name, id##Command},
+    VLLIB_COMMANDS(VL_COMMAND_ENTRY)
+#undef VL_COMMAND_ENTRY
 };
+
+void NotBuiltCommand(CommandArgs& args) {
+    // Not "Unknown Command": the command exists, it is only not built yet.
+    char name[10] = {};
+    std::strncpy(name, vllib::CommandName(Cmd(Ctx().commandIndex)), sizeof name - 1);
+    for (char* c = name; *c != 0; ++c)
+        if (*c >= 'A' && *c <= 'Z') *c = char(*c - 'A' + 'a');
+    SetMessage(Msg::NotAvailableYet);
+    AppendMessageText(name);
+    PrintMessageLine();
+    args.status = StatusOf(Err::UnknownCommand);
+}
 
 void DispatchCommand(char* text, CommandArgs& args) {
     Context& ctx = Ctx();
@@ -75,11 +91,12 @@ void DispatchCommand(char* text, CommandArgs& args) {
         ctx.commandIndex = 0;
         while (!found && ctx.commandIndex != 255 && name[0] != 0) {
             name[0] = 0;
-            GetMenuString(ctx.console->Menu(), UINT(ctx.commandIndex + 100), name, 9, MF_BYCOMMAND);
+            const auto command = Cmd(ctx.commandIndex);
+            GetMenuString(ctx.console->Menu(), vllib::CommandId(command), name, 9, MF_BYCOMMAND);
             const std::size_t length = std::strlen(name);
             if (length > 0 && NamesMatch(args.args[0], name, length) && ISARGCHAR(args.args[0][length])) {
                 if (std::strlen(args.args[0]) > length) InsertArgument(int(length), 0, args);
-                if (ctx.commandIndex >= kBatchControls) args.reportsStatus = true;
+                if (!IsBatchControl(command)) args.reportsStatus = true;
                 // "/?" after any built-in command opens its help topic instead of running it.
                 const char* first = args.Arg(1);
                 if (first != nullptr && first[0] == '/' && first[1] == '?' && first[2] == 0)

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "vllib/ids.h"
+
 struct CommandArgs;
 
 using CommandHandler = void (*)(CommandArgs& args);
@@ -13,8 +15,8 @@ struct CommandEntry {
     CommandHandler handler;
 };
 
-// By CommandIndex (menu command id - 100).
-constexpr int kCommandCount = 69;
+// By CommandIndex (menu command id - 100), from the library's list of commands.
+using vllib::kCommandCount;
 extern const CommandEntry kCommandTable[kCommandCount];
 
 void DispatchCommand(char* text, CommandArgs& args);

@@ -27,7 +27,7 @@ void ChangeDirectory(const std::string& dir) {
 
 void RunWith(std::int16_t show, bool changeDirectory, CommandArgs& args) {
     if (args.Arg(1) == nullptr) {
-        SetStatus(27, "", args);
+        SetStatus(Err::Usage, "", args);
         return;
     }
     Launch(SKIPFIRSTARG(args.commandText), show, changeDirectory, args);
@@ -46,7 +46,7 @@ void Launch(const char* text, std::int16_t show, bool changeDirectory, CommandAr
     if (std::strcmp(ext, ".vlb") == 0) {
         const std::string found = SearchPath(word);
         if (found.empty())
-            SetStatus(10, word, args);
+            SetStatus(Err::FileNotFound, word, args);
         else
             // The run commands hand over the text after their own word, so
             // the file's words start at argument 1 there.
@@ -54,7 +54,7 @@ void Launch(const char* text, std::int16_t show, bool changeDirectory, CommandAr
         return;
     }
     if (line[0] == 0) {
-        SetStatus(5, word, args);
+        SetStatus(Err::UnknownCommand, word, args);
         return;
     }
     std::string saved;
@@ -74,7 +74,7 @@ void Launch(const char* text, std::int16_t show, bool changeDirectory, CommandAr
     args.status = result;
     if (changeDirectory) ChangeDirectory(saved);
     if (result > 32) {
-        SetMessage(50);
+        SetMessage(Msg::LaunchSuccessful);
         const HWND window = GETINSTANCEWINDOW(HINSTANCE(result));
         if (window != 0) {
             char title[81] = {};
@@ -93,11 +93,11 @@ void Launch(const char* text, std::int16_t show, bool changeDirectory, CommandAr
         return;
     }
     switch (result) {
-        case 0: SetStatus(3, "", args); break;
-        case 2: SetStatus(5, word, args); break;
+        case 0: SetStatus(Err::InsufficientMemory, "", args); break;
+        case 2: SetStatus(Err::UnknownCommand, word, args); break;
         case 11:
-        case 14: SetStatus(4, word, args); break;
-        default: SetStatus(6, "", args); break;
+        case 14: SetStatus(Err::InvalidCommandName, word, args); break;
+        default: SetStatus(Err::LaunchFailed, "", args); break;
     }
 }
 
@@ -114,12 +114,12 @@ void AssocCommand(CommandArgs& args) {
         bool go = present[0] == 0;
         if (!go) {
             SetMessageText(ext);
-            AppendMessage(109);
+            AppendMessage(Msg::IsAssociatedAs);
             AppendMessageText(present);
             AppendMessageText("'");
-            AppendMessage(program ? 110 : 52);
+            AppendMessage(program ? Msg::ChangeQuestion : Msg::DeleteQuestion);
             PrintMessageText();
-            const char key = Ctx().console->TakeKey();
+            const char key = Ctx().console->TakeAnswerKey();
             go = key == 'y' || key == 'Y';
             if (go) PrintMessageLine();
         }
@@ -130,19 +130,19 @@ void AssocCommand(CommandArgs& args) {
             // other failure is WIN.INI that could not be written.
             const bool badKey = std::strchr(ext, '=') != nullptr || ext[0] == '[' || ext[0] == ';';
             if (badKey)
-                SetStatus(1, ext, args);
+                SetStatus(Err::InvalidParameter, ext, args);
             else
-                SetStatus(9, "win.ini", args);
+                SetStatus(Err::AccessDenied, "win.ini", args);
             return;
         }
         if (program != nullptr) {
-            SetMessage(111);
+            SetMessage(Msg::AddedQuote);
             AppendMessageText(ext);
             AppendMessageText("=");
             AppendMessageText(value.c_str());
             AppendMessageText("'");
         } else {
-            SetMessage(112);
+            SetMessage(Msg::DeletedQuote);
             AppendMessageText(ext);
             AppendMessageText("'");
         }
@@ -162,5 +162,5 @@ void AssocCommand(CommandArgs& args) {
         }
         return;
     }
-    SetStatus(27, "", args);
+    SetStatus(Err::Usage, "", args);
 }

@@ -87,7 +87,7 @@ std::uint8_t ProcessLine(char* line, CommandArgs& args) {
             if (char* close = std::strchr(open + 1, *open))
                 scan = std::size_t(close - line) + 1;
             else
-                args.status = ReportError(24, "");
+                args.status = ReportError(Err::NoClosingQuote, "");
             continue;
         }
         RunCommand(line, scan, args);
@@ -107,7 +107,7 @@ void CheckInterrupt(CommandArgs& args) {
     // at every poll, so that it leaves no partial work behind; the program
     // then ends at its next wait for input.
     if (console.InterruptFlag() || TerminationSignal() != 0) {
-        args.status = ReportError(7, "");
+        args.status = ReportError(Err::Interrupted, "");
         console.ClearInterrupt();
     } else {
         args.status = 0;

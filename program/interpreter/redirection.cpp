@@ -49,7 +49,7 @@ std::uint8_t Redirection::Open(const char* target, bool append) {
     dos::FullPath(oem, full);
     OemToAnsi(full, full);
     const std::size_t fullLength = std::strlen(full);
-    if (fullLength > 0 && full[fullLength - 1] == '\\') return ReportError(1, ">");
+    if (fullLength > 0 && full[fullLength - 1] == '\\') return ReportError(Err::InvalidParameter, ">");
     AnsiLower(full);
     return OpenRedirection(full, device_, append);
 }
@@ -66,14 +66,14 @@ std::uint8_t OpenRedirection(const char* name, OutputDevice& device, bool append
     if (const char* colon = std::strrchr(last, ':')) last = colon + 1;
     if (OneOf(last, {"clock$", "aux", "com1", "com2", "com3", "com4"})) {
         device.BindConsole();
-        return ReportError(9, name);
+        return ReportError(Err::AccessDenied, name);
     }
     if (std::strcmp(last, "con") == 0) {
         device.BindConsole();
         return 0;
     }
     const bool port = OneOf(last, {"prn", "lpt1", "lpt2", "lpt3"});
-    if (!port && !DriveReadable(name)) return ReportError(9, name);
-    if (!device.BindFile(port ? last : name, append)) return ReportError(9, name);
+    if (!port && !DriveReadable(name)) return ReportError(Err::AccessDenied, name);
+    if (!device.BindFile(port ? last : name, append)) return ReportError(Err::AccessDenied, name);
     return 0;
 }

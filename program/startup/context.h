@@ -41,6 +41,12 @@ struct Context {
     std::uint8_t commandIndex = 0;
     std::uint16_t errorLevel = 0;
 
+    // Nesting of the line being run: batch files within batch files, aliases
+    // within aliases.
+    int batchDepth = 0;
+    bool batchChainStopped = false;  // a call passed the bound: every file of the chain stops
+    int aliasDepth = 0;
+
     Settings settings;
     ScreenBuffer* screen = nullptr;
     ConsoleWindow* console = nullptr;

@@ -1,8 +1,10 @@
 // The program's entry: start-up in its fixed order, the input loop, shutdown.
 #include "startup/startup.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "console/console_window.h"
 #include "console/output_device.h"
@@ -12,6 +14,8 @@
 #include "interpreter/process_line.h"
 #include "startup/context.h"
 #include "startup/string_list.h"
+#include "startup/text.h"
+#include "vllib/ids.h"
 #include "vllib/vllib.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/windows.h"
@@ -43,6 +47,29 @@ bool HasArguments(const char* commandLine) {
     return false;
 }
 
+// autoexec.vlb runs unasked: one that another user could have written (in a
+// directory someone else controls, say) is passed over, and the user told why.
+struct StartFileSearch {
+    OutputDevice& output;
+    std::vector<std::string> refused;  // each named once, though PATH may lead to it again
+};
+
+bool TrustedStartFile(const std::string& found, void* context) {
+    const dos::Trust trust = RunTrust(found);
+    if (trust == dos::Trust::Trusted) return true;
+    auto& search = *static_cast<StartFileSearch*>(context);
+    std::string shown = FullDosName(found.c_str());
+    if (shown.empty()) shown = found;
+    LowerInPlace(shown.data());
+    if (std::find(search.refused.begin(), search.refused.end(), shown) != search.refused.end()) return false;
+    search.refused.push_back(shown);
+    const std::string line = trust == dos::Trust::OtherOwner       ? "autoexec.vlb not run: " + shown + " belongs to another user"
+                             : trust == dos::Trust::OthersMayWrite ? "autoexec.vlb not run: others may change " + shown
+                                                                   : "autoexec.vlb not run: cannot check " + shown;
+    search.output.WriteLine(line.c_str());
+    return false;
+}
+
 // A start directory too deep for a DOS current directory has become a drive
 // of its own: the user is told which, and where it is on the host.
 void StartDriveNote(OutputDevice& output) {
@@ -58,6 +85,24 @@ void StartDriveNote(OutputDevice& output) {
     output.WriteLine("");
 }
 
+// A drive whose host directory is missing answers "not ready" to every
+// command; the user learns at once which mapping is wrong.
+void MissingDriveNotes(OutputDevice& output) {
+    bool any = false;
+    for (dos::Byte drive = 0; drive < 26; ++drive) {
+        char host[512] = {};
+        if (dos::DriveReady(drive) || !dos::DriveHostDirectory(drive, host, sizeof host)) continue;
+        OemToAnsi(host, host);
+        std::string line = "Drive ";
+        line += char('A' + drive);
+        line += ": not ready: no directory ";
+        line += host;
+        output.WriteLine(line.c_str());
+        any = true;
+    }
+    if (any) output.WriteLine("");
+}
+
 void VersionCheck(LineEditor& editor, ConsoleWindow& console) {
     char version[100] = {};
     GETVLVERSION(version);
@@ -66,8 +111,8 @@ void VersionCheck(LineEditor& editor, ConsoleWindow& console) {
         return;
     }
     char text[35] = {}, caption[22] = {};
-    LoadString(Ctx().library, 164, text, sizeof text);
-    LoadString(Ctx().library, 165, caption, sizeof caption);
+    LoadString(Ctx().library, UINT(vllib::Msg::VersionMismatch), text, sizeof text);
+    LoadString(Ctx().library, UINT(vllib::Msg::ErrorCaption), caption, sizeof caption);
     MessageBox(console.Window(), text, caption, MB_ICONEXCLAMATION | MB_OK);
 }
 
@@ -104,7 +149,8 @@ int TorvelMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine
         CommandFromArguments(commandLine, ctx.pendingLine);
         ExecuteLine();
     } else {
-        const std::string found = SearchPath("autoexec.vlb");
+        StartFileSearch search{output, {}};
+        const std::string found = SearchPath("autoexec.vlb", TrustedStartFile, &search);
         if (!found.empty()) {
             std::memset(ctx.pendingLine, 0, kLineSize);
             std::strncpy(ctx.pendingLine, found.c_str(), 79);
@@ -119,6 +165,7 @@ int TorvelMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine
         "Press F1 or enter 'HELP' for help", "",
     };
     for (const char* line : kBanner) output.WriteLine(line);
+    MissingDriveNotes(output);
     StartDriveNote(output);
 
     VersionCheck(editor, console);

@@ -303,6 +303,7 @@ c:\>
 === the drive change: either case, missing and not-ready drives
 @mkdir ddrive
 @args --drive=D:ddrive --drive=E:nowhere
+@mask \S*/vltr-[^/ ]+/ => <scratch>/
 @screen 82x40
 --- keys
 d:
@@ -322,6 +323,8 @@ Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
 Press F1 or enter 'HELP' for help
+
+Drive E: not ready: no directory <scratch>/nowhere
 
 c:\>d:
 
@@ -349,8 +352,6 @@ c:\>[:
 Invalid Drive '[:'
 
 c:\>
-
-
 
 
 

@@ -76,29 +76,29 @@ dir /w{f1}{snap}{alt+f4}{esc}echo still here
  File  Edit  Commands  Execute                                              Help
 Ve┌────────────────────────────────────────────────────────────────────────────┐
 Co│[-]                            Velbrin Help                              ▼▲ │
-  │ [Contents] [Search] [Back]                                                 │
-Pr│ Dir                                                                        │
-  │Lists the files and directories of a directory.                             │
-c:│                                                                            │
-  │ dir [pattern] [switches]                                                   │
-  │                                                                            │
-  │ /w      wide layout         /4, /2   four or two columns                   │
-  │ /1      one entry per line  /b       bare names only                       │
-  │ /p      pause per screen    /s       include subdirectories                │
-  │ /t      totals only         /n       no attribute column                   │
-  │ /u      names in upper case /h       include hidden and system entries     │
-  │ /o:x    sort: n name, e extension, d date, s size, g directories first,    │
-  │         u unsorted; -x reverses                                            │
-  │ /a:x    only entries with attributes h, s, d, a, r; -x excludes one        │
-  │                                                                            │
-  │ dir /w                                                                     │
-  │ dir *.txt /o:d                                                             │
-  │ dir c:\ /s /b                                                              │
-  │                                                                            │
-  │Related: <Findfile>, <Attrib>, <The DOS view of host files>                 │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
+  │ [Contents] [Search] [Back]                                                ▲│
+Pr│ Dir                                                                       █│
+  │Lists the files and directories of a directory.                            ░│
+c:│                                                                           ░│
+  │ dir [pattern] [switches]                                                  ░│
+  │                                                                           ░│
+  │ /w      wide layout         /4, /2   four or two columns                  ░│
+  │ /1      one entry per line  /b       bare names only                      ░│
+  │ /p      pause per screen    /s       include subdirectories               ░│
+  │ /t      totals only         /n       no attribute column                  ░│
+  │ /u      names in upper case /h       include hidden and system entries    ░│
+  │ /o:x    sort: n name, e extension, d date, s size, g directories first,   ░│
+  │         u unsorted; -x reverses                                           ░│
+  │ /a:x    only entries with attributes h, s, d, a, r; -x excludes one       ░│
+  │                                                                           ░│
+  │ dir /w                                                                    ░│
+  │ dir *.txt /o:d                                                            ░│
+  │ dir c:\ /s /b                                                             ░│
+  │                                                                           ░│
+  │Host names: with LongNames=yes in the [Velbrin] section of WIN.INI, the    ░│
+  │one-column layout adds the host's own name at the right of each line whose ░│
+  │DOS name is an alias. It is off unless set, so the listing stays the same  ░│
+  │for scripts that read it. dir /s does not enter linked directories.        ▼│
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -147,29 +147,29 @@ help dir
  File  Edit  Commands  Execute                                              Help
 Ve┌────────────────────────────────────────────────────────────────────────────┐
 Co│[-]                            Velbrin Help                              ▼▲ │
-  │ [Contents] [Search] [Back]                                                 │
-Pr│ Dir                                                                        │
-  │Lists the files and directories of a directory.                             │
-c:│                                                                            │
-  │ dir [pattern] [switches]                                                   │
-c:│                                                                            │
-  │ /w      wide layout         /4, /2   four or two columns                   │
-  │ /1      one entry per line  /b       bare names only                       │
-  │ /p      pause per screen    /s       include subdirectories                │
-  │ /t      totals only         /n       no attribute column                   │
-  │ /u      names in upper case /h       include hidden and system entries     │
-  │ /o:x    sort: n name, e extension, d date, s size, g directories first,    │
-  │         u unsorted; -x reverses                                            │
-  │ /a:x    only entries with attributes h, s, d, a, r; -x excludes one        │
-  │                                                                            │
-  │ dir /w                                                                     │
-  │ dir *.txt /o:d                                                             │
-  │ dir c:\ /s /b                                                              │
-  │                                                                            │
-  │Related: <Findfile>, <Attrib>, <The DOS view of host files>                 │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
+  │ [Contents] [Search] [Back]                                                ▲│
+Pr│ Dir                                                                       █│
+  │Lists the files and directories of a directory.                            ░│
+c:│                                                                           ░│
+  │ dir [pattern] [switches]                                                  ░│
+c:│                                                                           ░│
+  │ /w      wide layout         /4, /2   four or two columns                  ░│
+  │ /1      one entry per line  /b       bare names only                      ░│
+  │ /p      pause per screen    /s       include subdirectories               ░│
+  │ /t      totals only         /n       no attribute column                  ░│
+  │ /u      names in upper case /h       include hidden and system entries    ░│
+  │ /o:x    sort: n name, e extension, d date, s size, g directories first,   ░│
+  │         u unsorted; -x reverses                                           ░│
+  │ /a:x    only entries with attributes h, s, d, a, r; -x excludes one       ░│
+  │                                                                           ░│
+  │ dir /w                                                                    ░│
+  │ dir *.txt /o:d                                                            ░│
+  │ dir c:\ /s /b                                                             ░│
+  │                                                                           ░│
+  │Host names: with LongNames=yes in the [Velbrin] section of WIN.INI, the    ░│
+  │one-column layout adds the host's own name at the right of each line whose ░│
+  │DOS name is an alias. It is off unless set, so the listing stays the same  ░│
+  │for scripts that read it. dir /s does not enter linked directories.        ▼│
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►

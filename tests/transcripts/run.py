@@ -35,7 +35,12 @@ A .t file holds cases. Each case starts with a line "=== name" and has:
                       current directory (made when missing)
   @unprivileged       run torvel as an unprivileged user: when the runner is
                       root, the scratch tree is given to uid/gid 65534 and
-                      torvel runs as that user; otherwise as the runner
+                      torvel runs as that user; otherwise as the runner.
+                      When that user cannot reach the build's torvel (a
+                      checkout in a private directory), a copy of the build's
+                      program, libraries and help file in a scratch directory runs
+  @owner PATH UID     the fixture belongs to uid/gid UID (after @unprivileged
+                      gave the tree away); a runner that is not root skips the case
   @mask REGEX => TEXT every match of REGEX in a screen row becomes TEXT, in
                       the expected and the actual screens (for figures that
                       depend on the host, such as free space or serial numbers);
@@ -53,6 +58,7 @@ current directory, with the DOS clock held at 1992-03-07 14:05:00 and the
 Windows directory C:\\WINDOWS inside it. Run with --update to rewrite the
 expected screens from what the program prints.
 """
+import atexit
 import os
 import re
 import shutil
@@ -121,6 +127,42 @@ def masked(text, masks):
     return "\n".join(lines)
 
 
+def demote_to_nobody():
+    os.setgroups([])
+    os.setgid(NOBODY)
+    os.setuid(NOBODY)
+
+
+_staged = {}
+
+
+def reachable_torvel(torvel):
+    """torvel itself when uid 65534 may run it, else a copy it may run: the
+    build's program, its libraries (found through the $ORIGIN run path) and
+    the help file in a scratch directory of their own, made once per run."""
+    if torvel in _staged:
+        return _staged[torvel]
+    try:
+        subprocess.run([torvel, "--version"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       preexec_fn=demote_to_nobody, timeout=30, check=True)
+        _staged[torvel] = torvel
+        return torvel
+    except (OSError, subprocess.CalledProcessError):
+        pass
+    stage = tempfile.mkdtemp(prefix="vltr-bin-")
+    os.chmod(stage, 0o755)
+    build = os.path.dirname(torvel)
+    for name in os.listdir(build):
+        if name == os.path.basename(torvel) or name.endswith(".hlp") or re.match(r"lib.*\.so(\.|$)", name):
+            shutil.copy2(os.path.join(build, name), stage, follow_symlinks=False)
+    for name in os.listdir(stage):
+        if not os.path.islink(os.path.join(stage, name)):
+            os.chmod(os.path.join(stage, name), 0o755)
+    atexit.register(shutil.rmtree, stage, True)
+    _staged[torvel] = os.path.join(stage, os.path.basename(torvel))
+    return _staged[torvel]
+
+
 def run_case(torvel, case):
     scratch = tempfile.mkdtemp(prefix="vltr-")
     try:
@@ -130,7 +172,7 @@ def run_case(torvel, case):
                 "--drive=C:" + scratch, "--windir=" + windir]
         status, checks, readonly, extra, eol = 0, [], [], [], True
         start = scratch
-        touches, dosattrs, modes, masks, unprivileged = [], [], [], [], False
+        touches, dosattrs, modes, masks, unprivileged, owners = [], [], [], [], False, []
         for d in case["directives"]:
             word, _, rest = d.partition(" ")
             if word in ("@file", "@exec"):
@@ -191,6 +233,11 @@ def run_case(torvel, case):
                 os.makedirs(start, exist_ok=True)
             elif word == "@unprivileged":
                 unprivileged = True
+            elif word == "@owner":
+                name, _, uid = rest.partition(" ")
+                if os.geteuid() != 0:
+                    return None, ["skip: @owner needs a runner that is root"]
+                owners.append((os.path.join(scratch, name), int(uid)))
             elif word == "@mask":
                 pattern, _, text = rest.partition(" => ")
                 masks.append((re.compile(pattern), text))
@@ -216,11 +263,10 @@ def run_case(torvel, case):
                 for n in [root] + [os.path.join(root, x) for x in dirs + files]:
                     os.lchown(n, NOBODY, NOBODY)
             os.chmod(scratch, 0o755)
-
-            def demote():
-                os.setgroups([])
-                os.setgid(NOBODY)
-                os.setuid(NOBODY)
+            demote = demote_to_nobody
+            torvel = reachable_torvel(torvel)
+        for p, uid in owners:
+            os.lchown(p, uid, uid)
         for p in readonly:
             os.chmod(p, 0o555 if os.path.isdir(p) else 0o444)
         for p, mode in modes:
@@ -292,6 +338,10 @@ def main():
     new_expect = {}
     for case in cases:
         got, problems = run_case(torvel, case)
+        if got is None:
+            print("%s %s" % (problems[0], case["name"]))
+            new_expect[case["name"]] = case["expect"]
+            continue
         new_expect[case["name"]] = got
         if got != case["expect"]:
             problems.append("screen differs:\n--- expected\n%s\n--- got\n%s" % ("\n".join(case["expect"]), "\n".join(got)))

@@ -89,6 +89,7 @@ d:\>
 
 === ser: no serial number for missing and not-ready drives
 @args --drive=E:nowhere
+@mask \S*/vltr-[^/ ]+/ => <scratch>/
 --- keys
 ser q:
 ser e:
@@ -101,6 +102,8 @@ Command Line Interface for Microsoft Windows
 
 Press F1 or enter 'HELP' for help
 
+Drive E: not ready: no directory <scratch>/nowhere
+
 c:\>ser q:
 No serial number found
 
@@ -111,8 +114,6 @@ c:\>ser 1
 No serial number found
 
 c:\>
-
-
 
 
 

@@ -22,6 +22,7 @@
 
 #include "dos/attributes.h"
 #include "dos/filesystems.h"
+#include "dos/hostfile.h"
 #include "dos/hostpath.h"
 #include "host/init.h"
 #include "vlplatform/dos.h"
@@ -490,6 +491,109 @@ TEST_F(DosDrive, AFullDiskIsAShortWrite) {
     EXPECT_LT(done, 6);
     EXPECT_EQ(DosError(), kDiskFull);
     Close(h);
+}
+
+// CopyData in steps that do not line up with the source's data and holes,
+// through the kernel's copy and through read and write: the same bytes, the
+// same length, the holes kept, and both positions where the bytes ended.
+TEST_F(DosDrive, CopyDataMovesTheBytesAndKeepsTheHoles) {
+    const auto piece = [](std::size_t n, char seed) {
+        std::string s(n, 0);
+        for (std::size_t i = 0; i < n; ++i) s[i] = char(seed + i * 7 % 251);
+        return s;
+    };
+    const std::string head = piece(300000, 1), middle = piece(70000, 9);
+    const off_t middleAt = 8 << 20, length = 16 << 20;  // then a hole up to the end
+    {
+        int fd = ::open((root_ / "sparse.dat").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, head.data(), head.size(), 0), ssize_t(head.size()));
+        ASSERT_EQ(::pwrite(fd, middle.data(), middle.size(), middleAt), ssize_t(middle.size()));
+        ASSERT_EQ(::ftruncate(fd, length), 0);
+        ::close(fd);
+    }
+    std::string expected(std::size_t(length), 0);
+    expected.replace(0, head.size(), head);
+    expected.replace(std::size_t(middleAt), middle.size(), middle);
+    struct stat source {};
+    ASSERT_EQ(::stat((root_ / "sparse.dat").c_str(), &source), 0);
+    const bool holes = source.st_blocks * 512 < length / 2;  // the file system keeps holes
+
+    for (bool kernel : {true, false}) {
+        SCOPED_TRACE(kernel ? "kernel copy" : "read and write");
+        vlp::dosfs::UseKernelCopy(kernel);
+        Handle in, out;
+        ASSERT_EQ(Open("d:\\sparse.dat", OpenMode::Read, in), kOk);
+        ASSERT_EQ(Create("d:\\copy.dat", 0, out), kOk);
+        std::uint64_t total = 0, read = 0, written = 0, steps = 0;
+        do {
+            ASSERT_EQ(CopyData(in, out, 1000000, read, written), kOk);
+            EXPECT_EQ(written, read);
+            EXPECT_LE(read, 1000000u);
+            total += read;
+            ++steps;
+        } while (read > 0);
+        EXPECT_EQ(total, std::uint64_t(length));
+        EXPECT_EQ(steps, 18u);  // 17 steps with data and one at the end
+        // Both positions are at the end: a read finds nothing, a write appends.
+        Word done = 9;
+        char c = 0;
+        EXPECT_EQ(Read(in, &c, 1, done), kOk);
+        EXPECT_EQ(done, 0);
+        EXPECT_EQ(Write(out, "!", 1, done), kOk);
+        Close(in);
+        Close(out);
+        std::ifstream copied(root_ / "copy.dat", std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(copied)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(bytes == expected + "!") << "the copy differs, " << bytes.size() << " bytes";
+        struct stat copy {};
+        ASSERT_EQ(::stat((root_ / "copy.dat").c_str(), &copy), 0);
+        if (holes) EXPECT_LE(copy.st_blocks, source.st_blocks + 16);
+    }
+    vlp::dosfs::UseKernelCopy(true);
+
+    // A hole at the end is a length, not only a position.
+    {
+        int fd = ::open((root_ / "tail.dat").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_EQ(::pwrite(fd, "xyz", 3, 0), 3);
+        ASSERT_EQ(::ftruncate(fd, 5 << 20), 0);
+        ::close(fd);
+    }
+    Handle in, out;
+    std::uint64_t read = 0, written = 0;
+    ASSERT_EQ(Open("d:\\tail.dat", OpenMode::Read, in), kOk);
+    ASSERT_EQ(Create("d:\\tail.cpy", 0, out), kOk);
+    ASSERT_EQ(CopyData(in, out, std::uint64_t(64) << 20, read, written), kOk);
+    EXPECT_EQ(read, std::uint64_t(5) << 20);
+    Close(in);
+    Close(out);
+    EXPECT_EQ(fs::file_size(root_ / "tail.cpy"), std::uint64_t(5) << 20);
+}
+
+// Into a device the bytes go through read and write; a full one is a short
+// write as for Write, and a bad handle names neither side's bytes.
+TEST_F(DosDrive, CopyDataToDevicesAndAFullDisk) {
+    std::ofstream(windir_ / "WIN.INI") << "[ports]\nLPT3:=/dev/full\n";
+    Touch("data.txt", std::string(200000, 'q'));
+    Handle in, out;
+    std::uint64_t read = 0, written = 0;
+    ASSERT_EQ(Open("d:\\data.txt", OpenMode::Read, in), kOk);
+    ASSERT_EQ(Open("nul", OpenMode::Write, out), kOk);
+    ASSERT_EQ(CopyData(in, out, 150000, read, written), kOk);
+    EXPECT_EQ(read, 150000u);
+    EXPECT_EQ(written, 150000u);
+    Close(out);
+
+    ASSERT_EQ(Open("lpt3", OpenMode::Write, out), kOk);
+    ClearDosError();
+    ASSERT_EQ(CopyData(in, out, 150000, read, written), kOk);
+    EXPECT_GT(read, 0u);
+    EXPECT_LT(written, read);
+    EXPECT_EQ(DosError(), kDiskFull);
+    Close(out);
+    EXPECT_EQ(CopyData(in, Handle(99), 10, read, written), kInvalidHandle);
+    EXPECT_EQ(read, 0u);
+    Close(in);
 }
 
 TEST_F(DosDrive, DevicesByTheirOwnNameInAnyDirectory) {

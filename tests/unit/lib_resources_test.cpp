@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kernel/modules.h"
+#include "vllib/ids.h"
 #include "vllib/vllib.h"
 
 namespace {
@@ -126,31 +127,28 @@ TEST(MenuBar, TopLevelPopups) {
     EXPECT_TRUE(helpFlags & MF_HELP);
 }
 
-// The dispatcher finds built-in commands by id in the Commands popup.
+// The dispatcher finds built-in commands by id in the Commands popup; every
+// item there carries the id and the name of the one list of commands.
 TEST(MenuBar, CommandNamesById) {
-    const char* const names[] = {
-        "Goto",     "If",      "Pause",    "Rem",      "Date",    "Mem",     "Path",     "Print",   "Set",
-        "Time",     "Ver",     "Verify",   "Attrib",   "Cd",      "Chdir",   "Copy",     "Del",     "Dir",
-        "Erase",    "Except",  "Md",       "Mkdir",    "Move",    "Ren",     "Rename",   "Rd",      "Rmdir",
-        "Type",     "Vol",     "Pwd",      "Arrange",  "Assoc",   "Cdx",     "Winmove",  "Clipload", "Winsize",
-        "Close",    "Activate", "Maximize", "Send",    "Minimize", "Wininfo", "Restore", "Runmax",  "Runmin",
-        "Task",     "Winexit", "Winclass", "Input",    "Inkey",   "About",   "Alias",    "Beep",    "Break",
-        "Cls",      "Color",   "Echo",     "Eset",     "Exit",    "Help",    "History",  "Prompt",  "Unalias",
-        "?",        "Ser",     "Menu",     "Findfile", "Unset",   "Title",
-    };
-    static_assert(std::size(names) == 69);
+    static_assert(vllib::kCommandCount == 69);
+    static_assert(vllib::CommandId(vllib::Cmd::Goto) == 100 && vllib::CommandId(vllib::Cmd::Title) == 168);
+    EXPECT_STREQ(vllib::CommandName(vllib::Cmd::Question), "?");
+    EXPECT_EQ(vllib::CommandId(vllib::Cmd::Question), 163u);
     std::map<UINT, std::vector<std::string>> found;
     bool inCommands = false;
     for (const Item& i : MenuBar()) {
         if (i.depth == 0) inCommands = i.text == "&Commands";
         if (inCommands && i.depth == 2) found[i.id].push_back(i.text);
     }
-    for (UINT id = 100; id <= 168; ++id) {
+    for (int index = 0; index < vllib::kCommandCount; ++index) {
+        const auto command = vllib::Cmd(index);
+        const UINT id = vllib::CommandId(command);
         ASSERT_FALSE(found[id].empty()) << id;
-        for (const std::string& text : found[id]) EXPECT_EQ(text, names[id - 100]) << id;
-        EXPECT_LE(std::strlen(names[id - 100]), 8u);
+        for (const std::string& text : found[id]) EXPECT_EQ(text, vllib::CommandName(command)) << id;
+        EXPECT_LE(std::strlen(vllib::CommandName(command)), 8u);
     }
-    EXPECT_EQ(found[108].size(), 2u);  // Set sits in DOS and in Velbrin
+    EXPECT_EQ(found.size(), std::size_t(vllib::kCommandCount));  // no item outside the list
+    EXPECT_EQ(found[vllib::CommandId(vllib::Cmd::Set)].size(), 2u);  // Set sits in DOS and in Velbrin
 }
 
 TEST(MenuBar, ColumnsStartWithAMenuBreak) {

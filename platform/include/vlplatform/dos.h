@@ -60,6 +60,9 @@ bool DriveReady(Byte drive);             // mapped and its host directory exists
 // platform mapped it to the first free letter from D: and made that drive
 // current: true with that drive (0 = A) and the host directory (OEM).
 bool DeepStartDirectory(Byte& drive, char* hostPath, std::size_t size);
+// The host directory that a mapped drive (0 = A) stands for, as OEM text;
+// false for an unmapped letter.
+bool DriveHostDirectory(Byte drive, char* hostPath, std::size_t size);
 // Current directory of a drive (0 = current drive, 1 = A, ...), without drive and
 // leading backslash ("" at the root, "WORK\SRC" below), upper case as DOS gives it.
 Word GetCurrentDir(Byte drive, char* buffer /* 65 bytes */);
@@ -92,6 +95,11 @@ struct FindData {
 Word FindFirst(const char* pattern, Byte attr, FindData& data);
 Word FindNext(FindData& data);
 void FindClose(FindData& data);  // releases the search (a finished search releases itself)
+// The host's own name of the entry that find-first or find-next gave last in
+// `data`, for showing beside its DOS name: in the Windows ANSI set (cp1252;
+// characters it lacks, and controls, as '?'), not OEM, as it is never handed
+// back to DOS. False for a label, "." and "..", and a search that has ended.
+bool FindHostName(const FindData& data, char* buffer, std::size_t size);
 // The names alone of what find-first with mask 37h gives for `pattern`, in its
 // order, without "." and "..", each as OEM text with whether it is a directory
 // (a link to one counts): for file sets and tree walks of big directories, which
@@ -120,6 +128,14 @@ Word Seek(Handle handle, std::int64_t offset, SeekFrom from, std::uint64_t& posi
 // The DOS form (function 42h) with its 32-bit position: a position beyond
 // 4 GiB is refused with kInvalidFunction and the file's position stays.
 Word Seek(Handle handle, std::int32_t offset, SeekFrom from, std::uint32_t& position);
+// Moves up to `count` bytes from `source`'s position to `dest`'s, both
+// positions advancing, as Read and Write of the same bytes would: `read` is
+// what was taken from the source (0 at its end), `written` what reached the
+// destination. Fewer written than read means the disk is full (a short write,
+// no error). On an error, `written` below `read` makes it the destination's,
+// else the source's. Between two regular host files the host moves the data
+// itself, and a hole of the source stays a hole of the destination.
+Word CopyData(Handle source, Handle dest, std::uint64_t count, std::uint64_t& read, std::uint64_t& written);
 Word GetFileTime(Handle handle, Word& time, Word& date);
 Word SetFileTime(Handle handle, Word time, Word date);
 Word Delete(const char* path);
@@ -153,6 +169,14 @@ bool DirectoryIdentity(const char* path, std::uint64_t& device, std::uint64_t& n
 // cgroup and the like), whose trees are the kernel's and may never end. Such
 // directories are listed as directories, not entered.
 bool WalkEnters(const char* path);
+
+// Whether a file may give commands without being asked for (a start-up batch
+// file): it belongs to the user the program runs as, or to root, and no one
+// else may change it: neither its group nor others may write it, nor the
+// directory that holds it (unless that directory's sticky bit keeps others
+// from replacing what is not theirs). Links are followed to the file itself.
+enum class Trust : Byte { Trusted, NotFound, OtherOwner, OthersMayWrite };
+Trust FileTrust(const char* path);
 
 // Version, clock and verify flag.
 Word Version();  // major in the low byte, minor in the high byte: 5.0

@@ -1,0 +1,86 @@
+// The other resources of a module: strings, icons and cursors; and the rule
+// by which resources are named.
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "kernel/modules.h"
+#include "user/menu.h"
+
+using namespace vlp;
+
+namespace {
+
+Desktop& D() { return TheDesktop(); }
+
+struct Icon : UserObject {
+    Icon() : UserObject(ObjectKind::Icon) {}
+    std::string name;
+};
+
+struct CursorObject : UserObject {
+    CursorObject() : UserObject(ObjectKind::Cursor) {}
+};
+
+}  // namespace
+
+namespace vlp {
+
+// A resource name: text compared without case, or "#id" for an integer name.
+bool ResourceNameMatches(const char* stored, LPCSTR wanted) {
+    if (!stored || !wanted) return false;
+    if (IS_INTRESOURCE(wanted)) {
+        const std::string id = "#" + std::to_string(std::uintptr_t(wanted));
+        return EqualNoCase(stored, id);
+    }
+    return EqualNoCase(stored, wanted);
+}
+
+}  // namespace vlp
+
+std::int16_t LoadString(HINSTANCE instance, UINT id, LPSTR buffer, std::int16_t size) {
+    if (!buffer || size <= 0) return 0;
+    buffer[0] = 0;
+    const vlres::ModuleResources* res = ModuleResourcesOf(instance);
+    if (!res) return 0;
+    for (const vlres::StringEntry& s : res->strings) {
+        if (s.id != id || !s.text) continue;
+        const std::size_t n = std::min<std::size_t>(std::strlen(s.text), std::size_t(size - 1));
+        std::memcpy(buffer, s.text, n);
+        buffer[n] = 0;
+        return std::int16_t(n);
+    }
+    return 0;
+}
+
+HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
+    static std::map<std::pair<HINSTANCE, std::string>, HICON> loaded;
+    std::string key;
+    if (instance == 0) {
+        if (!IS_INTRESOURCE(name)) return 0;
+        key = "#" + std::to_string(std::uintptr_t(name));
+    } else {
+        const vlres::ModuleResources* res = ModuleResourcesOf(instance);
+        if (!res) return 0;
+        for (const vlres::IconResource& i : res->icons)
+            if (ResourceNameMatches(i.name, name)) key = i.name;
+        if (key.empty()) return 0;
+    }
+    if (auto it = loaded.find({instance, key});
+        it != loaded.end() && D().handles().get<Icon>(it->second, ObjectKind::Icon))
+        return it->second;
+    auto icon = std::make_unique<Icon>();
+    icon->name = key;
+    const HICON h = D().handles().add(std::move(icon));
+    loaded[{instance, key}] = h;
+    return h;
+}
+
+HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
+    static HCURSOR arrow = 0;
+    if (instance != 0 || !IS_INTRESOURCE(name)) return 0;
+    if (!arrow || !D().handles().get<CursorObject>(arrow, ObjectKind::Cursor))
+        arrow = D().handles().add(std::make_unique<CursorObject>());
+    return arrow;
+}

@@ -1,0 +1,42 @@
+# Commands of the menu whose handlers are not built yet say so in their own
+# words; a word that is no command still goes to the launcher.
+
+=== an unbuilt command says it is not available yet, by its name in lower case
+--- keys
+task
+WINMOVE 1 2 3
+print a.txt
+nosuchcmd
+task^echo the failed command stops the line
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>task
+Not available yet: task
+
+c:\>WINMOVE 1 2 3
+Not available yet: winmove
+
+c:\>print a.txt
+Not available yet: print
+
+c:\>nosuchcmd
+Unknown Command 'nosuchcm'
+
+c:\>task^echo the failed command stops the line
+Not available yet: task
+
+c:\>
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
