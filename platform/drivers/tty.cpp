@@ -152,6 +152,7 @@ private:
     void noteResize();
     void suspend();
     void setPasteMode(bool on);
+    void enableMouse();
     bool hungUp();
     bool take(InputEvent& event);
     void stop();
@@ -275,9 +276,7 @@ bool TtyDriver::start() {
 
     // The mouse where the terminal reports it: the left button with its
     // drags, and the wheel. A terminal without it loses nothing else.
-    mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED | REPORT_MOUSE_POSITION,
-              nullptr);
-    mouseinterval(0);
+    enableMouse();
 
     // NO_COLOR (any value but empty) asks for the monochrome scheme.
     const char* noColor = std::getenv("NO_COLOR");
@@ -455,6 +454,12 @@ void TtyDriver::setPasteMode(bool on) {
     WriteAll(outFd_, cap ? cap : on ? "\x1b[?2004h" : "\x1b[?2004l");
 }
 
+void TtyDriver::enableMouse() {
+    mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED | REPORT_MOUSE_POSITION,
+              nullptr);
+    mouseinterval(0);
+}
+
 // Ctrl+Z: the terminal gets its own screen back while the job is stopped, and
 // the desktop is drawn again whole when it continues (the size may have
 // changed meanwhile). A process that no shell controls is not stopped by the
@@ -483,6 +488,7 @@ void TtyDriver::suspend() {
     struct winsize ws{};
     if (ioctl(outFd_, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) resize_term(ws.ws_row, ws.ws_col);
     cursorVisibility_ = cursorStyle_ = -1;
+    enableMouse();
     setPasteMode(true);
     noteResize();
 }
