@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The screen in a real terminal: all 80 columns at 80x24, the prompt in view
+# The screen in a real terminal: all 80 columns at 80x24 and at 200x60 beside
+# the scroll bar, the prompt in view
 # after the terminal shrinks, a mouse click on a menu item, and TERM=dumb's
 # message instead of a blank screen.
 set -u
@@ -29,6 +30,18 @@ wait_for 'c:\>' 10
 line=$(printf '%s' 1234567890 1234567890 1234567890 1234567890 1234567890 1234567890 1234567890 123456789X)
 tmux send-keys -t $session "echo $line" Enter
 wait_for "$line" 5
+
+# Wide, the console keeps its frame and a visible bar beside column 80.
+tmux resize-window -t $session -x 200 -y 60
+for _ in $(seq 1 30); do screen | grep -q '▲' && break; sleep 0.1; done
+screen | python3 -c '
+import sys
+rows = sys.stdin.read().split("\n")
+assert any(r[79:81] == "X░" or r[79:81] == "X█" for r in rows), "no X in column 80 beside the bar"
+assert rows[2][80] == "▲", "no bar beside column 80"
+' || { echo "FAIL: at 200x60 the bar is not beside column 80"; screen | head -12; exit 1; }
+tmux resize-window -t $session -x 80 -y 24
+sleep 0.3
 
 # Shrunk, the terminal still shows the line being typed.
 for i in 1 2 3 4 5 6 7 8; do tmux send-keys -t $session "echo line $i" Enter; done
