@@ -489,7 +489,7 @@ LRESULT EditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             EditChanged(h);
             return 0;
         }
-        if (c < 32) return 0;
+        if (c < 32 || c == 127) return 0;  // Ctrl+Backspace (Ctrl+W) types nothing here
         if (len - (s1 - s0) >= e.limit) {
             MessageBeep(0);
             return 0;
