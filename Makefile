@@ -2,7 +2,7 @@
 # make test: install what is missing, build, and run every test.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES = cmake g++ make pkg-config libncurses-dev libgtest-dev python3 tmux bc time
+PACKAGES = cmake g++ make pkg-config libncurses-dev libvterm-dev libgtest-dev python3 tmux bc time
 CMAKE_FLAGS ?=
 
 .PHONY: all deps build run test test-sanitize test-tsan bench clean

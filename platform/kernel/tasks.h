@@ -30,5 +30,10 @@ std::vector<TaskInfo> ListTasks();  // in the order they were started
 bool SignalTask(HINSTANCE instance, int signal);
 // Sends a host signal to every running task (the end of the session).
 void SignalAllTasks(int signal);
+// Ends every running task: SIGHUP, then SIGKILL for those still there after
+// the grace; returns once all are reaped (no orphan, no zombie).
+void EndAllTasks(int graceMs);
+// Written a byte (from the signal handler) whenever a child ends.
+void SetChildWakeFd(int fd);
 
 }  // namespace vlp

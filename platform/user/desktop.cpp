@@ -2,6 +2,8 @@
 // activation, and the timing of presents and driver polls.
 #include "user/desktop.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -394,6 +396,7 @@ bool Desktop::getMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remo
             msg->message = WM_QUIT;
             return true;
         }
+        if (sources_.pump) sources_.pump();
         if (!wait) pollDriver(false);
         bool found = findQueued(msg, filter, first, last, remove);
         if (!found && quit_) {
@@ -490,11 +493,33 @@ void Desktop::handleEvent(const InputEvent& event) {
         if (target) post(target, WM_CLOSE, 0, 0);
         return;
     }
+    case InputEvent::Kind::WaitFor:
+        waitFor(event.text);
+        return;
+    case InputEvent::Kind::Wake:
+        return;  // the next turn of the wait pumps the sources
     case InputEvent::Kind::EndOfInput:
         Halt(0);
     case InputEvent::Kind::Hold:
     case InputEvent::Kind::Terminate:
         return;  // the next turn of the wait sees the request to end
+    }
+}
+
+void Desktop::setSources(const Sources& sources) {
+    sources_ = sources;
+    driver_->setWakeFd(sources.wakeFd);
+}
+
+// Holds the script until the active window is ready for its next key: the
+// condition is the screen's content, never a time.
+void Desktop::waitFor(const std::string& text) {
+    if (!sources_.ready) return;
+    for (;;) {
+        if (sources_.pump) sources_.pump();
+        if (sources_.ready(text) || TerminationSignal() != 0) return;
+        struct pollfd p{sources_.wakeFd, POLLIN, 0};
+        ::poll(&p, 1, 100);
     }
 }
 
