@@ -187,6 +187,13 @@ void SignalAllTasks(int signal) {
         if (task.running && kill(-task.pid, signal) != 0) kill(task.pid, signal);
 }
 
+void MarkTaskEnding(HINSTANCE instance) {
+    auto& t = Table();
+    std::lock_guard lock(t.mutex);
+    for (auto& record : t.records)
+        if (record.used && record.info.instance == instance) record.info.ending = true;
+}
+
 void SetChildWakeFd(int fd) { g_childWakeFd.store(fd); }
 
 void EndAllTasks(int graceMs) {
@@ -206,3 +213,10 @@ void EndAllTasks(int graceMs) {
 }
 
 }  // namespace vlp
+
+UINT GetNumTasks() {
+    UINT n = 1;
+    for (const auto& task : vlp::ListTasks())
+        if (task.running && !task.ending) ++n;
+    return n;
+}

@@ -18,6 +18,7 @@ struct TaskInfo {
     std::string hostPath;   // the host file that was started
     std::string commandLine;  // as handed to WinExec
     bool running = false;
+    bool ending = false;    // its window was closed: it is being ended
     int exitStatus = 0;     // the wait status once ended
 };
 
@@ -35,5 +36,6 @@ void SignalAllTasks(int signal);
 void EndAllTasks(int graceMs);
 // Written a byte (from the signal handler) whenever a child ends.
 void SetChildWakeFd(int fd);
+void MarkTaskEnding(HINSTANCE instance);
 
 }  // namespace vlp

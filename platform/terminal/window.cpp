@@ -121,6 +121,7 @@ bool Pump(HWND h) {
 
 void CloseProgram(TerminalState& s) {
     if (s.channel < 0) return;
+    if (!s.ended) MarkTaskEnding(s.instance);
     Hub::Get().close(s.channel, s.ended ? 0 : s.pid, kHangupGraceMs);
     s.channel = -1;
     s.master = -1;
@@ -162,6 +163,7 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             Send(*s, "\x03");
             return 0;
         }
+        if (vk == VK_F4 && (mods & kModAlt)) return DefWindowProc(h, message, wParam, lParam);  // closes
         const std::string bytes = EncodeKey(vk, 0, mods, s->emu->applicationCursor());
         if (!bytes.empty()) {
             Send(*s, bytes);

@@ -463,6 +463,10 @@ void Desktop::handleEvent(const InputEvent& event) {
         HWND target = focus_ ? focus_ : active_;
         if (!liveWindow(target)) return;
         const bool alt = (event.mods & kModAlt) != 0;
+        if (alt && (event.vk == VK_TAB || event.vk == VK_ESCAPE) && !MenuLoopActive()) {
+            switchWindow(event.vk == VK_ESCAPE);
+            return;
+        }
         const bool sys = alt || event.vk == VK_F10;
         LPARAM lParam = 1;
         if (alt) lParam |= LPARAM(1) << 29;
@@ -504,6 +508,37 @@ void Desktop::handleEvent(const InputEvent& event) {
     case InputEvent::Kind::Terminate:
         return;  // the next turn of the wait sees the request to end
     }
+}
+
+// Alt+Tab brings the window behind the active one to the top (restoring an
+// icon); Alt+Esc sends the active window to the bottom and activates the next.
+void Desktop::switchWindow(bool toBottom) {
+    std::vector<HWND> cycle;
+    for (HWND h : zorder_)
+        if (Window* w = liveWindow(h); w && w->visible && !w->owner && (w->style & WS_DISABLED) == 0) cycle.push_back(h);
+    if (cycle.size() < 2) return;
+    const HWND current = topLevelOf(active_);
+    if (toBottom) {
+        auto it = std::find(zorder_.begin(), zorder_.end(), current);
+        if (it != zorder_.end()) {
+            zorder_.erase(it);
+            zorder_.push_back(current);
+        }
+        for (HWND h : cycle)
+            if (h != current && !window(h)->minimized) {
+                activate(h);
+                break;
+            }
+        markDirty();
+        return;
+    }
+    // The window active before this one: pressed again, Alt+Tab goes back.
+    const HWND next = cycle[0] == current ? cycle[1] : cycle[0];
+    Window* w = window(next);
+    if (w->minimized) ShowWindow(next, SW_RESTORE);
+    else activate(next);
+    if (Window* again = liveWindow(next)) invalidate(*again, nullptr, true);
+    markDirty();
 }
 
 void Desktop::setSources(const Sources& sources) {

@@ -181,6 +181,7 @@ private:
     bool matches(const MSG& m, HWND filter, UINT first, UINT last) const;
     void freeGraveyard();
     void waitFor(const std::string& text);
+    void switchWindow(bool toBottom);
 
     std::unique_ptr<Driver> driver_;
     HandleTable handles_;

@@ -241,7 +241,21 @@ void AboutCommand(CommandArgs&) { DOABOUTBOX(Ctx().console->Window()); }
 void BeepCommand(CommandArgs&) { BEEP(); }
 void ArrangeCommand(CommandArgs&) { ARRANGE(); }
 void ClsCommand(CommandArgs&) { Ctx().screen->ClearScreen(); }
-void ExitCommand(CommandArgs& args) { args.status = kStatusExit; }
+// Programs still running end with the session: ask before taking them along.
+void ExitCommand(CommandArgs& args) {
+    const UINT running = GetNumTasks() - 1;
+    if (running > 0) {
+        const std::string question = std::to_string(running) +
+                                     (running == 1 ? " program is" : " programs are") +
+                                     " still running. End " + (running == 1 ? "it" : "them") + " and exit (Y/N)? ";
+        SetMessageText(question.c_str());
+        PrintMessageText();
+        const char key = Ctx().console->TakeKey();
+        PrintMessageLine();
+        if (key != 'y' && key != 'Y') return;
+    }
+    args.status = kStatusExit;
+}
 
 void WinexitCommand(CommandArgs& args) {
     SetMessage(114);
