@@ -196,7 +196,7 @@ const VTermScreenCallbacks kScreenCallbacks = {
 };
 }  // namespace
 
-Emulator::Emulator(int columns, int rows) : columns_(std::max(1, columns)), rows_(std::max(1, rows)) {
+Emulator::Emulator(int columns, int rows) : columns_(std::max(kMinColumns, columns)), rows_(std::max(1, rows)) {
     vt_ = vterm_new(rows_, columns_);
     vterm_set_utf8(vt_, 1);
     // Without this callback, replies longer than the library's own buffer are cut.
@@ -238,22 +238,22 @@ void Emulator::feed(std::string_view bytes) {
 }
 
 void Emulator::resize(int columns, int rows) {
-    columns = std::max(1, columns);
+    columns = std::max(kMinColumns, columns);
     rows = std::max(1, rows);
     if (columns == columns_ && rows == rows_) return;
     columns_ = columns;
     rows_ = rows;
     vterm_set_size(vt_, rows, columns);
     vterm_screen_flush_damage(screen_);
-    // The library can leave the cursor outside a smaller screen, and its next
-    // erase then writes outside its rows: put the cursor back inside.
+    // The library can leave the cursor and the scrolling region outside a
+    // smaller screen, and its next erase or write then goes outside its rows:
+    // reset the region (the program sets it again on the size change) and put
+    // the cursor back inside.
     VTermPos pos;
     vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
-    if (pos.row >= rows || pos.col >= columns || pos.row < 0 || pos.col < 0) {
-        const std::string move = "\x1b[" + std::to_string(std::clamp(pos.row, 0, rows - 1) + 1) + ";" +
-                                 std::to_string(std::clamp(pos.col, 0, columns - 1) + 1) + "H";
-        vterm_input_write(vt_, move.data(), move.size());
-    }
+    const std::string fix = "\x1b[r\x1b[" + std::to_string(std::clamp(pos.row, 0, rows - 1) + 1) + ";" +
+                            std::to_string(std::clamp(pos.col, 0, columns - 1) + 1) + "H";
+    vterm_input_write(vt_, fix.data(), fix.size());
     damaged_ = true;
 }
 

@@ -40,13 +40,15 @@ std::size_t IncompleteTail(std::string_view data);
 
 class Emulator {
 public:
+    // A wide character on a screen one column wide breaks the library.
+    static constexpr int kMinColumns = 2;
     Emulator(int columns, int rows);
     ~Emulator();
     Emulator(const Emulator&) = delete;
     Emulator& operator=(const Emulator&) = delete;
 
     void feed(std::string_view bytes);
-    void resize(int columns, int rows);  // at least 1 x 1
+    void resize(int columns, int rows);  // at least kMinColumns x 1
     int columns() const { return columns_; }
     int rows() const { return rows_; }
 

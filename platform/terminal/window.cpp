@@ -143,7 +143,7 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             int columns, rows;
             InnerSize(h, columns, rows);
             s->emu->resize(columns, rows);
-            if (s->master >= 0) SetPtySize(s->master, columns, rows);
+            if (s->master >= 0) SetPtySize(s->master, s->emu->columns(), s->emu->rows());
             InvalidateRect(h, nullptr, FALSE);
         }
         return 0;
@@ -230,7 +230,7 @@ int StartInWindow(const ProgramStart& start, int& pid) {
         rows = s->emu->rows();
     }
     s->emu->resize(columns, rows);
-    const Started started = StartOnPty(start.hostPath, start.args, start.cwd, columns, rows);
+    const Started started = StartOnPty(start.hostPath, start.args, start.cwd, s->emu->columns(), s->emu->rows());
     if (started.error) {
         s->channel = -1;
         DestroyWindow(h);

@@ -421,6 +421,12 @@ bool Desktop::getMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remo
                 present(false);
             return false;
         }
+        if (pendingWait_) {
+            const std::string text = std::move(*pendingWait_);
+            pendingWait_.reset();
+            waitFor(text);
+            continue;
+        }
         pollDriver(true);
     }
 }
@@ -498,7 +504,8 @@ void Desktop::handleEvent(const InputEvent& event) {
         return;
     }
     case InputEvent::Kind::WaitFor:
-        waitFor(event.text);
+        // Keys still queued are handed out first: the wait is for what they cause.
+        pendingWait_ = event.text;
         return;
     case InputEvent::Kind::Wake:
         return;  // the next turn of the wait pumps the sources

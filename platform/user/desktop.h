@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,7 @@ private:
     std::chrono::steady_clock::time_point lastPoll_, lastPresent_;
     bool shutDown_ = false;
     Sources sources_;
+    std::optional<std::string> pendingWait_;
 
 public:
     int callDepth = 0;  // window procedures running

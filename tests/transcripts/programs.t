@@ -409,3 +409,71 @@ c:\>exit
 
 ■ tp hold
 <FF>
+
+=== keys reach the program as a terminal sends them; the pty has the window's inner size
+--- keys
+tp keys keys size
+{wait:KEYS>}{ctrl+a}{wait:HEX:01}{up}{wait}{snap}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ F┌───────────────────────────────────────────────────────────────────────┐ Help
+Ve│[-]                       tp keys keys size                         ▼▲ │
+Co│KEYS>HEX:01                                                            │
+  │KEYS>HEX:1b 5b 41                                                      │
+Pr│SIZE:71x21                                                             │
+  │                                                                       │
+c:│[The program ended with status 0. Press a key to close this window.]   │
+La│                                                                       │
+  │                                                                       │
+c:│                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  └───────────────────────────────────────────────────────────────────────┘
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>tp keys keys size
+Launch Successful - tp keys keys size, TaskID 1114
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
