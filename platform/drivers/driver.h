@@ -65,6 +65,8 @@ struct InputEvent {
         EndOfInput, // no input will ever come again: end the program
         Hold,       // key script: wait here until the process is asked to end ({hold})
         Terminate,  // the process was asked to end (the termination pipe woke the wait)
+        Wake,       // the wake descriptor became readable: programs' output or ends
+        WaitFor,    // key script {wait:TEXT} / {wait}: until the active window shows text
     };
     Kind kind = Kind::Key;
     std::uint8_t vk = 0;
@@ -73,6 +75,7 @@ struct InputEvent {
     int columns = 0;
     int rows = 0;
     std::uint16_t command = 0;
+    std::string text;  // WaitFor
 };
 
 class Driver {
@@ -100,6 +103,8 @@ public:
     virtual void shutdown(const Surface& /*screen*/) {}
     // Minimum interval between two presents while output streams, in milliseconds.
     virtual int frameIntervalMs() const { return 0; }
+    // A descriptor whose readability also ends a wait, answered as Wake.
+    virtual void setWakeFd(int /*fd*/) {}
 };
 
 struct DriverOptions {

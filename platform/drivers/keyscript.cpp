@@ -72,6 +72,12 @@ std::optional<InputEvent> NamedKey(std::string_view text) {
         e.kind = name == "snap" ? InputEvent::Kind::Snapshot : InputEvent::Kind::Hold;
         return e;
     }
+    if (name == "wait" || name.rfind("wait:", 0) == 0) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::WaitFor;
+        if (name.size() > 5) e.text = std::string(text.substr(5));  // as written, not lowered
+        return e;
+    }
     if (name.rfind("cmd:", 0) == 0) {
         const std::string digits = name.substr(4);
         if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)

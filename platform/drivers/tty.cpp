@@ -129,6 +129,7 @@ public:
     void present(const Surface& screen, const CaretState& caret) override;
     bool poll(InputEvent& event) override;
     void wait(InputEvent& event) override;
+    void setWakeFd(int fd) override { wakeFd_ = fd; }
     void beep() override {
         if (!down_) ::beep();
     }
@@ -175,6 +176,7 @@ private:
     int endFd_;
     struct termios shellModes_ {};
     bool haveShellModes_ = false;
+    int wakeFd_ = -1;
 };
 
 SCREEN* TtyDriver::openScreen(const char* term) {
@@ -494,11 +496,18 @@ void TtyDriver::wait(InputEvent& event) {
         if (take(event)) return;
         // Blocks until input, a signal (a resize interrupts it), a request to
         // end the process, or the slice ends.
-        struct pollfd p[2] = {{inFd_, POLLIN, 0}, {endFd_, POLLIN, 0}};
-        if (::poll(p, endFd_ >= 0 ? 2 : 1, kWaitSliceMs) > 0 && (p[1].revents & POLLIN)) {
-            event = InputEvent{};
-            event.kind = InputEvent::Kind::Terminate;
-            return;
+        struct pollfd p[3] = {{inFd_, POLLIN, 0}, {endFd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+        if (::poll(p, 3, kWaitSliceMs) > 0) {
+            if (p[1].revents & POLLIN) {
+                event = InputEvent{};
+                event.kind = InputEvent::Kind::Terminate;
+                return;
+            }
+            if (p[2].revents & POLLIN) {
+                event = InputEvent{};
+                event.kind = InputEvent::Kind::Wake;
+                return;
+            }
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,16 @@ public:
     void keepScreenBeforeLastWindowGoes(HWND leaving);
     int placeIcon(HWND h);
 
+    // ---- other sources of work ----
+    // The program terminals: a descriptor that wakes a wait, the work to do
+    // on the main thread then, and what a key script's {wait:TEXT} waits for.
+    struct Sources {
+        int wakeFd = -1;
+        void (*pump)() = nullptr;
+        bool (*ready)(std::string_view text) = nullptr;
+    };
+    void setSources(const Sources& sources);
+
     // ---- input ----
     void handleEvent(const InputEvent& event);
     void resizeScreen(int columns, int rows);
@@ -170,6 +181,8 @@ private:
     bool findPaintIn(HWND h, MSG* msg, HWND filter);
     bool matches(const MSG& m, HWND filter, UINT first, UINT last) const;
     void freeGraveyard();
+    void waitFor(const std::string& text);
+    void switchWindow(bool toBottom);
 
     std::unique_ptr<Driver> driver_;
     HandleTable handles_;
@@ -196,6 +209,8 @@ private:
     int peeksSincePoll_ = 0;
     std::chrono::steady_clock::time_point lastPoll_, lastPresent_;
     bool shutDown_ = false;
+    Sources sources_;
+    std::optional<std::string> pendingWait_;
 
 public:
     int callDepth = 0;  // window procedures running
