@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
-RUN_PACKAGES = cmake g++ make pkg-config libncurses-dev
+RUN_PACKAGES = cmake g++ make pkg-config libncurses-dev libvterm-dev
 TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev python3 tmux bc time
 CMAKE_FLAGS ?=
 

@@ -185,6 +185,7 @@ constexpr Text kTexts[] = {
     {Msg::Printing, "Printing "},
     {Msg::FilesPrinted, " File(s) Printed"},
     {Msg::NotAvailableYet, "Not available yet: "},
+    {Msg::ProgramsRunning, " program(s) still running. End them and exit (Y/N)? "},
     {Msg::DefaultCommands, "calc"},
     {Msg::DefaultCommands + 1, "calendar"},
     {Msg::DefaultCommands + 2, "cardfile"},

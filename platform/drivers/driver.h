@@ -69,6 +69,8 @@ struct InputEvent {
         EndOfInput, // no input will ever come again: end the program
         Hold,       // key script: wait here until the process is asked to end ({hold})
         Terminate,  // the process was asked to end (the termination pipe woke the wait)
+        Wake,       // the wake descriptor became readable: programs' output or ends
+        WaitFor,    // key script {wait:TEXT} / {wait}: until the active window shows text
         Mouse,      // mouse, x, y (screen cell): the left button or the wheel
     };
     enum class MouseAction : std::uint8_t { Press, Release, Move, WheelUp, WheelDown };
@@ -81,6 +83,7 @@ struct InputEvent {
     std::uint16_t command = 0;
     MouseAction mouse = MouseAction::Press;
     int x = 0, y = 0;
+    std::string text;  // WaitFor
 };
 
 class Driver {
@@ -102,12 +105,19 @@ public:
     // Prints the snapshot of the screen (headless); others ignore it.
     virtual void snapshot(const Surface&) {}
     virtual void beep() {}
+    // The terminal's own keys, asked for by the desktop when they are not
+    // typed into a window that takes a terminal's keys as they come: Ctrl+L
+    // draws the whole terminal again, Ctrl+Z suspends the process as a job.
+    virtual void redraw() {}
+    virtual void suspend() {}
     virtual void setTitle(std::string_view /*utf8*/) {}
     virtual void setClipboard(std::string_view /*utf8*/) {}
     // Called once when the process ends, with the last screen.
     virtual void shutdown(const Surface& /*screen*/) {}
     // Minimum interval between two presents while output streams, in milliseconds.
     virtual int frameIntervalMs() const { return 0; }
+    // A descriptor whose readability also ends a wait, answered as Wake.
+    virtual void setWakeFd(int /*fd*/) {}
 };
 
 struct DriverOptions {

@@ -93,7 +93,8 @@ public:
     void beep() override { ++beeps_; }
 
 private:
-    static bool Stops(const InputEvent& e) {
+    static bool Stops(InputEvent e) {
+        MapTerminalKey(e);
         return e.kind == InputEvent::Kind::Key && (e.vk == VK_CANCEL || (e.vk == VK_F4 && e.mods == kModAlt));
     }
 
@@ -155,9 +156,7 @@ std::unique_ptr<Driver> MakeHeadlessDriver(const DriverOptions& options) {
     }
     const int columns = options.columns > 0 ? options.columns : 80;
     const int rows = options.rows > 0 ? options.rows : 25;
-    std::vector<InputEvent> script = ParseKeyScript(text);
-    for (InputEvent& e : script) MapTerminalKey(e);
-    return std::make_unique<HeadlessDriver>(columns, rows, std::move(script), options.endFd);
+    return std::make_unique<HeadlessDriver>(columns, rows, ParseKeyScript(text), options.endFd);
 }
 
 }  // namespace vlp

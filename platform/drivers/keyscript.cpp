@@ -73,6 +73,12 @@ std::optional<InputEvent> NamedKey(std::string_view text) {
         e.kind = name == "snap" ? InputEvent::Kind::Snapshot : InputEvent::Kind::Hold;
         return e;
     }
+    if (name == "wait" || name.rfind("wait:", 0) == 0) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::WaitFor;
+        if (name.size() > 5) e.text = std::string(text.substr(5));  // as written, not lowered
+        return e;
+    }
     // The mouse at a screen cell, column and row counted from 1 as the
     // screen reads: {click:C,R}, {press:C,R}, {move:C,R}, {release:C,R},
     // {wheelup:C,R}, {wheeldown:C,R}.

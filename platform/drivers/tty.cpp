@@ -130,6 +130,7 @@ public:
     void present(const Surface& screen, const CaretState& caret) override;
     bool poll(InputEvent& event) override;
     void wait(InputEvent& event) override;
+    void setWakeFd(int fd) override { wakeFd_ = fd; }
     void beep() override {
         if (!down_) ::beep();
     }
@@ -150,7 +151,8 @@ private:
     void handleInput(int r, wint_t wc);
     void push(int code, bool isKeyCode, bool alt);
     void noteResize();
-    void suspend();
+    void redraw() override { noteResize(); }
+    void suspend() override;
     void setPasteMode(bool on);
     void enableMouse();
     bool hungUp();
@@ -182,6 +184,7 @@ private:
     int endFd_;
     struct termios shellModes_ {};
     bool haveShellModes_ = false;
+    int wakeFd_ = -1;
 };
 
 SCREEN* TtyDriver::openScreen(const char* term) {
@@ -531,21 +534,8 @@ void TtyDriver::push(int code, bool isKeyCode, bool alt) {
         if (!isKeyCode) pasted_.push_back(code);
         return;
     }
-    // The terminal's own keys: Ctrl+L draws the whole screen again, Ctrl+Z
-    // suspends the program as a job.
-    if (!isKeyCode && !alt && code == 12) {
-        noteResize();
-        return;
-    }
-    if (!isKeyCode && !alt && code == 26) {
-        suspend();
-        return;
-    }
     InputEvent e;
-    if (DecodeTtyKey(code, isKeyCode, alt, e)) {
-        MapTerminalKey(e);
-        pending_.push_back(e);
-    }
+    if (DecodeTtyKey(code, isKeyCode, alt, e)) pending_.push_back(e);
 }
 
 void TtyDriver::handleInput(int r, wint_t wc) {
@@ -628,11 +618,18 @@ void TtyDriver::wait(InputEvent& event) {
         if (take(event)) return;
         // Blocks until input, a signal (a resize interrupts it), a request to
         // end the process, or the slice ends.
-        struct pollfd p[2] = {{inFd_, POLLIN, 0}, {endFd_, POLLIN, 0}};
-        if (::poll(p, endFd_ >= 0 ? 2 : 1, kWaitSliceMs) > 0 && (p[1].revents & POLLIN)) {
-            event = InputEvent{};
-            event.kind = InputEvent::Kind::Terminate;
-            return;
+        struct pollfd p[3] = {{inFd_, POLLIN, 0}, {endFd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+        if (::poll(p, 3, kWaitSliceMs) > 0) {
+            if (p[1].revents & POLLIN) {
+                event = InputEvent{};
+                event.kind = InputEvent::Kind::Terminate;
+                return;
+            }
+            if (p[2].revents & POLLIN) {
+                event = InputEvent{};
+                event.kind = InputEvent::Kind::Wake;
+                return;
+            }
         }
     }
 }

@@ -61,8 +61,9 @@ bool DecodeTtyKey(int code, bool isKeyCode, bool altPrefix, InputEvent& out);
 // the editing keys every window knows (Ctrl+A Home, Ctrl+E End, Ctrl+B and
 // Ctrl+F Left and Right, Ctrl+P and Ctrl+N Up and Down, Ctrl+U Esc, Ctrl+D
 // Delete, Ctrl+K Ctrl+Delete, Ctrl+W Ctrl+Backspace), and Ctrl+C is the
-// interrupt key as Ctrl+Break. Every driver with a keyboard applies it to the
-// keys it decodes, the headless one to its key scripts, so that both type alike.
+// interrupt key as Ctrl+Break. The desktop applies it to every key of every
+// driver (key scripts included, so that both type alike), except for the
+// windows that take a terminal's keys as they come.
 void MapTerminalKey(InputEvent& event);
 
 // A bracketed paste: the characters between the terminal's paste markers

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "host/init.h"
+#include "kernel/tasks.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/host.h"
 #include "vlplatform/resources.h"
@@ -348,6 +349,8 @@ void Halt(int code) {
         std::fflush(nullptr);
         _exit(code);
     }
+    // The programs of this session end with it: none is left behind.
+    EndAllTasks(1000);
     if (g_desktopUp.exchange(false)) ShutdownDesktop();
     if (g_dosUp.exchange(false)) ShutdownDos();
     std::cout.flush();

@@ -5,12 +5,15 @@
 
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <mutex>
+#include <thread>
 
 #include "kernel/kernel.h"
 #include "kernel/taskslots.h"
@@ -51,6 +54,7 @@ TaskTable& Table() {
 
 struct sigaction g_previousChld {};
 std::atomic<bool> g_handlerInstalled{false};
+std::atomic<int> g_childWakeFd{-1};
 
 void ReapSlots() {
     const int savedErrno = errno;
@@ -72,6 +76,12 @@ void ReapSlots() {
 
 void OnChild(int signal, siginfo_t* info, void* context) {
     ReapSlots();
+    if (const int fd = g_childWakeFd.load(); fd >= 0) {
+        const int savedErrno = errno;
+        const char c = 1;
+        [[maybe_unused]] ssize_t n = write(fd, &c, 1);
+        errno = savedErrno;
+    }
     if (g_previousChld.sa_flags & SA_SIGINFO) {
         if (g_previousChld.sa_sigaction) g_previousChld.sa_sigaction(signal, info, context);
     } else if (g_previousChld.sa_handler != SIG_DFL && g_previousChld.sa_handler != SIG_IGN) {
@@ -177,4 +187,36 @@ void SignalAllTasks(int signal) {
         if (task.running && kill(-task.pid, signal) != 0) kill(task.pid, signal);
 }
 
+void MarkTaskEnding(HINSTANCE instance) {
+    auto& t = Table();
+    std::lock_guard lock(t.mutex);
+    for (auto& record : t.records)
+        if (record.used && record.info.instance == instance) record.info.ending = true;
+}
+
+void SetChildWakeFd(int fd) { g_childWakeFd.store(fd); }
+
+void EndAllTasks(int graceMs) {
+    auto anyRunning = [] {
+        for (const auto& task : ListTasks())
+            if (task.running) return true;
+        return false;
+    };
+    if (!anyRunning()) return;
+    SignalAllTasks(SIGHUP);
+    SignalAllTasks(SIGCONT);
+    for (int waited = 0; waited < graceMs && anyRunning(); waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    SignalAllTasks(SIGKILL);
+    for (int waited = 0; waited < 2000 && anyRunning(); waited += 5)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
 }  // namespace vlp
+
+UINT GetNumTasks() {
+    UINT n = 1;
+    for (const auto& task : vlp::ListTasks())
+        if (task.running && !task.ending) ++n;
+    return n;
+}

@@ -18,6 +18,7 @@ struct TaskInfo {
     std::string hostPath;   // the host file that was started
     std::string commandLine;  // as handed to WinExec
     bool running = false;
+    bool ending = false;    // its window was closed: it is being ended
     int exitStatus = 0;     // the wait status once ended
 };
 
@@ -30,5 +31,11 @@ std::vector<TaskInfo> ListTasks();  // in the order they were started
 bool SignalTask(HINSTANCE instance, int signal);
 // Sends a host signal to every running task (the end of the session).
 void SignalAllTasks(int signal);
+// Ends every running task: SIGHUP, then SIGKILL for those still there after
+// the grace; returns once all are reaped (no orphan, no zombie).
+void EndAllTasks(int graceMs);
+// Written a byte (from the signal handler) whenever a child ends.
+void SetChildWakeFd(int fd);
+void MarkTaskEnding(HINSTANCE instance);
 
 }  // namespace vlp

@@ -1,8 +1,6 @@
-// WinExec: resolve a program the way the real loader does, then start it as
-// a detached host process.
-#include <fcntl.h>
+// WinExec: resolve a program the way the real loader does, then start it on
+// a pseudo-terminal in a window of its own.
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,10 +14,9 @@
 #include "kernel/kernel.h"
 #include "kernel/taskslots.h"
 #include "keyboard/codepage.h"
+#include "terminal/terminal.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/windows.h"
-
-extern char** environ;
 
 namespace vlp {
 namespace {
@@ -176,47 +173,6 @@ private:
     sigset_t saved_;
 };
 
-class SpawnSetup {
-public:
-    explicit SpawnSetup(const std::optional<std::string>& cwd) {
-        posix_spawn_file_actions_init(&actions_);
-        posix_spawnattr_init(&attr_);
-        posix_spawn_file_actions_addopen(&actions_, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions_, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions_, 2, "/dev/null", O_WRONLY, 0);
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
-        posix_spawn_file_actions_addclosefrom_np(&actions_, 3);
-#endif
-        if (cwd) posix_spawn_file_actions_addchdir_np(&actions_, cwd->c_str());
-        sigset_t none, defaults;
-        sigemptyset(&none);
-        sigemptyset(&defaults);
-        for (int s : {SIGPIPE, SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGCHLD, SIGTSTP, SIGTTIN, SIGTTOU,
-                      SIGALRM, SIGWINCH, SIGUSR1, SIGUSR2})
-            sigaddset(&defaults, s);
-        posix_spawnattr_setsigmask(&attr_, &none);
-        posix_spawnattr_setsigdefault(&attr_, &defaults);
-        posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    }
-    ~SpawnSetup() {
-        posix_spawn_file_actions_destroy(&actions_);
-        posix_spawnattr_destroy(&attr_);
-    }
-    SpawnSetup(const SpawnSetup&) = delete;
-    SpawnSetup& operator=(const SpawnSetup&) = delete;
-
-    int spawn(pid_t& pid, const std::string& file, const std::vector<std::string>& args) {
-        std::vector<char*> argv;
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        return posix_spawn(&pid, file.c_str(), &actions_, &attr_, argv.data(), environ);
-    }
-
-private:
-    posix_spawn_file_actions_t actions_;
-    posix_spawnattr_t attr_;
-};
-
 UINT SpawnError(int error) {
     switch (error) {
     case ENOENT:
@@ -254,21 +210,21 @@ UINT WinExec(LPCSTR commandLine, UINT show) {
     std::vector<std::string> args{program.hostPath};
     for (std::size_t i = 1; i < words.size(); ++i) args.push_back(Cp1252ToUtf8(words[i]));
 
-    SpawnSetup setup(CurrentHostDirectory());
+    // Every program gets a window of its own on a pseudo-terminal.
+    term::ProgramStart start;
+    start.hostPath = program.hostPath;
+    start.args = std::move(args);
+    start.cwd = CurrentHostDirectory();
+    for (const auto& w : words) start.title += (start.title.empty() ? "" : " ") + w;
+    start.show = show;
+    start.instance = instance;
     ChildSignalBlock block;
-    pid_t pid = 0;
-    int rc = setup.spawn(pid, program.hostPath, args);
-    if (rc == ENOEXEC) {
-        // A script without an interpreter line, as a shell would run it.
-        std::vector<std::string> shArgs{"/bin/sh"};
-        shArgs.insert(shArgs.end(), args.begin(), args.end());
-        rc = setup.spawn(pid, "/bin/sh", shArgs);
-    }
+    int pid = 0;
+    const int rc = term::StartInWindow(start, pid);
     if (rc != 0) {
         ReleaseInstance(instance);
         return SpawnError(rc);
     }
-
     char full[80] = {};
     dos::FullPath(program.dosName.c_str(), full);
     TaskInfo info;

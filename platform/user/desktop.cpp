@@ -2,11 +2,14 @@
 // activation, and the timing of presents and driver polls.
 #include "user/desktop.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <thread>
 
+#include "drivers/tty_keys.h"
 #include "gdi/gdi.h"
 #include "host/init.h"
 #include "keyboard/codepage.h"
@@ -406,6 +409,7 @@ bool Desktop::getMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remo
             msg->message = WM_QUIT;
             return true;
         }
+        if (sources_.pump) sources_.pump();
         if (!wait) pollDriver(false);
         bool found = findQueued(msg, filter, first, last, remove);
         if (!found && quit_) {
@@ -430,6 +434,12 @@ bool Desktop::getMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remo
                               std::chrono::milliseconds(driver_->frameIntervalMs()))
                 present(false);
             return false;
+        }
+        if (pendingWait_) {
+            const std::string text = std::move(*pendingWait_);
+            pendingWait_.reset();
+            waitFor(text);
+            continue;
         }
         pollDriver(true);
     }
@@ -472,11 +482,21 @@ void Desktop::handleEvent(const InputEvent& event) {
     case InputEvent::Kind::Key: {
         HWND target = focus_ ? focus_ : active_;
         if (!liveWindow(target)) return;
-        const bool alt = (event.mods & kModAlt) != 0;
-        const bool sys = alt || event.vk == VK_F10;
-        LPARAM lParam = 1;
-        if (alt) lParam |= LPARAM(1) << 29;
-        post(target, sys ? WM_SYSKEYDOWN : WM_KEYDOWN, event.vk, lParam, event.ch, event.mods);
+        // A terminal user's keys mean what they mean in a shell (Ctrl+A Home,
+        // Ctrl+C Ctrl+Break, Ctrl+L, Ctrl+Z ...), except in a program's
+        // terminal window, which passes them on to the program as typed.
+        const Window* top = liveWindow(topLevelOf(target));
+        if (!(top && top->cls && (top->cls->style & kCsTerminalKeys))) {
+            if (event.mods == kModControl && (event.vk == 'L' || event.vk == 'Z')) {
+                if (event.vk == 'L') driver_->redraw(); else driver_->suspend();
+                return;
+            }
+            InputEvent mapped = event;
+            MapTerminalKey(mapped);
+            handleKey(target, mapped);
+            return;
+        }
+        handleKey(target, event);
         return;
     }
     case InputEvent::Kind::Resize:
@@ -506,12 +526,78 @@ void Desktop::handleEvent(const InputEvent& event) {
     case InputEvent::Kind::Mouse:
         handleMouse(event);
         return;
+    case InputEvent::Kind::WaitFor:
+        // Keys still queued are handed out first: the wait is for what they cause.
+        pendingWait_ = event.text;
+        return;
+    case InputEvent::Kind::Wake:
+        return;  // the next turn of the wait pumps the sources
     case InputEvent::Kind::EndOfInput:
         Halt(0);
     case InputEvent::Kind::Hold:
     case InputEvent::Kind::Terminate:
         return;  // the next turn of the wait sees the request to end
     }
+}
+
+// Alt+Tab brings the window behind the active one to the top (restoring an
+// icon); Alt+Esc sends the active window to the bottom and activates the next.
+void Desktop::switchWindow(bool toBottom) {
+    std::vector<HWND> cycle;
+    for (HWND h : zorder_)
+        if (Window* w = liveWindow(h); w && w->visible && !w->owner && (w->style & WS_DISABLED) == 0) cycle.push_back(h);
+    if (cycle.size() < 2) return;
+    const HWND current = topLevelOf(active_);
+    if (toBottom) {
+        auto it = std::find(zorder_.begin(), zorder_.end(), current);
+        if (it != zorder_.end()) {
+            zorder_.erase(it);
+            zorder_.push_back(current);
+        }
+        for (HWND h : cycle)
+            if (h != current && !window(h)->minimized) {
+                activate(h);
+                break;
+            }
+        markDirty();
+        return;
+    }
+    // The window active before this one: pressed again, Alt+Tab goes back.
+    const HWND next = cycle[0] == current ? cycle[1] : cycle[0];
+    Window* w = window(next);
+    if (w->minimized) ShowWindow(next, SW_RESTORE);
+    else activate(next);
+    if (Window* again = liveWindow(next)) invalidate(*again, nullptr, true);
+    markDirty();
+}
+
+void Desktop::setSources(const Sources& sources) {
+    sources_ = sources;
+    driver_->setWakeFd(sources.wakeFd);
+}
+
+// Holds the script until the active window is ready for its next key: the
+// condition is the screen's content, never a time.
+void Desktop::waitFor(const std::string& text) {
+    if (!sources_.ready) return;
+    for (;;) {
+        if (sources_.pump) sources_.pump();
+        if (sources_.ready(text) || TerminationSignal() != 0) return;
+        struct pollfd p{sources_.wakeFd, POLLIN, 0};
+        ::poll(&p, 1, 100);
+    }
+}
+
+void Desktop::handleKey(HWND target, const InputEvent& event) {
+    const bool alt = (event.mods & kModAlt) != 0;
+    if (alt && (event.vk == VK_TAB || event.vk == VK_ESCAPE) && !MenuLoopActive()) {
+        switchWindow(event.vk == VK_ESCAPE);
+        return;
+    }
+    const bool sys = alt || event.vk == VK_F10;
+    LPARAM lParam = 1;
+    if (alt) lParam |= LPARAM(1) << 29;
+    post(target, sys ? WM_SYSKEYDOWN : WM_KEYDOWN, event.vk, lParam, event.ch, event.mods);
 }
 
 void Desktop::maximizeGeometry(Window& w, RECT& out) {

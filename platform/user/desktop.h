@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ constexpr WPARAM kHtClient = 1, kHtMenu = 5;
 // A click or move of the mouse while the menu loop runs: wParam the action,
 // lParam the screen cell (column low, row high word).
 constexpr UINT kWmMenuMouse = 0x03F0;
+// A class style of our own: its windows take a terminal's keys as they come
+// (a program's terminal window); all others get the terminal's keys mapped
+// onto the keys windows know (MapTerminalKey).
+constexpr UINT kCsTerminalKeys = 0x8000;
 
 struct WindowClass {
     std::string name;
@@ -165,9 +170,20 @@ public:
     void keepScreenBeforeLastWindowGoes(HWND leaving);
     int placeIcon(HWND h);
 
+    // ---- other sources of work ----
+    // The program terminals: a descriptor that wakes a wait, the work to do
+    // on the main thread then, and what a key script's {wait:TEXT} waits for.
+    struct Sources {
+        int wakeFd = -1;
+        void (*pump)() = nullptr;
+        bool (*ready)(std::string_view text) = nullptr;
+    };
+    void setSources(const Sources& sources);
+
     // ---- input ----
     void handleEvent(const InputEvent& event);
     void handleMouse(const InputEvent& event);
+    void handleKey(HWND target, const InputEvent& event);
     void resizeScreen(int columns, int rows);
     void maximizeGeometry(Window& w, RECT& out);
 
@@ -178,6 +194,8 @@ private:
     bool findPaintIn(HWND h, MSG* msg, HWND filter);
     bool matches(const MSG& m, HWND filter, UINT first, UINT last) const;
     void freeGraveyard();
+    void waitFor(const std::string& text);
+    void switchWindow(bool toBottom);
 
     std::unique_ptr<Driver> driver_;
     HandleTable handles_;
@@ -204,6 +222,8 @@ private:
     int peeksSincePoll_ = 0;
     std::chrono::steady_clock::time_point lastPoll_, lastPresent_;
     bool shutDown_ = false;
+    Sources sources_;
+    std::optional<std::string> pendingWait_;
 
 public:
     int callDepth = 0;  // window procedures running

@@ -8,6 +8,7 @@
 #include "console/output_device.h"
 #include "console/screen_buffer.h"
 #include "editor/completion.h"
+#include "editor/edit_line.h"
 #include "editor/history.h"
 #include "files/dos_names.h"
 #include "interpreter/command_args.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kMaxLength = 255;
 constexpr int kCompletionTextSize = 80;
 
 char* Line() { return Ctx().pendingLine; }
@@ -153,76 +153,65 @@ void LineEditor::HandleKey(char key) {
     }
 }
 
-void LineEditor::Type(char c) {
-    char* line = Line();
-    if (position >= kMaxLength) return Refuse();
-    if (!Console().InsertMode() || position >= length) {
-        line[position] = c;
-        remember_ = restartCompletion = true;
-        Echo(&c, 1);
-        ++position;
+EditLine LineEditor::Editing() const { return EditLine(Line(), position); }
+
+void LineEditor::Keep(const EditLine& line) {
+    std::memset(Line(), 0, kLineSize);
+    std::memcpy(Line(), line.Text().data(), line.Text().size());
+    length = line.Length();
+    position = line.Cursor();
+}
+
+// Draws an edit that changed the line.
+void LineEditor::Show(EditLine::Change change, int trailingBlanks) {
+    remember_ = restartCompletion = true;
+    if (change == EditLine::Change::Typed) {
+        Echo(Line() + position - 1, 1);
         return;
     }
-    if (length >= kMaxLength) return Refuse();
-    std::memmove(line + position + 1, line + position, std::size_t(length - position));
-    line[position] = c;
-    ++length;
-    line[length] = 0;
-    ++position;
-    Redraw(0);
+    Redraw(trailingBlanks);
     PlaceAt(position);
-    remember_ = restartCompletion = true;
+}
+
+void LineEditor::Type(char c) {
+    EditLine line = Editing();
+    const EditLine::Change change = line.Type(c, Console().InsertMode());
+    if (change == EditLine::Change::Refused) return Refuse();
+    Keep(line);
+    Show(change, 0);
 }
 
 void LineEditor::Backspace() {
-    if (position == 0) return Refuse();
-    char* line = Line();
-    remember_ = restartCompletion = true;
-    --position;
-    --length;
-    std::memmove(line + position, line + position + 1, std::size_t(length - position + 1));
-    line[length] = 0;
-    Redraw(2);
-    PlaceAt(position);
+    EditLine line = Editing();
+    if (line.Backspace() == EditLine::Change::Refused) return Refuse();
+    Keep(line);
+    // The line is one shorter: blanks cover its old end.
+    Show(EditLine::Change::Shifted, 2);
 }
 
 void LineEditor::Delete() {
-    if (position >= length) return Refuse();
-    char* line = Line();
-    remember_ = restartCompletion = true;
-    std::memmove(line + position, line + position + 1, std::size_t(length - position));
-    --length;
-    line[length] = 0;
-    Redraw(1);
-    PlaceAt(position);
+    EditLine line = Editing();
+    if (line.Delete() == EditLine::Change::Refused) return Refuse();
+    Keep(line);
+    Show(EditLine::Change::Shifted, 1);
 }
 
-// Ctrl+Delete: the characters from the cursor to the end go.
+// Ctrl+Delete (Ctrl+K): the characters from the cursor to the end go.
 void LineEditor::DeleteToEnd() {
-    if (position >= length) return Refuse();
-    remember_ = restartCompletion = true;
-    const int removed = length - position;
-    std::memset(Line() + position, 0, std::size_t(removed));
-    length = position;
-    Redraw(removed);
-    PlaceAt(position);
+    EditLine line = Editing();
+    const int before = line.Length();
+    if (line.DeleteToEnd() == EditLine::Change::Refused) return Refuse();
+    Keep(line);
+    Show(EditLine::Change::Shifted, before - line.Length());
 }
 
-// Ctrl+Backspace: the blanks before the cursor and the word before them go.
+// Ctrl+Backspace (Ctrl+W): the word before the cursor and the blanks after it go.
 void LineEditor::DeleteWordBack() {
-    if (position == 0) return Refuse();
-    char* line = Line();
-    int start = position;
-    while (start > 0 && line[start - 1] == ' ') --start;
-    while (start > 0 && line[start - 1] != ' ') --start;
-    const int removed = position - start;
-    remember_ = restartCompletion = true;
-    std::memmove(line + start, line + position, std::size_t(length - position + 1));
-    length -= removed;
-    std::memset(line + length, 0, std::size_t(removed));
-    position = start;
-    Redraw(removed);
-    PlaceAt(position);
+    EditLine line = Editing();
+    const int before = line.Length();
+    if (line.DeleteWordBack() == EditLine::Change::Refused) return Refuse();
+    Keep(line);
+    Show(EditLine::Change::Shifted, before - line.Length());
 }
 
 void LineEditor::Left() {
@@ -266,8 +255,7 @@ void LineEditor::Clear() {
     screen.PlaceCursor(inputColumn_, inputLine_);
     const std::string blanks(std::size_t(length), ' ');
     screen.WriteText(blanks.data(), int(blanks.size()));
-    position = length = 0;
-    std::memset(Line(), 0, kLineSize);
+    Keep(EditLine());
     screen.PlaceCursor(inputColumn_, inputLine_);
 }
 
@@ -297,18 +285,12 @@ void LineEditor::DropCompletion() {
 }
 
 void LineEditor::InsertCandidate(const char* candidate) {
-    char* line = Line();
     const int candidateLength = int(std::strlen(candidate));
-    position = completionStart_;
-    std::memmove(line + position, line + position + previousCompletionLength_,
-                 std::size_t(length - position - previousCompletionLength_ + 1));
-    length -= previousCompletionLength_;
-    std::memmove(line + position + candidateLength, line + position, std::size_t(length - position + 1));
-    std::memcpy(line + position, candidate, std::size_t(candidateLength));
-    length += candidateLength;
-    line[length] = 0;
+    EditLine line = Editing();
+    // The candidates offered always fit.
+    line.Replace(completionStart_, previousCompletionLength_, candidate);
+    Keep(line);
     Redraw(previousCompletionLength_ - candidateLength);
-    position = completionStart_ + candidateLength;
     PlaceAt(position);
     std::strncpy(completionText_.get(), candidate, kCompletionTextSize - 1);
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "editor/edit_line.h"
+
 struct CompletionList;
 struct CommandArgs;
 
@@ -33,6 +35,10 @@ public:
     bool historyBrowsed = false;
 
 private:
+    // The line and cursor as an EditLine, and back.
+    EditLine Editing() const;
+    void Keep(const EditLine& line);
+    void Show(EditLine::Change change, int trailingBlanks);
     void HandleKey(char key);
     void Refuse();
     void Type(char c);

@@ -2,10 +2,13 @@
 // one after another to one destination.
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "commands/commands.h"
 #include "console/console_window.h"
 #include "console/messages.h"
+#include "files/copy_plan.h"
 #include "files/critical_errors.h"
 #include "files/dos_names.h"
 #include "files/file_ops.h"
@@ -183,61 +186,14 @@ std::string SourcePattern(const char* arg) {
     return pattern;
 }
 
-// Every "+" as an argument of its own: a+b+c becomes a, +, b, +, c.
-void SplitPlusSigns(CommandArgs& args) {
-    for (int i = 1; i < args.count; ++i) {
-        const char* arg = args.args[i];
-        const char* plus = std::strchr(arg, '+');
-        if (plus == nullptr || std::strlen(arg) == 1) continue;
-        if (args.count >= vllib::kArgEntries) return;  // the table is full: the rest stays as typed
-        InsertArgument(plus == arg ? 1 : int(plus - arg), i, args);
-    }
-}
-
-}  // namespace
-
-std::uint8_t CopyOneFile(CommandArgs& args, const char* source, const char* dest, bool textMode, bool concatenate) {
-    const CriticalErrorsOff criticalErrorsOff;
-    return CopyFile(args, source, dest, textMode, concatenate);
-}
-
-void CopyCommand(CommandArgs& args) {
-    if (args.count < 2) {
-        SetStatus(Err::Usage, "", args);
-        return;
-    }
-    SplitPlusSigns(args);
-
-    bool concatenate = false;
-    int start = 1;
-    for (int i = 1; i < args.count; ++i) {
-        if (std::strcmp(args.Arg(i), "+") == 0) {
-            concatenate = true;
-            start = i + 1;
-        }
-    }
-    bool textMode = concatenate;
-
-    int destIndex = start;
-    while (destIndex < args.count && IsSwitch(args.Arg(destIndex))) ++destIndex;
-    if (destIndex < args.count) ++destIndex;  // the last source
-    while (destIndex < args.count && IsSwitch(args.Arg(destIndex))) ++destIndex;
-    const char* destArg = destIndex < args.count ? args.Arg(destIndex) : ".";
-
+// Copies the sources in turn; the interrupt key ends the command before the
+// next source, not only the walk. The status is left in `args`.
+std::uint32_t CopySources(CommandArgs& args, const CopyPlan& plan) {
+    const char* destArg = plan.destination.c_str();
     std::uint32_t count = 0;
-    for (int i = 1; i < destIndex; ++i) {
-        const char* arg = args.Arg(i);
-        if (std::strcmp(arg, "+") == 0 || IsSwitch(arg)) {
-            if (EqualsNoCase(arg + 1, "a") && arg[0] != '+') textMode = true;
-            if (EqualsNoCase(arg + 1, "b") && arg[0] != '+') textMode = false;
-            if (i == args.count - 1) {
-                args.status = kStatusUsage;
-                break;
-            }
-            continue;
-        }
-        // The interrupt key ends the command, not only the walk.
-        if (args.status == kStatusInterrupted) break;
+    for (const CopySource& source : plan.sources) {
+        if (args.status == kStatusInterrupted) return count;
+        const char* arg = source.pattern.c_str();
         const std::string pattern = SourcePattern(arg);
         FileSetReader set(pattern.c_str());
         if (set.Count() == 0) {
@@ -257,12 +213,31 @@ void CopyCommand(CommandArgs& args) {
                 SetStatus(Err::InvalidPath, ExpandedLower(destArg).c_str(), args);
                 break;
             }
-            args.status = CopyOneFile(args, name, dest, textMode, concatenate);
+            args.status = CopyOneFile(args, name, dest, source.textMode, plan.concatenate);
             // An interrupted copy left nothing behind: it is not counted.
             if (args.status == 0) ++count;
         }
     }
+    if (plan.usage == CopyPlan::Usage::AfterSources) args.status = kStatusUsage;
+    return count;
+}
 
+}  // namespace
+
+std::uint8_t CopyOneFile(CommandArgs& args, const char* source, const char* dest, bool textMode, bool concatenate) {
+    const CriticalErrorsOff criticalErrorsOff;
+    return CopyFile(args, source, dest, textMode, concatenate);
+}
+
+void CopyCommand(CommandArgs& args) {
+    std::vector<std::string> words;
+    for (int i = 0; i < args.count; ++i) words.emplace_back(args.Arg(i));
+    const CopyPlan plan = PlanCopy(SplitPlusSigns(std::move(words), vllib::kArgEntries));
+    if (plan.usage == CopyPlan::Usage::AtOnce) {
+        SetStatus(Err::Usage, "", args);
+        return;
+    }
+    const std::uint32_t count = CopySources(args, plan);
     if (args.status == kStatusUsage)
         SetStatus(Err::Usage, "", args);
     else

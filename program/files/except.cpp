@@ -6,6 +6,7 @@
 #include "commands/commands.h"
 #include "console/messages.h"
 #include "files/dos_names.h"
+#include "files/except_plan.h"
 #include "files/file_set.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
@@ -71,39 +72,20 @@ private:
     std::vector<std::string> hidden_;
 };
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 void ExceptCommand(CommandArgs& args) {
-    // The command line that runs reuses `args`: work on a copy.
-    std::vector<std::string> list;
-    for (int i = 0; i < args.count; ++i) list.emplace_back(args.Arg(i));
-    if (list.size() < 2 || list[1][0] != '(') {
-        SetStatus(Err::Usage, "", args);
-        return;
-    }
-    list[1][0] = ' ';
-    std::size_t last = 0;
-    for (std::size_t i = 1; i < list.size() && last == 0; ++i) {
-        if (!list[i].empty() && list[i].back() == ')') {
-            list[i].back() = ' ';
-            last = i;
-        }
-    }
-    if (last == 0 || last + 1 >= list.size()) {
+    // The command line that runs reuses `args`: the plan keeps its own words.
+    std::vector<std::string> words;
+    for (int i = 0; i < args.count; ++i) words.emplace_back(args.Arg(i));
+    const ExceptPlan plan = PlanExcept(words);
+    if (plan.usage) {
         SetStatus(Err::Usage, "", args);
         return;
     }
 
     HiddenForNow hidden;
-    for (std::size_t i = 1; i <= last; ++i) {
-        const std::string pattern = Trimmed(list[i]);
-        if (pattern.empty()) continue;
+    for (const std::string& pattern : plan.patterns) {
         std::string failed;
         // A file that cannot be hidden would be exposed to the command: stop.
         if (hidden.Hide(pattern.c_str(), failed) != dos::kOk) {
@@ -112,10 +94,8 @@ void ExceptCommand(CommandArgs& args) {
         }
     }
 
-    std::string command;
-    for (std::size_t i = last + 1; i < list.size(); ++i) command += list[i] + ' ';
     char line[kLineSize] = {};
-    std::strncpy(line, command.c_str(), kLineSize - 1);
+    std::strncpy(line, plan.command.c_str(), kLineSize - 1);
     ProcessLine(line, args);
 
     std::string failed;

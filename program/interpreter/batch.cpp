@@ -35,6 +35,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "commands/commands.h"
 #include "console/console_window.h"
@@ -42,6 +43,7 @@
 #include "files/dos_names.h"
 #include "files/text_reader.h"
 #include "interpreter/command_args.h"
+#include "interpreter/if_plan.h"
 #include "interpreter/process_line.h"
 #include "startup/context.h"
 #include "startup/string_list.h"
@@ -243,45 +245,22 @@ void PauseCommand(CommandArgs& args) {
 void RemCommand(CommandArgs&) {}
 
 void IfCommand(CommandArgs& args) {
-    if (args.count <= 3) {
+    std::vector<std::string> words;
+    for (int i = 0; i < args.count; ++i) words.emplace_back(args.Arg(i));
+    const IfPlan plan = PlanIf(words);
+    if (plan.usage) {
         SetStatus(Err::Usage, "", args);
         return;
     }
-    int k = 1;
-    const bool negate = EqualsNoCase(args.Arg(1), "not");
-    if (negate) k = 2;
     bool holds = false;
-    int commandStart = 0;
-    const char* condition = args.Arg(k);
-    if (condition != nullptr && EqualsNoCase(condition, "errorlevel")) {
-        WORD number = 0;
-        if (args.Arg(k + 1)) TEXT2WORD(number, args.Arg(k + 1));
-        holds = number == Ctx().errorLevel;
-        commandStart = k + 2;
-    } else if (condition != nullptr && EqualsNoCase(condition, "exist")) {
-        if (args.Arg(k + 1) == nullptr) {
-            SetStatus(Err::Usage, "", args);
-            return;
-        }
-        holds = FSTATE(args.Arg(k + 1)) != 0;
-        commandStart = k + 2;
-    } else {
-        if (args.Arg(k + 1) == nullptr || std::strcmp(args.Arg(k + 1), "==") != 0 || args.count <= 4 ||
-            args.Arg(k + 2) == nullptr) {
-            SetStatus(Err::Usage, "", args);
-            return;
-        }
-        holds = EqualsNoCase(args.Arg(k), args.Arg(k + 2));
-        commandStart = k + 3;
+    switch (plan.test) {
+        case IfPlan::Test::Errorlevel: holds = plan.number == Ctx().errorLevel; break;
+        case IfPlan::Test::Exist: holds = FSTATE(plan.left.c_str()) != 0; break;
+        case IfPlan::Test::Same: holds = EqualsNoCase(plan.left.c_str(), plan.right.c_str()); break;
     }
-    if (negate) holds = !holds;
+    if (plan.negate) holds = !holds;
     if (!holds) return;
-    std::string command;
-    for (int i = commandStart; i < args.count; ++i) {
-        command += args.Arg(i);
-        command += ' ';
-    }
     char text[kLineSize] = {};
-    std::strncpy(text, command.c_str(), kLineSize - 1);
+    std::strncpy(text, plan.command.c_str(), kLineSize - 1);
     ProcessLine(text, args);
 }

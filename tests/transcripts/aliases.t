@@ -56,7 +56,7 @@ set vl
 alias show echo a=%a%
 show
 tool
-set vl
+{wait}{esc}set vl
 unset Nothere
 --- expect
 [-]                                 Velbrin                                   ▼↕
@@ -76,12 +76,12 @@ c:\>show
 a=1
 
 c:\>tool
-Launch Successful
+Launch Successful - tool, TaskID 1230
 
 c:\>set vl
 VELBRIN:
 a=1
-lastexec=0
+lastexec=1230
 b=2
 
 c:\>unset Nothere

@@ -236,7 +236,7 @@ c:\>
 @file notexec.exe plain
 --- keys
 hello world
-notexec
+{wait}{esc}notexec
 --- expect
 [-]                                 Velbrin                                   ▼↕
  File  Edit  Commands  Execute                                              Help
@@ -246,7 +246,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>hello world
-Launch Successful
+Launch Successful - hello world, TaskID 1102
 
 c:\>notexec
 Invalid Command Name 'notexec.exe'

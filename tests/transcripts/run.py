@@ -31,6 +31,8 @@ A .t file holds cases. Each case starts with a line "=== name" and has:
                       written as the DOS layer writes it ("0x22" and a NUL)
   @chmod PATH OCTAL   the fixture's mode, applied last (with @readonly)
   @drive X: SUBDIR    drive X: is mapped to SUBDIR of the scratch directory
+  @termprog PATH      the terminal test program (termprog beside torvel), copied
+                      to PATH in the scratch directory
   @cwd SUBDIR         torvel starts with SUBDIR of the scratch directory as its
                       current directory (made when missing)
   @unprivileged       run torvel as an unprivileged user: when the runner is
@@ -228,6 +230,10 @@ def run_case(torvel, case):
                 folder = os.path.join(scratch, sub)
                 os.makedirs(folder, exist_ok=True)
                 args.append("--drive=" + letter + folder)
+            elif word == "@termprog":
+                full = os.path.join(scratch, rest)
+                os.makedirs(os.path.dirname(full), exist_ok=True)
+                shutil.copy(os.path.join(os.path.dirname(os.path.abspath(torvel)), "termprog"), full)
             elif word == "@cwd":
                 start = os.path.join(scratch, rest)
                 os.makedirs(start, exist_ok=True)

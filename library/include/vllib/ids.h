@@ -188,6 +188,7 @@ enum class Msg : unsigned {
     Printing = 166,
     FilesPrinted = 167,
     NotAvailableYet = 168,
+    ProgramsRunning = 169,
     // series, reached by offset
     DefaultCommands = 1000,  // the 21 commands of the default user menu
     DayNames = 1075,         // Sun to Satur, by day of the week

@@ -270,6 +270,9 @@ UINT GetWindowsDirectory(LPSTR buffer, UINT size);
 UINT GetSystemDirectory(LPSTR buffer, UINT size);
 
 UINT WinExec(LPCSTR commandLine, UINT show);
+// The tasks that run: the calling program and every program it started that
+// has not ended.
+UINT GetNumTasks();
 
 // ---- keyboard ----
 void AnsiToOem(LPCSTR ansi, LPSTR oem);

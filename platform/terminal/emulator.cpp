@@ -1,0 +1,294 @@
+// The emulator around libvterm; see emulator.h for the faults it guards against.
+#include "terminal/emulator.h"
+
+#include <vterm.h>
+
+#include <algorithm>
+
+namespace vlp::term {
+
+// ---------------------------------------------------------------- scrollback
+
+void ScrollbackRing::push(std::vector<Cell> line) {
+    if (lines_.empty()) return;
+    lines_[head_] = std::move(line);
+    head_ = (head_ + 1) % lines_.size();
+    count_ = std::min(count_ + 1, lines_.size());
+}
+
+const std::vector<Cell>& ScrollbackRing::fromNewest(std::size_t i) const {
+    return lines_[(head_ + lines_.size() - 1 - i) % lines_.size()];
+}
+
+bool ScrollbackRing::pop(std::vector<Cell>& line) {
+    if (count_ == 0) return false;
+    head_ = (head_ + lines_.size() - 1) % lines_.size();
+    line = std::move(lines_[head_]);
+    lines_[head_].clear();
+    --count_;
+    return true;
+}
+
+// ---------------------------------------------------------------- split sequences
+
+std::size_t IncompleteTail(std::string_view data) {
+    enum class S { Ground, Esc, EscInter, Csi, Str, StrEsc } s = S::Ground;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(data[i]);
+        switch (s) {
+        case S::Ground:
+            if (c == 0x1B) {
+                s = S::Esc;
+                start = i;
+            } else if (c >= 0xC0 && c < 0xF8) {
+                const std::size_t need = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+                std::size_t have = 0;
+                while (have < need && i + 1 + have < data.size() &&
+                       (static_cast<unsigned char>(data[i + 1 + have]) & 0xC0) == 0x80)
+                    ++have;
+                if (have < need && i + 1 + have == data.size()) return data.size() - i;
+                i += have;
+            }
+            break;
+        case S::Esc:
+            if (c == '[') s = S::Csi;
+            else if (c == ']' || c == 'P' || c == '_' || c == '^' || c == 'X') s = S::Str;
+            else if (c >= 0x20 && c <= 0x2F) s = S::EscInter;
+            else if (c == 0x1B) start = i;
+            else s = S::Ground;
+            break;
+        case S::EscInter:
+            if (!(c >= 0x20 && c <= 0x2F)) s = S::Ground;
+            break;
+        case S::Csi:
+            if (c == 0x1B) {
+                s = S::Esc;
+                start = i;
+            } else if ((c >= 0x40 && c <= 0x7E) || c == 0x18 || c == 0x1A) {
+                s = S::Ground;
+            }
+            break;
+        case S::Str:
+            if (c == 0x07 || c == 0x18 || c == 0x1A) s = S::Ground;
+            else if (c == 0x1B) s = S::StrEsc;
+            break;
+        case S::StrEsc:
+            if (c == '\\') {
+                s = S::Ground;
+            } else {
+                start = i - 1;
+                s = S::Esc;
+                --i;  // the ESC begins a new sequence: look at this byte again as its second
+            }
+            break;
+        }
+    }
+    if (s == S::Ground) return 0;
+    // A string that never ends is fed as it stands rather than held forever.
+    constexpr std::size_t kMaxHeld = 64 * 1024;
+    return data.size() - start > kMaxHeld ? 0 : data.size() - start;
+}
+
+// ---------------------------------------------------------------- emulator
+
+namespace {
+
+constexpr std::uint32_t kDefaultFg = 0xC0C0C0;
+constexpr std::uint32_t kDefaultBg = 0x000000;
+
+std::uint32_t Rgb(const VTermScreen* screen, VTermColor c, std::uint32_t fallback, bool isFg) {
+    if (isFg ? VTERM_COLOR_IS_DEFAULT_FG(&c) : VTERM_COLOR_IS_DEFAULT_BG(&c)) return fallback;
+    vterm_screen_convert_color_to_rgb(screen, &c);
+    return std::uint32_t(c.rgb.red) << 16 | std::uint32_t(c.rgb.green) << 8 | c.rgb.blue;
+}
+
+Cell ToCell(const VTermScreen* screen, const VTermScreenCell& v) {
+    Cell out;
+    if (v.chars[0] == 0xFFFFFFFFu) out.ch = 0;  // the second half of a wide character
+    else out.ch = v.chars[0] ? char32_t(v.chars[0]) : U' ';
+    out.fg = Rgb(screen, v.fg, kDefaultFg, true);
+    out.bg = Rgb(screen, v.bg, kDefaultBg, false);
+    if (v.attrs.reverse) std::swap(out.fg, out.bg);
+    return out;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+struct Callbacks {
+    static Emulator& E(void* user) { return *static_cast<Emulator*>(user); }
+    static int damage(VTermRect, void* user) {
+        E(user).damaged_ = true;
+        return 1;
+    }
+    static int moverect(VTermRect, VTermRect, void* user) {
+        E(user).damaged_ = true;
+        return 1;
+    }
+    static int movecursor(VTermPos, VTermPos, int visible, void* user) {
+        E(user).damaged_ = true;
+        return 1;
+    }
+    static int settermprop(VTermProp prop, VTermValue* val, void* user) {
+        Emulator& e = E(user);
+        if (prop == VTERM_PROP_TITLE && val->string) {
+            e.title_ = val->string;
+            e.titleChanged_ = true;
+        } else if (prop == VTERM_PROP_CURSORVISIBLE) {
+            e.cursorVisible_ = val->boolean != 0;
+            e.damaged_ = true;
+        }
+        return 1;
+    }
+    static int bell(void* user) {
+        ++E(user).bells_;
+        return 1;
+    }
+    static int pushline(int cols, const VTermScreenCell* cells, void* user) {
+        Emulator& e = E(user);
+        std::vector<Cell> line;
+        line.reserve(std::size_t(cols));
+        for (int i = 0; i < cols; ++i) line.push_back(ToCell(e.screen_, cells[i]));
+        e.scrollback_.push(std::move(line));
+        return 1;
+    }
+    static int popline(int cols, VTermScreenCell* cells, void* user) {
+        Emulator& e = E(user);
+        std::vector<Cell> line;
+        if (!e.scrollback_.pop(line)) return 0;
+        for (int i = 0; i < cols; ++i) {
+            VTermScreenCell c{};
+            c.width = 1;
+            c.chars[0] = i < int(line.size()) && line[std::size_t(i)].ch ? std::uint32_t(line[std::size_t(i)].ch) : ' ';
+            vterm_color_indexed(&c.fg, 7);
+            c.fg.type = VTermColorType(c.fg.type | VTERM_COLOR_DEFAULT_FG);
+            vterm_color_indexed(&c.bg, 0);
+            c.bg.type = VTermColorType(c.bg.type | VTERM_COLOR_DEFAULT_BG);
+            cells[i] = c;
+        }
+        return 1;
+    }
+    static void output(const char* s, size_t len, void* user) { E(user).replies_.append(s, len); }
+};
+
+namespace {
+const VTermScreenCallbacks kScreenCallbacks = {
+    Callbacks::damage, Callbacks::moverect, Callbacks::movecursor, Callbacks::settermprop,
+    Callbacks::bell,   nullptr,             Callbacks::pushline,   Callbacks::popline,
+};
+}  // namespace
+
+Emulator::Emulator(int columns, int rows) : columns_(std::max(kMinColumns, columns)), rows_(std::max(1, rows)) {
+    vt_ = vterm_new(rows_, columns_);
+    vterm_set_utf8(vt_, 1);
+    // Without this callback, replies longer than the library's own buffer are cut.
+    vterm_output_set_callback(vt_, Callbacks::output, this);
+    screen_ = vterm_obtain_screen(vt_);
+    VTermColor fg, bg;
+    vterm_color_rgb(&fg, 0xC0, 0xC0, 0xC0);
+    vterm_color_rgb(&bg, 0, 0, 0);
+    vterm_state_set_default_colors(vterm_obtain_state(vt_), &fg, &bg);
+    vterm_screen_set_callbacks(screen_, &kScreenCallbacks, this);
+    vterm_screen_set_damage_merge(screen_, VTERM_DAMAGE_SCROLL);
+    vterm_screen_enable_altscreen(screen_, 1);
+    vterm_screen_reset(screen_, 1);
+}
+
+Emulator::~Emulator() { vterm_free(vt_); }
+
+void Emulator::feed(std::string_view bytes) {
+    std::string joined;
+    if (!carry_.empty()) {
+        joined = std::move(carry_);
+        joined.append(bytes);
+        carry_.clear();
+        bytes = joined;
+    }
+    const std::size_t tail = IncompleteTail(bytes);
+    const std::string_view now = bytes.substr(0, bytes.size() - tail);
+    // The cursor key mode is not reported by the library: follow it here.
+    for (std::size_t at = now.find("\x1b[?1"); at != std::string_view::npos; at = now.find("\x1b[?1", at + 1)) {
+        if (at + 5 < now.size() + 1 && at + 4 < now.size()) {
+            const char final = now[at + 4];
+            if (final == 'h') appCursor_ = true;
+            else if (final == 'l') appCursor_ = false;
+        }
+    }
+    if (!now.empty()) vterm_input_write(vt_, now.data(), now.size());
+    vterm_screen_flush_damage(screen_);
+    carry_.assign(bytes.substr(bytes.size() - tail));
+}
+
+void Emulator::resize(int columns, int rows) {
+    columns = std::max(kMinColumns, columns);
+    rows = std::max(1, rows);
+    if (columns == columns_ && rows == rows_) return;
+    columns_ = columns;
+    rows_ = rows;
+    vterm_set_size(vt_, rows, columns);
+    vterm_screen_flush_damage(screen_);
+    // The library can leave the cursor and the scrolling region outside a
+    // smaller screen, and its next erase or write then goes outside its rows:
+    // reset the region (the program sets it again on the size change) and put
+    // the cursor back inside.
+    VTermPos pos;
+    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+    const std::string fix = "\x1b[r\x1b[" + std::to_string(std::clamp(pos.row, 0, rows - 1) + 1) + ";" +
+                            std::to_string(std::clamp(pos.col, 0, columns - 1) + 1) + "H";
+    vterm_input_write(vt_, fix.data(), fix.size());
+    damaged_ = true;
+}
+
+Cell Emulator::cell(int column, int row) const {
+    VTermScreenCell v{};
+    if (!vterm_screen_get_cell(screen_, VTermPos{row, column}, &v)) return Cell{};
+    return ToCell(screen_, v);
+}
+
+std::string Emulator::rowText(int row) const {
+    std::string out;
+    for (int x = 0; x < columns_; ++x) {
+        const Cell c = cell(x, row);
+        if (c.ch) AppendUtf8(out, c.ch);
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+bool Emulator::screenShows(std::string_view utf8) const {
+    for (int y = 0; y < rows_; ++y)
+        if (rowText(y).find(utf8) != std::string::npos) return true;
+    return false;
+}
+
+int Emulator::cursorColumn() const {
+    VTermPos pos;
+    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+    return std::clamp(pos.col, 0, columns_ - 1);
+}
+
+int Emulator::cursorRow() const {
+    VTermPos pos;
+    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+    return std::clamp(pos.row, 0, rows_ - 1);
+}
+
+}  // namespace vlp::term

@@ -1,0 +1,355 @@
+// The pseudo-terminals of the programs and the thread that serves them.
+#include "terminal/pty.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "kernel/tasks.h"
+
+extern char** environ;
+
+namespace vlp::term {
+
+namespace {
+
+void SetSize(int fd, int columns, int rows) {
+    struct winsize ws {};
+    ws.ws_col = static_cast<unsigned short>(columns < 1 ? 1 : columns);
+    ws.ws_row = static_cast<unsigned short>(rows < 1 ? 1 : rows);
+    ioctl(fd, TIOCSWINSZ, &ws);
+}
+
+// The environment of a program in a terminal window: ours, with TERM saying
+// what the window understands.
+std::vector<std::string> ProgramEnvironment() {
+    std::vector<std::string> env;
+    for (char** e = environ; e && *e; ++e) {
+        if (std::strncmp(*e, "TERM=", 5) == 0 || std::strncmp(*e, "COLUMNS=", 8) == 0 ||
+            std::strncmp(*e, "LINES=", 6) == 0 || std::strncmp(*e, "TMUX", 4) == 0)
+            continue;
+        env.emplace_back(*e);
+    }
+    env.emplace_back("TERM=xterm-256color");
+    return env;
+}
+
+}  // namespace
+
+Started StartOnPty(const std::string& file, const std::vector<std::string>& args,
+                   const std::optional<std::string>& cwd, int columns, int rows) {
+    Started out;
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0) {
+        out.error = errno;
+        return out;
+    }
+    char slave[128] = {};
+    if (grantpt(master) != 0 || unlockpt(master) != 0 || ptsname_r(master, slave, sizeof slave) != 0) {
+        out.error = errno ? errno : EIO;
+        ::close(master);
+        return out;
+    }
+    SetSize(master, columns, rows);
+    {
+        // Characters typed are UTF-8, as the window sends them.
+        const int s = open(slave, O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (s >= 0) {
+            struct termios t {};
+            if (tcgetattr(s, &t) == 0) {
+                t.c_iflag |= IUTF8;
+                tcsetattr(s, TCSANOW, &t);
+            }
+            ::close(s);
+        }
+    }
+
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attr;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attr);
+    // The new session's first terminal opened becomes its controlling terminal.
+    posix_spawn_file_actions_addopen(&actions, 0, slave, O_RDWR, 0);
+    posix_spawn_file_actions_adddup2(&actions, 0, 1);
+    posix_spawn_file_actions_adddup2(&actions, 0, 2);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+#endif
+    if (cwd) posix_spawn_file_actions_addchdir_np(&actions, cwd->c_str());
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    for (int s : {SIGPIPE, SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGCHLD, SIGTSTP, SIGTTIN, SIGTTOU, SIGALRM,
+                  SIGWINCH, SIGUSR1, SIGUSR2})
+        sigaddset(&defaults, s);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    const std::vector<std::string> env = ProgramEnvironment();
+    std::vector<char*> envp;
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    auto spawn = [&](const std::string& path, const std::vector<std::string>& argv) {
+        std::vector<char*> v;
+        for (const auto& a : argv) v.push_back(const_cast<char*>(a.c_str()));
+        v.push_back(nullptr);
+        return posix_spawn(&out.pid, path.c_str(), &actions, &attr, v.data(), envp.data());
+    };
+    int rc = spawn(file, args);
+    if (rc == ENOEXEC) {
+        // A script without an interpreter line, as a shell would run it.
+        std::vector<std::string> sh{"/bin/sh"};
+        sh.insert(sh.end(), args.begin(), args.end());
+        sh[1] = file;
+        rc = spawn("/bin/sh", sh);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    if (rc != 0) {
+        ::close(master);
+        out.error = rc;
+        out.pid = 0;
+        return out;
+    }
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    out.master = master;
+    return out;
+}
+
+void SetPtySize(int master, int columns, int rows) { SetSize(master, columns, rows); }
+
+// ---------------------------------------------------------------- the hub
+
+namespace {
+// A program that prints faster than its window shows waits in its own write
+// once this much is buffered.
+constexpr std::size_t kOutputLimit = 1 << 20;
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+struct Channel {
+    int fd = -1;
+    std::string out;        // from the program, not yet taken
+    std::deque<std::string> in;  // to the program
+    std::size_t inOffset = 0;    // of the first piece
+    bool eof = false;
+};
+
+struct PendingKill {
+    pid_t group;
+    std::chrono::steady_clock::time_point when;
+};
+}  // namespace
+
+struct Hub::Impl {
+    std::mutex mutex;
+    std::map<int, Channel> channels;
+    std::vector<PendingKill> kills;
+    int nextId = 1;
+    int control[2] = {-1, -1};  // wakes the thread for new work
+};
+
+Hub& Hub::Get() {
+    static Hub* hub = new Hub;  // lives for the process: the thread never ends
+    return *hub;
+}
+
+Hub::Hub() : impl_(new Impl) {
+    if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0 || pipe2(impl_->control, O_CLOEXEC | O_NONBLOCK) != 0) std::abort();
+    SetChildWakeFd(wake_[1]);
+    // The thread takes no signals: they belong to the main thread.
+    sigset_t all, saved;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &saved);
+    std::thread([this] { run(); }).detach();
+    pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+}
+
+void Hub::wakeMain() {
+    const char c = 1;
+    [[maybe_unused]] ssize_t n = ::write(wake_[1], &c, 1);
+}
+
+void Hub::drainWake() {
+    char buf[256];
+    while (::read(wake_[0], buf, sizeof buf) > 0) {
+    }
+}
+
+void Hub::poke() {
+    const char c = 1;
+    [[maybe_unused]] ssize_t n = ::write(impl_->control[1], &c, 1);
+}
+
+int Hub::add(int master) {
+    int id;
+    {
+        std::lock_guard lock(impl_->mutex);
+        id = impl_->nextId++;
+        impl_->channels[id].fd = master;
+    }
+    poke();
+    return id;
+}
+
+void Hub::write(int id, std::string bytes) {
+    if (bytes.empty()) return;
+    {
+        std::lock_guard lock(impl_->mutex);
+        auto it = impl_->channels.find(id);
+        if (it == impl_->channels.end() || it->second.fd < 0) return;
+        it->second.in.push_back(std::move(bytes));
+    }
+    poke();
+}
+
+std::string Hub::take(int id, std::size_t max, bool& ended, bool& more) {
+    std::string got;
+    bool wasFull = false;
+    {
+        std::lock_guard lock(impl_->mutex);
+        auto it = impl_->channels.find(id);
+        if (it == impl_->channels.end()) {
+            ended = true;
+            more = false;
+            return got;
+        }
+        Channel& c = it->second;
+        wasFull = c.out.size() >= kOutputLimit;
+        if (c.out.size() <= max) {
+            got.swap(c.out);
+        } else {
+            got = c.out.substr(0, max);
+            c.out.erase(0, max);
+        }
+        more = !c.out.empty();
+        ended = c.eof && c.out.empty();
+    }
+    if (wasFull) poke();  // the thread reads again
+    return got;
+}
+
+void Hub::close(int id, pid_t group, int graceMs) {
+    {
+        std::lock_guard lock(impl_->mutex);
+        auto it = impl_->channels.find(id);
+        if (it != impl_->channels.end()) {
+            if (it->second.fd >= 0) ::close(it->second.fd);
+            impl_->channels.erase(it);
+        }
+        if (group > 0) {
+            if (kill(-group, SIGHUP) != 0) kill(group, SIGHUP);
+            kill(-group, SIGCONT);
+            impl_->kills.push_back({group, std::chrono::steady_clock::now() + std::chrono::milliseconds(graceMs)});
+        }
+    }
+    poke();
+}
+
+bool Hub::killsPending() {
+    std::lock_guard lock(impl_->mutex);
+    return !impl_->kills.empty();
+}
+
+void Hub::run() {
+    std::vector<char> buf(kReadChunk);
+    for (;;) {
+        std::vector<pollfd> fds;
+        std::vector<int> ids;
+        fds.push_back({impl_->control[0], POLLIN, 0});
+        ids.push_back(0);
+        int timeout = -1;
+        {
+            std::lock_guard lock(impl_->mutex);
+            for (auto& [id, c] : impl_->channels) {
+                if (c.fd < 0 || c.eof) continue;
+                short events = 0;
+                if (c.out.size() < kOutputLimit) events |= POLLIN;
+                if (!c.in.empty()) events |= POLLOUT;
+                if (!events) continue;
+                fds.push_back({c.fd, events, 0});
+                ids.push_back(id);
+            }
+            const auto now = std::chrono::steady_clock::now();
+            for (auto it = impl_->kills.begin(); it != impl_->kills.end();) {
+                const auto task = FindTaskByPid(it->group);
+                if (!task || !task->running) {
+                    it = impl_->kills.erase(it);
+                    continue;
+                }
+                if (now >= it->when) {
+                    kill(-it->group, SIGKILL);
+                    kill(it->group, SIGKILL);
+                    it = impl_->kills.erase(it);
+                    continue;
+                }
+                const int ms = int(std::chrono::duration_cast<std::chrono::milliseconds>(it->when - now).count()) + 1;
+                if (timeout < 0 || ms < timeout) timeout = ms;
+                ++it;
+            }
+            // A hung-up program's end comes by SIGCHLD; look again soon.
+            if (!impl_->kills.empty() && (timeout < 0 || timeout > 50)) timeout = 50;
+        }
+        if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) continue;
+        if (fds[0].revents & POLLIN) {
+            char drain[256];
+            while (::read(impl_->control[0], drain, sizeof drain) > 0) {
+            }
+        }
+        bool woke = false;
+        std::lock_guard lock(impl_->mutex);
+        for (std::size_t i = 1; i < fds.size(); ++i) {
+            auto it = impl_->channels.find(ids[i]);
+            if (it == impl_->channels.end() || it->second.fd != fds[i].fd) continue;
+            Channel& c = it->second;
+            if (fds[i].revents & POLLOUT) {
+                while (!c.in.empty()) {
+                    const std::string& piece = c.in.front();
+                    const ssize_t n = ::write(c.fd, piece.data() + c.inOffset, piece.size() - c.inOffset);
+                    if (n <= 0) break;
+                    c.inOffset += std::size_t(n);
+                    if (c.inOffset == piece.size()) {
+                        c.in.pop_front();
+                        c.inOffset = 0;
+                    }
+                }
+            }
+            if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) {
+                // Read until the master is empty or the buffer full; EIO comes
+                // only once every byte the program wrote has been read.
+                while (c.out.size() < kOutputLimit) {
+                    const ssize_t n = ::read(c.fd, buf.data(), buf.size());
+                    if (n > 0) {
+                        c.out.append(buf.data(), std::size_t(n));
+                        woke = true;
+                        continue;
+                    }
+                    if (n < 0 && errno == EINTR) continue;
+                    if (n == 0 || (n < 0 && errno != EAGAIN)) {
+                        c.eof = true;
+                        c.in.clear();
+                        woke = true;
+                    }
+                    break;
+                }
+            }
+        }
+        if (woke) wakeMain();
+    }
+}
+
+}  // namespace vlp::term

@@ -1,0 +1,57 @@
+// Programs on pseudo-terminals. One thread moves the bytes between the
+// masters and buffers, without blocking: output waits in a bounded buffer
+// (a program that prints without end is held back by the pty, not by
+// Velbrin), input waits in a queue until the master takes it. The main
+// thread takes output when the wake descriptor is readable.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vlp::term {
+
+struct Started {
+    int error = 0;  // errno of a start that failed
+    int master = -1;
+    pid_t pid = 0;
+};
+
+// Starts `file` with `argv` on a new pseudo-terminal of the given size, as a
+// session leader with the terminal as its controlling terminal.
+Started StartOnPty(const std::string& file, const std::vector<std::string>& argv,
+                   const std::optional<std::string>& cwd, int columns, int rows);
+void SetPtySize(int master, int columns, int rows);
+
+class Hub {
+public:
+    static Hub& Get();
+    // Readable when output, the end of a program's output or a program's end
+    // has come; drained by drainWake.
+    int wakeFd() const { return wake_[0]; }
+    void drainWake();
+    void wakeMain();
+
+    int add(int master);  // the hub owns the master from now on; returns its id
+    void write(int id, std::string bytes);
+    // Up to `max` bytes of output; `ended` once the master answered end of
+    // file (every byte before it has been taken).
+    std::string take(int id, std::size_t max, bool& ended, bool& more);
+    // Closes the master (a hang-up for the program), sends SIGHUP to the
+    // process group and SIGKILL after the grace when it still runs.
+    void close(int id, pid_t group, int graceMs);
+    // Any kill still waiting for its grace.
+    bool killsPending();
+
+private:
+    Hub();
+    void run();
+    void poke();
+    struct Impl;
+    Impl* impl_;
+    int wake_[2] = {-1, -1};
+};
+
+}  // namespace vlp::term

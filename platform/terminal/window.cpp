@@ -1,0 +1,267 @@
+// The terminal window: the screen of a program on a pseudo-terminal, its
+// keys, its size, and its end.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "keyboard/codepage.h"
+#include "terminal/emulator.h"
+#include "terminal/keys.h"
+#include "terminal/pty.h"
+#include "terminal/terminal.h"
+#include "kernel/tasks.h"
+#include "user/desktop.h"
+
+namespace vlp::term {
+
+namespace {
+
+constexpr const char* kClassName = "VlTerminal";
+// Output taken into one window per turn of the message loop: input and the
+// other windows get their turn between two such pieces.
+constexpr std::size_t kFeedPerTurn = 256 * 1024;
+constexpr int kHangupGraceMs = 1000;
+
+struct TerminalState : WindowExtra {
+    std::unique_ptr<Emulator> emu;
+    int channel = -1;
+    int master = -1;
+    int pid = 0;
+    HINSTANCE instance = 0;
+    bool outputEnded = false;
+    bool ended = false;
+    bool closeOnEnd = false;
+};
+
+std::vector<HWND> gTerminals;
+
+TerminalState* StateOf(HWND h) {
+    Window* w = TheDesktop().liveWindow(h);
+    return w ? dynamic_cast<TerminalState*>(w->extra.get()) : nullptr;
+}
+
+void InnerSize(HWND h, int& columns, int& rows) {
+    Desktop& d = TheDesktop();
+    Window* w = d.liveWindow(h);
+    if (!w) {
+        columns = 80;
+        rows = 25;
+        return;
+    }
+    const RECT c = d.clientRect(*w);
+    columns = std::max(1, (c.right - c.left) / kCellWidth);
+    rows = std::max(1, (c.bottom - c.top) / kCellHeight);
+}
+
+void PlaceCursor(HWND h, TerminalState& s) {
+    if (TheDesktop().focus() != h) return;
+    if (s.ended || !s.emu->cursorVisible()) {
+        HideCaret(h);
+        return;
+    }
+    SetCaretPos(std::int16_t(s.emu->cursorColumn() * kCellWidth), std::int16_t(s.emu->cursorRow() * kCellHeight));
+    ShowCaret(h);
+}
+
+std::string EndLine(int waitStatus) {
+    int code = 0;
+    if (WIFEXITED(waitStatus)) code = WEXITSTATUS(waitStatus);
+    else if (WIFSIGNALED(waitStatus)) code = 128 + WTERMSIG(waitStatus);
+    return "\r\n\x1b[0m\x1b[7m[The program ended with status " + std::to_string(code) +
+           ". Press a key to close this window.]\x1b[0m";
+}
+
+void Paint(HWND h, TerminalState& s) {
+    PAINTSTRUCT ps;
+    BeginPaint(h, &ps);
+    Desktop& d = TheDesktop();
+    if (Window* w = d.liveWindow(h)) {
+        Surface& store = w->store;
+        for (int y = 0; y < store.rows(); ++y)
+            for (int x = 0; x < store.columns(); ++x)
+                store.at(x, y) = (x < s.emu->columns() && y < s.emu->rows()) ? s.emu->cell(x, y) : Cell{};
+        d.markDirty();
+    }
+    EndPaint(h, &ps);
+}
+
+// Takes what the program wrote; true when more is waiting.
+bool Pump(HWND h) {
+    TerminalState* s = StateOf(h);
+    if (!s) return false;
+    Hub& hub = Hub::Get();
+    bool more = false;
+    if (s->channel >= 0 && !s->outputEnded) {
+        bool eof = false;
+        const std::string data = hub.take(s->channel, kFeedPerTurn, eof, more);
+        if (!data.empty()) s->emu->feed(data);
+        if (eof) s->outputEnded = true;
+        hub.write(s->channel, s->emu->takeReplies());
+    }
+    if (!s->ended && s->outputEnded) {
+        const auto task = FindTask(s->instance);
+        if (!task || !task->running) {
+            s->ended = true;
+            if (s->closeOnEnd) {
+                DestroyWindow(h);
+                return false;
+            }
+            s->emu->feed(EndLine(task ? task->exitStatus : 0));
+        }
+    }
+    if (s->emu->titleChanged()) SetWindowText(h, Utf8ToCp1252(s->emu->title()).c_str());
+    if (s->emu->takeDamage()) {
+        InvalidateRect(h, nullptr, FALSE);
+        PlaceCursor(h, *s);
+    }
+    return more;
+}
+
+void CloseProgram(TerminalState& s) {
+    if (s.channel < 0) return;
+    if (!s.ended) MarkTaskEnding(s.instance);
+    Hub::Get().close(s.channel, s.ended ? 0 : s.pid, kHangupGraceMs);
+    s.channel = -1;
+    s.master = -1;
+}
+
+void Send(TerminalState& s, const std::string& bytes) {
+    if (s.channel >= 0 && !s.ended && !bytes.empty()) Hub::Get().write(s.channel, bytes);
+}
+
+LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    TerminalState* s = StateOf(h);
+    if (!s) return DefWindowProc(h, message, wParam, lParam);
+    const BYTE mods = TheDesktop().keyMods();
+    switch (message) {
+    case WM_PAINT: Paint(h, *s); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_SIZE:
+        if (wParam != kSizeMinimized) {
+            int columns, rows;
+            InnerSize(h, columns, rows);
+            s->emu->resize(columns, rows);
+            if (s->master >= 0) SetPtySize(s->master, s->emu->columns(), s->emu->rows());
+            InvalidateRect(h, nullptr, FALSE);
+        }
+        return 0;
+    case WM_SETFOCUS:
+        CreateCaret(h, 0, kCellWidth, 2);
+        PlaceCursor(h, *s);
+        return 0;
+    case WM_KILLFOCUS: DestroyCaret(); return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+        if (s->ended) {
+            DestroyWindow(h);
+            return 0;
+        }
+        const BYTE vk = BYTE(wParam);
+        if (vk == VK_CANCEL) {
+            Send(*s, "\x03");
+            return 0;
+        }
+        if (vk == VK_F4 && (mods & kModAlt)) return DefWindowProc(h, message, wParam, lParam);  // closes
+        const std::string bytes = EncodeKey(vk, 0, mods, s->emu->applicationCursor());
+        if (!bytes.empty()) {
+            Send(*s, bytes);
+            return 0;
+        }
+        return message == WM_SYSKEYDOWN ? DefWindowProc(h, message, wParam, lParam) : 0;
+    }
+    case WM_CHAR: Send(*s, EncodeKey(0, BYTE(wParam), BYTE(mods & ~kModAlt), false)); return 0;
+    case WM_SYSCHAR:
+        if (wParam == ' ') return DefWindowProc(h, message, wParam, lParam);  // the system menu
+        Send(*s, EncodeKey(0, BYTE(wParam), BYTE(mods | kModAlt), false));
+        return 0;
+    case WM_CLOSE:
+        CloseProgram(*s);
+        DestroyWindow(h);
+        return 0;
+    case WM_DESTROY:
+        CloseProgram(*s);
+        gTerminals.erase(std::remove(gTerminals.begin(), gTerminals.end(), h), gTerminals.end());
+        return 0;
+    default: return DefWindowProc(h, message, wParam, lParam);
+    }
+}
+
+void RegisterTerminalClass(Desktop& d) {
+    if (d.findClass(kClassName)) return;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = TerminalProc;
+    wc.lpszClassName = kClassName;
+    wc.style = kCsTerminalKeys;  // Ctrl+A, Ctrl+C, Ctrl+Z ... reach the program as typed
+    wc.hbrBackground = CreateSolidBrush(RGB(0, 0, 0));
+    RegisterClass(&wc);
+    Desktop::Sources sources;
+    sources.wakeFd = Hub::Get().wakeFd();
+    sources.pump = PumpTerminals;
+    sources.ready = TerminalReady;
+    d.setSources(sources);
+}
+
+}  // namespace
+
+int StartInWindow(const ProgramStart& start, int& pid) {
+    Desktop& d = TheDesktop();
+    RegisterTerminalClass(d);
+    const int width = std::max(20 * kCellWidth, d.screenWidth() * 9 / 10);
+    const int height = std::max(6 * kCellHeight, d.screenHeight() * 8 / 10);
+    const HWND h = CreateWindow(kClassName, start.title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                                std::int16_t(width), std::int16_t(height), 0, 0, start.instance, nullptr);
+    if (!h) return ENOMEM;
+    auto state = std::make_unique<TerminalState>();
+    TerminalState* s = state.get();
+    s->instance = start.instance;
+    s->closeOnEnd = start.closeOnEnd;
+    int columns, rows;
+    InnerSize(h, columns, rows);
+    s->emu = std::make_unique<Emulator>(columns, rows);
+    if (Window* w = d.liveWindow(h)) w->extra = std::move(state);
+    // The size the program will have: the shown window's, maximised or not.
+    std::int16_t show = std::int16_t(start.show);
+    if (show == SW_SHOWMINIMIZED) show = SW_SHOWMINNOACTIVE;  // an icon runs in the background
+    ShowWindow(h, show);
+    InnerSize(h, columns, rows);
+    if (show == SW_MINIMIZE || show == SW_SHOWMINNOACTIVE) {
+        columns = s->emu->columns();
+        rows = s->emu->rows();
+    }
+    s->emu->resize(columns, rows);
+    const Started started = StartOnPty(start.hostPath, start.args, start.cwd, s->emu->columns(), s->emu->rows());
+    if (started.error) {
+        s->channel = -1;
+        DestroyWindow(h);
+        return started.error;
+    }
+    pid = started.pid;
+    s->pid = started.pid;
+    s->master = started.master;
+    s->channel = Hub::Get().add(started.master);
+    gTerminals.push_back(h);
+    UpdateWindow(h);
+    return 0;
+}
+
+void PumpTerminals() {
+    if (gTerminals.empty()) return;
+    Hub& hub = Hub::Get();
+    hub.drainWake();
+    bool more = false;
+    const std::vector<HWND> all = gTerminals;
+    for (HWND h : all) more |= Pump(h);
+    if (more) hub.wakeMain();
+}
+
+bool TerminalReady(std::string_view text) {
+    Desktop& d = TheDesktop();
+    TerminalState* s = StateOf(d.topLevelOf(d.active()));
+    if (!s) return true;
+    if (text.empty()) return s->ended;
+    return s->ended || s->emu->screenShows(text);
+}
+
+}  // namespace vlp::term

@@ -1,0 +1,40 @@
+#include "interpreter/if_plan.h"
+
+#include "startup/text.h"
+#include "vllib/vllib.h"
+
+IfPlan PlanIf(const std::vector<std::string>& words) {
+    IfPlan plan;
+    const std::size_t count = words.size();
+    // Fewer words than a condition and a command.
+    if (count <= 3) {
+        plan.usage = true;
+        return plan;
+    }
+    plan.negate = EqualsNoCase(words[1].c_str(), "not");
+    const std::size_t k = plan.negate ? 2 : 1;
+    std::size_t commandStart = k + 2;
+    if (EqualsNoCase(words[k].c_str(), "errorlevel")) {
+        plan.test = IfPlan::Test::Errorlevel;
+        if (k + 1 < count) TEXT2WORD(plan.number, words[k + 1].c_str());
+    } else if (EqualsNoCase(words[k].c_str(), "exist")) {
+        plan.test = IfPlan::Test::Exist;
+        if (k + 1 >= count) {
+            plan.usage = true;
+            return plan;
+        }
+        plan.left = words[k + 1];
+    } else {
+        // "==" exactly, a blank on each side: "=" or "a==b" is no condition.
+        if (k + 2 >= count || words[k + 1] != "==" || count <= 4) {
+            plan.usage = true;
+            return plan;
+        }
+        plan.test = IfPlan::Test::Same;
+        plan.left = words[k];
+        plan.right = words[k + 2];
+        commandStart = k + 3;
+    }
+    for (std::size_t i = commandStart; i < count; ++i) plan.command += words[i] + ' ';
+    return plan;
+}

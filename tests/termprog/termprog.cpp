@@ -1,0 +1,123 @@
+// A program for the terminal-window tests: each argument is one step, done
+// in order. Steps that wait print a marker first, so a key script can wait
+// for the marker instead of for a time.
+//   say:TEXT     prints TEXT and a line end
+//   title:TEXT   sets the window title
+//   line         prints "LINE>" and reads a line; prints "GOT:<line>"
+//   keys         raw mode; prints "KEYS>", reads one key press (all the bytes
+//                that come with it) and prints them in hex: "HEX:1b 5b 41"
+//   size         prints "SIZE:<columns>x<rows>" of the terminal
+//   winch        prints "WINCH>" and waits for a size change, then "SIZE:..."
+//   full         fills the screen: a frame of '#' with the size in the middle
+//   colors       prints a line in red on blue, then resets
+//   nohup        ignores hang-ups from here on
+//   hold         prints "HOLD>" and waits for ever (a signal ends it)
+//   lines:N      prints N numbered lines
+//   exit:N       ends with status N
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+volatile sig_atomic_t gWinch = 0;
+void OnWinch(int) { gWinch = 1; }
+
+void Out(const std::string& s) {
+    std::fwrite(s.data(), 1, s.size(), stdout);
+    std::fflush(stdout);
+}
+
+void Size(int& cols, int& rows) {
+    struct winsize ws {};
+    ioctl(0, TIOCGWINSZ, &ws);
+    cols = ws.ws_col;
+    rows = ws.ws_row;
+}
+
+std::string SizeText() {
+    int c, r;
+    Size(c, r);
+    return "SIZE:" + std::to_string(c) + "x" + std::to_string(r);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    signal(SIGWINCH, OnWinch);
+    for (int i = 1; i < argc; ++i) {
+        const std::string step = argv[i];
+        const auto colon = step.find(':');
+        const std::string word = step.substr(0, colon);
+        const std::string arg = colon == std::string::npos ? "" : step.substr(colon + 1);
+        if (word == "say") {
+            Out(arg + "\r\n");
+        } else if (word == "title") {
+            Out("\x1b]2;" + arg + "\x07");
+        } else if (word == "line") {
+            Out("LINE>");
+            char buf[256] = {};
+            if (!std::fgets(buf, sizeof buf, stdin)) return 99;
+            buf[std::strcspn(buf, "\r\n")] = 0;
+            Out(std::string("GOT:") + buf + "\r\n");
+        } else if (word == "keys") {
+            struct termios saved {}, raw {};
+            tcgetattr(0, &saved);
+            raw = saved;
+            cfmakeraw(&raw);
+            tcsetattr(0, TCSANOW, &raw);
+            Out("KEYS>");
+            unsigned char buf[64];
+            const ssize_t n = read(0, buf, sizeof buf);
+            tcsetattr(0, TCSANOW, &saved);
+            std::string hex = "HEX:";
+            for (ssize_t k = 0; k < n; ++k) {
+                char b[4];
+                std::snprintf(b, sizeof b, "%02x", buf[k]);
+                hex += (k ? " " : "") + std::string(b);
+            }
+            Out(hex + "\r\n");
+        } else if (word == "size") {
+            Out(SizeText() + "\r\n");
+        } else if (word == "winch") {
+            gWinch = 0;
+            Out("WINCH>");
+            while (!gWinch) pause();
+            Out("\r\n" + SizeText() + "\r\n");
+        } else if (word == "full") {
+            int c, r;
+            Size(c, r);
+            std::string s = "\x1b[2J";
+            for (int y = 1; y <= r; ++y) {
+                s += "\x1b[" + std::to_string(y) + ";1H";
+                for (int x = 1; x <= c; ++x) s += (y == 1 || y == r || x == 1 || x == c) ? '#' : ' ';
+            }
+            const std::string mid = SizeText();
+            s += "\x1b[" + std::to_string(r / 2 + 1) + ";" + std::to_string(c / 2 - int(mid.size()) / 2 + 1) + "H" + mid;
+            s += "\x1b[2;2H";
+            Out(s);
+        } else if (word == "colors") {
+            Out("\x1b[31;44mred on blue\x1b[0m\r\n");
+        } else if (word == "nohup") {
+            signal(SIGHUP, SIG_IGN);
+        } else if (word == "hold") {
+            Out("HOLD>");
+            for (;;) pause();
+        } else if (word == "lines") {
+            const int n = std::atoi(arg.c_str());
+            for (int k = 1; k <= n; ++k) Out("line " + std::to_string(k) + "\r\n");
+        } else if (word == "exit") {
+            return std::atoi(arg.c_str());
+        } else {
+            Out("unknown step " + step + "\r\n");
+            return 2;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,479 @@
+@termprog tp
+
+=== a program's output, the title it sets and its exit status show in its window; a key closes it
+--- keys
+tp say:hello title:Probe line exit:3
+{wait:LINE>}typed here
+{wait}{snap}{esc}echo back
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ F┌───────────────────────────────────────────────────────────────────────┐ Help
+Ve│[-]                             Probe                               ▼▲ │
+Co│hello                                                                  │
+  │LINE>typed here                                                        │
+Pr│GOT:typed here                                                         │
+  │                                                                       │
+c:│[The program ended with status 3. Press a key to close this window.]   │
+La│                                                                       │
+  │                                                                       │
+c:│                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  └───────────────────────────────────────────────────────────────────────┘
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>tp say:hello title:Probe line exit:3
+Launch Successful - tp say:hello title:Probe line exit:3, TaskID 1152
+
+c:\>echo back
+back
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== Alt+Tab goes from a running program to the console and back
+--- keys
+tp line
+{wait:LINE>}{alt+tab}echo at the console
+{snap}{alt+tab}abc
+{wait}{snap}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>tp line
+Launch Successful - tp line, TaskID 1094
+
+c:\>echo at the console
+at the console
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ F┌───────────────────────────────────────────────────────────────────────┐ Help
+Ve│[-]                            tp line                              ▼▲ │
+Co│LINE>abc                                                               │
+  │GOT:abc                                                                │
+Pr│                                                                       │
+  │[The program ended with status 0. Press a key to close this window.]   │
+c:│                                                                       │
+La│                                                                       │
+  │                                                                       │
+c:│                                                                       │
+at│                                                                       │
+  │                                                                       │
+c:│                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  └───────────────────────────────────────────────────────────────────────┘
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>tp line
+Launch Successful - tp line, TaskID 1094
+
+c:\>echo at the console
+at the console
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== a minimised start leaves the console active; a maximised one fills the desktop at its size
+--- keys
+runmin tp line
+echo still typing here
+{snap}runmax tp full hold
+{wait:HOLD>}{snap}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>runmin tp line
+Launch Successful - tp line, TaskID 1108
+
+c:\>echo still typing here
+still typing here
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                               tp full hold                                 ▼
+################################################################################
+#HOLD>
+#
+#
+#
+#
+#
+#
+#
+#
+#
+#
+#
+#
+#                                   SIZE:82x29
+#
+#
+#
+#
+#
+#
+#
+#
+#
+#
+#
+#
+#
+################################################################################
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>runmin tp line
+Launch Successful - tp line, TaskID 1108
+
+c:\>echo still typing here
+still typing here
+
+c:\>runmax tp full hold
+Launch Successful - tp full hold, TaskID 1200
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== closing the window of a program that ignores hang-ups ends it: exit then asks nothing
+--- keys
+tp nohup hold
+{wait:HOLD>}{alt+f4}echo closed
+exit
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>tp nohup hold
+Launch Successful - tp nohup hold, TaskID 1106
+
+c:\>echo closed
+closed
+
+c:\>exit
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== exit with a program running asks first
+--- keys
+runmin tp hold
+exit
+{snap}nexit
+{snap}y
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>runmin tp hold
+Launch Successful - tp hold, TaskID 1108
+
+c:\>exit
+1 program(s) still running. End them and exit (Y/N)?
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>runmin tp hold
+Launch Successful - tp hold, TaskID 1108
+
+c:\>exit
+1 program(s) still running. End them and exit (Y/N)?
+
+c:\>exit
+1 program(s) still running. End them and exit (Y/N)?
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+■ tp hold
+<FF>
+
+=== keys reach the program as a terminal sends them; the pty has the window's inner size
+--- keys
+tp keys keys size
+{wait:KEYS>}{ctrl+a}{wait:HEX:01}{up}{wait}{snap}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ F┌───────────────────────────────────────────────────────────────────────┐ Help
+Ve│[-]                       tp keys keys size                         ▼▲ │
+Co│KEYS>HEX:01                                                            │
+  │KEYS>HEX:1b 5b 41                                                      │
+Pr│SIZE:71x21                                                             │
+  │                                                                       │
+c:│[The program ended with status 0. Press a key to close this window.]   │
+La│                                                                       │
+  │                                                                       │
+c:│                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  └───────────────────────────────────────────────────────────────────────┘
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>tp keys keys size
+Launch Successful - tp keys keys size, TaskID 1114
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>

@@ -1,0 +1,164 @@
+// The terminal emulation: what a window shows for a program's bytes, and the
+// bytes it sends for keys.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "terminal/emulator.h"
+#include "terminal/keys.h"
+#include "vlplatform/windows.h"
+
+namespace {
+
+using vlp::term::EncodeKey;
+using vlp::term::Emulator;
+using vlp::term::IncompleteTail;
+using vlp::term::ScrollbackRing;
+
+std::string Screen(const Emulator& e) {
+    std::string s;
+    for (int y = 0; y < e.rows(); ++y) s += e.rowText(y) + "\n";
+    return s;
+}
+
+// A title, UTF-8 of two, three and four bytes, a colour sequence and a
+// status request: split at any byte, the window ends the same.
+TEST(TerminalEmulation, OutputSplitAtEveryByteGivesTheSameScreenAndTitle) {
+    const std::string stream =
+        "ab\x1b]2;T\xc3\xaftle \xe2\x9c\x93\x07\xc3\xa9t\xc3\xa9 \xe5\xad\x97\xf0\x9f\x98\x80\x1b[31mred\x1b[0m\r\n"
+        "\x1b]0;Second\x1b\\z\x1b[6n";
+    Emulator whole(30, 4);
+    whole.feed(stream);
+    ASSERT_EQ(whole.title(), "Second");
+    const std::string titled = "\x1b]2;T\xc3\xaftle \xe2\x9c\x93\x07";
+    for (std::size_t k = 0; k <= titled.size(); ++k) {
+        Emulator e(30, 4);
+        e.feed(titled.substr(0, k));
+        e.feed(titled.substr(k));
+        EXPECT_EQ(e.title(), "T\xc3\xaftle \xe2\x9c\x93") << "split at " << k;
+    }
+    for (std::size_t k = 0; k <= stream.size(); ++k) {
+        Emulator split(30, 4);
+        split.feed(stream.substr(0, k));
+        split.feed(stream.substr(k));
+        EXPECT_EQ(Screen(split), Screen(whole)) << "split at " << k;
+        EXPECT_EQ(split.title(), "Second") << "split at " << k;
+        EXPECT_EQ(split.takeReplies(), whole.takeReplies()) << "split at " << k;
+        (void)whole.takeReplies();
+        whole.feed("\x1b[6n");  // the same reply for the next round
+    }
+}
+
+TEST(TerminalEmulation, IncompleteTailsAreHeldBack) {
+    struct Case { const char* data; std::size_t tail; };
+    const Case cases[] = {
+        {"abc", 0},           {"ab\x1b", 1},          {"ab\x1b[3", 3},        {"ab\x1b[31m", 0},
+        {"\x1b]2;tit", 7},    {"\x1b]2;t\x07", 0},    {"\x1b]2;t\x1b", 6},    {"\x1b]2;t\x1b\\", 0},
+        {"x\xc3", 1},         {"x\xe2\x9c", 2},       {"x\xe2\x9c\x93", 0},   {"\xf0\x9f\x98", 3},
+        {"\x1b(", 2},         {"\x1b(B", 0},          {"\x1bP1$q", 5},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IncompleteTail(c.data), c.tail) << c.data;
+}
+
+// Replies longer than the library's own 64-byte buffer arrive whole.
+TEST(TerminalEmulation, RepliesAreNotCutShort) {
+    Emulator e(80, 24);
+    std::string asks;
+    for (int i = 0; i < 40; ++i) asks += "\x1b[6n";
+    e.feed(asks);
+    const std::string replies = e.takeReplies();
+    std::string one = "\x1b[1;1R";
+    std::string expected;
+    for (int i = 0; i < 40; ++i) expected += one;
+    EXPECT_EQ(replies, expected);
+}
+
+// Shrinking while the cursor is near the top and text near the bottom, then
+// erasing, broke the library; random resizes between random output must
+// leave the cursor inside and never touch memory outside (sanitizers).
+TEST(TerminalEmulation, RandomResizesBetweenOutputKeepTheCursorInside) {
+    Emulator fixed(40, 20);
+    fixed.feed("\x1b[20;1Hbottom text\x1b[2;5H");
+    fixed.resize(40, 3);
+    fixed.feed("\x1b[J\x1b[K\x1b[1J");
+    EXPECT_LT(fixed.cursorRow(), 3);
+
+    std::mt19937 rng(12345);
+    Emulator e(40, 20);
+    const char* pieces[] = {"hello ", "\r\n", "\x1b[J", "\x1b[K", "\x1b[1J", "\x1b[2K", "\x1b[H", "\x1b[99;99H",
+                            "\x1b[L", "\x1b[M", "\x1b[P", "\x1b[@", "\xe5\xad\x97", "\x1b[3;7r", "\x1bM", "\x1b[?1049h",
+                            "\x1b[?1049l", "\t", "\x1b[5X"};
+    for (int step = 0; step < 4000; ++step) {
+        if (rng() % 4 == 0) {
+            e.resize(int(rng() % 70) - 2, int(rng() % 40) - 2);  // zero and below become 1
+            ASSERT_GE(e.columns(), 1);
+            ASSERT_GE(e.rows(), 1);
+        } else {
+            e.feed(pieces[rng() % (sizeof pieces / sizeof *pieces)]);
+        }
+        ASSERT_LT(e.cursorRow(), e.rows());
+        ASSERT_LT(e.cursorColumn(), e.columns());
+    }
+}
+
+TEST(TerminalEmulation, WideCharactersTakeTwoCellsAndWrapAtTheLastColumn) {
+    Emulator e(10, 3);
+    e.feed("\xe5\xad\x97x");
+    EXPECT_EQ(e.cell(0, 0).ch, U'\u5b57');
+    EXPECT_EQ(e.cell(1, 0).ch, U'\0');  // the second half is never drawn
+    EXPECT_EQ(e.cell(2, 0).ch, U'x');
+    e.feed("\x1b[2;10H\xe5\xad\x97");
+    EXPECT_EQ(e.cell(9, 1).ch, U' ');
+    EXPECT_EQ(e.cell(0, 2).ch, U'\u5b57');
+}
+
+TEST(TerminalEmulation, ScrolledLinesGoIntoTheRing) {
+    ScrollbackRing ring(3);
+    for (int i = 1; i <= 5; ++i) ring.push({vlp::Cell{char32_t('0' + i)}});
+    ASSERT_EQ(ring.size(), 3u);
+    EXPECT_EQ(ring.fromNewest(0)[0].ch, U'5');
+    EXPECT_EQ(ring.fromNewest(2)[0].ch, U'3');
+    std::vector<vlp::Cell> line;
+    ASSERT_TRUE(ring.pop(line));
+    EXPECT_EQ(line[0].ch, U'5');
+    EXPECT_EQ(ring.size(), 2u);
+
+    Emulator e(5, 2);
+    e.feed("a\r\nb\r\nc\r\nd");
+    ASSERT_EQ(e.scrollback().size(), 2u);
+    EXPECT_EQ(e.scrollback().fromNewest(0)[0].ch, U'b');
+}
+
+TEST(TerminalKeys, BytesAsATerminalSendsThem) {
+    constexpr std::uint8_t S = vlp::kModShift, C = vlp::kModControl, A = vlp::kModAlt;
+    struct Case { std::uint8_t vk, ch, mods; bool app; const char* bytes; };
+    const Case cases[] = {
+        {0, 1, C, false, "\x01"},          // Ctrl+A as the driver types it
+        {0, 'a', C, false, "\x01"},
+        {0, 'x', A, false, "\x1bx"},
+        {0, 9, S, false, "\x1b[Z"},
+        {0, 9, 0, false, "\t"},
+        {0, 8, 0, false, "\x7f"},
+        {0, 13, 0, false, "\r"},
+        {0, 27, 0, false, "\x1b"},
+        {0, 0xE9, 0, false, "\xc3\xa9"},    // cp1252 e-acute as UTF-8
+        {VK_UP, 0, 0, false, "\x1b[A"},
+        {VK_UP, 0, 0, true, "\x1bOA"},
+        {VK_LEFT, 0, 0, true, "\x1bOD"},
+        {VK_RIGHT, 0, C, false, "\x1b[1;5C"},
+        {VK_DOWN, 0, S, true, "\x1b[1;2B"},
+        {VK_HOME, 0, 0, false, "\x1b[H"},
+        {VK_END, 0, 0, true, "\x1bOF"},
+        {VK_DELETE, 0, 0, false, "\x1b[3~"},
+        {VK_PRIOR, 0, S, false, "\x1b[5;2~"},
+        {VK_F1, 0, 0, false, "\x1bOP"},
+        {VK_F1 + 4, 0, 0, false, "\x1b[15~"},
+        {VK_F1 + 11, 0, A, false, "\x1b[24;3~"},
+        {'A', 0, 0, false, ""},            // comes as a character
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EncodeKey(c.vk, c.ch, c.mods, c.app), c.bytes) << int(c.vk) << "/" << int(c.ch);
+}
+
+}  // namespace
