@@ -36,7 +36,7 @@ class MenuFile {
 public:
     bool Open(const char* fileName) {
         dos::Handle handle = dos::kNoHandle;
-        if (dos::Open(vllib::ToOem(fileName).c_str(), dos::OpenMode::Read, handle) != dos::kOk) {
+        if (dos::Open(AnsiToOemText(fileName).c_str(), dos::OpenMode::Read, handle) != dos::kOk) {
             dos::ClearDosError();
             return false;
         }
@@ -54,7 +54,7 @@ public:
         dos::Close(handle);
         std::size_t eof = text_.find('\x1A');
         if (eof != std::string::npos) text_.resize(eof);
-        text_ = vllib::ToAnsi(text_);
+        text_ = OemToAnsiText(text_);
         return ok;
     }
 
@@ -116,11 +116,11 @@ struct MenuReader {
             }
             std::string caption = LeadingTrimmed(line, equals);
             std::string command = line.substr(equals + 1);
-            if (vllib::EqualNoCaseAZ(caption.c_str(), "@LINE@")) {
+            if (EqualNoCase(caption.c_str(), "@LINE@")) {
                 AppendMenu(popup, MF_SEPARATOR, 0, "");
-            } else if (vllib::EqualNoCaseAZ(caption.c_str(), "@COL@")) {
+            } else if (EqualNoCase(caption.c_str(), "@COL@")) {
                 pendingColumn = MF_MENUBREAK;
-            } else if (vllib::EqualNoCaseAZ(caption.c_str(), "@COLBAR@")) {
+            } else if (EqualNoCase(caption.c_str(), "@COLBAR@")) {
                 pendingColumn = MF_MENUBARBREAK;
             } else {
                 UINT base = kRunBase;
@@ -176,7 +176,7 @@ void GETEXECSTR(vllib::CommandList*& list, WORD n, char* buffer) {
     buffer[0] = '\0';
     if (!list || list->commands.empty()) return;
     const std::string& text = list->commands[n % list->commands.size()];
-    vllib::CopyText(buffer, text[0] == '*' ? text.substr(1) : text, 255);
+    CopyTruncated(text[0] == '*' ? text.substr(1) : text, buffer, 256);
 }
 
 void SETCMDMENU(HWND window, WORD flags) {

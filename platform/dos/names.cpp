@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "keyboard/codepage.h"
+#include "vlplatform/text.h"
 
 namespace vlp::dosfs {
 namespace {
@@ -112,13 +113,20 @@ bool IsValid83(std::string_view oem) {
 // "con" and "c:\\work\\prn" are devices, "nul.con" and "con.txt" are files.
 bool IsDeviceName(std::string_view component) {
     if (!component.empty() && component.back() == ':') component.remove_suffix(1);
-    std::string base = OemUpper(component);
+    return dos::IsDeviceName(component);
+}
+
+}  // namespace vlp::dosfs
+
+bool dos::IsDeviceName(std::string_view name) {
     static constexpr std::string_view kDevices[] = {"NUL",  "CON",  "PRN",  "AUX",  "CLOCK$", "LPT1",
                                                     "LPT2", "LPT3", "COM1", "COM2", "COM3",   "COM4"};
     for (std::string_view d : kDevices)
-        if (base == d) return true;
+        if (EqualNoCase(name, d)) return true;
     return false;
 }
+
+namespace vlp::dosfs {
 
 bool HasWildcards(std::string_view text) { return text.find_first_of("*?") != std::string_view::npos; }
 

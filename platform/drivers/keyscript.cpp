@@ -5,6 +5,7 @@
 
 #include "drivers/driver.h"
 #include "keyboard/codepage.h"
+#include "vlplatform/text.h"
 #include "vlplatform/windows.h"
 
 namespace vlp {
@@ -47,13 +48,6 @@ InputEvent AsciiKey(unsigned char c) {
     return Key(0, c, 0);  // another control character: a character without a key
 }
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = char(c + 32);
-    return out;
-}
-
 struct Named { const char* name; std::uint8_t vk; std::uint8_t ch; };
 constexpr Named kNamed[] = {
     {"enter", VK_RETURN, 13}, {"return", VK_RETURN, 13}, {"tab", VK_TAB, 9}, {"esc", VK_ESCAPE, 27},
@@ -66,7 +60,7 @@ constexpr Named kNamed[] = {
 
 // The event a brace name stands for, or nothing when the name is unknown.
 std::optional<InputEvent> NamedKey(std::string_view text) {
-    const std::string name = Lower(text);
+    const std::string name = ToLowerAZ(text);
     if (name == "snap" || name == "hold") {
         InputEvent e;
         e.kind = name == "snap" ? InputEvent::Kind::Snapshot : InputEvent::Kind::Hold;

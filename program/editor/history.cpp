@@ -113,7 +113,7 @@ void HistoryCommand(CommandArgs& args) {
         args.status = kStatusHistoryDialog;
         return;
     }
-    if (EqualsNoCase(keyword, "list")) {
+    if (EqualNoCase(keyword, "list")) {
         PreviousMatch(history);
         const int lines = LineCount(history);
         for (int i = 0; i < lines; ++i) {
@@ -122,7 +122,7 @@ void HistoryCommand(CommandArgs& args) {
         }
         return;
     }
-    if (EqualsNoCase(keyword, "load") && args.Arg(2) != nullptr) {
+    if (EqualNoCase(keyword, "load") && args.Arg(2) != nullptr) {
         const char* name = args.Arg(2);
         if (!FSTATE(name)) {
             SetStatus(10, name, args);
@@ -145,7 +145,7 @@ void HistoryCommand(CommandArgs& args) {
         dos::Close(handle);
         return;
     }
-    if (EqualsNoCase(keyword, "clear")) {
+    if (EqualNoCase(keyword, "clear")) {
         Destroy(history, false);
         CreateStringList(history);
         return;

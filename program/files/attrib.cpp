@@ -71,7 +71,7 @@ void AttribCommand(CommandArgs& args) {
     const char* pattern = nullptr;
     for (int i = 1; i < args.count; ++i) {
         const char* arg = args.Arg(i);
-        if (EqualsNoCase(arg, "/d") || EqualsNoCase(arg, "-d")) ++dCount;
+        if (EqualNoCase(arg, "/d") || EqualNoCase(arg, "-d")) ++dCount;
         if (pattern == nullptr && !IsSwitch(arg)) pattern = arg;
     }
     if (pattern == nullptr) {

@@ -197,7 +197,7 @@ void CopyFile(CommandArgs& args, const char* source, const char* dest, bool text
         lastFileOpStatus = ReportError(12, source);
         return;
     }
-    if (EqualsNoCase(args.Arg(0), "copy")) PrintProgress(62, source, dest);
+    if (EqualNoCase(args.Arg(0), "copy")) PrintProgress(62, source, dest);
 
     // The source is opened for reading only, so a read-only one keeps its
     // attributes whatever happens to the copy.
@@ -302,8 +302,8 @@ void CopyCommand(CommandArgs& args) {
     for (int i = 1; i < destIndex; ++i) {
         const char* arg = args.Arg(i);
         if (std::strcmp(arg, "+") == 0 || IsSwitch(arg)) {
-            if (EqualsNoCase(arg + 1, "a") && arg[0] != '+') textMode = true;
-            if (EqualsNoCase(arg + 1, "b") && arg[0] != '+') textMode = false;
+            if (EqualNoCase(arg + 1, "a") && arg[0] != '+') textMode = true;
+            if (EqualNoCase(arg + 1, "b") && arg[0] != '+') textMode = false;
             if (i == args.count - 1) {
                 args.status = kStatusUsage;
                 break;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "vlplatform/text.h"
+
 // A name converted to OEM for DOS, not cut to DOS's 79 characters: DOS refuses
 // a longer one rather than act on a cut one. Beyond the 255 of a command line
 // it is cut, still too long for DOS.
@@ -29,5 +31,3 @@ bool FitsDos(const char* name);
 // directory of PATH; the first that is neither a directory nor a volume label wins.
 // Returns its name as found, or "" when there is none.
 std::string SearchPath(const char* name);
-// The current directory of the current drive: "C:\WORK", as DOS gives it.
-std::string CurrentDirectory();

@@ -11,6 +11,7 @@
 #include "interpreter/process_line.h"
 #include "startup/context.h"
 #include "vlplatform/dos.h"
+#include "vlplatform/text.h"
 #include "vlplatform/windows.h"
 
 namespace {
@@ -71,12 +72,6 @@ private:
     std::vector<std::string> hidden_;
 };
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 void ExceptCommand(CommandArgs& args) {
@@ -102,7 +97,7 @@ void ExceptCommand(CommandArgs& args) {
 
     HiddenForNow hidden;
     for (std::size_t i = 1; i <= last; ++i) {
-        const std::string pattern = Trimmed(list[i]);
+        const std::string pattern(TrimBlanks(list[i]));
         if (pattern.empty()) continue;
         std::string failed;
         // A file that cannot be hidden would be exposed to the command: stop.

@@ -103,7 +103,7 @@ public:
     bool FindLabel(const std::string& label) {
         char line[kLineSize];
         while (!label.empty() && Next(line))
-            if (EqualsNoCase(LabelOf(line).c_str(), label.c_str())) return true;
+            if (EqualNoCase(LabelOf(line).c_str(), label.c_str())) return true;
         return false;
     }
 
@@ -248,17 +248,17 @@ void IfCommand(CommandArgs& args) {
         return;
     }
     int k = 1;
-    const bool negate = EqualsNoCase(args.Arg(1), "not");
+    const bool negate = EqualNoCase(args.Arg(1), "not");
     if (negate) k = 2;
     bool holds = false;
     int commandStart = 0;
     const char* condition = args.Arg(k);
-    if (condition != nullptr && EqualsNoCase(condition, "errorlevel")) {
+    if (condition != nullptr && EqualNoCase(condition, "errorlevel")) {
         WORD number = 0;
         if (args.Arg(k + 1)) TEXT2WORD(number, args.Arg(k + 1));
         holds = number == Ctx().errorLevel;
         commandStart = k + 2;
-    } else if (condition != nullptr && EqualsNoCase(condition, "exist")) {
+    } else if (condition != nullptr && EqualNoCase(condition, "exist")) {
         if (args.Arg(k + 1) == nullptr) {
             SetStatus(27, "", args);
             return;
@@ -271,7 +271,7 @@ void IfCommand(CommandArgs& args) {
             SetStatus(27, "", args);
             return;
         }
-        holds = EqualsNoCase(args.Arg(k), args.Arg(k + 2));
+        holds = EqualNoCase(args.Arg(k), args.Arg(k + 2));
         commandStart = k + 3;
     }
     if (negate) holds = !holds;
