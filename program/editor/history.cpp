@@ -10,7 +10,6 @@
 #include "console/screen_buffer.h"
 #include "editor/line_editor.h"
 #include "files/dos_names.h"
-#include "files/text_reader.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
 #include "startup/context.h"
@@ -18,6 +17,7 @@
 #include "startup/text.h"
 #include "vlplatform/dos.h"
 #include "vllib/vllib.h"
+#include "vlplatform/text_reader.h"
 
 namespace {
 

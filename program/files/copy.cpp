@@ -11,12 +11,12 @@
 #include "files/dos_names.h"
 #include "files/file_ops.h"
 #include "files/file_set.h"
-#include "files/text_reader.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
 #include "startup/context.h"
 #include "startup/text.h"
 #include "vlplatform/dos.h"
+#include "vlplatform/text_reader.h"
 #include "vlplatform/windows.h"
 #include "vllib/vllib.h"
 

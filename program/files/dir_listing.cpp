@@ -492,16 +492,6 @@ void SortEntries(std::vector<const Entry*>& order, std::uint16_t sort) {
         std::stable_partition(order.begin(), order.end(), [&](const Entry* e) { return !isDirectory(e); });
 }
 
-std::string CommaNumber(std::uint64_t n) {
-    if (n <= std::uint64_t(std::numeric_limits<std::int32_t>::max())) return COMMANUMSTR(std::int32_t(n));
-    std::string digits = std::to_string(n), out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
-}
-
 std::string KilobyteForm(std::uint64_t size) {
     const std::string text = CommaNumber(size);
     const std::size_t comma = text.find(',');

@@ -40,7 +40,6 @@
 #include "console/console_window.h"
 #include "console/messages.h"
 #include "files/dos_names.h"
-#include "files/text_reader.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
 #include "startup/context.h"
@@ -48,6 +47,7 @@
 #include "startup/text.h"
 #include "vlplatform/dos.h"
 #include "vllib/vllib.h"
+#include "vlplatform/text_reader.h"
 
 namespace {
 
