@@ -12,6 +12,7 @@
 
 #include "drivers/driver.h"
 #include "keyboard/codepage.h"
+#include "vlplatform/windows.h"
 
 namespace vlp {
 
@@ -34,7 +35,7 @@ public:
     // line's output is complete before the next key arrives. The one exception
     // is Ctrl+Break, which exists to interrupt what is running.
     bool poll(InputEvent& event) override {
-        if (next_ < script_.size() && script_[next_].kind == InputEvent::Kind::Key && script_[next_].vk == 0x03) {
+        if (next_ < script_.size() && script_[next_].kind == InputEvent::Kind::Key && script_[next_].vk == VK_CANCEL) {
             event = script_[next_++];
             return true;
         }

@@ -100,7 +100,7 @@ LRESULT ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ENABLE:
         Redraw(h);
         return 0;
-    case 0x00F4:  // BM_SETSTYLE
+    case BM_SETSTYLE:
         w->style = (w->style & ~0xFFFFu) | (wParam & 0xFFFF);
         Redraw(h);
         return 0;

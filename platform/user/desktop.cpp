@@ -11,6 +11,7 @@
 #include "host/init.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/host.h"
+#include "vlplatform/resources.h"
 
 namespace vlp {
 
@@ -210,7 +211,7 @@ NonClient Desktop::nonClient(const Window& w) const {
     if (w.style & WS_THICKFRAME) {
         nc.frameX = GetSystemMetrics(SM_CXFRAME);
         nc.frameY = GetSystemMetrics(SM_CYFRAME);
-    } else if ((w.style & 0x0080 /*DS_MODALFRAME*/) && !child) {
+    } else if ((w.style & DS_MODALFRAME) && !child) {
         nc.frameX = GetSystemMetrics(SM_CXDLGFRAME);
         nc.frameY = GetSystemMetrics(SM_CYDLGFRAME);
     } else if ((w.style & WS_CAPTION) == WS_DLGFRAME) {
