@@ -1,7 +1,6 @@
 // A drive whose root is a host directory, seen through the 8.3 view.
 #include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include "dos/drive.h"
 #include "dos/hostfile.h"
 #include "dos/names.h"
+#include "vlplatform/text.h"
 
 namespace vlp::dosfs {
 namespace {
@@ -226,7 +226,7 @@ public:
         if (!dir) return false;
         host.clear();
         while (const dirent* d = readdir(dir)) {
-            if (strcasecmp(d->d_name, pattern.c_str()) != 0) continue;
+            if (!EqualNoCase(d->d_name, pattern)) continue;
             if (FittingDosName(d->d_name) != wanted) continue;
             if (host.empty() || std::string_view(d->d_name) < host) host = d->d_name;
         }

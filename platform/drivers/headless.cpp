@@ -16,28 +16,12 @@
 #include <sstream>
 
 #include "drivers/driver.h"
+#include "keyboard/codepage.h"
+#include "vlplatform/windows.h"
 
 namespace vlp {
 
 namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
 
 class HeadlessDriver : public Driver {
 public:
@@ -56,7 +40,7 @@ public:
     // line's output is complete before the next key arrives. The one exception
     // is Ctrl+Break, which exists to interrupt what is running.
     bool poll(InputEvent& event) override {
-        if (next_ < script_.size() && script_[next_].kind == InputEvent::Kind::Key && script_[next_].vk == 0x03) {
+        if (next_ < script_.size() && script_[next_].kind == InputEvent::Kind::Key && script_[next_].vk == VK_CANCEL) {
             event = script_[next_++];
             return true;
         }

@@ -13,6 +13,7 @@
 #include "host/init.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/host.h"
+#include "vlplatform/resources.h"
 
 namespace vlp {
 
@@ -73,17 +74,6 @@ void ShutdownDesktop() {
 std::string TextOf(LPCSTR text) {
     if (text == nullptr || IS_INTRESOURCE(text)) return {};
     return text;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x -= 32;
-        if (y >= 'a' && y <= 'z') y -= 32;
-        if (x != y) return false;
-    }
-    return true;
 }
 
 std::uint32_t CellColor(COLORREF c) {
@@ -223,7 +213,7 @@ NonClient Desktop::nonClient(const Window& w) const {
     if (w.style & WS_THICKFRAME) {
         nc.frameX = GetSystemMetrics(SM_CXFRAME);
         nc.frameY = GetSystemMetrics(SM_CYFRAME);
-    } else if ((w.style & 0x0080 /*DS_MODALFRAME*/) && !child) {
+    } else if ((w.style & DS_MODALFRAME) && !child) {
         nc.frameX = GetSystemMetrics(SM_CXDLGFRAME);
         nc.frameY = GetSystemMetrics(SM_CYDLGFRAME);
     } else if ((w.style & WS_CAPTION) == WS_DLGFRAME) {

@@ -15,6 +15,7 @@
 
 #include "drivers/driver.h"
 #include "user/handles.h"
+#include "vlplatform/text.h"
 #include "vlplatform/windows.h"
 
 namespace vlp {
@@ -225,7 +226,6 @@ bool HaveDesktop();
 
 // Helpers shared by the files of this folder.
 std::string TextOf(LPCSTR text);  // nullptr and resource ids read as ""
-bool EqualNoCase(std::string_view a, std::string_view b);
 std::uint32_t CellColor(COLORREF c);
 inline bool RectEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
 RECT Intersect(const RECT& a, const RECT& b);

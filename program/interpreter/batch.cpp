@@ -41,7 +41,6 @@
 #include "console/console_window.h"
 #include "console/messages.h"
 #include "files/dos_names.h"
-#include "files/text_reader.h"
 #include "interpreter/command_args.h"
 #include "interpreter/if_plan.h"
 #include "interpreter/process_line.h"
@@ -50,6 +49,7 @@
 #include "startup/text.h"
 #include "vlplatform/dos.h"
 #include "vllib/vllib.h"
+#include "vlplatform/text_reader.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ public:
     bool FindLabel(const std::string& label) {
         char line[kLineSize];
         while (!label.empty() && Next(line))
-            if (EqualsNoCase(LabelOf(line).c_str(), label.c_str())) return true;
+            if (EqualNoCase(LabelOf(line).c_str(), label.c_str())) return true;
         return false;
     }
 
@@ -253,7 +253,7 @@ void IfCommand(CommandArgs& args) {
     switch (plan.test) {
         case IfPlan::Test::Errorlevel: holds = plan.number == Ctx().errorLevel; break;
         case IfPlan::Test::Exist: holds = FSTATE(plan.left.c_str()) != 0; break;
-        case IfPlan::Test::Same: holds = EqualsNoCase(plan.left.c_str(), plan.right.c_str()); break;
+        case IfPlan::Test::Same: holds = EqualNoCase(plan.left.c_str(), plan.right.c_str()); break;
     }
     if (plan.negate) holds = !holds;
     if (!holds) return;

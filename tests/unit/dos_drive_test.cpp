@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -25,6 +26,7 @@
 #include "dos/hostfile.h"
 #include "dos/hostpath.h"
 #include "host/init.h"
+#include "platform_fixture.h"
 #include "vlplatform/dos.h"
 
 namespace {
@@ -37,9 +39,8 @@ constexpr Byte kD = 3;  // drive D: as 0 = A
 class DosDrive : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/dos_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        scratch_ = fs::canonical(tmpl);
+        dir_.emplace("dos_test_");
+        scratch_ = dir_->path();
         root_ = scratch_ / "disk";
         windir_ = scratch_ / "windows";
         fs::create_directories(root_);
@@ -55,9 +56,7 @@ protected:
     void TearDown() override {
         vlp::ShutdownDos();
         fs::current_path(oldCwd_);
-        std::error_code ec;
-        for (auto& p : fs::recursive_directory_iterator(scratch_, ec)) fs::permissions(p.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(scratch_, ec);
+        dir_.reset();
     }
 
     void Init(std::optional<std::string> clock = std::nullopt) { vlp::InitDos({{int(kD), root_.string()}}, clock); }
@@ -89,6 +88,7 @@ protected:
         return true;
     }
 
+    std::optional<test_platform::ScratchDir> dir_;
     fs::path scratch_, root_, windir_, oldCwd_;
 };
 

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "files/text_reader.h"
 #include "platform_fixture.h"
 #include "vlplatform/dos.h"
+#include "vlplatform/text_reader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Reading a file as DOS text, line by line.
+// Reading a file as DOS text, line by line, for the program and the library.
 #pragma once
 
 #include <cstddef>

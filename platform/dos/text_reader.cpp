@@ -1,4 +1,4 @@
-#include "files/text_reader.h"
+#include "vlplatform/text_reader.h"
 
 #include <cstring>
 #include <initializer_list>
