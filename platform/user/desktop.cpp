@@ -370,8 +370,10 @@ bool Desktop::findPaintIn(HWND h, MSG* msg, HWND filter) {
 
 bool Desktop::findPaint(MSG* msg, HWND filter, UINT first, UINT last) {
     if (!(first == 0 && last == 0) && (WM_PAINT < first || WM_PAINT > last)) return false;
+    if (!paintPending_) return false;
     for (HWND h : zorder_)
         if (findPaintIn(h, msg, filter)) return true;
+    if (filter == 0) paintPending_ = false;
     return false;
 }
 
@@ -684,6 +686,7 @@ void Desktop::invalidate(Window& w, const RECT* rect, bool erase) {
     RECT r = rect ? Intersect(*rect, all) : all;
     if (RectEmpty(r)) return;
     w.update = Union(w.update, r);
+    paintPending_ = true;
     if (erase) w.erase = true;
 }
 

@@ -147,6 +147,9 @@ public:
     void invalidate(Window& w, const RECT* rect, bool erase);
     void validate(Window& w, const RECT* rect);
     void markDirty() { dirty_ = true; }
+    // A window that was hidden from the paint search (minimized) shows again:
+    // its update area, if any, is searched for at the next poll.
+    void notePaintPending() { paintPending_ = true; }
     Caret& caret() { return caret_; }
     void compose();
     const Surface& screen() const { return screen_; }
@@ -205,6 +208,10 @@ private:
     CaretState caretState_;
     std::vector<HWND> owners_;  // per screen cell: whose client shows there
     bool dirty_ = true;
+    // False once a search of every window found nothing to paint, until an
+    // area is invalidated or a window shows again: a poll in a long command
+    // then costs no walk over the windows.
+    bool paintPending_ = true;
     bool presentedOnce_ = false;
     std::string lastTitle_;
     int peeksSincePoll_ = 0;

@@ -367,6 +367,7 @@ BOOL ShowWindow(HWND window, std::int16_t show) {
     case SW_SHOWMAXIMIZED: {
         if (w->minimized) {
             w->minimized = false;
+            d.notePaintPending();
             w->iconSlot = -1;
             w->rect = w->normalRect;
         }
@@ -411,6 +412,7 @@ BOOL ShowWindow(HWND window, std::int16_t show) {
         const bool wasMax = w->maximized && !w->minimized;
         if (w->minimized) {
             w->minimized = false;
+            d.notePaintPending();
             w->iconSlot = -1;
             w->style &= ~WS_MINIMIZE;
         }

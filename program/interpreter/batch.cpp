@@ -2,8 +2,8 @@
 //
 // Lines: one command line per DOS text line, at most 255 characters (the rest
 // of a longer line is skipped). The file is read as it runs, one line at a
-// time, so its length costs no memory; goto opens it again and looks for the
-// label from the start.
+// time, so its length costs no memory; goto reads it again from the start
+// (through the handle it has open) and looks for the label.
 //
 // Labels: a line whose first word begins with ":" defines the label after the
 // colon. "goto name" and "goto :name" continue after the first line defining
@@ -85,6 +85,17 @@ public:
             handle_ = dos::kNoHandle;
             return false;
         }
+        reader_.emplace(handle_, kBlockSize, [this] { return Interrupted(args_); });
+        return true;
+    }
+
+    // Back to the start for a label search: the open file is read again from
+    // its first byte (what was written into it since is seen), which saves
+    // opening it by name once per goto; opened again only when that fails.
+    bool Rewind() {
+        std::uint64_t at = 0;
+        if (handle_ == dos::kNoHandle || dos::Seek(handle_, std::int64_t(0), dos::SeekFrom::Start, at) != dos::kOk)
+            return Open();
         reader_.emplace(handle_, kBlockSize, [this] { return Interrupted(args_); });
         return true;
     }
@@ -200,7 +211,7 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
         if (status == kStatusGoto) {
             std::string label = ctx.pendingLine;
             if (label[0] == ':') label.erase(0, 1);
-            if (!file.Open()) {
+            if (!file.Rewind()) {
                 SetStatus(Err::FileNotFound, fullName, args);
                 ctx.errorLevel = args.status;
                 break;

@@ -272,6 +272,32 @@ TEST_F(DosDrive, NamesAreTypedBackIgnoringCase) {
     EXPECT_EQ(vlp::HostToDosPath((root_ / "long file name.txt").string()), "D:\\LONG~KER.TXT");
 }
 
+// A plain name looked for in a directory not viewed yet is answered from one
+// pass over its names, and the answer kept by the directory's identity: the
+// same directory by another path answers alike, and a change by another
+// process is seen at once.
+TEST_F(DosDrive, PlainNameSearchesFollowTheHostDirectory) {
+    fs::create_directories(root_ / "bin");
+    fs::create_directory_symlink("bin", root_ / "link");
+    Touch("bin/Tool.com");
+    // Older than the file system's clock tick: an answer about it is kept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    const std::vector<std::string> tool{"TOOL.COM"};
+    EXPECT_EQ(Find("d:\\bin\\tool.com", 0), tool);
+    EXPECT_EQ(Find("d:\\link\\TOOL.COM", 0), tool);
+    EXPECT_EQ(Find("d:\\bin\\tool.com", 0), tool);
+    fs::remove(root_ / "bin" / "Tool.com");
+    EXPECT_TRUE(Find("d:\\link\\tool.com", 0).empty());
+    EXPECT_TRUE(Find("d:\\bin\\tool.com", 0).empty());
+    Touch("bin/tOOL.COM");
+    EXPECT_EQ(Find("d:\\link\\tool.com", 0), tool);
+    Handle h;
+    ASSERT_EQ(Create("d:\\bin\\other.com", 0, h), kOk);  // our own change, in the view's place
+    Close(h);
+    fs::remove(root_ / "bin" / "tOOL.COM");
+    EXPECT_TRUE(Find("d:\\bin\\tool.com", 0).empty());
+}
+
 TEST_F(DosDrive, DosErrors) {
     Touch("a.txt");
     Touch("ro.txt");
