@@ -52,11 +52,13 @@ read -r sh_t sh_kb < time.txt
 printf 'batch file   100,000 lines: torvel %.2f s, %d KiB peak (10 lines: %d KiB)   sh %.2f s, %d KiB peak\n' \
   "$big_t" "$big_kb" "$small_kb" "$sh_t" "$sh_kb"
 
-# A loop of goto, if and set, 10,000 turns (four nested counters of ten),
-# against the same loop in dash.
+# A loop of goto, if and set, 100,000 turns (five nested counters of ten),
+# against the same loop in dash: long enough that dash's time is well above
+# the timer's resolution.
 python3 - <<'PY'
-lines = ["@echo off", "set a .", ":la", "set b .", ":lb", "set c .", ":lc", "set d .", ":ld",
-         "set n %a%%b%%c%%d%", "set d %d%x", "if not %d% == .xxxxxxxxxx goto ld",
+lines = ["@echo off", "set a .", ":la", "set b .", ":lb", "set c .", ":lc", "set d .", ":ld", "set e .", ":le",
+         "set n %a%%b%%c%%d%%e%", "set e %e%x", "if not %e% == .xxxxxxxxxx goto le",
+         "set d %d%x", "if not %d% == .xxxxxxxxxx goto ld",
          "set c %c%x", "if not %c% == .xxxxxxxxxx goto lc",
          "set b %b%x", "if not %b% == .xxxxxxxxxx goto lb",
          "set a %a%x", "if not %a% == .xxxxxxxxxx goto la", "echo done %n%"]
@@ -67,7 +69,9 @@ a=.
 while :; do b=.
   while :; do c=.
     while :; do d=.
-      while :; do n="$a$b$c$d"; d="${d}x"; [ "$d" = .xxxxxxxxxx ] && break; done
+      while :; do e=.
+        while :; do n="$a$b$c$d$e"; e="${e}x"; [ "$e" = .xxxxxxxxxx ] && break; done
+        d="${d}x"; [ "$d" = .xxxxxxxxxx ] && break; done
       c="${c}x"; [ "$c" = .xxxxxxxxxx ] && break; done
     b="${b}x"; [ "$b" = .xxxxxxxxxx ] && break; done
   a="${a}x"; [ "$a" = .xxxxxxxxxx ] && break; done
@@ -75,9 +79,9 @@ echo done $n
 SH
 printf 'loop\n' > keys
 /usr/bin/time -f '%e' -o time.txt "$torvel" --driver=headless --windir="$work/windows" --drive=C:"$work" --keys=keys > out.txt
-grep -q 'done .xxxxxxxxx.xxxxxxxxx.xxxxxxxxx.xxxxxxxxx' out.txt || { echo "batch loop: no end" >&2; exit 1; }
+grep -q 'done .xxxxxxxxx.xxxxxxxxx.xxxxxxxxx.xxxxxxxxx.xxxxxxxxx' out.txt || { echo "batch loop: no end" >&2; exit 1; }
 loop_t=$(cat time.txt)
 /usr/bin/time -f '%e' -o time.txt dash loop.sh > out.txt
 dash_t=$(cat time.txt)
-printf 'batch loop   10,000 turns of goto, if and set: torvel %.2f s   dash %.2f s   torvel/dash %.1f\n' \
-  "$loop_t" "$dash_t" "$(echo "$loop_t / ($dash_t + 0.005)" | bc -l)"
+printf 'batch loop   100,000 turns of goto, if and set: torvel %.2f s   dash %.2f s   torvel/dash %.1f\n' \
+  "$loop_t" "$dash_t" "$(echo "$loop_t / $dash_t" | bc -l)"

@@ -26,14 +26,14 @@ struct BrowserState {
 bool EnterDirectory(const std::string& dir) {
     std::string target = dir;
     if (target.size() >= 2 && target[1] == ':') {
-        dos::Byte drive = dos::Byte(vllib::UpperAZ(target[0]) - 'A');
+        dos::Byte drive = dos::Byte(UpperAZ(target[0]) - 'A');
         if (!dos::DriveExists(drive)) return false;
         if (dos::SetCurrentDrive(drive) != dos::kOk) return false;
         target.erase(0, 2);
         if (target.empty()) return true;
     }
     if (target.size() > 1 && target.back() == '\\') target.pop_back();
-    bool ok = dos::ChangeDir(vllib::ToOem(target).c_str()) == dos::kOk;
+    bool ok = dos::ChangeDir(AnsiToOemText(target).c_str()) == dos::kOk;
     dos::ClearDosError();
     return ok;
 }
@@ -41,11 +41,11 @@ bool EnterDirectory(const std::string& dir) {
 std::vector<std::string> Find(const std::string& pattern, dos::Byte attr, bool directoriesOnly) {
     std::vector<std::string> names;
     dos::FindData data;
-    dos::Word error = dos::FindFirst(vllib::ToOem(pattern).c_str(), attr, data);
+    dos::Word error = dos::FindFirst(AnsiToOemText(pattern).c_str(), attr, data);
     while (error == dos::kOk) {
         bool isDir = (data.attr & dos::kDirectory) != 0;
-        std::string name = vllib::ToAnsi(data.name);
-        vllib::LowerAZ(name);
+        std::string name = OemToAnsiText(data.name);
+        LowerInPlace(name);
         if (directoriesOnly ? (isDir && name != ".") : !isDir && !(data.attr & dos::kVolumeId)) names.push_back(name);
         error = dos::FindNext(data);
     }
@@ -67,7 +67,7 @@ void SelectEdit(HWND dialog) { SendDlgItemMessage(dialog, kBrowseEdit, EM_SETSEL
 bool FillLists(HWND dialog, const std::string& path) {
     char dir[68] = {}, name[9] = {}, ext[5] = {};
     dos::SplitPath(path.c_str(), dir, name, ext);
-    std::string saved = vllib::CurrentDirectory();
+    std::string saved = CurrentDirectory();
     if (dir[0] && !EnterDirectory(dir)) {
         EnterDirectory(saved);
         return false;
@@ -84,13 +84,13 @@ bool FillLists(HWND dialog, const std::string& path) {
         if (dos::DriveExists(drive)) dirs.push_back(std::string("[-") + char('a' + drive) + "-]");
     FillListBox(dialog, kBrowseDirs, dirs);
 
-    std::string current = vllib::CurrentDirectory();
-    vllib::LowerAZ(current);
+    std::string current = CurrentDirectory();
+    LowerInPlace(current);
     SetDlgItemText(dialog, kBrowseDirText, current.c_str());
 
     state.fileSpec = pattern;
     std::string shown = pattern;
-    vllib::LowerAZ(shown);
+    LowerInPlace(shown);
     SetDlgItemText(dialog, kBrowseEdit, shown.c_str());
     SelectEdit(dialog);
     return true;
@@ -118,8 +118,8 @@ void Accept(HWND dialog) {
     char typed[81] = {};
     GetDlgItemText(dialog, kBrowseEdit, typed, 80);
     char full[80] = {};
-    dos::FullPath(vllib::ToOem(typed).c_str(), full);
-    std::string name = vllib::ToAnsi(full);
+    dos::FullPath(AnsiToOemText(typed).c_str(), full);
+    std::string name = OemToAnsiText(full);
     std::string entered = typed;
     bool endsInBackslash = (!name.empty() && name.back() == '\\') || (!entered.empty() && entered.back() == '\\');
     bool wild = name.find_first_of("*?") != std::string::npos;
@@ -130,7 +130,7 @@ void Accept(HWND dialog) {
         dos::SplitPath(name.c_str(), dir, base, ext);
         // A wildcard default ("*.*" started the browser) names no extension.
         if (ext[0] == '\0' && state.defaultExt.find_first_of("*?") == std::string::npos) name += state.defaultExt;
-        vllib::LowerAZ(name);
+        LowerInPlace(name);
         state.result = name;
         EndDialog(dialog, IDOK);
         return;
@@ -172,7 +172,7 @@ BOOL BrowserProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
                 case kBrowseFiles:
                     if (code == LBN_SELCHANGE || code == LBN_DBLCLK) {
                         std::string name = SelectedText(dialog, kBrowseFiles);
-                        vllib::LowerAZ(name);
+                        LowerInPlace(name);
                         SetDlgItemText(dialog, kBrowseEdit, name.c_str());
                         SelectEdit(dialog);
                         if (code == LBN_DBLCLK) Accept(dialog);
@@ -195,7 +195,7 @@ BOOL BrowserProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 BYTE DOBROWSE(HWND window) {
-    std::string remembered = vllib::CurrentDirectory();
+    std::string remembered = CurrentDirectory();
     state = BrowserState{};
     state.startPath = remembered.back() == '\\' ? remembered + "*.*" : remembered + "\\*.*";
 

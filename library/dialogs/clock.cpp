@@ -36,9 +36,9 @@ std::string DateText() {
 
 }  // namespace
 
-void GETCURTIME(char* buffer) { vllib::CopyText(buffer, TimeText(), 11); }
+void GETCURTIME(char* buffer) { CopyTruncated(TimeText(), buffer, 12); }
 
-void GETCURDATE(char* buffer) { vllib::CopyText(buffer, DateText(), 29); }
+void GETCURDATE(char* buffer) { CopyTruncated(DateText(), buffer, 30); }
 
 void SETTITLE(BYTE mode, HWND window) {
     std::string title = "Velbrin";
@@ -46,10 +46,10 @@ void SETTITLE(BYTE mode, HWND window) {
         std::string suffix;
         switch (mode) {
             case 1:
-                suffix = vllib::CurrentDirectory();
-                vllib::LowerAZ(suffix);
+                suffix = CurrentDirectory();
+                LowerInPlace(suffix);
                 break;
-            case 2: suffix = vllib::CurrentDirectory(); break;
+            case 2: suffix = CurrentDirectory(); break;
             case 3: suffix = DateText(); break;
             case 4: suffix = TimeText(); break;
             case 5: suffix = DateText() + " " + TimeText(); break;

@@ -35,7 +35,7 @@ std::string VariableValue(vllib::StringListRecord* list, const std::string& name
     std::string value;
     vllib::StringEntry* entry = first;
     for (std::uint32_t pair = 0; pair < list->count / 2 && entry && entry->next; ++pair) {
-        if (entry->text && vllib::EqualNoCaseAZ(entry->text, name.c_str()))
+        if (entry->text && EqualNoCase(entry->text, name.c_str()))
             value = entry->next->text ? entry->next->text : "";
         entry = entry->next->next;
     }
@@ -105,6 +105,6 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
         AppendLimited(text, kept);
     }
 
-    vllib::CopyText(work, text, kTextLimit);
+    CopyTruncated(text, work, kTextLimit + 1);
     return error ? 0 : 1;
 }

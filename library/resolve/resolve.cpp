@@ -13,7 +13,7 @@ bool IsSeparator(char c) { return ISSPACECHAR(c) != 0; }
 
 bool IsFile(const std::string& name) {
     dos::Byte attr = 0;
-    bool found = dos::GetAttr(vllib::ToOem(name).c_str(), attr) == dos::kOk &&
+    bool found = dos::GetAttr(AnsiToOemText(name).c_str(), attr) == dos::kOk &&
                  !(attr & (dos::kDirectory | dos::kVolumeId));
     dos::ClearDosError();
     return found;
@@ -25,20 +25,9 @@ std::string SearchFile(const std::string& name) {
     if (name.empty()) return {};
     if (IsFile(name)) return name;
     if (name.find_first_of(":\\") != std::string::npos) return {};
-    const char* path = dos::GetEnv("PATH");
-    if (!path) return {};
-    std::string list = vllib::ToAnsi(path);
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        std::size_t end = list.find(';', start);
-        if (end == std::string::npos) end = list.size();
-        std::string dir = list.substr(start, end - start);
-        if (!dir.empty()) {
-            if (dir.back() != '\\' && dir.back() != ':') dir += '\\';
-            std::string candidate = dir + name;
-            if (candidate.size() <= 79 && IsFile(candidate)) return candidate;
-        }
-        start = end + 1;
+    for (const std::string& dir : dos::PathDirectories()) {
+        const std::string candidate = OemToAnsiText(dir) + name;
+        if (candidate.size() <= 79 && IsFile(candidate)) return candidate;
     }
     return {};
 }
@@ -81,7 +70,7 @@ void DOWINEXEC(const char* text, char* word, char* line) {
             result = text;
         } else {
             std::string key = extension;
-            vllib::LowerAZ(key);
+            LowerInPlace(key);
             std::string association = ProfileString("Extensions", key.c_str(), "", 79);
             if (!association.empty()) {
                 std::size_t caret = association.find('^');
@@ -109,10 +98,10 @@ void DOWINEXEC(const char* text, char* word, char* line) {
     // A lone period ("name.") is an empty extension: neither a program nor
     // associated, so the line stays empty.
 
-    vllib::CopyText(line, result, kLineLimit);
+    CopyTruncated(result, line, kLineLimit + 1);
     std::size_t unused = 0;
     std::string chosen = result.empty() ? first : FirstWord(result.c_str(), unused);
-    vllib::CopyText(word, chosen, 79);
+    CopyTruncated(chosen, word, 80);
 }
 
 const char* RETURNEXT(const char* name) {

@@ -7,6 +7,7 @@
 #include "text/textutil.h"
 #include "vlplatform/dos.h"
 #include "vllib/vllib.h"
+#include "vlplatform/text_reader.h"
 
 namespace vllib {
 
@@ -36,49 +37,34 @@ void FillDefaults(vllib::CommandList& list) {
         list.commands.push_back(vllib::LoadLibraryString(Msg::DefaultCommands + n, 9));
 }
 
-// A text file read whole, handed out line by line (CR LF, LF or CR ends a
-// line; Ctrl+Z ends the file), each line cut to 255 characters.
+// A menu file read whole as DOS text, handed out line by line, each line cut
+// to 255 characters.
 class MenuFile {
 public:
     bool Open(const char* fileName) {
         dos::Handle handle = dos::kNoHandle;
-        if (dos::Open(vllib::ToOem(fileName).c_str(), dos::OpenMode::Read, handle) != dos::kOk) {
+        if (dos::Open(AnsiToOemText(fileName).c_str(), dos::OpenMode::Read, handle) != dos::kOk) {
             dos::ClearDosError();
             return false;
         }
-        char chunk[4096];
-        bool ok = true;
-        for (;;) {
-            dos::Word done = 0;
-            if (dos::Read(handle, chunk, sizeof chunk, done) != dos::kOk) {
-                ok = false;
-                break;
-            }
-            if (done == 0) break;
-            text_.append(chunk, done);
-        }
+        DosTextReader reader(handle);
+        char line[kLineLimit];
+        std::size_t length = 0;
+        while (reader.ReadLine(line, sizeof line, length)) lines_.push_back(OemToAnsiText(std::string_view(line, length)));
         dos::Close(handle);
-        std::size_t eof = text_.find('\x1A');
-        if (eof != std::string::npos) text_.resize(eof);
-        text_ = vllib::ToAnsi(text_);
-        return ok;
+        return !reader.Failed();
     }
 
     bool ReadLine(std::string& line) {
-        if (pos_ >= text_.size()) return false;
-        std::size_t end = text_.find_first_of("\r\n", pos_);
-        if (end == std::string::npos) end = text_.size();
-        line = text_.substr(pos_, end - pos_);
-        if (line.size() > 255) line.resize(255);
-        pos_ = end;
-        if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
-        if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        if (next_ >= lines_.size()) return false;
+        line = std::move(lines_[next_++]);
         return true;
     }
 
 private:
-    std::string text_;
-    std::size_t pos_ = 0;
+    static constexpr std::size_t kLineLimit = 255;
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
 };
 
 struct MenuReader {
@@ -122,11 +108,11 @@ struct MenuReader {
             }
             std::string caption = LeadingTrimmed(line, equals);
             std::string command = line.substr(equals + 1);
-            if (vllib::EqualNoCaseAZ(caption.c_str(), "@LINE@")) {
+            if (EqualNoCase(caption.c_str(), "@LINE@")) {
                 AppendMenu(popup, MF_SEPARATOR, 0, "");
-            } else if (vllib::EqualNoCaseAZ(caption.c_str(), "@COL@")) {
+            } else if (EqualNoCase(caption.c_str(), "@COL@")) {
                 pendingColumn = MF_MENUBREAK;
-            } else if (vllib::EqualNoCaseAZ(caption.c_str(), "@COLBAR@")) {
+            } else if (EqualNoCase(caption.c_str(), "@COLBAR@")) {
                 pendingColumn = MF_MENUBARBREAK;
             } else {
                 UINT base = kRunBase;
@@ -182,7 +168,7 @@ void GETEXECSTR(vllib::CommandList*& list, WORD n, char* buffer) {
     buffer[0] = '\0';
     if (!list || list->commands.empty()) return;
     const std::string& text = list->commands[n % list->commands.size()];
-    vllib::CopyText(buffer, text[0] == '*' ? text.substr(1) : text, 255);
+    CopyTruncated(text[0] == '*' ? text.substr(1) : text, buffer, 256);
 }
 
 void SETCMDMENU(HWND window, WORD flags) {

@@ -53,16 +53,11 @@ std::string MatchPart(const std::string& dest, const std::string& source, std::s
     return dest;
 }
 
-const char* const kReserved[] = {"nul", "clock$", "con", "aux", "com1", "com2",
-                                 "com3", "com4", "prn", "lpt1", "lpt2", "lpt3"};
-
 }  // namespace
 
 BYTE ISRSVDFN(const char* name) {
     std::string part = Split(name).name;
-    for (const char* r : kReserved)
-        if (vllib::EqualNoCaseAZ(part.c_str(), r)) return 1;
-    return 0;
+    return dos::IsDeviceName(part) ? 1 : 0;
 }
 
 char* MATCHWILDARG(const char* source, const char* dest) {
@@ -70,13 +65,13 @@ char* MATCHWILDARG(const char* source, const char* dest) {
 
     char full[80] = {};
     // A destination too long for DOS gives no name at all: a cut one would be another file's.
-    if (dos::ExpandPath(vllib::ToOem(dest).c_str(), full) != dos::kOk) {
+    if (dos::ExpandPath(AnsiToOemText(dest).c_str(), full) != dos::kOk) {
         dos::ClearDosError();
         destinationBuffer[0] = '\0';
         return destinationBuffer;
     }
-    std::string work = vllib::ToAnsi(full);
-    vllib::LowerAZ(work);
+    std::string work = OemToAnsiText(full);
+    LowerInPlace(work);
     NameParts dst = Split(work);
     work = dst.dir + dst.name + dst.ext;
 
@@ -87,7 +82,7 @@ char* MATCHWILDARG(const char* source, const char* dest) {
         // A name that ends in a backslash is a root directory, which DOS
         // gives no attributes for.
         bool isDir = (!work.empty() && work.back() == '\\') ||
-                     (dos::GetAttr(vllib::ToOem(work).c_str(), attr) == dos::kOk && (attr & dos::kDirectory));
+                     (dos::GetAttr(AnsiToOemText(work).c_str(), attr) == dos::kOk && (attr & dos::kDirectory));
         if (isDir) {
             dst.dir = work;
             if (dst.dir.empty() || dst.dir.back() != '\\') dst.dir += '\\';
@@ -102,17 +97,17 @@ char* MATCHWILDARG(const char* source, const char* dest) {
     std::string result = dst.dir.empty() ? src.dir : dst.dir;
     result += MatchPart(dst.name, src.name, 0);
     result += MatchPart(dst.ext, src.ext, 1);
-    vllib::LowerAZ(result);
+    LowerInPlace(result);
     if (ISRSVDFN(result.c_str())) result = "nul";
     if (result.size() > sizeof destinationBuffer - 1) result.clear();  // a directory too deep for the name
-    vllib::CopyText(destinationBuffer, result, sizeof destinationBuffer - 1);
+    CopyTruncated(result, destinationBuffer, sizeof destinationBuffer);
     return destinationBuffer;
 }
 
 // Existence for reading: a read-only file exists.
 BYTE FSTATE(const char* fileName) {
     dos::Handle handle = dos::kNoHandle;
-    if (dos::Open(vllib::ToOem(fileName).c_str(), dos::OpenMode::Read, handle) != dos::kOk) {
+    if (dos::Open(AnsiToOemText(fileName).c_str(), dos::OpenMode::Read, handle) != dos::kOk) {
         dos::ClearDosError();
         return 0;
     }
@@ -123,14 +118,14 @@ BYTE FSTATE(const char* fileName) {
 char* GETDOSVOLUME(const char* drive) {
     std::string pattern = std::string(drive).substr(0, 7) + "\\*.*";
     dos::FindData data;
-    dos::Word error = dos::FindFirst(vllib::ToOem(pattern).c_str(), dos::kVolumeId, data);
+    dos::Word error = dos::FindFirst(AnsiToOemText(pattern).c_str(), dos::kVolumeId, data);
     while (error == dos::kOk && !(data.attr & dos::kVolumeId)) error = dos::FindNext(data);
     if (error == dos::kOk) {
-        std::string label = vllib::ToAnsi(data.name);
+        std::string label = OemToAnsiText(data.name);
         dos::FindClose(data);
         if (label.size() > 8 && label[8] == '.') label.erase(8, 1);
         if (label.size() < 11) label.insert(0, 11 - label.size(), ' ');
-        vllib::CopyText(volumeBuffer, label, 11);
+        CopyTruncated(label, volumeBuffer, 12);
     } else if (error == dos::kPathNotFound || error == dos::kInvalidDrive) {
         std::strcpy(volumeBuffer, "*");
     } else {

@@ -3,14 +3,16 @@
 
 namespace {
 
-// The state of one search; an LPARAM is too narrow to carry a pointer.
+// The state of one search, handed to the visitor through the enumeration's
+// LPARAM, which is as wide as a pointer.
 struct InstanceSearch {
     HINSTANCE instance = 0;
     HWND found = 0;
-} search;
+};
 
 // Visits every top-level window; the last one that counts wins.
-BOOL FindInstanceWindow(HWND window, LPARAM) {
+BOOL FindInstanceWindow(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<InstanceSearch*>(data);
     if (GetWindowInstance(window) == search.instance && GetWindowTextLength(window) > 0 && GetParent(window) == 0)
         search.found = window;
     return TRUE;
@@ -23,7 +25,7 @@ void BEEP() { MessageBeep(0); }
 void ARRANGE() { ArrangeIconicWindows(GetDesktopWindow()); }
 
 HWND GETINSTANCEWINDOW(HINSTANCE instance) {
-    search = {instance, 0};
-    EnumWindows(FindInstanceWindow, 0);
+    InstanceSearch search{instance, 0};
+    EnumWindows(FindInstanceWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }

@@ -148,8 +148,8 @@ std::shared_ptr<const DirView> DirCache::Get(const std::string& hostDir, const s
     auto it = slots_.find(hostDir);
     if (it != slots_.end()) {
         const Slot& s = it->second;
-        if (s.dev == st.st_dev && s.ino == st.st_ino && Same(s.mtime, st.st_mtim) && Same(s.ctime, st.st_ctim) &&
-            (s.ownChange || (s.builtNs - Ns(st.st_mtim) > kRacyNs && s.builtNs - Ns(st.st_ctim) > kRacyNs)))
+        if (s.ownChange ? s.dev == st.st_dev && s.ino == st.st_ino && Same(s.mtime, st.st_mtim) && Same(s.ctime, st.st_ctim)
+                        : Current(s.dev, s.ino, s.mtime, s.ctime, s.builtNs, st))
             return s.view;
     }
     std::int64_t built = NowNs();
@@ -179,6 +179,31 @@ std::shared_ptr<const DirView> DirCache::Get(const std::string& hostDir, const s
     names_ += view->Weight();
     slots_[hostDir] = Slot{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, built, false, view};
     return view;
+}
+
+bool DirCache::Current(dev_t dev, ino_t ino, const timespec& mtime, const timespec& ctime, std::int64_t builtNs,
+                       const struct stat& st) const {
+    return dev == st.st_dev && ino == st.st_ino && Same(mtime, st.st_mtim) && Same(ctime, st.st_ctim) &&
+           builtNs - Ns(st.st_mtim) > kRacyNs && builtNs - Ns(st.st_ctim) > kRacyNs;
+}
+
+std::int64_t DirCache::Now() { return NowNs(); }
+
+bool DirCache::PlainAnswer(const struct stat& st, const std::string& wanted, std::string& host) const {
+    for (const Plain& p : plain_)
+        if (p.wanted == wanted && Current(p.dev, p.ino, p.mtime, p.ctime, p.builtNs, st)) {
+            host = p.host;
+            return true;
+        }
+    return false;
+}
+
+void DirCache::KeepPlainAnswer(const struct stat& st, std::int64_t builtNs, const std::string& wanted,
+                               const std::string& host) {
+    constexpr std::size_t kMaxPlain = 64;
+    std::erase_if(plain_, [&](const Plain& p) { return p.dev == st.st_dev && p.ino == st.st_ino && p.wanted == wanted; });
+    if (plain_.size() >= kMaxPlain) plain_.erase(plain_.begin());
+    plain_.push_back(Plain{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, builtNs, wanted, host});
 }
 
 void DirCache::MakeRoom(std::size_t weight, const std::string& keep) {
@@ -211,6 +236,7 @@ DirCache::Slot* DirCache::Changed(const std::string& hostDir) {
 }
 
 void DirCache::Added(const std::string& hostDir, const std::string& host, DirEntry::Kind kind) {
+    plain_.clear();  // our own change: no answer is trusted across it
     if (Slot* slot = Changed(hostDir)) {
         names_ -= slot->view->Weight();
         slot->view->Add(host, kind);
@@ -219,6 +245,7 @@ void DirCache::Added(const std::string& hostDir, const std::string& host, DirEnt
 }
 
 void DirCache::Removed(const std::string& hostDir, const std::string& host) {
+    plain_.clear();  // our own change: no answer is trusted across it
     if (Slot* slot = Changed(hostDir)) {
         names_ -= slot->view->Weight();
         slot->view->Remove(host);
@@ -227,6 +254,7 @@ void DirCache::Removed(const std::string& hostDir, const std::string& host) {
 }
 
 void DirCache::Moved(const std::string& fromHostDir, const std::string& toHostDir) {
+    plain_.clear();  // our own change: no answer is trusted across it
     std::vector<std::pair<std::string, Slot>> moving;
     for (auto it = slots_.begin(); it != slots_.end();) {
         const std::string& key = it->first;
@@ -253,6 +281,7 @@ void DirCache::Invalidate(const std::string& hostDir) {
 }
 
 void DirCache::Clear() {
+    plain_.clear();  // our own change: no answer is trusted across it
     slots_.clear();
     names_ = 0;
 }

@@ -84,6 +84,15 @@ public:
     void Moved(const std::string& fromHostDir, const std::string& toHostDir);
     void Clear();
 
+    // Answers of plain-name searches made by a pass over a directory's names
+    // without a view (`wanted` the DOS name, `host` the claimant or empty),
+    // kept by the directory's identity and times as views are: the same
+    // directory reached again, by another path too (a PATH entry twice, /bin
+    // as /usr/bin), is not listed again. `builtNs` is Now() before the pass.
+    bool PlainAnswer(const struct stat& st, const std::string& wanted, std::string& host) const;
+    void KeepPlainAnswer(const struct stat& st, std::int64_t builtNs, const std::string& wanted, const std::string& host);
+    static std::int64_t Now();
+
 private:
     struct Slot {
         dev_t dev;
@@ -99,8 +108,19 @@ private:
     // Room for `weight` more names, dropping other views when needed.
     void MakeRoom(std::size_t weight, const std::string& keep);
 
+    struct Plain {
+        dev_t dev;
+        ino_t ino;
+        timespec mtime, ctime;
+        std::int64_t builtNs;
+        std::string wanted, host;
+    };
+    bool Current(dev_t dev, ino_t ino, const timespec& mtime, const timespec& ctime, std::int64_t builtNs,
+                 const struct stat& st) const;
+
     std::unordered_map<std::string, Slot> slots_;
     std::size_t names_ = 0;
+    std::vector<Plain> plain_;  // the latest few, oldest first
 };
 
 }  // namespace vlp::dosfs

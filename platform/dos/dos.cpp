@@ -13,6 +13,7 @@
 #include "dos/state.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/dos.h"
+#include "vlplatform/text.h"
 
 namespace vlp::dosfs {
 
@@ -25,13 +26,6 @@ std::string Joined(const DosPath& path) {
         out += path[i];
     }
     return out;
-}
-
-void CopyOut(const std::string& text, char* buffer, std::size_t capacity) {
-    if (!buffer) return;
-    std::size_t n = std::min(text.size(), capacity - 1);
-    text.copy(buffer, n);
-    buffer[n] = '\0';
 }
 
 }  // namespace
@@ -226,14 +220,14 @@ bool DeepStartDirectory(Byte& drive, char* hostPath, std::size_t size) {
     auto* d = s.DriveAt(s.deepStartDrive);
     if (!d) return false;
     drive = Byte(s.deepStartDrive);
-    vlp::dosfs::CopyOut(vlp::Utf8ToCp437(d->HostRoot()), hostPath, size);
+    CopyTruncated(vlp::Utf8ToCp437(d->HostRoot()), hostPath, size);
     return true;
 }
 
 bool DriveHostDirectory(Byte drive, char* hostPath, std::size_t size) {
     auto* d = State().DriveAt(drive);
     if (!d) return false;
-    vlp::dosfs::CopyOut(vlp::Utf8ToCp437(d->HostRoot()), hostPath, size);
+    CopyTruncated(vlp::Utf8ToCp437(d->HostRoot()), hostPath, size);
     return true;
 }
 
@@ -248,7 +242,7 @@ Word GetCurrentDir(Byte drive, char* buffer) {
     auto* d = s.DriveAt(index);
     if (!d) return Fail(kInvalidDrive);
     if (!d->Ready()) return Fail(kDriveNotReady);
-    vlp::dosfs::CopyOut(s.cwd[index], buffer, 65);
+    CopyTruncated(s.cwd[index], buffer, 65);
     return kOk;
 }
 
@@ -295,7 +289,7 @@ void FullPath(const char* name, char* result) {
     auto& s = State();
     std::string_view typed = name ? name : "";
     std::string full = vlp::dosfs::ExpandName(typed.substr(0, 79), s.current, [&s](int d) { return s.cwd[d]; });
-    vlp::dosfs::CopyOut(full, result, 80);
+    CopyTruncated(full, result, 80);
 }
 
 Word ExpandPath(const char* name, char* result) {
@@ -310,9 +304,9 @@ Word ExpandPath(const char* name, char* result) {
 
 void SplitPath(const char* path, char* dir, char* name, char* ext) {
     vlp::dosfs::SplitName parts = vlp::dosfs::Split(path ? path : "");
-    vlp::dosfs::CopyOut(parts.dir, dir, 68);
-    vlp::dosfs::CopyOut(parts.name, name, 9);
-    vlp::dosfs::CopyOut(parts.ext, ext, 5);
+    CopyTruncated(parts.dir, dir, 68);
+    CopyTruncated(parts.name, name, 9);
+    CopyTruncated(parts.ext, ext, 5);
 }
 
 Word FindFirst(const char* pattern, Byte attr, FindData& data) {
@@ -372,7 +366,7 @@ bool FindHostName(const FindData& data, char* buffer, std::size_t size) {
     std::string ansi = vlp::Utf8ToCp1252(host);
     for (char& c : ansi)
         if (std::uint8_t(c) < 0x20 || c == 0x7F) c = '?';
-    vlp::dosfs::CopyOut(ansi, buffer, size);
+    CopyTruncated(ansi, buffer, size);
     return true;
 }
 

@@ -1,5 +1,4 @@
 // The DOS environment: a copy of the host's, values in OEM, PATH in DOS form.
-#include <strings.h>
 
 #include <cstring>
 
@@ -7,13 +6,14 @@
 #include "dos/state.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/dos.h"
+#include "vlplatform/text.h"
 
 namespace vlp::dosfs {
 namespace {
 
 bool SameName(const std::string& entry, const std::string& name) {
     return entry.size() > name.size() && entry[name.size()] == '=' &&
-           strncasecmp(entry.c_str(), name.c_str(), name.size()) == 0;
+           StartsWithNoCase(entry, name);
 }
 
 // Host PATH entries that a drive holds, in DOS form, ";"-separated; the others
@@ -37,6 +37,28 @@ std::string DosPathList(const std::string& hostList) {
 
 }  // namespace
 
+}  // namespace vlp::dosfs
+
+std::vector<std::string> dos::PathDirectories() {
+    std::vector<std::string> dirs;
+    const char* path = GetEnv("PATH");
+    if (path == nullptr) return dirs;
+    std::string_view rest = path;
+    while (true) {
+        const std::size_t end = rest.find(';');
+        std::string dir(TrimBlanks(rest.substr(0, end)));
+        if (!dir.empty()) {
+            if (dir.back() != '\\' && dir.back() != ':') dir += '\\';
+            dirs.push_back(std::move(dir));
+        }
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    return dirs;
+}
+
+namespace vlp::dosfs {
+
 void DosEnvironment::Load(char** hostEnvironment) {
     entries_.clear();
     blockValid_ = false;
@@ -46,7 +68,7 @@ void DosEnvironment::Load(char** hostEnvironment) {
         std::string name(*e, std::size_t(eq - *e));
         std::string value = eq + 1;
         if (Get(name)) continue;  // the first of names that differ only in case wins
-        if (strcasecmp(name.c_str(), "PATH") == 0)
+        if (EqualNoCase(name, "PATH"))
             value = DosPathList(value);
         else
             value = Utf8ToCp437(value);

@@ -1,7 +1,6 @@
 // A drive whose root is a host directory, seen through the 8.3 view.
 #include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include "dos/drive.h"
 #include "dos/hostfile.h"
 #include "dos/names.h"
+#include "vlplatform/text.h"
 
 namespace vlp::dosfs {
 namespace {
@@ -211,26 +211,34 @@ public:
     // names can be read but nothing in it can be opened or looked at.
     static bool Searchable(const std::string& host) { return ::access(host.c_str(), X_OK) == 0; }
 
+    // A directory of at most this size (its st_size, which grows with its
+    // names) is cheap to view whole.
+    static constexpr off_t kSmallDirBytes = 16 * 1024;
+
     // The host entry that a plain 8.3 name (no wildcards, no alias mark, ASCII)
     // stands for in `hostDir`: among the names that show as that name, the
     // first in bytewise order claims it, as the full view would assign. False
     // when the name does not qualify or the directory cannot be read; `host`
     // is left empty when nothing matches.
-    static bool FindFittingName(const std::string& hostDir, const std::string& pattern, std::string& host) {
+    bool FindFittingName(const std::string& hostDir, const struct stat& dirSt, const std::string& pattern,
+                         std::string& host) {
         if (pattern.empty() || HasWildcards(pattern) || pattern.find('~') != std::string::npos) return false;
         for (const char c : pattern)
             if (static_cast<unsigned char>(c) >= 0x80) return false;
         const std::string wanted = OemUpper(pattern);
         if (FittingDosName(pattern) != wanted) return false;
+        if (cache_.PlainAnswer(dirSt, wanted, host)) return true;
+        const std::int64_t built = DirCache::Now();
         DIR* dir = opendir(hostDir.c_str());
         if (!dir) return false;
         host.clear();
         while (const dirent* d = readdir(dir)) {
-            if (strcasecmp(d->d_name, pattern.c_str()) != 0) continue;
+            if (!EqualNoCase(d->d_name, pattern)) continue;
             if (FittingDosName(d->d_name) != wanted) continue;
             if (host.empty() || std::string_view(d->d_name) < host) host = d->d_name;
         }
         closedir(dir);
+        cache_.KeepPlainAnswer(dirSt, built, wanted, host);
         return true;
     }
 
@@ -247,7 +255,7 @@ public:
             found.push_back({Candidate::Label, {}, label_});
         std::string exact;
         if (attr != dos::kVolumeId && !(attr & dos::kDirectory) && !cache_.Holds(host) &&
-            FindFittingName(host, pattern, exact)) {
+            FindFittingName(host, st, pattern, exact)) {
             // A plain name looked for in a directory not listed yet, such as a
             // program searched along PATH: one pass over the names, no aliases.
             if (!exact.empty()) found.push_back({Candidate::Entry, exact, OemUpper(pattern)});
@@ -525,8 +533,11 @@ public:
             if (::stat(cur.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
             // A name that fits 8.3 and claims it shows as itself: one pass over
             // the directory's names instead of its whole view with aliases.
+            // A small directory is listed into its view, which later walks
+            // through it take again; a large one only when the name needs it.
             std::string claimant;
-            if (!cache_.Holds(cur) && FindFittingName(cur, part, claimant) && claimant == part) {
+            if (!cache_.Holds(cur) && st.st_size > kSmallDirBytes && FindFittingName(cur, st, part, claimant) &&
+                claimant == part) {
                 out.push_back(OemUpper(part));
                 cur = Join(cur, part);
                 continue;

@@ -60,7 +60,8 @@ dos::Word HostFile::Read(void* buffer, dos::Word count, dos::Word& done) {
             continue;
         }
         state_ = Buffered::None;
-        bool direct = !buffered_ || std::size_t(count - done) >= kBufferSize;
+        // A large read goes straight to the caller: the buffer would only add a copy.
+        bool direct = !buffered_ || std::size_t(count - done) >= kBufferSize / 2;
         if (!direct && !buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
         char* target = direct ? out + done : buffer_.get();
         std::size_t want = direct ? std::size_t(count - done) : kBufferSize;

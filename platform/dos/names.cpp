@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "keyboard/codepage.h"
+#include "vlplatform/text.h"
 
 namespace vlp::dosfs {
 namespace {
@@ -49,20 +50,6 @@ struct CaseTables {
 const CaseTables& Tables() {
     static const CaseTables tables;
     return tables;
-}
-
-// Decodes one UTF-8 sequence; a malformed byte yields nullopt and is consumed.
-std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i++]);
-    if (c < 0x80) return c;
-    int more = c >= 0xF0 && c < 0xF5 ? 3 : c >= 0xE0 ? 2 : c >= 0xC2 && c < 0xE0 ? 1 : -1;
-    if (more < 0 || c >= 0xF5) return std::nullopt;
-    char32_t u = c & (0x3F >> more);
-    for (int k = 0; k < more; ++k) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return std::nullopt;
-        u = (u << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    }
-    return u;
 }
 
 // The OEM byte a host character shows as, or -1 when it has none. The
@@ -112,13 +99,20 @@ bool IsValid83(std::string_view oem) {
 // "con" and "c:\\work\\prn" are devices, "nul.con" and "con.txt" are files.
 bool IsDeviceName(std::string_view component) {
     if (!component.empty() && component.back() == ':') component.remove_suffix(1);
-    std::string base = OemUpper(component);
+    return dos::IsDeviceName(component);
+}
+
+}  // namespace vlp::dosfs
+
+bool dos::IsDeviceName(std::string_view name) {
     static constexpr std::string_view kDevices[] = {"NUL",  "CON",  "PRN",  "AUX",  "CLOCK$", "LPT1",
                                                     "LPT2", "LPT3", "COM1", "COM2", "COM3",   "COM4"};
     for (std::string_view d : kDevices)
-        if (base == d) return true;
+        if (EqualNoCase(name, d)) return true;
     return false;
 }
+
+namespace vlp::dosfs {
 
 bool HasWildcards(std::string_view text) { return text.find_first_of("*?") != std::string_view::npos; }
 
@@ -238,9 +232,8 @@ SplitName Split(std::string_view path) {
 std::optional<std::string> FittingDosName(std::string_view hostName) {
     std::string oem;
     for (std::size_t i = 0; i < hostName.size();) {
-        auto u = NextCodePoint(hostName, i);
-        if (!u) return std::nullopt;
-        int b = ShownByte(*u);
+        // Malformed UTF-8 decodes as U+FFFD, which no DOS byte shows.
+        int b = ShownByte(NextUtf8(hostName, i));
         if (b < 0) return std::nullopt;
         oem += char(b);
     }
@@ -275,9 +268,9 @@ std::pair<std::string, std::string> AliasParts(std::string_view hostName) {
     auto convert = [](std::string_view part, std::size_t limit) {
         std::string out;
         for (std::size_t i = 0; i < part.size() && out.size() < limit;) {
-            auto u = NextCodePoint(part, i);
-            if (u && (*u == ' ' || *u == '.')) continue;
-            int b = u ? ShownByte(*u) : -1;
+            const char32_t u = NextUtf8(part, i);
+            if (u == ' ' || u == '.') continue;
+            int b = ShownByte(u);
             out += b >= 0 && IsDosNameChar(static_cast<unsigned char>(b)) ? char(b) : '_';
         }
         return out;

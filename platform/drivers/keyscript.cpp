@@ -6,6 +6,7 @@
 
 #include "drivers/driver.h"
 #include "keyboard/codepage.h"
+#include "vlplatform/text.h"
 #include "vlplatform/windows.h"
 
 namespace vlp {
@@ -48,13 +49,6 @@ InputEvent AsciiKey(unsigned char c) {
     return Key(0, c, 0);  // another control character: a character without a key
 }
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = char(c + 32);
-    return out;
-}
-
 struct Named { const char* name; std::uint8_t vk; std::uint8_t ch; };
 constexpr Named kNamed[] = {
     {"enter", VK_RETURN, 13}, {"return", VK_RETURN, 13}, {"tab", VK_TAB, 9}, {"esc", VK_ESCAPE, 27},
@@ -67,7 +61,7 @@ constexpr Named kNamed[] = {
 
 // The event a brace name stands for, or nothing when the name is unknown.
 std::optional<InputEvent> NamedKey(std::string_view text) {
-    const std::string name = Lower(text);
+    const std::string name = ToLowerAZ(text);
     if (name == "snap" || name == "hold") {
         InputEvent e;
         e.kind = name == "snap" ? InputEvent::Kind::Snapshot : InputEvent::Kind::Hold;
@@ -181,40 +175,6 @@ std::optional<InputEvent> NamedKey(std::string_view text) {
     return std::nullopt;
 }
 
-// Decodes one UTF-8 sequence at s[i]; returns the code point (or U+FFFD) and advances i.
-char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    int extra = 0;
-    char32_t cp = 0;
-    if (c >= 0xF0 && c < 0xF8) {
-        extra = 3;
-        cp = c & 0x07;
-    } else if (c >= 0xE0) {
-        extra = 2;
-        cp = c & 0x0F;
-    } else if (c >= 0xC0) {
-        extra = 1;
-        cp = c & 0x1F;
-    } else {
-        ++i;
-        return 0xFFFD;
-    }
-    if (i + std::size_t(extra) >= s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const unsigned char d = static_cast<unsigned char>(s[i + std::size_t(k)]);
-        if ((d & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (d & 0x3F);
-    }
-    i += std::size_t(extra) + 1;
-    return cp;
-}
-
 }  // namespace
 
 std::vector<InputEvent> ParseKeyScript(std::string_view script) {
@@ -239,7 +199,7 @@ std::vector<InputEvent> ParseKeyScript(std::string_view script) {
                 if (auto e = NamedKey(script.substr(i + 1, close - i - 1))) {
                     out.push_back(*e);
                     // A click is a press and a release on the same cell.
-                    if (e->kind == InputEvent::Kind::Mouse && Lower(script.substr(i + 1, 6)) == "click:") {
+                    if (e->kind == InputEvent::Kind::Mouse && ToLowerAZ(script.substr(i + 1, 6)) == "click:") {
                         e->mouse = InputEvent::MouseAction::Release;
                         out.push_back(*e);
                     }
@@ -261,7 +221,7 @@ std::vector<InputEvent> ParseKeyScript(std::string_view script) {
             ++i;
             continue;
         }
-        const char32_t cp = DecodeUtf8(script, i);
+        const char32_t cp = NextUtf8(script, i);
         const int byte = UnicodeToCp1252(cp);
         out.push_back(Key(0, std::uint8_t(byte < 0 ? '?' : byte), 0));
     }

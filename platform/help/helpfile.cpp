@@ -5,22 +5,16 @@
 #include <fstream>
 #include <iterator>
 
+#include "vlplatform/text.h"
+
 namespace vlp::help {
 
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
-
 bool Directive(std::string_view line, std::string_view name, std::string_view& rest) {
     if (line.size() < name.size() || line.substr(0, name.size()) != name) return false;
     if (line.size() > name.size() && line[name.size()] != ' ') return false;
-    rest = Trim(line.substr(name.size()));
+    rest = TrimBlanks(line.substr(name.size()));
     return true;
 }
 
@@ -38,8 +32,8 @@ std::optional<LinkRef> LinkAt(std::string_view line, std::size_t at) {
     LinkRef ref;
     ref.end = close + 2;
     const std::size_t bar = inner.find('|');
-    ref.id = Trim(inner.substr(0, bar));
-    ref.text = bar == std::string_view::npos ? std::string_view() : Trim(inner.substr(bar + 1));
+    ref.id = TrimBlanks(inner.substr(0, bar));
+    ref.text = bar == std::string_view::npos ? std::string_view() : TrimBlanks(inner.substr(bar + 1));
     return ref;
 }
 
@@ -124,7 +118,7 @@ void Wrap(const Marked& m, int width, int indent, bool keepBlanks, Layout& out, 
 int CompareNoCase(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const char x = Lower(a[i]), y = Lower(b[i]);
+        const char x = LowerAZ(a[i]), y = LowerAZ(b[i]);
         if (x != y) return (unsigned char)x < (unsigned char)y ? -1 : 1;
     }
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
@@ -148,7 +142,7 @@ HelpFile HelpFile::Parse(std::string_view text) {
             Topic t;
             const std::size_t blank = rest.find(' ');
             t.id = std::string(rest.substr(0, blank));
-            t.title = blank == std::string_view::npos ? t.id : std::string(Trim(rest.substr(blank)));
+            t.title = blank == std::string_view::npos ? t.id : std::string(TrimBlanks(rest.substr(blank)));
             t.line = lineNumber;
             if (t.id.empty()) file.problems_.push_back("line " + std::to_string(lineNumber) + ": a topic without an id");
             if (file.findId(t.id) >= 0)
@@ -162,7 +156,7 @@ HelpFile HelpFile::Parse(std::string_view text) {
                 file.title_ = std::string(rest);
             } else if (Directive(line, ".contents", rest)) {
                 contentsId = std::string(rest);
-            } else if (!Trim(line).empty()) {
+            } else if (!TrimBlanks(line).empty()) {
                 file.problems_.push_back("line " + std::to_string(lineNumber) + ": text before the first topic");
             }
             continue;
@@ -171,7 +165,7 @@ HelpFile HelpFile::Parse(std::string_view text) {
         if (Directive(line, ".keys", rest)) {
             while (!rest.empty()) {
                 const std::size_t semi = rest.find(';');
-                const std::string_view word = Trim(rest.substr(0, semi));
+                const std::string_view word = TrimBlanks(rest.substr(0, semi));
                 if (!word.empty()) t.keywords.emplace_back(word);
                 rest = semi == std::string_view::npos ? std::string_view() : rest.substr(semi + 1);
             }
@@ -181,8 +175,8 @@ HelpFile HelpFile::Parse(std::string_view text) {
         t.body.emplace_back(line);
     }
     for (Topic& t : file.topics_) {
-        while (!t.body.empty() && Trim(t.body.back()).empty()) t.body.pop_back();
-        while (!t.body.empty() && Trim(t.body.front()).empty()) t.body.erase(t.body.begin());
+        while (!t.body.empty() && TrimBlanks(t.body.back()).empty()) t.body.pop_back();
+        while (!t.body.empty() && TrimBlanks(t.body.front()).empty()) t.body.erase(t.body.begin());
     }
     for (std::size_t i = 0; i < file.topics_.size(); ++i)
         for (const std::string& k : file.topics_[i].keywords) file.keywords_.push_back({k, int(i)});
@@ -226,7 +220,7 @@ int HelpFile::findId(std::string_view id) const {
 }
 
 int HelpFile::findKeyword(std::string_view word) const {
-    word = Trim(word);
+    word = TrimBlanks(word);
     const std::size_t i = nearestKeyword(word);
     if (i < keywords_.size() && CompareNoCase(keywords_[i].word, word) == 0) return keywords_[i].topic;
     return -1;
@@ -246,7 +240,7 @@ Layout LayOut(const HelpFile& file, int topic, int width) {
     std::vector<int> targets;
     for (std::size_t i = 0; i < body.size();) {
         const std::string_view line = body[i];
-        if (Trim(line).empty()) {
+        if (TrimBlanks(line).empty()) {
             out.rows.emplace_back();
             ++i;
             continue;
@@ -260,13 +254,13 @@ Layout LayOut(const HelpFile& file, int topic, int width) {
             continue;
         }
         const bool item = line.substr(0, 2) == "- ";
-        AppendMarked(file, Trim(line), m, targets);
+        AppendMarked(file, TrimBlanks(line), m, targets);
         for (++i; i < body.size(); ++i) {
             const std::string_view next = body[i];
-            if (Trim(next).empty() || next[0] == ' ' || next[0] == '\t' || next.substr(0, 2) == "- ") break;
+            if (TrimBlanks(next).empty() || next[0] == ' ' || next[0] == '\t' || next.substr(0, 2) == "- ") break;
             m.text += ' ';
             m.link.push_back(-1);
-            AppendMarked(file, Trim(next), m, targets);
+            AppendMarked(file, TrimBlanks(next), m, targets);
         }
         Wrap(m, width, item ? 2 : 0, false, out, targets);
     }

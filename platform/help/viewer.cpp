@@ -19,6 +19,7 @@
 #include "help/helpfile.h"
 #include "user/desktop.h"
 #include "vlplatform/resources.h"
+#include "vlplatform/text.h"
 #include "vlplatform/windows.h"
 
 namespace vlp::help {
@@ -375,7 +376,7 @@ LRESULT ViewerProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_KEYDOWN: Key(h, *v, wParam, (GetKeyState(VK_SHIFT) & 0x8000) != 0); return 0;
     case WM_CHAR:
-        if (wParam > ' ') Command(h, *v, char(wParam >= 'A' && wParam <= 'Z' ? wParam + 32 : wParam));
+        if (wParam > ' ') Command(h, *v, LowerAZ(char(wParam)));
         return 0;
     case WM_LBUTTONDOWN:
         Click(h, *v, std::int16_t(LOWORD(DWORD(lParam))) / kCellWidth, std::int16_t(HIWORD(DWORD(lParam))) / kCellHeight);
@@ -409,11 +410,6 @@ LRESULT ViewerProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = char(c + 32);
-    return s;
-}
 
 std::string ExecutableDirectory() {
     std::string path(4096, '\0');
@@ -438,7 +434,7 @@ std::optional<std::string> FindHelpFile(const std::string& name) {
         if (DIR* d = dir.empty() ? nullptr : opendir(dir.c_str())) {
             std::optional<std::string> found;
             while (dirent* e = readdir(d))
-                if (Lower(e->d_name) == Lower(name)) {
+                if (EqualNoCase(e->d_name, name)) {
                     found = dir + e->d_name;
                     break;
                 }

@@ -23,6 +23,7 @@
 #include "keyboard/codepage.h"
 #include "vlplatform/host.h"
 #include "vlplatform/resources.h"
+#include "vlplatform/text.h"
 
 namespace vlp {
 namespace {
@@ -43,11 +44,6 @@ struct Options {
 
 constexpr const char* kVersion = "1.10";
 
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return s;
-}
 
 void PrintUsage(const std::string& name) {
     std::cout << "Usage: " << name << " [options] [--] [command ...]\n"
@@ -361,7 +357,7 @@ void Halt(int code) {
 
 int PlatformRun(int argc, char** argv, const char* programName, WinMainProc winMain) {
     using namespace vlp;
-    const std::string name = Lower(programName && *programName ? programName : "torvel");
+    const std::string name = ToLowerAZ(programName && *programName ? programName : "torvel");
     Options options;
     if (const auto error = ParseOptions(argc, argv, options)) {
         std::cerr << name << ": " << *error << "\n" << "Try '" << name << " --help'.\n";

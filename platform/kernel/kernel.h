@@ -20,7 +20,4 @@ std::string WindowsDirectoryFile(const std::string& bareName);
 // The DOS form of a host path where a drive maps it, else the host path.
 std::string DosFormOrHost(const std::string& hostPath);
 
-// Copies `text` into buffer[size] truncated to size - 1; returns the count copied.
-std::size_t CopyOut(const std::string& text, char* buffer, std::size_t size);
-
 }  // namespace vlp

@@ -12,6 +12,7 @@
 
 #include "kernel/kernel.h"
 #include "kernel/tasks.h"
+#include "vlplatform/text.h"
 
 namespace vlp {
 namespace {
@@ -40,12 +41,6 @@ ModuleTable& Table() {
     return *table;
 }
 
-std::string Upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return s;
-}
-
 // "C:\DIR\TORVEL.EXE", "torvel.exe" and "TORVEL" all name module TORVEL.
 std::string ModuleNameOf(const char* text) {
     std::string s = text;
@@ -53,7 +48,7 @@ std::string ModuleNameOf(const char* text) {
     if (slash != std::string::npos) s.erase(0, slash + 1);
     const auto dot = s.find('.');
     if (dot != std::string::npos) s.erase(dot);
-    return Upper(s);
+    return ToUpperAZ(s);
 }
 
 std::string HostFileOf(const vlres::ModuleResources* resources) {
@@ -99,14 +94,6 @@ const vlres::ModuleResources* ModuleResourcesOf(HINSTANCE instance) {
     for (const auto& m : t.modules)
         if (m.instance == instance) return m.resources;
     return nullptr;
-}
-
-std::size_t CopyOut(const std::string& text, char* buffer, std::size_t size) {
-    if (!buffer || size == 0) return 0;
-    const std::size_t n = std::min(text.size(), size - 1);
-    std::copy_n(text.data(), n, buffer);
-    buffer[n] = '\0';
-    return n;
 }
 
 }  // namespace vlp
@@ -167,5 +154,5 @@ std::int16_t GetModuleFileName(HINSTANCE instance, LPSTR buffer, std::int16_t si
         buffer[0] = '\0';
         return 0;
     }
-    return std::int16_t(vlp::CopyOut(text, buffer, std::size_t(size)));
+    return std::int16_t(CopyTruncated(text, buffer, std::size_t(size)));
 }

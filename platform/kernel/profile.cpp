@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "keyboard/codepage.h"
+#include "vlplatform/text.h"
 
 namespace vlp {
 namespace {
@@ -21,17 +22,10 @@ namespace {
 // beyond this is read in part and never rewritten, so nothing is lost.
 constexpr std::size_t kMaxProfileBytes = 8u * 1024 * 1024;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 bool SameName(std::string_view a, std::string_view b) {
-    a = Trim(a);
-    b = Trim(b);
+    a = TrimBlanks(a);
+    b = TrimBlanks(b);
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (AnsiCharUpper(static_cast<unsigned char>(a[i])) != AnsiCharUpper(static_cast<unsigned char>(b[i])))
@@ -50,7 +44,7 @@ void AddOnce(std::vector<std::string>& names, const std::string& name) {
 std::string CleanValue(std::string_view raw) {
     const auto nul = raw.find('\0');
     if (nul != std::string_view::npos) raw = raw.substr(0, nul);
-    raw = Trim(raw);
+    raw = TrimBlanks(raw);
     if (raw.size() >= 2 && (raw.front() == '"' || raw.front() == '\'') && raw.back() == raw.front())
         raw = raw.substr(1, raw.size() - 2);
     return std::string(raw);
@@ -60,17 +54,17 @@ IniDocument::Line IniDocument::Classify(std::string text, std::string ending) {
     Line line;
     line.text = std::move(text);
     line.ending = std::move(ending);
-    const std::string_view t = Trim(line.text);
+    const std::string_view t = TrimBlanks(line.text);
     if (!t.empty() && t.front() == '[') {
         std::string_view name = t.substr(1);
         const auto close = name.find(']');
         if (close != std::string_view::npos) name = name.substr(0, close);
         line.kind = Kind::Section;
-        line.name = std::string(Trim(name));
+        line.name = std::string(TrimBlanks(name));
     } else if (!t.empty() && t.front() != ';') {
         const auto eq = line.text.find('=');
         if (eq != std::string::npos) {
-            const std::string_view key = Trim(std::string_view(line.text).substr(0, eq));
+            const std::string_view key = TrimBlanks(std::string_view(line.text).substr(0, eq));
             if (!key.empty()) {
                 line.kind = Kind::Entry;
                 line.name = std::string(key);
@@ -122,7 +116,7 @@ std::size_t IniDocument::insertionPoint(std::size_t header) const {
     std::size_t p = sectionEnd(header);
     while (p > header + 1) {
         const Line& line = lines_[p - 1];
-        const std::string_view t = Trim(line.text);
+        const std::string_view t = TrimBlanks(line.text);
         if (line.kind != Kind::Other || !(t.empty() || t.front() == ';')) break;
         --p;
     }
@@ -157,8 +151,8 @@ std::vector<std::string> IniDocument::sections() const {
 }
 
 bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
-    key = Trim(key);
-    section = Trim(section);
+    key = TrimBlanks(key);
+    section = TrimBlanks(section);
     std::optional<std::size_t> firstHeader;
     bool inSection = false;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -169,7 +163,7 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
         } else if (inSection && line.kind == Kind::Entry && SameName(line.name, key)) {
             // Keep the key's spelling and the blanks around "=" as the file had them.
             std::size_t keep = line.valueStart;
-            while (keep < line.text.size() && IsBlank(line.text[keep])) ++keep;
+            while (keep < line.text.size() && IsBlankOrTab(line.text[keep])) ++keep;
             std::string text = line.text.substr(0, keep);
             text += value;
             if (text == line.text) return false;
@@ -187,7 +181,7 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
     }
     if (!lines_.empty()) {
         if (lines_.back().ending.empty()) lines_.back().ending = ending;
-        if (!Trim(lines_.back().text).empty()) lines_.push_back(Classify("", ending));
+        if (!TrimBlanks(lines_.back().text).empty()) lines_.push_back(Classify("", ending));
     }
     lines_.push_back(Classify("[" + std::string(section) + "]", ending));
     lines_.push_back(Classify(std::move(entry), ending));

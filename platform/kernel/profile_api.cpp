@@ -12,6 +12,7 @@
 #include "kernel/kernel.h"
 #include "kernel/profile.h"
 #include "keyboard/codepage.h"
+#include "vlplatform/text.h"
 #include "vlplatform/windows.h"
 
 namespace vlp {
@@ -25,24 +26,16 @@ std::optional<std::string> ProfilePath(LPCSTR fileName) {
         if (WindowsDirectory().empty()) return std::nullopt;
         return WindowsDirectoryFile(Cp1252ToUtf8(fileName));
     }
-    std::string oem = fileName;
-    for (char& c : oem) c = char(AnsiCharToOem(static_cast<unsigned char>(c)));
-    return DosToHostPath(oem.c_str());
+    return DosToHostPath(AnsiToOemText(fileName).c_str());
 }
 
 bool HasLineEnd(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
-
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 // Names that would read back as something else, or break the file, are refused.
 bool ValidSection(std::string_view section) { return !HasLineEnd(section) && section.find(']') == std::string_view::npos; }
 
 bool ValidKey(std::string_view key) {
-    const std::string_view t = Trimmed(key);
+    const std::string_view t = TrimBlanks(key);
     return !t.empty() && !HasLineEnd(key) && key.find('=') == std::string_view::npos && t.front() != '[' &&
            t.front() != ';';
 }
@@ -84,7 +77,7 @@ std::int16_t ReadString(LPCSTR section, LPCSTR key, LPCSTR defaultText, LPSTR bu
         while (!def.empty() && (def.back() == ' ' || def.back() == '\t')) def.remove_suffix(1);
         value = std::string(def);
     }
-    return std::int16_t(CopyOut(*value, buffer, std::size_t(size)));
+    return std::int16_t(CopyTruncated(*value, buffer, std::size_t(size)));
 }
 
 UINT ReadInt(LPCSTR section, LPCSTR key, std::int16_t defaultValue, LPCSTR fileName) {

@@ -2,7 +2,6 @@
 // error mode, the DOS environment block and procedure instances.
 #include <dirent.h>
 #include <sys/stat.h>
-#include <strings.h>
 
 #include <atomic>
 #include <cstring>
@@ -15,6 +14,7 @@
 #include "kernel/kernel.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/dos.h"
+#include "vlplatform/text.h"
 #include "vlplatform/windows.h"
 
 extern char** environ;
@@ -34,12 +34,6 @@ KernelState& State() {
 }
 
 std::atomic<UINT> g_errorMode{0};
-
-std::string OemToAnsiText(const std::string& oem) {
-    std::string s = oem;
-    for (char& c : s) c = char(OemCharToAnsi(static_cast<unsigned char>(c)));
-    return s;
-}
 
 }  // namespace
 
@@ -81,7 +75,7 @@ std::string WindowsDirectoryFile(const std::string& bareName) {
     if (DIR* d = opendir(dir.c_str())) {
         std::string match;
         while (const dirent* e = readdir(d)) {
-            if (strcasecmp(e->d_name, bareName.c_str()) == 0) {
+            if (EqualNoCase(e->d_name, bareName)) {
                 match = e->d_name;
                 // An exact spelling wins over another case of the same name.
                 if (match == bareName) break;
@@ -91,10 +85,7 @@ std::string WindowsDirectoryFile(const std::string& bareName) {
         if (!match.empty()) path = dir + "/" + match;
     }
     if (path.empty()) {
-        std::string upper = bareName;
-        for (char& c : upper)
-            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-        path = dir + "/" + upper;
+        path = dir + "/" + ToUpperAZ(bareName);
     }
     if (haveDir) cache[bareName] = Known{dir, st.st_mtim, path};
     return path;
@@ -140,7 +131,7 @@ LPSTR GetDOSEnvironment() {
         const std::string name(*e, std::size_t(eq - *e));
         // The DOS layer holds the DOS view of each variable (PATH in DOS form).
         const char* value = dos::GetEnv(name.c_str());
-        if (strcasecmp(name.c_str(), "PATH") == 0) {
+        if (EqualNoCase(name, "PATH")) {
             if (sawPath) continue;
             sawPath = true;
         }
@@ -168,7 +159,7 @@ void FreeProcInstance(FARPROC proc) {}
 UINT GetWindowsDirectory(LPSTR buffer, UINT size) {
     const std::string dir = vlp::DosFormOrHost(vlp::WindowsDirectory());
     if (!buffer || size <= dir.size()) return UINT(dir.size() + 1);  // the size it needs
-    return UINT(vlp::CopyOut(dir, buffer, size));
+    return UINT(CopyTruncated(dir, buffer, size));
 }
 
 UINT GetSystemDirectory(LPSTR buffer, UINT size) {
@@ -177,5 +168,5 @@ UINT GetSystemDirectory(LPSTR buffer, UINT size) {
     if (!dir.empty() && dir.back() != '\\' && dir.back() != '/') dir += dosForm ? '\\' : '/';
     dir += dosForm ? "SYSTEM" : "system";
     if (!buffer || size <= dir.size()) return UINT(dir.size() + 1);
-    return UINT(vlp::CopyOut(dir, buffer, size));
+    return UINT(CopyTruncated(dir, buffer, size));
 }

@@ -16,6 +16,7 @@
 #include "keyboard/codepage.h"
 #include "terminal/terminal.h"
 #include "vlplatform/dos.h"
+#include "vlplatform/text.h"
 #include "vlplatform/windows.h"
 
 namespace vlp {
@@ -25,30 +26,16 @@ constexpr UINT kFileNotFound = 2;
 constexpr UINT kOutOfMemory = 8;
 constexpr UINT kBadFormat = 11;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 std::vector<std::string> SplitBlanks(const std::string& text) {
     std::vector<std::string> words;
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && IsBlank(text[i])) ++i;
+        while (i < text.size() && IsBlankOrTab(text[i])) ++i;
         const std::size_t start = i;
-        while (i < text.size() && !IsBlank(text[i])) ++i;
+        while (i < text.size() && !IsBlankOrTab(text[i])) ++i;
         if (i > start) words.push_back(text.substr(start, i - start));
     }
     return words;
-}
-
-std::string ToOem(const std::string& ansi) {
-    std::string s = ansi;
-    for (char& c : s) c = char(AnsiCharToOem(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string ToAnsi(const std::string& oem) {
-    std::string s = oem;
-    for (char& c : s) c = char(OemCharToAnsi(static_cast<unsigned char>(c)));
-    return s;
 }
 
 struct Resolved {
@@ -95,7 +82,7 @@ std::optional<Resolved> TryAnyExtension(const std::string& dir, const std::strin
 }
 
 Resolved Resolve(const std::string& word) {
-    std::string oem = ToOem(word);
+    std::string oem = AnsiToOemText(word);
     for (char& c : oem)
         if (c == '/') c = '\\';
     const auto split = oem.find_last_of("\\:");
@@ -109,22 +96,7 @@ Resolved Resolve(const std::string& word) {
         dirs.push_back(dirPart);
     } else {
         dirs.emplace_back();  // the current directory
-        if (const char* path = dos::GetEnv("PATH")) {
-            std::string entry;
-            for (const char* p = path;; ++p) {
-                if (*p == ';' || *p == '\0') {
-                    while (!entry.empty() && IsBlank(entry.back())) entry.pop_back();
-                    if (!entry.empty()) {
-                        if (entry.back() != '\\' && entry.back() != ':') entry += '\\';
-                        dirs.push_back(entry);
-                    }
-                    entry.clear();
-                    if (*p == '\0') break;
-                } else if (!(entry.empty() && IsBlank(*p))) {
-                    entry += *p;
-                }
-            }
-        }
+        for (std::string& dir : dos::PathDirectories()) dirs.push_back(std::move(dir));
     }
 
     static const char* const kExtensions[] = {".EXE", ".COM", ".BAT", ".PIF"};
@@ -142,10 +114,8 @@ Resolved Resolve(const std::string& word) {
 
 // The platform's own help viewer answers to winhelp when no program of that
 // name is found.
-bool IsHelpViewerName(std::string word) {
-    for (char& c : word)
-        if (c >= 'A' && c <= 'Z') c = char(c + 32);
-    return word == "winhelp" || word == "winhelp.exe";
+bool IsHelpViewerName(std::string_view word) {
+    return EqualNoCase(word, "winhelp") || EqualNoCase(word, "winhelp.exe");
 }
 
 std::optional<std::string> CurrentHostDirectory() {
@@ -229,7 +199,7 @@ UINT WinExec(LPCSTR commandLine, UINT show) {
     dos::FullPath(program.dosName.c_str(), full);
     TaskInfo info;
     info.instance = instance;
-    info.dosName = ToAnsi(full[0] ? std::string(full) : program.dosName);
+    info.dosName = OemToAnsiText(full[0] ? std::string(full) : program.dosName);
     info.hostPath = program.hostPath;
     info.commandLine = commandLine;
     info.running = true;

@@ -7,8 +7,18 @@
 namespace vlp {
 namespace {
 
-// Decodes one UTF-8 sequence at `i`, advancing it; malformed input yields
-// U+FFFD and consumes one byte, so decoding always makes progress.
+std::string FromUtf8(std::string_view utf8, int (*toByte)(char32_t)) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const int b = toByte(NextUtf8(utf8, i));
+        out += b < 0 ? '?' : char(b);
+    }
+    return out;
+}
+
+}  // namespace
+
 char32_t NextUtf8(std::string_view s, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     if (b0 < 0x80) {
@@ -35,18 +45,6 @@ char32_t NextUtf8(std::string_view s, std::size_t& i) {
     i += extra + 1;
     return u;
 }
-
-std::string FromUtf8(std::string_view utf8, int (*toByte)(char32_t)) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const int b = toByte(NextUtf8(utf8, i));
-        out += b < 0 ? '?' : char(b);
-    }
-    return out;
-}
-
-}  // namespace
 
 void AppendUtf8(std::string& out, char32_t u) {
     if (u < 0x80) {

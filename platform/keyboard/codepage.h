@@ -18,6 +18,10 @@ std::string Cp437ToUtf8(std::string_view cp437);
 // Characters without a cp437 byte, and malformed UTF-8, become '?'.
 std::string Utf8ToCp437(std::string_view utf8);
 
+// Decodes one UTF-8 sequence at `i`, advancing it; malformed input (a bad
+// sequence, an overlong form, a surrogate) yields U+FFFD and consumes one
+// byte, so decoding always makes progress.
+char32_t NextUtf8(std::string_view s, std::size_t& i);
 // Appends the UTF-8 form of one code point.
 void AppendUtf8(std::string& out, char32_t u);
 

@@ -111,7 +111,7 @@ LRESULT ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ENABLE:
         Redraw(h);
         return 0;
-    case 0x00F4:  // BM_SETSTYLE
+    case BM_SETSTYLE:
         w->style = (w->style & ~0xFFFFu) | (wParam & 0xFFFF);
         Redraw(h);
         return 0;
@@ -211,9 +211,7 @@ void EnsureVisible(HWND h) {
 bool LessNoCase(const std::string& a, const std::string& b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        unsigned char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x -= 32;
-        if (y >= 'a' && y <= 'z') y -= 32;
+        const auto x = static_cast<unsigned char>(UpperAZ(a[i])), y = static_cast<unsigned char>(UpperAZ(b[i]));
         if (x != y) return x < y;
     }
     return a.size() < b.size();
@@ -365,12 +363,11 @@ LRESULT ListProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         // A letter selects the next item that begins with it.
         const unsigned char c = static_cast<unsigned char>(wParam);
         if (c <= ' ' || l.items.empty()) return 0;
-        const auto up = [](unsigned char x) { return (x >= 'a' && x <= 'z') ? x - 32 : x; };
         const int n = int(l.items.size());
         for (int k = 1; k <= n; ++k) {
             const int i = (std::max(l.sel, -1) + k) % n;
             const std::string& s = l.items[std::size_t(i)];
-            if (!s.empty() && up(static_cast<unsigned char>(s[0])) == up(c)) {
+            if (!s.empty() && UpperAZ(s[0]) == UpperAZ(char(c))) {
                 Select(h, i, true);
                 break;
             }

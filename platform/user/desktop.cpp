@@ -14,6 +14,7 @@
 #include "host/init.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/host.h"
+#include "vlplatform/resources.h"
 
 namespace vlp {
 
@@ -74,17 +75,6 @@ void ShutdownDesktop() {
 std::string TextOf(LPCSTR text) {
     if (text == nullptr || IS_INTRESOURCE(text)) return {};
     return text;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x -= 32;
-        if (y >= 'a' && y <= 'z') y -= 32;
-        if (x != y) return false;
-    }
-    return true;
 }
 
 std::uint32_t CellColor(COLORREF c) {
@@ -230,7 +220,7 @@ NonClient Desktop::nonClient(const Window& w) const {
     if (w.style & WS_THICKFRAME) {
         nc.frameX = GetSystemMetrics(SM_CXFRAME);
         nc.frameY = GetSystemMetrics(SM_CYFRAME);
-    } else if ((w.style & 0x0080 /*DS_MODALFRAME*/) && !child) {
+    } else if ((w.style & DS_MODALFRAME) && !child) {
         nc.frameX = GetSystemMetrics(SM_CXDLGFRAME);
         nc.frameY = GetSystemMetrics(SM_CYDLGFRAME);
     } else if ((w.style & WS_CAPTION) == WS_DLGFRAME) {
@@ -393,8 +383,10 @@ bool Desktop::findPaintIn(HWND h, MSG* msg, HWND filter) {
 
 bool Desktop::findPaint(MSG* msg, HWND filter, UINT first, UINT last) {
     if (!(first == 0 && last == 0) && (WM_PAINT < first || WM_PAINT > last)) return false;
+    if (!paintPending_) return false;
     for (HWND h : zorder_)
         if (findPaintIn(h, msg, filter)) return true;
+    if (filter == 0) paintPending_ = false;
     return false;
 }
 
@@ -728,6 +720,7 @@ void Desktop::invalidate(Window& w, const RECT* rect, bool erase) {
     RECT r = rect ? Intersect(*rect, all) : all;
     if (RectEmpty(r)) return;
     w.update = Union(w.update, r);
+    paintPending_ = true;
     if (erase) w.erase = true;
 }
 

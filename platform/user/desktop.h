@@ -15,6 +15,7 @@
 
 #include "drivers/driver.h"
 #include "user/handles.h"
+#include "vlplatform/text.h"
 #include "vlplatform/windows.h"
 
 namespace vlp {
@@ -157,6 +158,9 @@ public:
     void invalidate(Window& w, const RECT* rect, bool erase);
     void validate(Window& w, const RECT* rect);
     void markDirty() { dirty_ = true; }
+    // A window that was hidden from the paint search (minimized) shows again:
+    // its update area, if any, is searched for at the next poll.
+    void notePaintPending() { paintPending_ = true; }
     Caret& caret() { return caret_; }
     void compose();
     const Surface& screen() const { return screen_; }
@@ -217,6 +221,10 @@ private:
     CaretState caretState_;
     std::vector<HWND> owners_;  // per screen cell: whose client shows there
     bool dirty_ = true;
+    // False once a search of every window found nothing to paint, until an
+    // area is invalidated or a window shows again: a poll in a long command
+    // then costs no walk over the windows.
+    bool paintPending_ = true;
     bool presentedOnce_ = false;
     std::string lastTitle_;
     int peeksSincePoll_ = 0;
@@ -238,7 +246,6 @@ bool HaveDesktop();
 
 // Helpers shared by the files of this folder.
 std::string TextOf(LPCSTR text);  // nullptr and resource ids read as ""
-bool EqualNoCase(std::string_view a, std::string_view b);
 std::uint32_t CellColor(COLORREF c);
 inline bool RectEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
 RECT Intersect(const RECT& a, const RECT& b);

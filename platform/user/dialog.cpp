@@ -73,15 +73,13 @@ HWND DefaultButton(HWND dialog) {
     return 0;
 }
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
-
 // The control a mnemonic letter selects: a button is pressed, a label gives
 // the focus to the next control after it.
 bool Mnemonic(HWND dialog, char letter, bool firstLetters) {
     Desktop& d = D();
     Window* w = d.liveWindow(dialog);
     if (!w) return false;
-    letter = Upper(letter);
+    letter = UpperAZ(letter);
     const auto kids = w->children;
     for (int pass = 0; pass < (firstLetters ? 2 : 1); ++pass) {
         for (std::size_t i = 0; i < kids.size(); ++i) {
@@ -90,7 +88,7 @@ bool Mnemonic(HWND dialog, char letter, bool firstLetters) {
             int index = -1;
             const std::string label = StripAmpersand(c->title, &index);
             if (pass == 1) index = label.empty() ? -1 : 0;
-            if (index < 0 || Upper(label[std::size_t(index)]) != letter) continue;
+            if (index < 0 || UpperAZ(label[std::size_t(index)]) != letter) continue;
             if (IsControlClass(kids[i], "BUTTON")) {
                 if (c->style & WS_DISABLED) continue;
                 SetFocus(kids[i]);

@@ -47,7 +47,7 @@ char MnemonicOf(const std::string& text) {
     const std::string label = StripAmpersand(text.substr(0, text.find('\t')), &index);
     if (index < 0) return 0;
     char c = label[std::size_t(index)];
-    return char(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return UpperAZ(c);
 }
 
 void Geometry() {
@@ -288,7 +288,7 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic, bool openPopup) {
     g.active = true;
     Geometry();
     if (mnemonic) {
-        const char c = char(mnemonic >= 'a' && mnemonic <= 'z' ? mnemonic - 32 : mnemonic);
+        const char c = UpperAZ(mnemonic);
         if (!BarMnemonic(c)) {
             g = LoopState{};
             MessageBeep(0);
@@ -385,8 +385,7 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic, bool openPopup) {
                 if (command) done = true;
                 break;
             default: {
-                BYTE ch = msg.keyChar;
-                if (ch >= 'a' && ch <= 'z') ch = BYTE(ch - 32);
+                BYTE ch = BYTE(UpperAZ(char(msg.keyChar)));
                 if (ch == 0 && msg.wParam >= 'A' && msg.wParam <= 'Z') ch = BYTE(msg.wParam);
                 if (ch > ' ') {
                     bool hit = false;

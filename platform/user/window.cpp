@@ -4,20 +4,13 @@
 #include <cstring>
 
 #include "user/desktop.h"
+#include "vlplatform/text.h"
 
 using namespace vlp;
 
 namespace {
 
 Desktop& D() { return TheDesktop(); }
-
-std::int16_t CopyText(const std::string& text, LPSTR buffer, std::int16_t size) {
-    if (!buffer || size <= 0) return 0;
-    const std::size_t n = std::min<std::size_t>(text.size(), std::size_t(size - 1));
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = 0;
-    return std::int16_t(n);
-}
 
 // Applies a new placement, sending WM_SIZE and WM_MOVE as they change.
 void Place(Window& w, const RECT& r, WPARAM sizeType, bool forceSize = false) {
@@ -109,7 +102,7 @@ WORD GetClassWord(HWND window, std::int16_t index) {
 std::int16_t GetClassName(HWND window, LPSTR buffer, std::int16_t size) {
     Window* w = D().liveWindow(window);
     if (!w || !w->cls) return 0;
-    return CopyText(w->cls->name, buffer, size);
+    return std::int16_t(CopyTruncated(w->cls->name, buffer, size > 0 ? std::size_t(size) : 0));
 }
 
 // ---------------------------------------------------------------- creation
@@ -374,6 +367,7 @@ BOOL ShowWindow(HWND window, std::int16_t show) {
     case SW_SHOWMAXIMIZED: {
         if (w->minimized) {
             w->minimized = false;
+            d.notePaintPending();
             w->iconSlot = -1;
             w->rect = w->normalRect;
         }
@@ -418,6 +412,7 @@ BOOL ShowWindow(HWND window, std::int16_t show) {
         const bool wasMax = w->maximized && !w->minimized;
         if (w->minimized) {
             w->minimized = false;
+            d.notePaintPending();
             w->iconSlot = -1;
             w->style &= ~WS_MINIMIZE;
         }

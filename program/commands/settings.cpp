@@ -144,21 +144,21 @@ void EsetCommand(CommandArgs& args) {
     const bool on = std::strcmp(value, "on") == 0;
     const bool isOnOff = on || std::strcmp(value, "off") == 0;
     auto refuse = [&] { SetStatus(Err::InvalidParameter, args.Arg(2), args); };
-    if (EqualsNoCase(name, "histminlen")) {
+    if (EqualNoCase(name, "histminlen")) {
         if (number < 1 || number > 255) return refuse();
         settings.histMinLen = std::uint8_t(number);
-    } else if (EqualsNoCase(name, "histlines")) {
+    } else if (EqualNoCase(name, "histlines")) {
         if (number < 2 || number > 255) return refuse();
         settings.histLines = std::uint8_t(number);
         SetLimit(*ctx.history, std::uint8_t(number));
-    } else if (EqualsNoCase(name, "scrbuflines")) {
+    } else if (EqualNoCase(name, "scrbuflines")) {
         if (number < 25 || number > 999) return refuse();
         ctx.screen->SetLines(number);
-    } else if (EqualsNoCase(name, "menu")) {
+    } else if (EqualNoCase(name, "menu")) {
         if (!isOnOff) return refuse();
         console.EnsureWindow();
         SetMenu(console.Window(), on ? console.Menu() : 0);
-    } else if (EqualsNoCase(name, "beep")) {
+    } else if (EqualNoCase(name, "beep")) {
         if (!isOnOff) return refuse();
         settings.beep = on;
     }
@@ -183,7 +183,7 @@ void TitleCommand(CommandArgs& args) {
     static constexpr const char* kModes[] = {"reset", "cwd", "ucwd", "date", "time", "datetime"};
     if (word != nullptr) {
         for (std::uint8_t mode = 0; mode < 6; ++mode) {
-            if (EqualsNoCase(word, kModes[mode])) {
+            if (EqualNoCase(word, kModes[mode])) {
                 Ctx().settings.titleMode = mode;
                 if (mode == 0) SETTITLE(0, Ctx().console->Window());
                 return;

@@ -9,6 +9,7 @@
 #include "interpreter/command_args.h"
 #include "interpreter/dispatch.h"
 #include "startup/context.h"
+#include "startup/text.h"
 #include "vlplatform/dos.h"
 #include "vllib/vllib.h"
 
@@ -59,13 +60,6 @@ void ShowTime() {
 }
 
 // COMMANUMSTR's grouping for figures beyond 32 bits, such as today's disks.
-std::string WithCommas(std::int64_t n) {
-    if (n <= 0) return "0";
-    std::string digits = std::to_string(n);
-    for (int i = int(digits.size()) - 3; i > 0; i -= 3) digits.insert(std::size_t(i), ",");
-    return digits;
-}
-
 }  // namespace
 
 void DateCommand(CommandArgs& args) {
@@ -129,7 +123,7 @@ void MemCommand(CommandArgs&) {
     SetMessage(Msg::FreeMemory);
     PrintMessageLine();
     SetMessage(Msg::Ram);
-    AppendRightAligned(WithCommas(GetFreeSpace(0)).c_str(), 11);
+    AppendRightAligned(CommaNumber(GetFreeSpace(0)).c_str(), 11);
     AppendMessage(Msg::Bytes);
     PrintMessageLine();
     // Large disks exceed the 11-character field; their figure then simply runs longer.
@@ -137,7 +131,7 @@ void MemCommand(CommandArgs&) {
     SetMessageText("Drive ");
     AppendMessageText(CurrentDirectory().substr(0, 2).c_str());
     AppendMessageText(" ");
-    AppendRightAligned(WithCommas(free).c_str(), 11);
+    AppendRightAligned(CommaNumber(free > 0 ? std::uint64_t(free) : 0).c_str(), 11);
     AppendMessage(Msg::Bytes);
     PrintMessageLine();
 }

@@ -10,7 +10,6 @@
 #include "console/screen_buffer.h"
 #include "editor/line_editor.h"
 #include "files/dos_names.h"
-#include "files/text_reader.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
 #include "startup/context.h"
@@ -18,6 +17,7 @@
 #include "startup/text.h"
 #include "vlplatform/dos.h"
 #include "vllib/vllib.h"
+#include "vlplatform/text_reader.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ void HistoryCommand(CommandArgs& args) {
         args.status = kStatusHistoryDialog;
         return;
     }
-    if (EqualsNoCase(keyword, "list")) {
+    if (EqualNoCase(keyword, "list")) {
         PreviousMatch(history);
         const int lines = LineCount(history);
         for (int i = 0; i < lines; ++i) {
@@ -120,7 +120,7 @@ void HistoryCommand(CommandArgs& args) {
         }
         return;
     }
-    if (EqualsNoCase(keyword, "load") && args.Arg(2) != nullptr) {
+    if (EqualNoCase(keyword, "load") && args.Arg(2) != nullptr) {
         const char* name = args.Arg(2);
         if (!FSTATE(name)) {
             SetStatus(Err::FileNotFound, name, args);
@@ -143,7 +143,7 @@ void HistoryCommand(CommandArgs& args) {
         dos::Close(handle);
         return;
     }
-    if (EqualsNoCase(keyword, "clear")) {
+    if (EqualNoCase(keyword, "clear")) {
         Destroy(history, false);
         CreateStringList(history);
         return;

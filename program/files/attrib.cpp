@@ -15,7 +15,7 @@
 
 namespace {
 
-bool IsSwitch(const char* arg) { return arg[0] == '+' || arg[0] == '-' || arg[0] == '/'; }
+bool IsAttributeOrSwitch(const char* arg) { return arg[0] == '+' || arg[0] == '-' || arg[0] == '/'; }
 
 dos::Byte AttributeOfLetter(char letter) {
     switch (UpperAZ(letter)) {
@@ -72,8 +72,8 @@ void AttribCommand(CommandArgs& args) {
     const char* pattern = nullptr;
     for (int i = 1; i < args.count; ++i) {
         const char* arg = args.Arg(i);
-        if (EqualsNoCase(arg, "/d") || EqualsNoCase(arg, "-d")) ++dCount;
-        if (pattern == nullptr && !IsSwitch(arg)) pattern = arg;
+        if (EqualNoCase(arg, "/d") || EqualNoCase(arg, "-d")) ++dCount;
+        if (pattern == nullptr && !IsAttributeOrSwitch(arg)) pattern = arg;
     }
     if (pattern == nullptr) {
         SetStatus(Err::Usage, "", args);

@@ -13,12 +13,12 @@
 #include "files/dos_names.h"
 #include "files/file_ops.h"
 #include "files/file_set.h"
-#include "files/text_reader.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
 #include "startup/context.h"
 #include "startup/text.h"
 #include "vlplatform/dos.h"
+#include "vlplatform/text_reader.h"
 #include "vlplatform/windows.h"
 #include "vllib/vllib.h"
 
@@ -128,7 +128,7 @@ std::uint8_t CopyFile(CommandArgs& args, const char* source, const char* dest, b
     // Before the destination is opened: creating it would empty the source,
     // appending to it would read what is being written.
     if (SameFileName(source, dest)) return ReportError(Err::CopiedToItself, source);
-    if (EqualsNoCase(args.Arg(0), "copy")) PrintProgress(Msg::Copying, source, dest);
+    if (EqualNoCase(args.Arg(0), "copy")) PrintProgress(Msg::Copying, source, dest);
 
     // The source is opened for reading only, so a read-only one keeps its
     // attributes whatever happens to the copy.

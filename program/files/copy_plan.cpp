@@ -50,8 +50,8 @@ CopyPlan PlanCopy(const std::vector<std::string>& words) {
             continue;
         }
         const char* letter = words[i].c_str() + 1;
-        if (EqualsNoCase(letter, "a")) textMode = true;
-        if (EqualsNoCase(letter, "b")) textMode = false;
+        if (EqualNoCase(letter, "a")) textMode = true;
+        if (EqualNoCase(letter, "b")) textMode = false;
         if (i == count - 1) plan.usage = CopyPlan::Usage::AfterSources;
     }
     return plan;

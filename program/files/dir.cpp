@@ -26,7 +26,7 @@ void DirCommand(CommandArgs& args) {
     for (int i = 1; i < args.count; ++i) {
         const char* arg = args.Arg(i);
         if (arg == nullptr) continue;
-        if (!dirlist::IsSwitch(arg))
+        if (!IsSwitch(arg))
             pattern = arg;  // the last one wins
         else if (!dirlist::ApplySwitch(arg, options))
             SetStatus(Err::InvalidParameter, arg, args);

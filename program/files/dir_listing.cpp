@@ -23,8 +23,8 @@
 namespace dirlist {
 namespace {
 
-constexpr std::uint8_t kDirectory = 0x10;
-constexpr std::uint8_t kSearchMask = 0x37;
+// Every entry but volume labels.
+constexpr std::uint8_t kSearchMask = dos::kReadOnly | dos::kHidden | dos::kSystem | dos::kDirectory | dos::kArchive;
 // A subdirectory's full name and its backslash must fit DOS's 67-character
 // directory part, or the names below it would be cut and name other entries.
 constexpr std::size_t kMaxDirectoryName = 66;
@@ -242,7 +242,7 @@ void Lister::Read(const std::string& path, std::vector<Entry>& entries, bool& de
                 if (lowerHost != AnsiLower(dosName)) e.host = host;
             }
         }
-        if (subdirs && (e.attr & kDirectory) && !IsDots(e.name)) subdirs->push_back(SubdirectoryName(prefix, e.name));
+        if (subdirs && (e.attr & dos::kDirectory) && !IsDots(e.name)) subdirs->push_back(SubdirectoryName(prefix, e.name));
         // A search lists matches only; "." and ".." would make every directory one.
         if (Passes(options_.filter, e.attr) && !(search && IsDots(e.name))) entries.push_back(std::move(e));
         error = dos::FindNext(data);
@@ -259,16 +259,16 @@ std::string Lister::LongForm(const Entry& e, const std::string& base, const std:
     const std::size_t extStart = line.size();
     line += ext;
     PadTo(line, extStart + 4);
-    if (e.attr & kDirectory)
+    if (e.attr & dos::kDirectory)
         line += dirTag_;
     else
         line += RightAligned(PlainNumber(e.size), 8);
     if (!Is(kTwoColumns | kNoAttributes | kSearch)) {
         line += "  [";
-        line += (e.attr & 0x01) ? 'R' : '.';
-        line += (e.attr & 0x02) ? 'H' : '.';
-        line += (e.attr & 0x04) ? 'S' : '.';
-        line += (e.attr & 0x20) ? 'A' : '.';
+        line += (e.attr & dos::kReadOnly) ? 'R' : '.';
+        line += (e.attr & dos::kHidden) ? 'H' : '.';
+        line += (e.attr & dos::kSystem) ? 'S' : '.';
+        line += (e.attr & dos::kArchive) ? 'A' : '.';
         line += ']';
     }
     const std::uint16_t date = std::uint16_t(e.time >> 16), time = std::uint16_t(e.time & 0xFFFF);
@@ -290,7 +290,7 @@ std::string Lister::LongForm(const Entry& e, const std::string& base, const std:
 }
 
 std::string Lister::ShortForm(const Entry& e, const std::string& base, const std::string& ext) const {
-    const bool directory = (e.attr & kDirectory) != 0;
+    const bool directory = (e.attr & dos::kDirectory) != 0;
     const bool brackets = directory && Is(kWide);
     std::string item = brackets ? "[" : "";
     item += base;
@@ -355,7 +355,7 @@ int Lister::PrintEntries(const std::string& path, const std::vector<const Entry*
             const char* dot = e.name[0] == '.' ? nullptr : std::strchr(e.name, '.');
             base.assign(e.name, dot ? std::size_t(dot - e.name) : std::strlen(e.name));
             ext.assign(dot ? dot + 1 : "");
-            if (!keepCase && !(e.attr & kDirectory)) {
+            if (!keepCase && !(e.attr & dos::kDirectory)) {
                 LowerInPlace(base.data());
                 LowerInPlace(ext.data());
             }
@@ -405,7 +405,7 @@ int Lister::One(const std::string& pattern, std::vector<std::string>* subdirs, b
         if (!Reported(Err::PathNotFound, Lowered(pattern))) return kPrintFailed;
         return kListed;
     }
-    if (full.back() != '\\' && (AttributesOf(full.c_str()) & kDirectory)) full += '\\';
+    if (full.back() != '\\' && (AttributesOf(full.c_str()) & dos::kDirectory)) full += '\\';
     if (!FitsDos(full.c_str())) {
         // A directory whose own names would not fit: the split would cut it.
         if (!Reported(Err::PathNotFound, Lowered(full))) return kPrintFailed;
@@ -462,7 +462,7 @@ int Lister::Tree(const std::string& pattern) {
     }
     std::string full = FullDosName(text.c_str());
     if (full.empty()) return result;  // One has said so
-    if (full.back() != '\\' && (AttributesOf(full.c_str()) & kDirectory)) full += '\\';
+    if (full.back() != '\\' && (AttributesOf(full.c_str()) & dos::kDirectory)) full += '\\';
     if (!FitsDos(full.c_str())) return result;
     char dir[68] = {}, name[9] = {}, ext[5] = {};
     SplitDosName(full.c_str(), dir, name, ext);
@@ -512,21 +512,11 @@ void SortEntries(std::vector<const Entry*>& order, std::uint16_t sort) {
         default: break;  // no key: DOS order
     }
     if (compare && order.size() > 1) QuickSort(order, 0, std::ptrdiff_t(order.size()) - 1, compare, descending);
-    auto isDirectory = [](const Entry* e) { return (e->attr & kDirectory) != 0; };
+    auto isDirectory = [](const Entry* e) { return (e->attr & dos::kDirectory) != 0; };
     if (sort == kSortDefault || sort == kSortDirsFirst)
         std::stable_partition(order.begin(), order.end(), isDirectory);
     else if (sort == kSortDirsLast)
         std::stable_partition(order.begin(), order.end(), [&](const Entry* e) { return !isDirectory(e); });
-}
-
-std::string CommaNumber(std::uint64_t n) {
-    if (n <= std::uint64_t(std::numeric_limits<std::int32_t>::max())) return COMMANUMSTR(std::int32_t(n));
-    std::string digits = std::to_string(n), out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
 }
 
 std::string KilobyteForm(std::uint64_t size) {

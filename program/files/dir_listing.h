@@ -35,7 +35,6 @@ void SortEntries(std::vector<const Entry*>& order, std::uint16_t sort);
 // first comma and G, M or K.
 std::string KilobyteForm(std::uint64_t size);
 // Decimal with a comma every three digits.
-std::string CommaNumber(std::uint64_t n);
 
 // Lists `pattern` as typed (empty: the current directory), recursively when the
 // options say so. `args` receives the interrupt checks; its status is left 0.

@@ -1,6 +1,7 @@
 #include "files/dir_options.h"
 
 #include "startup/text.h"
+#include "vlplatform/dos.h"
 
 namespace dirlist {
 namespace {
@@ -22,11 +23,11 @@ std::uint16_t SortValue(char letter, bool reverse) {
 
 std::uint16_t AttributeBit(char letter) {
     switch (letter) {
-        case 'r': return 0x01;
-        case 'h': return 0x02;
-        case 's': return 0x04;
-        case 'd': return 0x10;
-        case 'a': return 0x20;
+        case 'r': return dos::kReadOnly;
+        case 'h': return dos::kHidden;
+        case 's': return dos::kSystem;
+        case 'd': return dos::kDirectory;
+        case 'a': return dos::kArchive;
         default: return 0;
     }
 }

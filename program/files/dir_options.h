@@ -43,9 +43,6 @@ struct Options {
     bool recursive = false;
 };
 
-// Whether an argument is a switch (begins with "/" or "-").
-inline bool IsSwitch(const char* arg) { return arg[0] == '/' || arg[0] == '-'; }
-
 // Applies one switch; false when it is invalid (the caller reports it).
 bool ApplySwitch(const char* arg, Options& options);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "vlplatform/dos.h"
+#include "vlplatform/text.h"
 
 // A name converted to OEM for DOS, not cut to DOS's 79 characters: DOS refuses
 // a longer one rather than act on a cut one. Beyond the 255 of a command line
@@ -37,5 +38,3 @@ std::string SearchPath(const char* name, bool (*accept)(const std::string& found
 // Whether a file may give commands without being asked for (autoexec.vlb at
 // start-up): dos::FileTrust of its name.
 dos::Trust RunTrust(const std::string& name);
-// The current directory of the current drive: "C:\WORK", as DOS gives it.
-std::string CurrentDirectory();

@@ -12,6 +12,7 @@
 #include "interpreter/process_line.h"
 #include "startup/context.h"
 #include "vlplatform/dos.h"
+#include "vlplatform/text.h"
 #include "vlplatform/windows.h"
 
 namespace {

@@ -27,8 +27,6 @@ std::uint8_t MoveOneFile(CommandArgs& args, const char* source, const char* dest
 // (another drive letter on the same directory, a link, a hard link). Asked
 // before any destination is opened.
 bool SameFileName(const char* oldName, const char* newName);
-// An argument that begins with "/" or "-".
-inline bool IsSwitch(const char* arg) { return arg[0] == '/' || arg[0] == '-'; }
 // The expanded, lower-case form of a pattern, for "File not Found '"; the
 // pattern as typed, lower case, when it is too long for DOS.
 std::string ExpandedLower(const char* pattern);

@@ -6,11 +6,11 @@
 #include "console/output_device.h"
 #include "files/dos_names.h"
 #include "files/file_set.h"
-#include "files/text_reader.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
 #include "startup/context.h"
 #include "vlplatform/dos.h"
+#include "vlplatform/text_reader.h"
 #include "vlplatform/windows.h"
 
 namespace {

@@ -137,9 +137,9 @@ void SetCommand(CommandArgs& args) {
         return;
     }
     if (args.Arg(2) == nullptr) {
-        if (EqualsNoCase(args.Arg(1), "dos"))
+        if (EqualNoCase(args.Arg(1), "dos"))
             ListDosEnvironment();
-        else if (EqualsNoCase(args.Arg(1), "vl"))
+        else if (EqualNoCase(args.Arg(1), "vl"))
             ListVariables();
         else
             SetStatus(Err::Usage, "", args);

@@ -2,8 +2,8 @@
 //
 // Lines: one command line per DOS text line, at most 255 characters (the rest
 // of a longer line is skipped). The file is read as it runs, one line at a
-// time, so its length costs no memory; goto opens it again and looks for the
-// label from the start.
+// time, so its length costs no memory; goto reads it again from the start
+// (through the handle it has open) and looks for the label.
 //
 // Labels: a line whose first word begins with ":" defines the label after the
 // colon. "goto name" and "goto :name" continue after the first line defining
@@ -41,7 +41,6 @@
 #include "console/console_window.h"
 #include "console/messages.h"
 #include "files/dos_names.h"
-#include "files/text_reader.h"
 #include "interpreter/command_args.h"
 #include "interpreter/if_plan.h"
 #include "interpreter/process_line.h"
@@ -50,6 +49,7 @@
 #include "startup/text.h"
 #include "vlplatform/dos.h"
 #include "vllib/vllib.h"
+#include "vlplatform/text_reader.h"
 
 namespace {
 
@@ -89,6 +89,17 @@ public:
         return true;
     }
 
+    // Back to the start for a label search: the open file is read again from
+    // its first byte (what was written into it since is seen), which saves
+    // opening it by name once per goto; opened again only when that fails.
+    bool Rewind() {
+        std::uint64_t at = 0;
+        if (handle_ == dos::kNoHandle || dos::Seek(handle_, std::int64_t(0), dos::SeekFrom::Start, at) != dos::kOk)
+            return Open();
+        reader_.emplace(handle_, kBlockSize, [this] { return Interrupted(args_); });
+        return true;
+    }
+
     // The next line, NUL-terminated, into `line` (kLineSize bytes); false at the end.
     bool Next(char* line) {
         std::size_t length = 0;
@@ -102,7 +113,7 @@ public:
     bool FindLabel(const std::string& label) {
         char line[kLineSize];
         while (!label.empty() && Next(line))
-            if (EqualsNoCase(LabelOf(line).c_str(), label.c_str())) return true;
+            if (EqualNoCase(LabelOf(line).c_str(), label.c_str())) return true;
         return false;
     }
 
@@ -200,7 +211,7 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
         if (status == kStatusGoto) {
             std::string label = ctx.pendingLine;
             if (label[0] == ':') label.erase(0, 1);
-            if (!file.Open()) {
+            if (!file.Rewind()) {
                 SetStatus(Err::FileNotFound, fullName, args);
                 ctx.errorLevel = args.status;
                 break;
@@ -256,7 +267,7 @@ void IfCommand(CommandArgs& args) {
     switch (plan.test) {
         case IfPlan::Test::Errorlevel: holds = plan.number == Ctx().errorLevel; break;
         case IfPlan::Test::Exist: holds = FSTATE(plan.left.c_str()) != 0; break;
-        case IfPlan::Test::Same: holds = EqualsNoCase(plan.left.c_str(), plan.right.c_str()); break;
+        case IfPlan::Test::Same: holds = EqualNoCase(plan.left.c_str(), plan.right.c_str()); break;
     }
     if (plan.negate) holds = !holds;
     if (!holds) return;

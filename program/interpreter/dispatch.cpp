@@ -10,6 +10,7 @@
 #include "interpreter/launch.h"
 #include "interpreter/process_line.h"
 #include "startup/context.h"
+#include "startup/text.h"
 #include "vllib/vllib.h"
 
 namespace {
@@ -20,10 +21,7 @@ bool IsBatchControl(Cmd command) { return command <= Cmd::Rem; }
 
 bool NamesMatch(const char* word, const char* name, std::size_t length) {
     for (std::size_t i = 0; i < length; ++i) {
-        char a = word[i], b = name[i];
-        if (a >= 'A' && a <= 'Z') a = char(a - 'A' + 'a');
-        if (b >= 'A' && b <= 'Z') b = char(b - 'A' + 'a');
-        if (a != b) return false;
+        if (LowerAZ(word[i]) != LowerAZ(name[i])) return false;
     }
     return true;
 }

@@ -11,13 +11,13 @@ IfPlan PlanIf(const std::vector<std::string>& words) {
         plan.usage = true;
         return plan;
     }
-    plan.negate = EqualsNoCase(words[1].c_str(), "not");
+    plan.negate = EqualNoCase(words[1].c_str(), "not");
     const std::size_t k = plan.negate ? 2 : 1;
     std::size_t commandStart = k + 2;
-    if (EqualsNoCase(words[k].c_str(), "errorlevel")) {
+    if (EqualNoCase(words[k].c_str(), "errorlevel")) {
         plan.test = IfPlan::Test::Errorlevel;
         if (k + 1 < count) TEXT2WORD(plan.number, words[k + 1].c_str());
-    } else if (EqualsNoCase(words[k].c_str(), "exist")) {
+    } else if (EqualNoCase(words[k].c_str(), "exist")) {
         plan.test = IfPlan::Test::Exist;
         if (k + 1 >= count) {
             plan.usage = true;

@@ -20,7 +20,7 @@ namespace {
 void ChangeDirectory(const std::string& dir) {
     const OemName oem(dir.c_str());
     if (dos::ChangeDir(oem) == dos::kOk && oem[1] == ':') {
-        const char letter = char(oem[0] & ~0x20);
+        const char letter = UpperAZ(oem[0]);
         if (letter >= 'A' && letter <= 'Z') dos::SetCurrentDrive(dos::Byte(letter - 'A'));
     }
 }
@@ -149,7 +149,7 @@ void AssocCommand(CommandArgs& args) {
         PrintMessageLine();
         return;
     }
-    if (ext != nullptr && EqualsNoCase(ext, "list")) {
+    if (ext != nullptr && EqualNoCase(ext, "list")) {
         char keys[150] = {};
         GetProfileString("Extensions", nullptr, "", keys, sizeof keys);
         for (const char* key = keys; *key != 0; key += std::strlen(key) + 1) {

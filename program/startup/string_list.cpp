@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "startup/text.h"
 #include "vllib/vllib.h"
 
 using vllib::StringEntry;
@@ -21,17 +22,6 @@ StringEntry* First(const StringListRecord& list) {
 void ReleaseEntry(StringEntry* entry) {
     delete[] entry->text;
     delete entry;
-}
-
-char LowerAZ(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringCase(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b) {
-        if (LowerAZ(*a) != LowerAZ(*b)) return false;
-    }
-    return *a == *b;
 }
 
 void RewindToFirst(StringListRecord& list) {
@@ -183,7 +173,7 @@ bool SetPair(StringList& list, const char* definition) {
     char name[kPairPartMax + 1];
     char value[kPairPartMax + 1];
     const char* rest = CopyRun(name, definition, [](char c) { return ISPATHCHAR(c) != 0; });
-    for (char* c = name; *c; ++c) *c = LowerAZ(*c);
+    LowerInPlace(name);
     while (*rest && ISSPACECHAR(*rest)) ++rest;
     CopyRun(value, rest, [](char) { return true; });
 
@@ -197,7 +187,7 @@ const char* FindValue(StringList& list, const char* name) {
     const char* result = kEmpty;
     Next(list);
     for (unsigned pairs = list.count / 2; pairs > 0; --pairs) {
-        if (EqualIgnoringCase(Next(list), name)) {
+        if (EqualNoCase(Next(list), name)) {
             result = Next(list);
         } else {
             Next(list);
@@ -210,7 +200,7 @@ const char* FindValue(StringList& list, const char* name) {
 bool RemovePair(StringList& list, const char* name) {
     if (list.count == 0 || !list.last) return false;
     if (list.last->next == list.last) {  // a lone entry is no pair; match it as a name
-        if (!EqualIgnoringCase(list.last->text, name)) return false;
+        if (!EqualNoCase(list.last->text, name)) return false;
         ReleaseEntry(list.last);
         list.last = list.cursor = nullptr;
         list.holdsEntries = false;
@@ -223,7 +213,7 @@ bool RemovePair(StringList& list, const char* name) {
     for (unsigned pairs = list.count <= 2 ? 1 : list.count / 2; pairs > 0; --pairs) {
         StringEntry* value = entry->next;
         StringEntry* following = value->next;
-        if (EqualIgnoringCase(entry->text, name)) {
+        if (EqualNoCase(entry->text, name)) {
             UnlinkPair(list, entry, value);
             Rewind(list);
             removed = true;

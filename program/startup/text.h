@@ -1,22 +1,25 @@
-// Small text helpers with the interpreter's rules: case is folded for the
-// ASCII letters A to Z only.
+// The interpreter's text helpers beyond the shared ones of vlplatform/text.h
+// (case folded for the ASCII letters A to Z only).
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
 
-inline char LowerAZ(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-inline char UpperAZ(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+#include "vlplatform/text.h"
+#include "vllib/vllib.h"
 
-inline bool EqualsNoCase(const char* a, const char* b) {
-    for (; *a != 0 && *b != 0; ++a, ++b)
-        if (LowerAZ(*a) != LowerAZ(*b)) return false;
-    return *a == *b;
-}
+// A command argument that is a switch: it begins with "/" or "-".
+inline bool IsSwitch(const char* arg) { return arg[0] == '/' || arg[0] == '-'; }
 
-inline void LowerInPlace(char* s) {
-    for (; *s != 0; ++s) *s = LowerAZ(*s);
-}
-
-inline void UpperInPlace(char* s) {
-    for (; *s != 0; ++s) *s = UpperAZ(*s);
+// A number with commas between groups of three digits, "1,234,567"; beyond
+// the library's 32-bit range as well.
+inline std::string CommaNumber(std::uint64_t n) {
+    if (n <= std::uint64_t(std::numeric_limits<std::int32_t>::max())) return COMMANUMSTR(std::int32_t(n));
+    std::string digits = std::to_string(n), out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
 }

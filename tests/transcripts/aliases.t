@@ -1,4 +1,5 @@
 # Aliases and the interpreter's variables.
+@rows console
 
 === aliases expand their markers; a definition's first command is never an alias
 --- keys
@@ -13,8 +14,6 @@ bad
 alias
 unalias nothere
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 DOS Version 5.0
 Windows Version 3.10
 Velbrin Version 1.10
@@ -42,7 +41,6 @@ c:\>unalias nothere
 Alias 'nothere' does not exist
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === variables are set, listed and removed; lastexec follows a launch
@@ -59,8 +57,6 @@ tool
 {wait}{esc}set vl
 unset Nothere
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 
 c:\>set x
 USAGE: Set <varname> <string|value>
@@ -88,5 +84,4 @@ c:\>unset Nothere
 Variable 'nothere' does not exist
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

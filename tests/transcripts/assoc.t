@@ -1,4 +1,5 @@
 # assoc keeps extension associations in WIN.INI.
+@rows console
 
 === add, list, change and delete
 --- keys
@@ -12,8 +13,6 @@ assoc txt
 y
 assoc list
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Press F1 or enter 'HELP' for help
 
 c:\>assoc txt notepad
@@ -41,7 +40,6 @@ c:\>
 c:\>assoc list
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a value that would break WIN.INI is refused
@@ -49,8 +47,6 @@ c:\>
 assoc t=x notepad
 assoc list
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -62,23 +58,6 @@ Invalid Parameter 't=x'
 c:\>assoc list
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a hand-edited WIN.INI with junk lines still reads
@@ -90,8 +69,6 @@ assoc txt
 y
 assoc list
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -111,13 +88,4 @@ c:\>assoc list
 doc=write ^.doc
 
 c:\>
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

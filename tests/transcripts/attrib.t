@@ -1,6 +1,7 @@
 # attrib: showing and setting the DOS attributes. Hidden, system and archive
 # live in the user.DOSATTRIB extended attribute, which the scratch file system
 # of the test machine (/tmp, ext4) stores.
+@rows console
 
 === showing: one line per file, directories only with /d
 @file w/a.txt alpha
@@ -20,8 +21,6 @@ attrib nope.txt
 attrib sub\nope.*
 attrib prn
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Press F1 or enter 'HELP' for help
 
 c:\>attrib
@@ -59,7 +58,6 @@ c:\w>attrib prn
 File not Found 'c:\w\prn'
 
 c:\w>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === setting +r -r +h +s +a and clearing them again, in any case
@@ -77,8 +75,6 @@ attrib +r +h +x a.txt
 attrib -r -h a.txt
 attrib +z a.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -115,18 +111,6 @@ c:\>attrib +z a.txt
 ___A c:\a.txt
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a /d before a switch stops the changes; directories change only with /d
@@ -139,8 +123,6 @@ attrib +h /d sub
 attrib /d sub
 attrib -h /d sub
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -161,14 +143,6 @@ c:\>attrib -h /d sub
 ____ c:\sub
 
 c:\>
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a read-only file stays unwritable until -r
@@ -179,8 +153,6 @@ attrib +r a.txt
 echo more >> a.txt
 attrib -r a.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -196,19 +168,6 @@ c:\>attrib -r a.txt
 ___A c:\a.txt
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === +h then a listing: the file is shown hidden, the others untouched
@@ -220,8 +179,6 @@ attrib *.txt
 attrib -h *.txt
 attrib *.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -243,13 +200,6 @@ ___A c:\a.txt
 ___A c:\b.txt
 
 c:\>
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === names of 79 and 200 characters, and names with bytes above 127
@@ -263,8 +213,6 @@ attrib +r café.txt
 attrib c*.*
 attrib -r CAFÉ.TXT
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -292,15 +240,4 @@ c:\>attrib -r CAFÉ.TXT
 ___A c:\cafÉ.txt
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

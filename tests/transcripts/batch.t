@@ -1,4 +1,5 @@
 # Batch files and the batch control commands at the prompt.
+@rows console
 
 === a .vlb file runs line by line; goto finds labels, a missing one is reported
 @file run.vlb echo start\r\ngoto skip\r\necho skipped\r\n:SKIP\r\necho after\r\ngoto nowhere\r\necho never\r\n
@@ -6,8 +7,6 @@
 run
 echo back at the prompt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -22,20 +21,6 @@ c:\>echo back at the prompt
 back at the prompt
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === if compares texts, tests files and the errorlevel
@@ -49,8 +34,6 @@ if not errorlevel 0 echo never
 if a = a echo x
 if a == b
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -78,5 +61,4 @@ c:\>if a == b
 USAGE: If [NOT] [ERRORLEVEL <num>|EXIST <fil>|<str> == <str>] <cmd>
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

@@ -1,5 +1,6 @@
 # Batch files: parameters, the errorlevel, labels and nesting.
 @screen 82x44
+@rows console
 
 === parameters reach the lines through the alias markers; DOS-style %1 is closed
 @file params.vlb echo [%0%] [%1%] [%2%] [%3%]\r\necho all [%*%] from 2 [%2*%] from 3 [%3*%]\r\necho dos style %1 and %2, %*\r\necho 100%% sure, %65537% wraps to 1, %home% from a variable\r\necho 50% off\r\necho still running\r\n
@@ -11,8 +12,6 @@ runmin params p
 alias e echo %1
 e x
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -50,11 +49,6 @@ c:\>e x
 Invalid parameter substitution 'echo %1'
 
 c:\>
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === the errorlevel follows commands, not rem, labels, empty lines or a false if
@@ -63,8 +57,6 @@ c:\>
 level
 if errorlevel 70 echo the prompt sees 70
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -82,31 +74,6 @@ c:\>if errorlevel 70 echo the prompt sees 70
 the prompt sees 70
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === goto :label finds the label; a missing label sets the errorlevel and ends the file
@@ -115,8 +82,6 @@ c:\>
 jump
 if errorlevel 200 echo level 200
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -131,34 +96,6 @@ c:\>if errorlevel 200 echo level 200
 level 200
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a file calls another with arguments and sees the errorlevel it left
@@ -167,8 +104,6 @@ c:\>
 --- keys
 outer one
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -182,35 +117,6 @@ inner left 70
 outer goes on
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a file that names itself stops at the bound with one report, the whole chain with it
@@ -220,8 +126,6 @@ self
 if errorlevel 20 echo stopped with 20
 echo back at the prompt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -253,15 +157,4 @@ c:\>echo back at the prompt
 back at the prompt
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

@@ -1,5 +1,6 @@
 # copy: single files, wildcards, concatenation, text and binary mode, and the
 # failures that must leave no partial destination behind.
+@rows console
 
 === copy a+b c appends a and then b, as text, to a new c
 @file a aaa\n
@@ -9,8 +10,6 @@
 --- keys
 copy a+b c
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -22,23 +21,6 @@ Copying c:\b => c:\c.
      2 file(s) copied
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === copy a+b c appends both to the old contents of c
@@ -49,8 +31,6 @@ c:\>
 --- keys
 copy a.txt + b.txt c.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -62,23 +42,6 @@ Copying c:\b.txt => c:\c.txt
      2 file(s) copied
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === /b makes a concatenation binary; pieces of a+b+c stand alone
@@ -89,8 +52,6 @@ c:\>
 --- keys
 copy /b a+b+c abc
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -103,22 +64,6 @@ Copying c:\c => c:\abc.
      3 file(s) copied
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === copy *.txt *.bak keeps names and contents
@@ -131,8 +76,6 @@ c:\>
 --- keys
 copy *.txt *.bak
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -144,23 +87,6 @@ Copying c:\two.txt => c:\two.bak
      2 file(s) copied
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a destination that is its own source
@@ -178,8 +104,6 @@ cd sub
 copy ..\a.txt ..
 copy b.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 c:\>copy a.txt
 File Cannot be Copied to itself 'c:\a.txt'
      0 file(s) copied
@@ -207,7 +131,6 @@ File Cannot be Copied to itself 'c:\sub\b.txt'
      0 file(s) copied
 
 c:\sub>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a directory as source or destination, and arguments after the destination
@@ -224,8 +147,6 @@ c:\sub>
 copy src out
 copy a.txt b.txt extra
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -241,19 +162,6 @@ Copying c:\a.txt => c:\b.txt
      1 file(s) copied
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a trailing switch: copied into the current directory, then the usage
@@ -267,8 +175,6 @@ copy /a sub\a.txt b.txt
 copy /b
 copy
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -289,14 +195,6 @@ c:\>copy
 USAGE: Copy [/A|/B] <fromfile1> [+ [/A|/B] <fromfile2>...] <tofile>
 
 c:\>
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === nothing matches, devices are never files
@@ -309,8 +207,6 @@ copy prn x
 copy a.txt con
 copy nodir\*.* x
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -337,8 +233,6 @@ File not Found 'c:\nodir\*.*'
      0 file(s) copied
 
 c:\>
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a read-only source stays read-only; a read-only destination is refused
@@ -357,8 +251,6 @@ copy a.txt+b.txt locked.txt
 copy ro.txt+ro.txt ro.txt
 copy a.txt ro.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 
 Press F1 or enter 'HELP' for help
 
@@ -386,7 +278,6 @@ Access Denied 'c:\ro.txt'
      0 file(s) copied
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === an interrupted copy deletes its partial destination
@@ -396,8 +287,6 @@ c:\>
 copy big.dat part.dat
 {ctrl+break}echo after
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -412,20 +301,6 @@ c:\>echo after
 after
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a destination in a missing directory cannot be created
@@ -435,8 +310,6 @@ c:\>
 copy a.txt nodir\b.txt
 copy a.txt nodir\
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -453,18 +326,6 @@ Access Denied 'c:\nodir\a.txt'
      0 file(s) copied
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === long patterns, odd patterns and names with bytes above 127
@@ -485,8 +346,6 @@ copy *.*.* .
 cd in
 copy .. x
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Press F1 or enter 'HELP' for help
 
 c:\>cd w
@@ -534,7 +393,6 @@ Copying c:\w\copied.txt => c:\w\in\x.
      4 file(s) copied
 
 c:\w\in>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === files another user keeps from us are reported
@@ -549,8 +407,6 @@ c:\w\in>
 copy secret.txt x.txt
 copy a.txt shut
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -567,18 +423,6 @@ Access Denied 'c:\shut\a.txt'
      0 file(s) copied
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a copy takes the source's date and time; a read-only source stays read-only
@@ -598,8 +442,6 @@ copy ro.txt copy.bin
 copy /a t.txt copy.txt
 dir
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Command Line Interface for Microsoft Windows
 
 Press F1 or enter 'HELP' for help
@@ -627,5 +469,4 @@ t        txt        4  [...A]   5-06-91   7:08
 N bytes free
 
 c:\w>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

@@ -1,5 +1,6 @@
 # del and erase: patterns, the question before all files go, /p, and the
 # files that may not be deleted.
+@rows console
 
 === del *.* asks first; any answer but Y ends the command
 @mkdir w
@@ -15,8 +16,6 @@ x
 erase .
 {esc}
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -40,11 +39,6 @@ All files will be deleted!  Are you sure (Y/N)?:
 c:\w>
 
 c:\w>
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === del *.* answered Y deletes every file and leaves directories
@@ -60,8 +54,6 @@ cd w
 del *.*
 y
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -78,18 +70,6 @@ Deleting c:\w\b.dat
 c:\w>
 
 c:\w>
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === forms that the 8.3 cut reads as all files ask too
@@ -105,8 +85,6 @@ n
 del \w\
 n
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -130,11 +108,6 @@ All files will be deleted!  Are you sure (Y/N)?:
 c:\w>
 
 c:\w>
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === del /p asks for each file
@@ -148,8 +121,6 @@ c:\w>
 del /p *.txt
 yNY
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -166,18 +137,6 @@ Deleting c:\c.txt
 c:\>
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === two /p switches cancel each other; one bad switch deletes nothing
@@ -189,8 +148,6 @@ c:\>
 del /x b.txt
 del /p -P a.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -205,20 +162,6 @@ Deleting c:\a.txt
      1 file(s) deleted
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a hidden or system file ends the walk with Access Denied
@@ -233,8 +176,6 @@ c:\>
 --- keys
 del w\*.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -246,23 +187,6 @@ Access Denied 'c:\w\b.txt'
      1 file(s) deleted
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a read-only file is refused and reported
@@ -274,8 +198,6 @@ c:\>
 del ro.txt
 del a.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -291,19 +213,6 @@ Deleting c:\a.txt
      1 file(s) deleted
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === nothing matches; devices are never files; a usage without a file
@@ -317,8 +226,6 @@ del nodir\
 del
 del /p
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -343,10 +250,6 @@ c:\>del /p
 USAGE: Del <filename> ... [/P]
 
 c:\>
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === long patterns, odd patterns and names with bytes above 127
@@ -366,8 +269,6 @@ del ..
 n
 del ..\café.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -401,11 +302,6 @@ Deleting c:\w\cafÉ.txt
      1 file(s) deleted
 
 c:\w\sub>
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === files another user keeps from us are reported
@@ -417,8 +313,6 @@ c:\w\sub>
 --- keys
 del shut\a.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -430,21 +324,4 @@ Access Denied 'c:\shut\a.txt'
      0 file(s) deleted
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

@@ -2,6 +2,7 @@
 @mask Serial number is [0-9A-F]{4}:[0-9A-F]{4} => Serial number is XXXX:XXXX
 @mask ^ *[0-9][0-9,]* bytes free$ => <free> bytes free
 @touchall 1992-01-15T09:30
+@rows console
 
 === the long layout: sizes, attributes, dates, aliases of long names
 @size sizes/empty.dat 0
@@ -25,8 +26,6 @@
 --- keys
 dir sizes
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -53,18 +52,6 @@ report   txt     1234  [...A]   7-03-92   9:05
 <free> bytes free
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === wide, four columns, two columns, bare
@@ -84,8 +71,6 @@ dir sizes /b
 dir sizes /b/w
 dir sizes /b/4
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 
 Press F1 or enter 'HELP' for help
 
@@ -145,8 +130,6 @@ n999999.dat  999K
 noext         12K
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === the last layout switch wins; /1 goes back to one entry per line
@@ -160,8 +143,6 @@ dir sizes /4 /2
 dir sizes /2 /w
 dir sizes /w /1
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -203,26 +184,6 @@ b        txt       20  [...A]   1-15-92   9:30
 <free> bytes free
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === /u keeps the case DOS gives, /n drops the attribute column, /t shows totals only
@@ -237,8 +198,6 @@ dir sizes /t
 dir sizes /w /p /t
 dir sizes /t /w
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -282,24 +241,6 @@ c:\>dir sizes /t /w
 <free> bytes free
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === attribute filters: /h, /a, /ah, /as, /ahs, /ar
@@ -327,8 +268,6 @@ dir attrs /b /as
 dir attrs /b /ahs
 dir attrs /b /ar
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -376,20 +315,6 @@ c:\>dir attrs /b /ar
 readonly.txt
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === attribute filters: /ad, /aa, /a-d, /a:-h, /a-hs, /ad-d, and the column of each
@@ -418,8 +343,6 @@ dir attrs /b /ad-d
 dir attrs /a /n
 dir attrs\*.* /a
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 system.sys
 
 c:\>dir attrs /b /a:-h
@@ -479,8 +402,6 @@ system   sys        1  [..SA]   1-15-92   9:30
 <free> bytes free
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === sort orders by name, extension and date
@@ -504,8 +425,6 @@ dir sorts /b /o:-e
 dir sorts /b /od
 dir sorts /b /o-d
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 c:\>dir sorts /2
  Volume in Drive C is unlabeled    Serial number is XXXX:XXXX
  Directory of c:\sorts\*.*
@@ -565,8 +484,6 @@ ADIR
 c.doc
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === sort orders by size and by kind, DOS order, and sums without a key
@@ -590,8 +507,6 @@ dir sorts /b /ou
 dir sorts /b /onx
 dir sorts /b /on /os
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Press F1 or enter 'HELP' for help
 
 c:\>dir sorts /b /os
@@ -651,8 +566,6 @@ d
 ZDIR
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === invalid switches are reported one by one and nothing is listed
@@ -668,8 +581,6 @@ dir /ah- /sx
 dir / -
 dir -b x.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Invalid Parameter '/o'
 
 c:\>dir /ox /o- /ou-
@@ -697,7 +608,6 @@ c:\>dir -b x.txt
 x.txt
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === no match: File not Found with the lower-case path, then totals of zero
@@ -708,8 +618,6 @@ dir work\nothing*
 dir nothing* /b
 dir nothing* /t
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -736,8 +644,6 @@ File not Found 'c:\nothing*.*'
 <free> bytes free
 
 c:\>
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === patterns: a directory, a name without extension, a path with wildcards, another drive
@@ -759,8 +665,6 @@ dir d:\*.txt
 dir q:
 dir q:\work
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Press F1 or enter 'HELP' for help
 
 c:\>dir work
@@ -820,8 +724,6 @@ c:\>dir q:\work
 Invalid Drive 'q:'
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === a volume label from SYSTEM.INI
@@ -831,8 +733,6 @@ c:\>
 dir a.txt
 dir
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -854,13 +754,6 @@ a        txt        1  [...A]   1-15-92   9:30
 <free> bytes free
 
 c:\>
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === 600 files in one directory: every one is listed and counted
@@ -872,8 +765,6 @@ dir big /t
 dir big\f5*.txt /4
 dir big /w
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 f329.txt       f330.txt       f331.txt       f332.txt       f333.txt
 f334.txt       f335.txt       f336.txt       f337.txt       f338.txt
 f339.txt       f340.txt       f341.txt       f342.txt       f343.txt
@@ -933,8 +824,6 @@ f599.txt       f600.txt
 <free> bytes free
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === /p pauses after each page of R - 2 lines; each pause takes one key
@@ -944,8 +833,6 @@ c:\>
 dir big /p
 {snap}x{snap}y{snap}
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
  Directory of c:\big\*.*
 .            <DIR>     [....]   1-15-92   9:30
 ..           <DIR>     [....]   1-15-92   9:30
@@ -959,10 +846,7 @@ f007     txt        0  [...A]   1-15-92   9:30
 f008     txt        0  [...A]   1-15-92   9:30
 f009     txt        0  [...A]   1-15-92   9:30
 Press any key to continue...
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Press any key to continue...
 f010     txt        0  [...A]   1-15-92   9:30
 f011     txt        0  [...A]   1-15-92   9:30
@@ -976,10 +860,7 @@ f018     txt        0  [...A]   1-15-92   9:30
 f019     txt        0  [...A]   1-15-92   9:30
 f020     txt        0  [...A]   1-15-92   9:30
 Press any key to continue...
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 f022     txt        0  [...A]   1-15-92   9:30
 f023     txt        0  [...A]   1-15-92   9:30
 f024     txt        0  [...A]   1-15-92   9:30
@@ -993,10 +874,7 @@ f030     txt        0  [...A]   1-15-92   9:30
 <free> bytes free
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 f024     txt        0  [...A]   1-15-92   9:30
 f025     txt        0  [...A]   1-15-92   9:30
 f026     txt        0  [...A]   1-15-92   9:30
@@ -1010,7 +888,6 @@ f030     txt        0  [...A]   1-15-92   9:30
 c:\>
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === /p pauses after 5(R-2) entries when wide, 4(R-2) in four columns, 2(R-2) in two
@@ -1024,8 +901,6 @@ dir big /4 /p
 dir big /2 /p
 {snap}cd{snap}
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
  Directory of c:\big\*.*
 [.]            [..]           f001.txt       f002.txt       f003.txt
 f004.txt       f005.txt       f006.txt       f007.txt       f008.txt
@@ -1039,10 +914,7 @@ f039.txt       f040.txt       f041.txt       f042.txt       f043.txt
 f044.txt       f045.txt       f046.txt       f047.txt       f048.txt
 f049.txt       f050.txt       f051.txt       f052.txt       f053.txt
 Press any key to continue...
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
  Directory of c:\big\*.*
 .             <D>   ..            <D>   f001.txt       1K   f002.txt       1K
 f003.txt       1K   f004.txt       1K   f005.txt       1K   f006.txt       1K
@@ -1056,10 +928,7 @@ f031.txt       1K   f032.txt       1K   f033.txt       1K   f034.txt       1K
 f035.txt       1K   f036.txt       1K   f037.txt       1K   f038.txt       1K
 f039.txt       1K   f040.txt       1K   f041.txt       1K   f042.txt       1K
 Press any key to continue...
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
  Directory of c:\big\*.*
 .            <DIR>      1-15-92   9:30   ..           <DIR>      1-15-92   9:30
 f001     txt        0   1-15-92   9:30   f002     txt        0   1-15-92   9:30
@@ -1073,10 +942,7 @@ f015     txt        0   1-15-92   9:30   f016     txt        0   1-15-92   9:30
 f017     txt        0   1-15-92   9:30   f018     txt        0   1-15-92   9:30
 f019     txt        0   1-15-92   9:30   f020     txt        0   1-15-92   9:30
 Press any key to continue...
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 f043     txt        0   1-15-92   9:30   f044     txt        0   1-15-92   9:30
 f045     txt        0   1-15-92   9:30   f046     txt        0   1-15-92   9:30
 f047     txt        0   1-15-92   9:30   f048     txt        0   1-15-92   9:30
@@ -1090,10 +956,7 @@ f059     txt        0   1-15-92   9:30   f060     txt        0   1-15-92   9:30
 <free> bytes free
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 f047     txt        0   1-15-92   9:30   f048     txt        0   1-15-92   9:30
 f049     txt        0   1-15-92   9:30   f050     txt        0   1-15-92   9:30
 f051     txt        0   1-15-92   9:30   f052     txt        0   1-15-92   9:30
@@ -1107,7 +970,6 @@ f059     txt        0   1-15-92   9:30   f060     txt        0   1-15-92   9:30
 c:\>
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === /p in the bare layout pauses after R - 2 names, whatever the decoration
@@ -1117,8 +979,6 @@ c:\>
 dir big /b /w /p
 {snap}ab{snap}
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Press F1 or enter 'HELP' for help
 
 c:\>dir big /b /w /p
@@ -1132,10 +992,7 @@ f007.txt
 f008.txt
 f009.txt
 Press any key to continue...
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 f016.txt
 f017.txt
 f018.txt
@@ -1149,10 +1006,7 @@ f024.txt
 f025.txt
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 f018.txt
 f019.txt
 f020.txt
@@ -1166,7 +1020,6 @@ f025.txt
 c:\>
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === dir /s lists every directory of the tree, each with its own header and totals
@@ -1180,8 +1033,6 @@ c:\>
 --- keys
 dir tree /s
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -1233,16 +1084,6 @@ e        bak        5  [...A]   1-15-92   9:30
 <free> bytes free
 
 c:\>
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === dir /s with a pattern lists its matches in every directory, with or without totals
@@ -1257,8 +1098,6 @@ c:\>
 dir tree\*.txt /s /b
 dir tree /s /t
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -1293,33 +1132,6 @@ c:\>dir tree /s /t
 <free> bytes free
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === dir /s from the current directory, and with a pattern without directory
@@ -1331,8 +1143,6 @@ c:\>
 dir /s /b
 dir *.txt /s /n
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -1364,36 +1174,6 @@ File not Found 'c:\windows\*.txt'
 <free> bytes free
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === a symbolic link back into the tree is listed once and not walked again
@@ -1406,8 +1186,6 @@ c:\>
 dir loop /s /b
 dir loop /s /w
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -1433,42 +1211,6 @@ c:\>dir loop /s /w
 <free> bytes free
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === directories too deep for DOS names are reported and not walked
@@ -1478,8 +1220,6 @@ c:\>
 --- keys
 dir deep /s /b
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -1497,50 +1237,6 @@ Invalid Path 'c:\deep\aaaaaaaa\bbbbbbbb\cccccccc\dddddddd\eeeeeeee\ffffffff\gggg
 gggg'
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === a directory that cannot be read is reported as such
@@ -1554,8 +1250,6 @@ dir locked
 dir locked /b
 dir /s /b
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -1578,42 +1272,6 @@ Access Denied 'c:\locked\*.*'
 a.txt
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === dir into a file and into nul
@@ -1626,8 +1284,6 @@ dir *.dat > out.txt
 dir /b /u /o-g > bare.txt
 dir /s > nul
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -1640,22 +1296,6 @@ c:\>dir /b /u /o-g > bare.txt
 c:\>dir /s > nul
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === Ctrl+Break ends the whole tree walk at once, without totals
@@ -1671,8 +1311,6 @@ dir tree /s
 {ctrl+break}
 dir tree /b
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -1699,16 +1337,4 @@ d.txt
 e.txt
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

@@ -1,4 +1,5 @@
 # md, rd, cd, pwd and the drive change.
+@rows console
 
 === usage texts
 --- keys
@@ -11,8 +12,6 @@ chdir
 pwd x
 pwd xyz
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Press F1 or enter 'HELP' for help
 
 c:\>md
@@ -40,7 +39,6 @@ c:\>pwd xyz
 USAGE: Pwd <drive>
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === md and rd, nested, with their errors
@@ -61,8 +59,6 @@ rd missing
 rd a.txt
 rmdir a.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -104,13 +100,6 @@ c:\>rd a.txt
 c:\>rmdir a.txt
 
 c:\>
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === rd of the current directory, of a parent and with wildcards
@@ -127,8 +116,6 @@ cd \
 rd d?
 rd d1\x d1
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -155,18 +142,6 @@ Removing c:\d1\x
 Removing c:\d1
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === cd: root, trailing backslash, parent, missing paths and files
@@ -190,8 +165,6 @@ cd c:
 cd DOS
 chdir ..
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -232,14 +205,6 @@ c:\>cd DOS
 c:\dos>chdir ..
 
 c:\>
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === cd d:\work changes drive D and keeps the current drive
@@ -258,8 +223,6 @@ cd d:work
 pwd D:
 cd d:\missing
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -291,13 +254,6 @@ c:\>cd d:\missing
 Path not Found 'd:\missing'
 
 c:\>
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === the drive change: either case, missing and not-ready drives
@@ -317,8 +273,6 @@ pwd q:
 cd e:\x
 [:
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -352,11 +306,6 @@ c:\>[:
 Invalid Drive '[:'
 
 c:\>
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === names of 79 and 200 characters, device names, bytes above 127
@@ -379,8 +328,6 @@ md café
 cd CAFÉ
 pwd
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 
 c:\>md abcdefgh
 
@@ -428,5 +375,4 @@ c:\cafÉ>pwd
 c:\cafÉ
 
 c:\cafÉ>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

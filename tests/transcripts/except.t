@@ -1,4 +1,5 @@
 # except: a command line runs while the files of a list are hidden.
+@rows console
 
 === usage errors change no attribute
 @file w/a.txt alpha
@@ -11,8 +12,6 @@ except (a.txt)
 except ( a.txt )
 attrib a.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -39,8 +38,6 @@ c:\w>attrib a.txt
 ___A c:\w\a.txt
 
 c:\w>
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === the files are hidden while the command runs and shown again afterwards
@@ -56,8 +53,6 @@ except ( a.txt c.log ) attrib *.*
 except (*.txt c.log) echo all hidden
 attrib *.*
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -89,13 +84,6 @@ ___A c:\w\b.txt
 ___A c:\w\c.log
 
 c:\w>
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === files hidden before stay hidden; directories are not hidden
@@ -109,8 +97,6 @@ attrib +h b.txt
 except (*.* sub) attrib /d *.*
 attrib /d *.*
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -132,23 +118,6 @@ _H_A c:\w\b.txt
 ____ c:\w\sub
 
 c:\w>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a failing or interrupted command still gets the files back
@@ -163,8 +132,6 @@ except (a.txt nothing.*) type long.txt
 {ctrl+break}
 attrib a.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -193,16 +160,6 @@ c:\w>attrib a.txt
 ___A c:\w\a.txt
 
 c:\w>
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === the command after the list is any command line, an alias or another except
@@ -218,8 +175,6 @@ attrib *.txt
 except (a.txt) echo redirected > out.txt
 type out.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -247,15 +202,4 @@ c:\w>type out.txt
 redirected
 
 c:\w>
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

@@ -1,4 +1,5 @@
 # move: a rename within a drive, a copy and a delete between drives.
+@rows console
 
 === move across two drives copies, then deletes the source
 @drive D: ddrive
@@ -15,8 +16,6 @@
 move *.txt d:\in
 move keep.dat d:\nodir\
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -33,18 +32,6 @@ Access Denied 'd:\nodir\keep.dat'
 Error moving file 'c:\keep.dat'
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === move from another drive into the current directory
@@ -57,8 +44,6 @@ c:\>
 cd w
 move d:x.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -71,22 +56,6 @@ Moving d:\x.txt => c:\w\x.txt
      1 file(s) moved
 
 c:\w>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === move within a drive renames, also onto a pattern
@@ -101,8 +70,6 @@ c:\w>
 move a.txt sub\*.new
 move b.txt sub
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -117,20 +84,6 @@ Moving c:\b.txt => c:\sub\b.txt
 Error moving file 'c:\b.txt'
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a file moved onto itself; nothing matches; no argument
@@ -143,8 +96,6 @@ move nofile.txt d:
 move prn c:\x
 move
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -166,13 +117,6 @@ c:\>move
 USAGE: Move <file1> <file2>
 
 c:\>
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a device is no destination: the file would be lost
@@ -182,8 +126,6 @@ c:\>
 move a.txt prn
 move a.txt nul
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -198,20 +140,6 @@ Moving c:\a.txt => nul
 Error moving file 'c:\a.txt'
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a read-only file is not moved between drives; a read-only destination refuses
@@ -229,8 +157,6 @@ c:\>
 move ro.txt d:\
 move a.txt d:\
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -246,19 +172,6 @@ Access Denied 'd:\a.txt'
 Error moving file 'c:\a.txt'
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === an interrupted move between drives leaves the source alone
@@ -269,8 +182,6 @@ c:\>
 move big.dat d:\
 {ctrl+break}echo after
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -285,20 +196,6 @@ c:\>echo after
 after
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === long patterns, odd patterns and names with bytes above 127
@@ -317,8 +214,6 @@ move café.txt d:
 move . d:
 move .. d:
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -353,10 +248,6 @@ c:\>move .. d:
 File not Found 'c:\'
 
 c:\>
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === files another user keeps from us are reported
@@ -371,8 +262,6 @@ c:\>
 move shut\a.txt shut\b.txt
 move shut\a.txt d:\
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -387,18 +276,4 @@ Moving c:\shut\a.txt => d:\a.txt
 Error moving file 'c:\shut\a.txt'
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

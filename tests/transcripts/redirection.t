@@ -1,4 +1,5 @@
 # Output redirection into files and devices.
+@rows console
 
 === > writes a file and >> appends
 @has out.txt first \r\nsecond \r\nthird \r\n
@@ -9,8 +10,6 @@ echo second >> out.txt
 echo third >>> out.txt
 echo lost > > gone.txt /w
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -25,20 +24,6 @@ c:\>echo third >>> out.txt
 c:\>echo lost > > gone.txt /w
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === devices by their own names, files by any other
@@ -57,8 +42,6 @@ echo refused > com1
 echo refused > CLOCK$
 echo refused > sub\
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -85,8 +68,6 @@ c:\>echo refused > sub\
 Invalid Parameter '>'
 
 c:\>
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === targets that cannot be opened are refused
@@ -98,8 +79,6 @@ echo x > missing\out.txt
 echo x > locked.txt
 echo x > sub
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -115,17 +94,4 @@ c:\>echo x > sub
 Access Denied 'c:\sub'
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

@@ -1,4 +1,5 @@
 # ren and rename: new names by pattern, always in the file's own directory.
+@rows console
 
 === ren *.txt *.old renames files, hidden ones and directories alike
 @mkdir w/dir.txt
@@ -16,8 +17,6 @@ cd w
 ren *.txt *.old
 rename dir.old d?r
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -36,16 +35,6 @@ Renaming c:\w\dir.old => c:\w\dir.
      1 file(s) renamed
 
 c:\w>
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a new name with a drive or directory is refused
@@ -57,8 +46,6 @@ ren a.txt c:b.txt
 ren a.txt
 ren
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -77,16 +64,6 @@ c:\>ren
 USAGE: Ren <filename> <newfilename>
 
 c:\>
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a new name that exists, read-only or a directory, is refused
@@ -103,8 +80,6 @@ ren a.txt ro.txt
 ren a.txt sub
 ren a.txt prn
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -127,12 +102,6 @@ File Exists 'prn'
      0 file(s) renamed
 
 c:\>
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === the same name is no new name
@@ -143,8 +112,6 @@ ren a.txt a.txt.
 ren A.TXT a.txt
 ren a.txt a.*
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -163,16 +130,6 @@ File Cannot be Copied to itself 'c:\a.txt'
      0 file(s) renamed
 
 c:\>
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a file outside the current directory is renamed in place
@@ -187,8 +144,6 @@ cd w
 ren sub\a.txt new.txt
 ren ..\w\sub\b.txt ..
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -205,18 +160,6 @@ File Exists '..'
      0 file(s) renamed
 
 c:\w>
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === nothing matches; devices are never files
@@ -226,8 +169,6 @@ ren nofile.txt x.txt
 ren con x.txt
 ren nodir\*.* x.*
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -243,19 +184,6 @@ c:\>ren nodir\*.* x.*
 File not Found 'c:\nodir\*.*'
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === long patterns, odd patterns and names with bytes above 127
@@ -273,8 +201,6 @@ ren café.txt ü.txt
 ren . x
 ren .. x
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -311,8 +237,6 @@ c:\>ren .. x
 File not Found 'c:\'
 
 c:\>
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === files another user keeps from us are reported
@@ -324,8 +248,6 @@ c:\>
 --- keys
 ren shut\a.txt b.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -336,22 +258,4 @@ Error renaming 'c:\shut\a.txt'
      0 file(s) renamed
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

@@ -47,6 +47,13 @@ A .t file holds cases. Each case starts with a line "=== name" and has:
                       the expected and the actual screens (for figures that
                       depend on the host, such as free space or serial numbers);
                       @has compares each line of the file through the masks too
+  @rows console       compare only the console's text rows: the caption, the
+                      menu bar and the horizontal scroll bar of the maximised
+                      console go from the expected and the actual screens
+                      (the frame's columns lie beyond the 80 compared); for
+                      cases whose behaviour is the text, not the frame
+  @rows full          compare whole screens (the default; overrides a file's
+                      "@rows console" for a case that shows a menu or dialog)
 
 Directives written before the first case apply to every case of the file.
 --- keys
@@ -120,6 +127,48 @@ def screens(output, masks=()):
     while rows and rows[-1] == "":
         rows.pop()
     return rows
+
+
+CAPTION_ROW = re.compile(r"^\[-\] ")
+MENU_BAR_ROW = re.compile(r"^ File  Edit ")
+SCROLL_BAR_ROW = re.compile(r"^\u25c4")  # the left arrow of the horizontal scroll bar
+FRAME_ROW = re.compile(r"^\u2500+$")  # the bottom edge of a window not as high as the screen
+
+
+def console_rows(rows):
+    """The rows of each snapshot without the console window's frame rows.
+    Only rows that are frame rows go, so that the filter can be applied to
+    screens that went through it already."""
+    out, snapshot = [], []
+
+    def flush():
+        if len(snapshot) >= 2 and CAPTION_ROW.match(snapshot[0]) and MENU_BAR_ROW.match(snapshot[1]):
+            del snapshot[:2]
+        if snapshot and FRAME_ROW.match(snapshot[-1]):
+            snapshot.pop()
+        if snapshot and SCROLL_BAR_ROW.match(snapshot[-1]):
+            snapshot.pop()
+        while snapshot and snapshot[-1] == "":
+            snapshot.pop()
+        out.extend(snapshot)
+        snapshot.clear()
+
+    for row in rows:
+        if row == "<FF>":
+            flush()
+            out.append(row)
+        else:
+            snapshot.append(row)
+    flush()
+    return out
+
+
+def rows_mode(case):
+    mode = "full"
+    for line in case["directives"]:
+        if line.split(None, 1)[0] == "@rows":
+            mode = line.split(None, 1)[1].strip()
+    return mode
 
 
 def masked(text, masks):
@@ -253,6 +302,9 @@ def run_case(torvel, case):
                 extra += rest.split()
             elif word == "@noeol":
                 eol = False
+            elif word == "@rows":
+                if rest not in ("console", "full"):
+                    raise SystemExit("%s: @rows takes console or full" % case["name"])
             elif word == "@screen":
                 args = [a for a in args if not a.startswith("--screen=")] + ["--screen=" + rest]
             elif word == "@status":
@@ -348,9 +400,12 @@ def main():
             print("%s %s" % (problems[0], case["name"]))
             new_expect[case["name"]] = case["expect"]
             continue
+        expect = case["expect"]
+        if rows_mode(case) == "console":
+            got, expect = console_rows(got), console_rows(expect)
         new_expect[case["name"]] = got
-        if got != case["expect"]:
-            problems.append("screen differs:\n--- expected\n%s\n--- got\n%s" % ("\n".join(case["expect"]), "\n".join(got)))
+        if got != expect:
+            problems.append("screen differs:\n--- expected\n%s\n--- got\n%s" % ("\n".join(expect), "\n".join(got)))
         if problems and not update:
             failed += 1
             print("FAIL %s: %s" % (case["name"], "\n".join(problems)))

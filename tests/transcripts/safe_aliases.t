@@ -1,6 +1,7 @@
 # Aliases keep their meaning while the program runs: acting on one file of a
 # set never moves another alias, case twins stay apart, names made through
 # DOS come back by the same name, and host files named like devices are files.
+@rows console
 
 === deleting by alias removes exactly the files named, never a neighbour
 @mkdir w
@@ -13,8 +14,6 @@ dir /b
 del long~tw5.txt long~7s8.txt
 dir /b
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -37,12 +36,6 @@ c:\w>dir /b
 long~wtb.txt
 
 c:\w>
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === del *.txt over long names deletes every one of them
@@ -66,8 +59,6 @@ cd w
 del *.txt
 dir /b
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -88,14 +79,6 @@ c:\w>dir /b
 keep.dat
 
 c:\w>
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === ren over a set renames each file once, by the alias it had
@@ -114,8 +97,6 @@ cd w
 ren *.txt *.bak
 dir /b
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -135,15 +116,6 @@ long~tw5.bak
 long~wtb.bak
 
 c:\w>
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === move over case twins moves each twin once, with its own contents
@@ -164,8 +136,6 @@ dir /b
 move *.txt sub
 dir /b sub
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -191,9 +161,6 @@ read~211.txt
 read~tb1.txt
 
 c:\w>
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === case twins: deleting the one that fits leaves the twins' aliases in place
@@ -212,8 +179,6 @@ type read~211.txt
 type readme.txt
 dir /b
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -239,9 +204,6 @@ read~211.txt
 read~tb1.txt
 
 c:\w>
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === names made through DOS come back by the same name
@@ -258,8 +220,6 @@ copy ..\a.txt voilà.txt
 type voilà.txt
 dir /b
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -287,7 +247,6 @@ c:\naïve>dir /b
 voilà.txt
 
 c:\naïve>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === host files named like devices are files: copied, typed, moved
@@ -318,8 +277,6 @@ copy *.* d:\
 type con~zjd.txt
 move con~zjd.txt sub
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 SUB
 aux~bm2.c
 cloc~zwn.x
@@ -347,5 +304,4 @@ Moving c:\w\con~zjd.txt => c:\w\sub\con~zjd.txt
      1 file(s) moved
 
 c:\w>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

@@ -7,6 +7,7 @@
 @file aaaaaaaa/bbbbbbbb/cccccccc/dddddddd/eeeeeeee/ffffffff/gggggggg/keep.dat keep
 @file aaaaaaaa/bbbbbbbb/cccccccc/dddddddd/eeeeeeee/ffffffff/gggggggg/sub/a.txt deep
 @file aaaaaaaa/bbbbbbbb/cccccccc/dddddddd/eeeeeeee/ffffffff/x.txt new
+@rows console
 
 === del, copy, ren and move refuse a name beyond the limits, nothing is touched
 @screen 82x44
@@ -29,8 +30,6 @@ ren gggggggg\sub\a.txt b.txt
 move gggggggg\sub\a.txt .
 move x.txt gggggggg\sub
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -71,8 +70,6 @@ Invalid Path 'c:\aaaaaaaa\bbbbbbbb\cccccccc\dddddddd\eeeeeeee\ffffffff\gggggggg\
 sub'
 
 c:\aaaaaaaa\bbbbbbbb\cccccccc\dddddddd\eeeeeeee\ffffffff>
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === type, md, rd, cd and dir refuse a name beyond the limits too
@@ -87,8 +84,6 @@ rd gggggggg\sub\deeper
 cd gggggggg\sub
 dir gggggggg\sub /b
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -115,8 +110,6 @@ Path not Found 'c:\aaaaaaaa\bbbbbbbb\cccccccc\dddddddd\eeeeeeee\ffffffff\ggggggg
 g\sub\'
 
 c:\aaaaaaaa\bbbbbbbb\cccccccc\dddddddd\eeeeeeee\ffffffff>
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === the deepest directory that fits still works, and dir /s says where it stops
@@ -128,8 +121,6 @@ ren a.txt b.txt
 type keep.dat
 dir \aaaaaaaa\bbbbbbbb\cccccccc\dddddddd\eeeeeeee\ffffffff /s /b
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -157,7 +148,6 @@ Invalid Path 'c:\aaaaaaaa\bbbbbbbb\cccccccc\dddddddd\eeeeeeee\ffffffff\gggggggg\
 sub'
 
 c:\aaaaaaaa\bbbbbbbb\cccccccc\dddddddd\eeeeeeee\ffffffff\gggggggg>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a start directory too deep for DOS is mapped to a drive of its own
@@ -172,8 +162,6 @@ del a.txt
 dir /b
 pwd
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -199,7 +187,4 @@ d:\>pwd
 d:\
 
 d:\>
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

@@ -16,6 +16,7 @@ links for that drive. Drive D: is the folder "d"; "out" lies beside it.
 @symlink d/round in/../../out
 @symlink d/dangling nowhere.txt
 @touchall 1992-03-01T10:00
+@rows console
 
 === links off the drive are listed as what they lead to, with size 0, and not read
 @has out/secret.txt secret\r\n
@@ -27,8 +28,6 @@ type lnkd\secret.txt
 type round\secret.txt
 copy lnkf in
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -65,31 +64,6 @@ Access Denied 'd:\lnkf'
      0 file(s) copied
 
 d:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === nothing is written, made, renamed or removed through a link off the drive
@@ -114,8 +88,6 @@ cd up
 dir lnkd
 attrib +r lnkf
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -165,18 +137,6 @@ d:\>attrib +r lnkf
 Access Denied 'd:\lnkf'
 
 d:\>
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === links within the drive work; deleting a link off the drive removes only the link
@@ -197,8 +157,6 @@ del dangling
 del lnkf
 dir /b
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -241,25 +199,6 @@ UP
 lnkg
 
 d:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === a drive with wide links follows them; another drive on the same folder does not
@@ -273,8 +212,6 @@ copy d:\in\f.txt d:\lnkd
 type e:\lnkf
 type e:\lnkd\f.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -294,46 +231,4 @@ c:\>type e:\lnkd\f.txt
 Access Denied 'e:\lnkd\f.txt'
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>

@@ -1,4 +1,5 @@
 # File sets beyond 65,535 names: every member is acted on and counted.
+@rows console
 
 === del over 65,537 files deletes all of them and counts them
 @many big 65537 f%05d.x
@@ -13,8 +14,6 @@ cd big
 del f*.x
 dir /b
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Deleting c:\big\f65517.x
 Deleting c:\big\f65518.x
 Deleting c:\big\f65519.x
@@ -42,7 +41,6 @@ c:\big>dir /b
 keep.txt
 
 c:\big>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === type over 65,536 files finds them all
@@ -52,8 +50,6 @@ c:\big>
 cd big
 type *.x
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -65,21 +61,4 @@ c:\big>type *.x
 last
 
 c:\big>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

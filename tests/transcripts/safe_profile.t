@@ -1,6 +1,7 @@
 # WIN.INI writes that cannot happen are reported as such ("Access Denied
 # 'win.ini'", status 90) and leave what is there as it was; line ends of any
 # kind read as line ends; a cut-off rewrite leaves nothing behind.
+@rows console
 
 === a read-only WIN.INI is not replaced, also by root
 @file windows/WIN.INI [Extensions]\ntxt=notepad ^.txt\n
@@ -13,8 +14,6 @@ y
 assoc zzz notepad
 assoc list
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -33,16 +32,6 @@ c:\>assoc list
 txt=notepad ^.txt
 
 c:\>
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a read-only Windows directory
@@ -53,8 +42,6 @@ c:\>
 assoc txt notepad
 assoc list
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -66,23 +53,6 @@ Access Denied 'win.ini'
 c:\>assoc list
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a read-only WIN.INI, written by its unprivileged owner
@@ -96,8 +66,6 @@ assoc txt write
 y
 assoc list
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -113,19 +81,6 @@ c:\>assoc list
 txt=notepad ^.txt
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a directory in WIN.INI's place
@@ -137,8 +92,6 @@ assoc txt notepad
 assoc zzz
 assoc list
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -153,20 +106,6 @@ Access Denied 'win.ini'
 c:\>assoc list
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a FIFO in WIN.INI's place never blocks
@@ -178,8 +117,6 @@ assoc txt notepad
 assoc zzz
 assoc list
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -194,20 +131,6 @@ Access Denied 'win.ini'
 c:\>assoc list
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === CR, LF and CR LF all end lines, and a rewrite keeps them
@@ -218,8 +141,6 @@ c:\>
 assoc list
 assoc bat edit
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -233,21 +154,6 @@ c:\>assoc bat edit
 Added 'bat=edit ^.bat'
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === what a cut-off rewrite left is cleared by the next one
@@ -258,8 +164,6 @@ c:\>
 assoc txt notepad
 assoc list
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -272,20 +176,4 @@ c:\>assoc list
 txt=notepad ^.txt
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

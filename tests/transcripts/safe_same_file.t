@@ -3,6 +3,7 @@
 # period. Copy, move and ren refuse such a destination before opening it, so
 # the source keeps its data; a concatenation never reads its own destination.
 # Also hidden and system destinations, and destinations past 4 GiB.
+@rows console
 
 === a second drive letter on the same directory
 @screen 82x70
@@ -24,8 +25,6 @@ copy c:\data\a.txt d:\b.txt
 move d:\b.txt c:\data\c.txt
 move c:\data\c.txt d:\d.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -62,31 +61,6 @@ Moving c:\data\c.txt => d:\d.txt
      1 file(s) moved
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === a directory link, a file link and a hard link reach the source
@@ -111,8 +85,6 @@ move c:\data\a.txt c:\hard.txt
 ren hard.txt alias.txt
 ren alias.txt hard.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -156,24 +128,6 @@ File Cannot be Copied to itself 'c:\alias.txt'
      0 file(s) renamed
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === a concatenation whose destination is one of its sources
@@ -190,8 +144,6 @@ copy f2+f1 f1
 copy /b f2+d:\f1 f1
 copy /b f3+f2 f1
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -218,8 +170,6 @@ File Cannot be Copied to itself 'c:\data\f3'
      0 file(s) copied
 
 c:\data>
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a name without extension and the same name with a period are one file
@@ -239,8 +189,6 @@ copy readme readme.
 move makefile makefile
 ren readme readme
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -272,36 +220,6 @@ File Cannot be Copied to itself 'c:\work\readme'
      0 file(s) renamed
 
 c:\work>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === a hidden or system destination is refused and keeps its data and attributes
@@ -325,8 +243,6 @@ echo x > s.sys
 attrib h.txt
 attrib s.sys
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -357,37 +273,6 @@ c:\>attrib s.sys
 __SA c:\s.sys
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === appending to a hidden file keeps it hidden
@@ -399,8 +284,6 @@ c:\>
 copy /b a.txt+a.txt h.txt
 attrib h.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -415,20 +298,6 @@ c:\>attrib h.txt
 _H_A c:\h.txt
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a destination of 4 GiB and more is appended to at its end and cut back there
@@ -441,8 +310,6 @@ copy /b a.txt+a.txt big.dat
 copy /b src.dat+a.txt big.dat
 {ctrl+break}echo after
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -462,13 +329,4 @@ c:\>echo after
 after
 
 c:\>
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

@@ -4,6 +4,7 @@ endless line.
 @screen 82x70
 @mask Serial number is [0-9A-F]{4}:[0-9A-F]{4} => Serial number is XXXX:XXXX
 @mask ^ *[0-9][0-9,]* bytes free$ => <free> bytes free
+@rows console
 
 === a named pipe is refused, skipped by copy, absent for if exist
 @fifo work/pipe
@@ -26,8 +27,6 @@ ren a.txt pipe
 attrib +r pipe
 dir /a:s
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -69,26 +68,6 @@ pipe                0  [..S.]   3-01-92  10:00
 <free> bytes free
 
 c:\work>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === a device node of the host is refused like a pipe
@@ -104,8 +83,6 @@ copy a.txt e:\null
 if exist e:\zero echo zero exists
 dir /a:s e:\null
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -135,38 +112,6 @@ null                0  [..S.]  <host time>
 <free> bytes free
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>
 
 === the interrupt key stops a line of gigabytes without a line end
@@ -179,8 +124,6 @@ type big.bin
 {ctrl+break}copy /a big.bin part.txt
 {ctrl+break}echo after
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -201,45 +144,4 @@ c:\>echo after
 after
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
-────────────────────────────────────────────────────────────────────────────────
 <FF>

@@ -6,6 +6,7 @@
 @touchall 1992-01-15T09:30
 @mask Serial number is [0-9A-F]{4}:[0-9A-F]{4} => Serial number is XXXX:XXXX
 @mask ^ *[0-9][0-9,]* bytes free$ => <free> bytes free
+@rows console
 
 === dir /s and findfile list linked directories without entering them
 @mkdir t/a/inner
@@ -17,8 +18,6 @@
 findfile c:\t\*.zzz
 dir c:\t /s /b
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -40,13 +39,6 @@ f.zzz
 g.zzz
 
 c:\>
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a directory without search permission is not entered
@@ -63,8 +55,6 @@ cd \
 dir c:\t /s /b
 findfile c:\t\*.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -89,10 +79,6 @@ c:\t\open\*.txt
    h        txt        1   1-15-92   9:30
 
 c:\>
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === sizes of 3 and 5 GiB are shown, sorted and added whole
@@ -104,8 +90,6 @@ c:\>
 dir c:\t\*.* /os
 dir c:\t\*.* /o-s /4
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -131,7 +115,4 @@ big5.dat       5G   big3.dat       3G   one.txt        1K   .             <D>
 <free> bytes free
 
 c:\>
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

@@ -1,4 +1,5 @@
 # type: text files shown line by line.
+@rows console
 
 === line ends: CR LF, LF alone, a lone CR, tabs, Ctrl-Z ends the text
 @file crlf.txt first\r\nsecond\r\n
@@ -16,8 +17,6 @@ type ctrlz.txt
 type empty.txt
 type
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Press F1 or enter 'HELP' for help
 
 c:\>type crlf.txt
@@ -45,7 +44,6 @@ c:\>type
 USAGE: Type <filename> ...
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === a line over 1024 characters shows its first 1024 and goes on with the next
@@ -54,8 +52,6 @@ c:\>
 --- keys
 type long.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -78,22 +74,6 @@ aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaBCDE
 next line
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === bytes above 127 are shown as they are
@@ -101,8 +81,6 @@ c:\>
 --- keys
 type high.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -112,25 +90,6 @@ c:\>type high.txt
 café über © 1992 °
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === wildcards, directories, missing files and devices
@@ -151,8 +110,6 @@ type con
 type nul.txt
 type sub\
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -190,12 +147,6 @@ c:\>type sub\
 File not Found 'sub\'
 
 c:\>
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === names of 79 and 200 characters and names with bytes above 127
@@ -211,8 +162,6 @@ type xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 type café.txt
 type CAFÉ.TXT
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -241,16 +190,6 @@ c:\>type CAFÉ.TXT
 accent
 
 c:\>
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === the interrupt key stops a long file
@@ -259,8 +198,6 @@ c:\>
 type long.txt
 {ctrl+break}
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -278,15 +215,4 @@ Interrupt key pressed
 c:\>
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

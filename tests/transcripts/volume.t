@@ -1,4 +1,5 @@
 # vol and ser: the volume label from SYSTEM.INI [drives] and the serial number.
+@rows console
 
 === vol without a label, and for drives that do not exist
 @mkdir ddrive
@@ -11,8 +12,6 @@ vol x
 vol 1:
 vol
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -37,10 +36,6 @@ c:\>vol
 Volume in Drive C: is
 
 c:\>
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === vol shows the label right-aligned in 11 characters
@@ -55,8 +50,6 @@ vol e:\sub
 d:
 vol
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -80,11 +73,6 @@ d:\>vol
 Volume in Drive D: is LONGERLABEL
 
 d:\>
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === ser: no serial number for missing and not-ready drives
@@ -95,8 +83,6 @@ ser q:
 ser e:
 ser 1
 --- expect
-[-]                                 Velbrin                                   ▼↕
- File  Edit  Commands  Execute                                              Help
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -114,17 +100,6 @@ c:\>ser 1
 No serial number found
 
 c:\>
-
-
-
-
-
-
-
-
-
-
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === ser names the current drive or the drive given
@@ -133,8 +108,6 @@ c:\>
 ser
 ser c
 --- expect
-[-]        Velbrin         ▼↕
- File  Edit  Commands  Execute
 Press F1 or enter 'HELP' for h
 
 c:\>ser
@@ -144,5 +117,4 @@ c:\>ser c
 Serial number in Drive C: is 1
 
 c:\>
-◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

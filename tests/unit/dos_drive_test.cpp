@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -25,6 +26,7 @@
 #include "dos/hostfile.h"
 #include "dos/hostpath.h"
 #include "host/init.h"
+#include "platform_fixture.h"
 #include "vlplatform/dos.h"
 
 namespace {
@@ -37,9 +39,8 @@ constexpr Byte kD = 3;  // drive D: as 0 = A
 class DosDrive : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/dos_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        scratch_ = fs::canonical(tmpl);
+        dir_.emplace("dos_test_");
+        scratch_ = dir_->path();
         root_ = scratch_ / "disk";
         windir_ = scratch_ / "windows";
         fs::create_directories(root_);
@@ -55,9 +56,7 @@ protected:
     void TearDown() override {
         vlp::ShutdownDos();
         fs::current_path(oldCwd_);
-        std::error_code ec;
-        for (auto& p : fs::recursive_directory_iterator(scratch_, ec)) fs::permissions(p.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(scratch_, ec);
+        dir_.reset();
     }
 
     void Init(std::optional<std::string> clock = std::nullopt) { vlp::InitDos({{int(kD), root_.string()}}, clock); }
@@ -89,6 +88,7 @@ protected:
         return true;
     }
 
+    std::optional<test_platform::ScratchDir> dir_;
     fs::path scratch_, root_, windir_, oldCwd_;
 };
 
@@ -270,6 +270,32 @@ TEST_F(DosDrive, NamesAreTypedBackIgnoringCase) {
     EXPECT_EQ(vlp::DosToHostPath("d:\\long~ker.txt"), (root_ / "long file name.txt").string());
     EXPECT_EQ(vlp::DosToHostPath("d:\\newdir\\later.txt"), (root_ / "newdir" / "later.txt").string());
     EXPECT_EQ(vlp::HostToDosPath((root_ / "long file name.txt").string()), "D:\\LONG~KER.TXT");
+}
+
+// A plain name looked for in a directory not viewed yet is answered from one
+// pass over its names, and the answer kept by the directory's identity: the
+// same directory by another path answers alike, and a change by another
+// process is seen at once.
+TEST_F(DosDrive, PlainNameSearchesFollowTheHostDirectory) {
+    fs::create_directories(root_ / "bin");
+    fs::create_directory_symlink("bin", root_ / "link");
+    Touch("bin/Tool.com");
+    // Older than the file system's clock tick: an answer about it is kept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    const std::vector<std::string> tool{"TOOL.COM"};
+    EXPECT_EQ(Find("d:\\bin\\tool.com", 0), tool);
+    EXPECT_EQ(Find("d:\\link\\TOOL.COM", 0), tool);
+    EXPECT_EQ(Find("d:\\bin\\tool.com", 0), tool);
+    fs::remove(root_ / "bin" / "Tool.com");
+    EXPECT_TRUE(Find("d:\\link\\tool.com", 0).empty());
+    EXPECT_TRUE(Find("d:\\bin\\tool.com", 0).empty());
+    Touch("bin/tOOL.COM");
+    EXPECT_EQ(Find("d:\\link\\tool.com", 0), tool);
+    Handle h;
+    ASSERT_EQ(Create("d:\\bin\\other.com", 0, h), kOk);  // our own change, in the view's place
+    Close(h);
+    fs::remove(root_ / "bin" / "tOOL.COM");
+    EXPECT_TRUE(Find("d:\\bin\\tool.com", 0).empty());
 }
 
 TEST_F(DosDrive, DosErrors) {

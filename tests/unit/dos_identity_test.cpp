@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 
 #include "host/init.h"
+#include "platform_fixture.h"
 #include "vlplatform/dos.h"
 
 namespace {
@@ -23,9 +25,8 @@ using namespace dos;
 class DosIdentity : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/dos_identity_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        scratch_ = fs::canonical(tmpl);
+        dir_.emplace("dos_identity_");
+        scratch_ = dir_->path();
         root_ = scratch_ / "disk";
         fs::create_directories(root_ / "data");
         fs::create_directories(scratch_ / "windows");
@@ -38,8 +39,7 @@ protected:
     void TearDown() override {
         vlp::ShutdownDos();
         fs::current_path(oldCwd_);
-        std::error_code ec;
-        fs::remove_all(scratch_, ec);
+        dir_.reset();
     }
 
     void Put(const fs::path& relative, const std::string& text) { std::ofstream(root_ / relative) << text; }
@@ -56,6 +56,7 @@ protected:
         return true;
     }
 
+    std::optional<test_platform::ScratchDir> dir_;
     fs::path scratch_, root_, oldCwd_;
 };
 

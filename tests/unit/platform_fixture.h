@@ -5,26 +5,38 @@
 // tests in the same process may have brought the platform up differently.
 #pragma once
 
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "host/init.h"
 
 namespace test_platform {
 
-// The scratch directory of this process, removed again when the process ends.
+// A fresh, empty scratch directory (its canonical path), removed with
+// everything in it when the object goes, whatever permissions a test left.
+// The one way the unit tests make a scratch directory.
 class ScratchDir {
 public:
-    ScratchDir() : path_(std::filesystem::temp_directory_path() / ("vl-unit-" + std::to_string(std::random_device{}()))) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_ / "windows");
+    explicit ScratchDir(const std::string& prefix = "vl-unit-") {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::filesystem::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+        path_ = std::filesystem::canonical(pattern);
     }
     ~ScratchDir() {
+        namespace fs = std::filesystem;
         std::error_code ignored;
-        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
-        std::filesystem::remove_all(path_, ignored);
+        const fs::path cwd = fs::current_path(ignored);
+        if (!ignored && std::mismatch(path_.begin(), path_.end(), cwd.begin(), cwd.end()).first == path_.end())
+            fs::current_path(fs::temp_directory_path(), ignored);
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        for (auto it = fs::recursive_directory_iterator(path_, ignored); it != fs::recursive_directory_iterator(); it.increment(ignored))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(path_, ignored);
     }
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
@@ -34,8 +46,12 @@ private:
     std::filesystem::path path_;
 };
 
+// The scratch directory of this process (with its Windows directory),
+// removed again when the process ends.
 inline const std::filesystem::path& Scratch() {
     static const ScratchDir dir;
+    static const bool windows = std::filesystem::create_directories(dir.path() / "windows");
+    (void)windows;
     return dir.path();
 }
 

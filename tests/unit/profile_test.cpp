@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "host/init.h"
+#include "platform_fixture.h"
 #include "vlplatform/windows.h"
 
 namespace {
@@ -21,15 +23,13 @@ namespace {
 class ProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/vlprofXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        root_ = tmpl;
+        dir_.emplace("vlprof");
+        root_ = dir_->path().string();
         windir_ = root_ + "/windows";  // made by the first write
         vlp::InitKernel(windir_);
     }
     void TearDown() override {
-        std::string cmd = "rm -rf '" + root_ + "'";
-        ASSERT_EQ(system(cmd.c_str()), 0);
+        dir_.reset();
     }
 
     std::string path(const std::string& name) const { return windir_ + "/" + name; }
@@ -65,6 +65,7 @@ protected:
         return std::string(buffer.data(), std::size_t(n));
     }
 
+    std::optional<test_platform::ScratchDir> dir_;
     std::string root_, windir_;
 };
 
@@ -339,7 +340,7 @@ TEST_F(ProfileTest, WriteThatCannotHappenFailsAndChangesNothing) {
         EXPECT_EQ(Describe(path("WIN.INI")), before);
         EXPECT_EQ(files(), names);  // no temporary file left
         chmod(windir_.c_str(), 0777);
-        ASSERT_EQ(system(("rm -rf '" + windir_ + "'").c_str()), 0);
+        std::filesystem::remove_all(windir_);
     }
 }
 

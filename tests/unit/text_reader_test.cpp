@@ -5,10 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
-#include "files/text_reader.h"
 #include "platform_fixture.h"
 #include "vlplatform/dos.h"
+#include "vlplatform/text_reader.h"
 
 namespace {
 
@@ -68,3 +69,34 @@ TEST_F(TextReaderTest, APollThatLetsGoReadsOnAndShortLinesAreNotPolled) {
 }
 
 }  // namespace
+
+// The line end is found in blocks of several bytes at a time: every kind of
+// end at every place within and across those blocks and the reader's own
+// blocks (of 7 bytes here) splits the text as a byte-by-byte reading would.
+TEST(TextReaderEnds, EveryEndAtEveryOffsetSplitsTheText) {
+    const std::filesystem::path root = test_platform::Up();
+    for (const std::string end : {"\r\n", "\n", "\r"}) {
+        std::string text;
+        std::vector<std::string> expected;
+        for (std::size_t n = 0; n <= 40; ++n) {
+            std::string line;
+            for (std::size_t i = 0; i < n; ++i) line += char('a' + i % 26);
+            text += line + end;
+            expected.push_back(line);
+        }
+        text += "tail\x1Ahidden\r\n";
+        expected.push_back("tail");
+        std::ofstream(root / "ends.txt", std::ios::binary | std::ios::trunc) << text;
+        for (const std::size_t block : {std::size_t(7), DosTextReader::kBlockSize}) {
+            dos::Handle handle = dos::kNoHandle;
+            ASSERT_EQ(dos::Open("c:\\ends.txt", dos::OpenMode::Read, handle), dos::kOk);
+            DosTextReader reader(handle, block);
+            std::vector<std::string> got;
+            char line[100];
+            std::size_t length = 0;
+            while (reader.ReadLine(line, sizeof line, length)) got.emplace_back(line, length);
+            dos::Close(handle);
+            EXPECT_EQ(got, expected) << "end " << int(end.back()) << ", block " << block;
+        }
+    }
+}

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "dos/hostpath.h"
 #include "host/init.h"
 #include "kernel/tasks.h"
+#include "platform_fixture.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/windows.h"
 
@@ -26,9 +28,8 @@ namespace {
 class WinExecTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/vlexXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        root_ = tmpl;
+        dir_.emplace("vlex");
+        root_ = dir_->path().string();
         char cwd[4096];
         ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
         savedCwd_ = cwd;
@@ -55,7 +56,7 @@ protected:
         dos::SetEnv("PATH", savedPath_.c_str());
         ASSERT_EQ(chdir(savedCwd_.c_str()), 0);
         vlp::InitDos({}, std::nullopt);
-        ASSERT_EQ(system(("rm -rf '" + root_ + "'").c_str()), 0);
+        dir_.reset();
     }
 
     void script(const std::string& name, const std::string& text, mode_t mode) {
@@ -82,6 +83,7 @@ protected:
         return s.str();
     }
 
+    std::optional<test_platform::ScratchDir> dir_;
     std::string root_, savedCwd_, savedPath_;
 };
 

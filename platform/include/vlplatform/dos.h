@@ -6,6 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace dos {
 
@@ -193,6 +196,15 @@ void SetVerify(bool on);
 // Returns the value or null; SetEnv with a null or empty value removes the variable.
 const char* GetEnv(const char* name);
 void SetEnv(const char* name, const char* value);
+// The directories of PATH in search order, OEM, each ending in "\\" or ":";
+// blanks around an entry are dropped (a DOS name holds none), and so are
+// empty entries.
+std::vector<std::string> PathDirectories();
+
+// Whether `name` is the whole name of a DOS device (NUL, CON, PRN, AUX,
+// CLOCK$, LPT1 to LPT3, COM1 to COM4), case aside: "con" is one, "con.txt"
+// and "con:" are not.
+bool IsDeviceName(std::string_view name);
 
 // Packed DOS date and time helpers.
 constexpr Word PackDate(Word year, Word month, Word day) { return Word(((year - 1980) << 9) | (month << 5) | day); }

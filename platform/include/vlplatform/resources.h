@@ -82,6 +82,8 @@ HINSTANCE RegisterModule(const char* moduleName, const vlres::ModuleResources* r
 
 // Control styles used in dialog templates.
 constexpr DWORD BS_PUSHBUTTON = 0x0000, BS_DEFPUSHBUTTON = 0x0001;
+// A button takes a new style (wParam) and redraws.
+constexpr UINT BM_SETSTYLE = 0x00F4;
 constexpr DWORD SS_LEFT = 0x0000, SS_CENTER = 0x0001, SS_RIGHT = 0x0002, SS_ICON = 0x0003;
 constexpr DWORD LBS_NOTIFY = 0x0001, LBS_SORT = 0x0002, LBS_STANDARD = 0x00A03;
 constexpr DWORD ES_LEFT = 0x0000, ES_AUTOHSCROLL = 0x0080;

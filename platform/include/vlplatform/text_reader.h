@@ -1,4 +1,4 @@
-// Reading a file as DOS text, line by line.
+// Reading a file as DOS text, line by line, for the program and the library.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +16,7 @@ public:
     // Asked after every kPollBytes read within one line: true stops the reading.
     using Poll = std::function<bool()>;
     static constexpr std::size_t kPollBytes = 65536;
-    static constexpr std::size_t kBlockSize = 32768;
+    static constexpr std::size_t kBlockSize = 60 * 1024;  // large enough to bypass the file's buffer
 
     // Reads `handle` (open for reading, owned by the caller) in blocks of
     // `blockSize`. With a poll, a line of any length (a file of gigabytes

@@ -1,17 +1,34 @@
-#include "files/text_reader.h"
+#include "vlplatform/text_reader.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
-#include <initializer_list>
 
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
 
 // The length up to the first CR, LF or Ctrl-Z; `length` when there is none.
-// Searched one byte value at a time, each search only up to the last hit.
+// One pass, sixteen bytes at a time (the compiler's vectors: SSE2 or NEON),
+// the rest byte by byte.
 std::size_t EndOfLine(const char* text, std::size_t length) {
-    for (const char c : {'\n', '\r', kCtrlZ})
-        if (const void* hit = std::memchr(text, c, length)) length = std::size_t(static_cast<const char*>(hit) - text);
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    using Halves = std::uint64_t __attribute__((vector_size(16)));
+    constexpr Bytes kLF = Bytes{} + '\n', kCR = Bytes{} + '\r', kEnd = Bytes{} + kCtrlZ;
+    std::size_t i = 0;
+    for (; i + 16 <= length; i += 16) {
+        Bytes block;
+        std::memcpy(&block, text + i, 16);
+        const auto hits = reinterpret_cast<Halves>((block == kLF) | (block == kCR) | (block == kEnd));
+        for (int half = 0; half < 2; ++half) {
+            if (hits[half] == 0) continue;
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(std::uint64_t(hits[half]))
+                                                                       : std::countl_zero(std::uint64_t(hits[half]));
+            return i + std::size_t(half * 8 + bit / 8);
+        }
+    }
+    for (; i < length; ++i)
+        if (text[i] == '\n' || text[i] == '\r' || text[i] == kCtrlZ) return i;
     return length;
 }
 
