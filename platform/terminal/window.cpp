@@ -193,6 +193,7 @@ void RegisterTerminalClass(Desktop& d) {
     WNDCLASS wc{};
     wc.lpfnWndProc = TerminalProc;
     wc.lpszClassName = kClassName;
+    wc.style = kCsTerminalKeys;  // Ctrl+A, Ctrl+C, Ctrl+Z ... reach the program as typed
     wc.hbrBackground = CreateSolidBrush(RGB(0, 0, 0));
     RegisterClass(&wc);
     Desktop::Sources sources;

@@ -27,6 +27,17 @@ constexpr WPARAM kSizeRestored = 0, kSizeMinimized = 1, kSizeMaximized = 2;
 constexpr WPARAM kWaInactive = 0, kWaActive = 1;
 constexpr UINT kBnClicked = 0;
 constexpr HWND kHwndBroadcast = 0xFFFF;
+// The mouse: client messages carry client pixels (x low, y high word).
+constexpr UINT kWmMouseMove = 0x0200;
+constexpr UINT kWmNcLButtonDown = 0x00A1;  // wParam: the part hit; lParam: a bar item for kHtMenu
+constexpr WPARAM kHtClient = 1, kHtMenu = 5;
+// A click or move of the mouse while the menu loop runs: wParam the action,
+// lParam the screen cell (column low, row high word).
+constexpr UINT kWmMenuMouse = 0x03F0;
+// A class style of our own: its windows take a terminal's keys as they come
+// (a program's terminal window); all others get the terminal's keys mapped
+// onto the keys windows know (MapTerminalKey).
+constexpr UINT kCsTerminalKeys = 0x8000;
 
 struct WindowClass {
     std::string name;
@@ -175,6 +186,8 @@ public:
 
     // ---- input ----
     void handleEvent(const InputEvent& event);
+    void handleMouse(const InputEvent& event);
+    void handleKey(HWND target, const InputEvent& event);
     void resizeScreen(int columns, int rows);
     void maximizeGeometry(Window& w, RECT& out);
 
@@ -259,7 +272,8 @@ struct MenuBarItem {
     bool help = false;
 };
 std::vector<MenuBarItem> MenuBarItems(HMENU menu);
-void RunMenuLoop(HWND window, int openIndex, char mnemonic);
+// openPopup: the bar item openIndex opens at once (a click on it).
+void RunMenuLoop(HWND window, int openIndex, char mnemonic, bool openPopup = false);
 bool MenuLoopActive();
 void DrawMenuPopups(Surface& screen);
 

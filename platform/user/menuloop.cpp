@@ -109,13 +109,19 @@ void SelectFirst(OpenPopup& p) {
         }
 }
 
+// A grayed item of the bar can be neither selected nor opened.
+bool BarItemGrayed(std::size_t k) {
+    Menu* bar = MenuOf(g.bar);
+    return !bar || (bar->items[g.barItems[k]].flags & (MF_GRAYED | MF_DISABLED)) != 0;
+}
+
 void OpenBarPopup() {
     g.open.clear();
     Menu* bar = MenuOf(g.bar);
     if (!bar || g.barItems.empty()) return;
     const std::size_t index = g.barItems[std::size_t(g.barSel)];
     const MenuItem& it = bar->items[index];
-    if (!it.popup) return;
+    if (!it.popup || BarItemGrayed(std::size_t(g.barSel))) return;
     SendMessage(g.window, WM_INITMENUPOPUP, it.popup, MAKELPARAM(WORD(index), 0));
     Geometry();
     const std::vector<int> xs = LayoutMenuBar(MenuBarItems(g.bar), g.innerLeft, g.innerRight);
@@ -150,7 +156,10 @@ void OpenSubPopup() {
 void MoveBar(int delta) {
     if (g.barItems.empty()) return;
     const int n = int(g.barItems.size());
-    g.barSel = ((g.barSel + delta) % n + n) % n;
+    for (int step = 0; step < n; ++step) {
+        g.barSel = ((g.barSel + delta) % n + n) % n;
+        if (!BarItemGrayed(std::size_t(g.barSel))) break;
+    }
     const bool wasOpen = !g.open.empty();
     g.open.clear();
     if (wasOpen) OpenBarPopup();
@@ -195,7 +204,7 @@ bool BarMnemonic(char c) {
     Menu* bar = MenuOf(g.bar);
     if (!bar) return false;
     for (std::size_t k = 0; k < g.barItems.size(); ++k)
-        if (MnemonicOf(bar->items[g.barItems[k]].text) == c) {
+        if (MnemonicOf(bar->items[g.barItems[k]].text) == c && !BarItemGrayed(k)) {
             g.barSel = int(k);
             OpenBarPopup();
             return true;
@@ -218,7 +227,52 @@ std::vector<int> LayoutMenuBar(const std::vector<MenuBarItem>& items, int innerL
 
 bool MenuLoopActive() { return g.active; }
 
-void RunMenuLoop(HWND window, int openIndex, char mnemonic) {
+// The mouse in the menu loop: a click on an item chooses it, on a bar item
+// opens its popup, and anywhere else ends the loop. Returns the command chosen.
+static UINT MenuMouse(WPARAM action, LPARAM where, bool& done) {
+    if (action != WPARAM(InputEvent::MouseAction::Press)) return 0;
+    const int col = LOWORD(DWORD(where)), row = HIWORD(DWORD(where));
+    for (std::size_t k = g.open.size(); k-- > 0;) {
+        OpenPopup& p = g.open[k];
+        if (col < p.col || col >= p.col + p.width || row < p.row || row >= p.row + p.height) continue;
+        Menu* m = MenuOf(p.menu);
+        if (!m) return 0;
+        for (std::size_t i = 0; i < m->items.size(); ++i) {
+            const Slot s = p.slots[i];
+            const int x0 = p.col + p.columnX[std::size_t(s.column)];
+            if (row != p.row + 1 + s.row || col < x0 || col >= x0 + p.columnWidth[std::size_t(s.column)]) continue;
+            if (!Selectable(m->items[i])) return 0;
+            g.open.resize(k + 1);
+            g.open.back().sel = int(i);
+            D().markDirty();
+            const UINT command = Choose();
+            if (command) done = true;
+            return command;
+        }
+        return 0;
+    }
+    if (row == g.barRow && col >= g.innerLeft && col < g.innerRight) {
+        const std::vector<MenuBarItem> items = MenuBarItems(g.bar);
+        const std::vector<int> xs = LayoutMenuBar(items, g.innerLeft, g.innerRight);
+        for (std::size_t k = 0; k < items.size() && k < g.barItems.size(); ++k) {
+            if (col < xs[k] - 1 || col > xs[k] + int(items[k].text.size())) continue;
+            if (BarItemGrayed(k)) {
+                MessageBeep(0);
+            } else if (int(k) == g.barSel && !g.open.empty()) {
+                done = true;  // a second click on the open item closes the menu
+            } else {
+                g.barSel = int(k);
+                OpenBarPopup();
+            }
+            return 0;
+        }
+        return 0;
+    }
+    done = true;
+    return 0;
+}
+
+void RunMenuLoop(HWND window, int openIndex, char mnemonic, bool openPopup) {
     Desktop& d = D();
     Window* w = d.liveWindow(window);
     if (g.active || !w || !MenuOf(w->menu)) return;
@@ -241,7 +295,18 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic) {
             return;
         }
     } else {
-        g.barSel = std::max(0, openIndex);
+        const int n = int(g.barItems.size());
+        g.barSel = -1;
+        for (int step = 0; step < n && g.barSel < 0; ++step) {
+            const int k = (std::clamp(openIndex, 0, n - 1) + step) % n;
+            if (!BarItemGrayed(std::size_t(k))) g.barSel = k;
+        }
+        if (g.barSel < 0 || (openPopup && g.barSel != std::clamp(openIndex, 0, n - 1))) {
+            g = LoopState{};
+            MessageBeep(0);
+            return;
+        }
+        if (openPopup) OpenBarPopup();
     }
     d.markDirty();
 
@@ -254,6 +319,11 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic) {
         if (msg.message == WM_QUIT) {
             d.postQuit(int(msg.wParam));
             break;
+        }
+        if (msg.message == kWmMenuMouse) {
+            command = MenuMouse(msg.wParam, msg.lParam, done);
+            d.markDirty();
+            continue;
         }
         if (msg.message == WM_CLOSE) {
             g = LoopState{};
@@ -354,8 +424,8 @@ void DrawMenuPopups(Surface& s) {
     Desktop& d = D();
     if (!d.liveWindow(g.window)) return;
     Geometry();
-    auto put = [&](int x, int y, char32_t ch, std::uint32_t fg, std::uint32_t bg) {
-        if (s.contains(x, y)) s.at(x, y) = Cell{ch, fg, bg};
+    auto put = [&](int x, int y, char32_t ch, std::uint32_t fg, std::uint32_t bg, std::uint8_t style = 0) {
+        if (s.contains(x, y)) s.at(x, y) = Cell{ch, fg, bg, style};
     };
     // The selected bar item.
     const std::vector<MenuBarItem> items = MenuBarItems(g.bar);
@@ -410,7 +480,8 @@ void DrawMenuPopups(Surface& s) {
             Label(it.text, &keys);
             for (int c = 0; c < int(label.size()); ++c) {
                 const std::uint32_t cf = (c == mn && !sel && !gray) ? colors::kMenuMnemonic : ifg;
-                put(x0 + 1 + c, y, AnsiChar(static_cast<unsigned char>(label[std::size_t(c)])), cf, ibg);
+                put(x0 + 1 + c, y, AnsiChar(static_cast<unsigned char>(label[std::size_t(c)])), cf, ibg,
+                    c == mn && !gray ? kCellUnderline : 0);
             }
             const int keyEnd = x0 + width - 1 - (it.popup ? 2 : 0);
             for (int c = 0; c < int(keys.size()); ++c)

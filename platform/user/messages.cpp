@@ -168,6 +168,14 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         default: return 0;
         }
+    case kWmNcLButtonDown: {
+        // A click on a window activates it; on the menu bar it opens the item.
+        const HWND top = d.topLevelOf(window);
+        if (top != d.topLevelOf(d.active())) SetActiveWindow(top);
+        if (wParam == kHtMenu)
+            if (Window* t = d.liveWindow(top); t && t->menu) RunMenuLoop(top, int(lParam), 0, true);
+        return 0;
+    }
     case WM_SYSKEYDOWN: {
         const bool alt = (lParam >> 29) & 1;
         if (alt && wParam == VK_F4) {

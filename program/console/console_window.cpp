@@ -193,7 +193,11 @@ void ConsoleWindow::TranslateKey(BYTE vk) {
         case VK_F9:
             QueueKey(9);
             break;
-        case VK_LEFT: case VK_RIGHT: case VK_INSERT: case VK_DELETE: case VK_HOME:
+        case VK_DELETE:
+            QueueKey(0);
+            QueueKey(char(GetKeyState(VK_CONTROL) < 0 ? kEraseToEnd : VK_DELETE));
+            break;
+        case VK_LEFT: case VK_RIGHT: case VK_INSERT: case VK_HOME:
         case VK_END: case VK_UP: case VK_DOWN: case VK_F8: case VK_F1:
             QueueKey(0);
             QueueKey(char(vk));
@@ -277,6 +281,8 @@ LRESULT ConsoleWindow::Handle(HWND window, UINT message, WPARAM wParam, LPARAM l
             break;
         case WM_SIZE:
             screen.Resize(LOWORD(DWORD(lParam)), HIWORD(DWORD(lParam)));
+            // A terminal that shrinks keeps the line being typed in view.
+            screen.FollowCursor();
             break;
         case WM_GETMINMAXINFO:
             SizeLimits(*reinterpret_cast<MINMAXINFO*>(std::intptr_t(lParam)));

@@ -44,6 +44,8 @@ private:
     void Type(char c);
     void Backspace();
     void Delete();
+    void DeleteToEnd();
+    void DeleteWordBack();
     void Left();
     void Right();
     void Home();

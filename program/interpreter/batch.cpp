@@ -233,6 +233,9 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
 }
 
 void GotoCommand(CommandArgs& args) {
+    // The interrupt key polled as this line started wins over the jump: an
+    // endless loop of goto lines must stop at Ctrl+Break.
+    if (args.status == kStatusInterrupted) return;
     if (args.Arg(1) == nullptr) {
         SetStatus(Err::Usage, "", args);
         return;
