@@ -22,7 +22,7 @@
 
 namespace {
 
-Context* current = nullptr;
+Context* g_current = nullptr;
 
 // The start-up command from the program's arguments, each followed by one
 // blank, cut to the line's 255 characters.
@@ -118,8 +118,8 @@ void VersionCheck(LineEditor& editor, ConsoleWindow& console) {
 
 }  // namespace
 
-Context& Ctx() { return *current; }
-void SetContext(Context* context) { current = context; }
+Context& Ctx() { return *g_current; }
+void SetContext(Context* context) { g_current = context; }
 
 int TorvelMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int show) {
     Context ctx;
