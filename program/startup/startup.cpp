@@ -38,7 +38,7 @@ void CommandFromArguments(const char* commandLine, char* line) {
         text += ' ';
     }
     std::memset(line, 0, kLineSize);
-    std::strncpy(line, text.c_str(), kLineSize - 1);
+    CopyTruncated(text.c_str(), line, kLineSize);
 }
 
 bool HasArguments(const char* commandLine) {
@@ -153,7 +153,7 @@ int TorvelMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine
         const std::string found = SearchPath("autoexec.vlb", TrustedStartFile, &search);
         if (!found.empty()) {
             std::memset(ctx.pendingLine, 0, kLineSize);
-            std::strncpy(ctx.pendingLine, found.c_str(), 79);
+            CopyTruncated(found.c_str(), ctx.pendingLine, 80);
             ExecuteLine();
         }
     }
