@@ -42,7 +42,7 @@ private:
     std::uint64_t tick_ = 0;
 };
 
-class HandleTable {
+class FileHandleTable {
 public:
     static constexpr dos::Handle kFirst = 5;  // 0-4 are the standard handles
     static constexpr std::size_t kMax = 250;
@@ -91,7 +91,7 @@ struct DosState {
     bool verify = false;
     bool environmentLoaded = false;
     SearchTable searches;
-    HandleTable handles;
+    FileHandleTable handles;
     DosClock clock;
     DosEnvironment environment;
 

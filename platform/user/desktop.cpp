@@ -20,7 +20,7 @@ namespace vlp {
 
 namespace {
 
-std::unique_ptr<Desktop> gDesktop;
+std::unique_ptr<Desktop> g_desktop;
 
 // Stands in when no display driver was installed: nothing is shown, no key
 // ever comes, and a wait ends the session as a closed terminal would.
@@ -54,20 +54,20 @@ constexpr auto kPollInterval = std::chrono::milliseconds(5);
 }  // namespace
 
 Desktop& TheDesktop() {
-    if (!gDesktop) gDesktop = std::make_unique<Desktop>(std::make_unique<NullDriver>());
-    return *gDesktop;
+    if (!g_desktop) g_desktop = std::make_unique<Desktop>(std::make_unique<NullDriver>());
+    return *g_desktop;
 }
 
-bool HaveDesktop() { return gDesktop != nullptr; }
+bool HaveDesktop() { return g_desktop != nullptr; }
 
 void InitDesktop(std::unique_ptr<Driver> driver) {
     if (!driver) driver = std::make_unique<NullDriver>();
-    gDesktop.reset();
-    gDesktop = std::make_unique<Desktop>(std::move(driver));
+    g_desktop.reset();
+    g_desktop = std::make_unique<Desktop>(std::move(driver));
 }
 
 void ShutdownDesktop() {
-    if (gDesktop) gDesktop->shutdown();
+    if (g_desktop) g_desktop->shutdown();
 }
 
 // ---------------------------------------------------------------- helpers

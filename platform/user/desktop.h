@@ -8,9 +8,11 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "drivers/driver.h"
@@ -103,6 +105,45 @@ struct Caret {
     int width = 0, height = 0;
     int x = 0, y = 0;    // client pixels
     int hideCount = 1;   // shown while 0
+};
+
+// The keyboard menu loop (menuloop.cpp): the bar it walks and its open popups.
+struct MenuLoop {
+    struct Slot {
+        int column = 0, row = 0;  // within the popup's inside
+    };
+    struct OpenPopup {
+        HMENU menu = 0;
+        int sel = -1;
+        int col = 0, row = 0;  // screen cell of the top-left corner (border)
+        int width = 0, height = 0;
+        std::vector<Slot> slots;
+        std::vector<int> columnX, columnWidth;
+    };
+    bool active = false;
+    HWND window = 0;
+    HMENU bar = 0;
+    std::vector<std::size_t> barItems;  // indexes of the bar's non-separator items
+    int barSel = 0;
+    std::vector<OpenPopup> open;
+    int barRow = 0, innerLeft = 0, innerRight = 0;
+};
+
+// Lookup tables of the menus and accelerators (menu.cpp); they hold handles,
+// so they live and die with the desktop that made them.
+struct MenuCaches {
+    // Command ids of one menu tree, first occurrence in search order, with the
+    // menu and position that hold them. The dispatcher asks the menu for every
+    // command name, so a lookup must not walk the tree each time.
+    struct CommandIndex {
+        std::uint64_t generation = ~std::uint64_t(0);
+        std::unordered_map<UINT, std::pair<HMENU, std::size_t>> items;
+    };
+    // Bumped by every change of any menu's items, so that the command indexes
+    // know when they are stale.
+    std::uint64_t generation = 0;
+    std::unordered_map<HMENU, CommandIndex> commandIndexes;
+    std::map<std::pair<HINSTANCE, std::string>, HACCEL> accelerators;  // loaded, by module and name
 };
 
 class Desktop {
@@ -237,6 +278,8 @@ public:
     int callDepth = 0;  // window procedures running
     ATOM nextAtom = 0xC000;
     int defaultPlacements = 0;
+    MenuLoop menuLoop;
+    MenuCaches menuCaches;
 };
 
 // The desktop of the process; made with a null driver on first use when

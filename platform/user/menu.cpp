@@ -1,7 +1,6 @@
 // Menus and accelerators, loaded from a module's resources.
 #include "user/menu.h"
 
-#include <unordered_map>
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -41,23 +40,12 @@ void BuildMenu(std::span<const vlres::MenuEntry> entries, std::size_t& i, int de
     }
 }
 
-// Bumped by every change of any menu's items, so that the lookup tables of
-// FindMenuItem know when they are stale.
-std::uint64_t menuGeneration = 0;
-
 void MenuChanged() {
-    ++menuGeneration;
+    ++D().menuCaches.generation;
     D().markDirty();
 }
 
-// Command ids of one menu tree, first occurrence in search order, with the
-// menu and position that hold them. The dispatcher asks the menu for every
-// command name, so a lookup must not walk the tree each time.
-struct CommandIndex {
-    std::uint64_t generation = ~std::uint64_t(0);
-    std::unordered_map<UINT, std::pair<HMENU, std::size_t>> items;
-};
-std::unordered_map<HMENU, CommandIndex> commandIndexes;
+using CommandIndex = MenuCaches::CommandIndex;
 
 void IndexCommands(HMENU h, int depth, CommandIndex& index) {
     Menu* m = vlp::MenuOf(h);
@@ -94,8 +82,8 @@ void DestroyMenuTree(HMENU h, int guard = 0) {
     for (const MenuItem& it : m->items)
         if (it.popup) DestroyMenuTree(it.popup, guard + 1);
     D().handles().remove(h);
-    commandIndexes.erase(h);
-    ++menuGeneration;
+    D().menuCaches.commandIndexes.erase(h);
+    ++D().menuCaches.generation;
 }
 
 }  // namespace
@@ -113,11 +101,12 @@ bool FindMenuItem(HMENU h, UINT item, UINT flags, Menu*& owner, std::size_t& ind
         index = item;
         return true;
     }
-    CommandIndex& commands = commandIndexes[h];
-    if (commands.generation != menuGeneration) {
+    MenuCaches& caches = D().menuCaches;
+    CommandIndex& commands = caches.commandIndexes[h];
+    if (commands.generation != caches.generation) {
         commands.items.clear();
         IndexCommands(h, depth, commands);
-        commands.generation = menuGeneration;
+        commands.generation = caches.generation;
     }
     const auto found = commands.items.find(item);
     if (found == commands.items.end()) return false;
@@ -302,7 +291,7 @@ BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) {
 // ---------------------------------------------------------------- accelerators
 
 HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name) {
-    static std::map<std::pair<HINSTANCE, std::string>, HACCEL> loaded;
+    auto& loaded = D().menuCaches.accelerators;
     const vlres::ModuleResources* res = ModuleResourcesOf(instance);
     if (!res) return 0;
     for (const vlres::AccelTable& t : res->accelerators) {

@@ -11,30 +11,11 @@ namespace {
 
 Desktop& D() { return TheDesktop(); }
 
-struct Slot {
-    int column = 0, row = 0;  // within the popup's inside
-};
+using Slot = MenuLoop::Slot;
+using OpenPopup = MenuLoop::OpenPopup;
+using LoopState = MenuLoop;
 
-struct OpenPopup {
-    HMENU menu = 0;
-    int sel = -1;
-    int col = 0, row = 0;  // screen cell of the top-left corner (border)
-    int width = 0, height = 0;
-    std::vector<Slot> slots;
-    std::vector<int> columnX, columnWidth;
-};
-
-struct LoopState {
-    bool active = false;
-    HWND window = 0;
-    HMENU bar = 0;
-    std::vector<std::size_t> barItems;  // indexes of the bar's non-separator items
-    int barSel = 0;
-    std::vector<OpenPopup> open;
-    int barRow = 0, innerLeft = 0, innerRight = 0;
-};
-
-LoopState g;
+LoopState& Loop() { return D().menuLoop; }
 
 std::string Label(const std::string& text, std::string* keys) {
     const auto tab = text.find('\t');
@@ -51,6 +32,7 @@ char MnemonicOf(const std::string& text) {
 }
 
 void Geometry() {
+    LoopState& g = Loop();
     Desktop& d = D();
     Window* w = d.liveWindow(g.window);
     if (!w) return;
@@ -111,11 +93,13 @@ void SelectFirst(OpenPopup& p) {
 
 // A grayed item of the bar can be neither selected nor opened.
 bool BarItemGrayed(std::size_t k) {
+    LoopState& g = Loop();
     Menu* bar = MenuOf(g.bar);
     return !bar || (bar->items[g.barItems[k]].flags & (MF_GRAYED | MF_DISABLED)) != 0;
 }
 
 void OpenBarPopup() {
+    LoopState& g = Loop();
     g.open.clear();
     Menu* bar = MenuOf(g.bar);
     if (!bar || g.barItems.empty()) return;
@@ -136,6 +120,7 @@ void OpenBarPopup() {
 }
 
 void OpenSubPopup() {
+    LoopState& g = Loop();
     OpenPopup& top = g.open.back();
     Menu* m = MenuOf(top.menu);
     if (!m || top.sel < 0) return;
@@ -154,6 +139,7 @@ void OpenSubPopup() {
 }
 
 void MoveBar(int delta) {
+    LoopState& g = Loop();
     if (g.barItems.empty()) return;
     const int n = int(g.barItems.size());
     for (int step = 0; step < n; ++step) {
@@ -167,6 +153,7 @@ void MoveBar(int delta) {
 }
 
 void MoveSel(int delta) {
+    LoopState& g = Loop();
     OpenPopup& p = g.open.back();
     Menu* m = MenuOf(p.menu);
     if (!m || m->items.empty()) return;
@@ -184,6 +171,7 @@ void MoveSel(int delta) {
 
 // Acts on the selected item: opens a popup or returns the command to send (0: none).
 UINT Choose() {
+    LoopState& g = Loop();
     if (g.open.empty()) {
         OpenBarPopup();
         return 0;
@@ -201,6 +189,7 @@ UINT Choose() {
 }
 
 bool BarMnemonic(char c) {
+    LoopState& g = Loop();
     Menu* bar = MenuOf(g.bar);
     if (!bar) return false;
     for (std::size_t k = 0; k < g.barItems.size(); ++k)
@@ -225,11 +214,12 @@ std::vector<int> LayoutMenuBar(const std::vector<MenuBarItem>& items, int innerL
     return xs;
 }
 
-bool MenuLoopActive() { return g.active; }
+bool MenuLoopActive() { return Loop().active; }
 
 // The mouse in the menu loop: a click on an item chooses it, on a bar item
 // opens its popup, and anywhere else ends the loop. Returns the command chosen.
 static UINT MenuMouse(WPARAM action, LPARAM where, bool& done) {
+    LoopState& g = Loop();
     if (action != WPARAM(InputEvent::MouseAction::Press)) return 0;
     const int col = LOWORD(DWORD(where)), row = HIWORD(DWORD(where));
     for (std::size_t k = g.open.size(); k-- > 0;) {
@@ -273,6 +263,7 @@ static UINT MenuMouse(WPARAM action, LPARAM where, bool& done) {
 }
 
 void RunMenuLoop(HWND window, int openIndex, char mnemonic, bool openPopup) {
+    LoopState& g = Loop();
     Desktop& d = D();
     Window* w = d.liveWindow(window);
     if (g.active || !w || !MenuOf(w->menu)) return;
@@ -420,6 +411,7 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic, bool openPopup) {
 }
 
 void DrawMenuPopups(Surface& s) {
+    LoopState& g = Loop();
     if (!g.active) return;
     Desktop& d = D();
     if (!d.liveWindow(g.window)) return;

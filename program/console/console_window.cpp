@@ -8,6 +8,7 @@
 #include "editor/line_editor.h"
 #include "startup/context.h"
 #include "vlplatform/host.h"
+#include "vlplatform/text.h"
 #include "vllib/vllib.h"
 
 namespace {
@@ -223,7 +224,7 @@ void ConsoleWindow::TextCommand(WPARAM id) {
         char text[201] = {};
         GetMenuString(menu_, id, text, sizeof text, MF_BYCOMMAND);
         std::memset(ctx.pendingLine, 0, kLineSize);
-        std::strncpy(ctx.pendingLine, text, kLineSize - 1);
+        CopyTruncated(text, ctx.pendingLine, kLineSize);
     } else {
         std::memset(ctx.pendingLine, 0, kLineSize);
         GETEXECSTR(userMenu_, WORD(id >= vllib::kTypeItems ? id - vllib::kTypeItems : id - vllib::kRunItems), ctx.pendingLine);

@@ -41,7 +41,6 @@ public:
     void SetBackground(Rgb color);
     void SetForeground(Rgb color) { foreground_ = color; }
     Rgb Background() const { return background_; }
-    Rgb Foreground() const { return foreground_; }
     int ReadLine(char* buffer, int size);
     int PageLines() const;
     // Changes the number of lines (25 to 999); the old text is lost.

@@ -38,7 +38,7 @@ void ShowRecalled(LineEditor& editor, bool back) {
     for (int i = 0; i <= editor.length; ++i) screen.WriteOneChar(' ');
     screen.PlaceCursor(editor.InputStartColumn(), editor.InputStartLine());
     std::memset(ctx.pendingLine, 0, kLineSize);
-    std::strncpy(ctx.pendingLine, back ? PreviousMatch(history) : NextMatch(history), kLineSize - 1);
+    CopyTruncated(back ? PreviousMatch(history) : NextMatch(history), ctx.pendingLine, kLineSize);
     editor.length = editor.position = int(std::strlen(ctx.pendingLine));
     editor.historyBrowsed = true;
     screen.WriteTyped(ctx.pendingLine, editor.length);  // as typed: its control characters show

@@ -292,7 +292,7 @@ void LineEditor::InsertCandidate(const char* candidate) {
     Keep(line);
     Redraw(previousCompletionLength_ - candidateLength);
     PlaceAt(position);
-    std::strncpy(completionText_.get(), candidate, kCompletionTextSize - 1);
+    CopyTruncated(candidate, completionText_.get(), kCompletionTextSize);
 }
 
 void LineEditor::NextCompletion() {

@@ -26,8 +26,8 @@
 
 namespace {
 
-volatile sig_atomic_t gWinch = 0;
-void OnWinch(int) { gWinch = 1; }
+volatile sig_atomic_t g_winch = 0;
+void OnWinch(int) { g_winch = 1; }
 
 void Out(const std::string& s) {
     std::fwrite(s.data(), 1, s.size(), stdout);
@@ -86,9 +86,9 @@ int main(int argc, char** argv) {
         } else if (word == "size") {
             Out(SizeText() + "\r\n");
         } else if (word == "winch") {
-            gWinch = 0;
+            g_winch = 0;
             Out("WINCH>");
-            while (!gWinch) pause();
+            while (!g_winch) pause();
             Out("\r\n" + SizeText() + "\r\n");
         } else if (word == "full") {
             int c, r;

@@ -389,6 +389,11 @@ HWND GetDlgItem(HWND dialog, std::int16_t id);
 LRESULT SendDlgItemMessage(HWND dialog, std::int16_t id, UINT message, WPARAM wParam, LPARAM lParam);
 void SetDlgItemText(HWND dialog, std::int16_t id, LPCSTR text);
 std::int16_t GetDlgItemText(HWND dialog, std::int16_t id, LPSTR buffer, std::int16_t size);
+// A dialog's own value (DWL_USER), where its procedure keeps what it works on;
+// as wide as a long parameter, so that it holds a pointer. Other indexes read 0.
+constexpr std::int16_t DWL_USER = 8;
+LPARAM GetWindowLong(HWND window, std::int16_t index);
+LPARAM SetWindowLong(HWND window, std::int16_t index, LPARAM value);
 
 // ---- user: clipboard ----
 BOOL OpenClipboard(HWND window);
