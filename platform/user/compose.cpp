@@ -204,6 +204,7 @@ void Desktop::compose() {
         if (w && w->visible && !w->minimized) c.window(*it, all);
     }
     DrawMenuPopups(screen_);
+    DrawTrackOutline(screen_);
 
     // The caret shows where its window's client cell is not covered.
     caretState_ = CaretState{};

@@ -127,6 +127,7 @@ struct MenuLoop {
     int barSel = 0;
     std::vector<OpenPopup> open;
     int barRow = 0, innerLeft = 0, innerRight = 0;
+    bool system = false;  // the system menu: one popup, no bar
 };
 
 // Lookup tables of the menus and accelerators (menu.cpp); they hold handles,
@@ -184,6 +185,7 @@ public:
     // Takes the next message; blocks when `wait` and nothing is there. False
     // only without `wait` and nothing queued.
     bool getMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
+    void switchWindow(bool toBottom);  // Alt+Esc when toBottom, else Alt+Tab
     void purgeMessages(HWND h);
     BYTE keyMods() const { return keyMods_; }
 
@@ -240,7 +242,6 @@ private:
     bool matches(const MSG& m, HWND filter, UINT first, UINT last) const;
     void freeGraveyard();
     void waitFor(const std::string& text);
-    void switchWindow(bool toBottom);
 
     std::unique_ptr<Driver> driver_;
     HandleTable handles_;
@@ -317,8 +318,15 @@ struct MenuBarItem {
 std::vector<MenuBarItem> MenuBarItems(HMENU menu);
 // openPopup: the bar item openIndex opens at once (a click on it).
 void RunMenuLoop(HWND window, int openIndex, char mnemonic, bool openPopup = false);
+// The system menu `popup` of a top-level window, opened at a screen cell;
+// the chosen command goes to the window as WM_SYSCOMMAND.
+void RunSystemMenu(HWND window, HMENU popup, int col, int row);
 bool MenuLoopActive();
 void DrawMenuPopups(Surface& screen);
+// The system commands of the default window procedure (syscommand.cpp).
+void OpenSystemMenu(HWND top);
+void TrackMoveSize(HWND top, bool size);
+void DrawTrackOutline(Surface& screen);
 
 // Colours of the desktop, in the driver's 0xRRGGBB form.
 namespace colors {

@@ -201,6 +201,9 @@ bool BarMnemonic(char c) {
     return false;
 }
 
+long TrackKeys();
+void FinishLoop(long command, UINT message);
+
 }  // namespace
 
 std::vector<int> LayoutMenuBar(const std::vector<MenuBarItem>& items, int innerLeft, int innerRight) {
@@ -300,7 +303,38 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic, bool openPopup) {
         if (openPopup) OpenBarPopup();
     }
     d.markDirty();
+    FinishLoop(TrackKeys(), WM_COMMAND);
+}
 
+void RunSystemMenu(HWND window, HMENU popup, int col, int row) {
+    LoopState& g = Loop();
+    Desktop& d = D();
+    if (g.active || !d.liveWindow(window) || !MenuOf(popup)) return;
+    g = LoopState{};
+    g.window = window;
+    g.system = true;
+    g.active = true;
+    SendMessage(window, WM_INITMENUPOPUP, popup, MAKELPARAM(0, 1));
+    OpenPopup p;
+    p.menu = popup;
+    p.col = col;
+    p.row = row;
+    Layout(p);
+    SelectFirst(p);
+    g.open.push_back(std::move(p));
+    d.markDirty();
+    FinishLoop(TrackKeys(), WM_SYSCOMMAND);
+}
+
+namespace {
+
+// The keys of an open menu until a command is chosen (its id), the menu is
+// left (0) or the window closes (kClosed: the loop state is gone already).
+constexpr long kClosed = -1;
+
+long TrackKeys() {
+    LoopState& g = Loop();
+    Desktop& d = D();
     UINT command = 0;
     bool done = false;
     while (!done) {
@@ -320,7 +354,7 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic, bool openPopup) {
             g = LoopState{};
             d.markDirty();
             DispatchMessage(&msg);
-            return;
+            return kClosed;
         }
         // Characters posted to the window (a program typing into its menu)
         // act as the keys that make them.
@@ -333,7 +367,7 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic, bool openPopup) {
         if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
             switch (msg.wParam) {
             case VK_ESCAPE:
-                if (!g.open.empty())
+                if (g.open.size() > (g.system ? 1u : 0u))
                     g.open.pop_back();
                 else
                     done = true;
@@ -404,11 +438,20 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic, bool openPopup) {
         }
         DispatchMessage(&msg);
     }
+    return command;
+}
+
+void FinishLoop(long command, UINT message) {
+    LoopState& g = Loop();
+    if (command == kClosed) return;
+    Desktop& d = D();
     const HWND target = g.window;
     g = LoopState{};
     d.markDirty();
-    if (command && d.liveWindow(target)) PostMessage(target, WM_COMMAND, command, 0);
+    if (command && d.liveWindow(target)) PostMessage(target, message, WPARAM(command), 0);
 }
+
+}  // namespace
 
 void DrawMenuPopups(Surface& s) {
     LoopState& g = Loop();

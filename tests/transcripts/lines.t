@@ -249,7 +249,7 @@ c:\>hello world
 Launch Successful - hello world, TaskID 1102
 
 c:\>notexec
-Invalid Command Name 'notexec.exe'
+Access Denied 'notexec.exe'
 
 c:\>
 
