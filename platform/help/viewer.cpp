@@ -82,7 +82,7 @@ struct Viewer : WindowExtra {
 HWND g_viewer = 0;
 
 Viewer* ViewerOf(HWND h) {
-    Window* w = TheDesktop().liveWindow(h);
+    Window* w = TheDesktop().LiveWindow(h);
     return w ? dynamic_cast<Viewer*>(w->extra.get()) : nullptr;
 }
 
@@ -452,7 +452,7 @@ std::optional<std::string> FindHelpFile(const std::string& name) {
 HWND EnsureViewer() {
     if (g_viewer && IsWindow(g_viewer) && ViewerOf(g_viewer)) return g_viewer;
     Desktop& d = TheDesktop();
-    if (!d.findClass(kClassName)) {
+    if (!d.FindClass(kClassName)) {
         WNDCLASS wc{};
         wc.lpfnWndProc = ViewerProc;
         wc.lpszClassName = kClassName;
@@ -460,14 +460,14 @@ HWND EnsureViewer() {
         RegisterClass(&wc);
     }
     // A window beside the console, a little in from the screen's edges.
-    const int columns = d.screenColumns(), rows = d.screenRows();
+    const int columns = d.ScreenColumns(), rows = d.ScreenRows();
     const int width = std::max(24, std::min(columns - 4, 78)), height = std::max(8, rows - 4);
     const int x = std::max(0, (columns - width) / 2), y = std::max(0, (rows - height) / 2);
     const HWND h = CreateWindow(kClassName, "Help", WS_OVERLAPPEDWINDOW | WS_VSCROLL, std::int16_t(x * kCellWidth),
                                 std::int16_t(y * kCellHeight), std::int16_t(width * kCellWidth),
                                 std::int16_t(height * kCellHeight), 0, 0, ViewerInstance(), nullptr);
     if (!h) return 0;
-    if (Window* w = d.liveWindow(h)) w->extra = std::make_unique<Viewer>();
+    if (Window* w = d.LiveWindow(h)) w->extra = std::make_unique<Viewer>();
     g_viewer = h;
     return h;
 }
@@ -513,7 +513,7 @@ BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, std::uintptr_t data) {
         SetWindowText(h, v->file.title().empty() ? "Help" : v->file.title().c_str());
     }
     const vlp::Desktop& d = vlp::TheDesktop();
-    if (const HWND top = d.topLevelOf(window); top && top != h) v->caller = top;
+    if (const HWND top = d.TopLevelOf(window); top && top != h) v->caller = top;
     int topic = v->file.contents();
     if (command == HELP_KEY) {
         const char* keyword = reinterpret_cast<const char*>(data);

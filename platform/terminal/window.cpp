@@ -38,25 +38,25 @@ struct TerminalState : WindowExtra {
 std::vector<HWND> g_terminals;
 
 TerminalState* StateOf(HWND h) {
-    Window* w = TheDesktop().liveWindow(h);
+    Window* w = TheDesktop().LiveWindow(h);
     return w ? dynamic_cast<TerminalState*>(w->extra.get()) : nullptr;
 }
 
 void InnerSize(HWND h, int& columns, int& rows) {
     Desktop& d = TheDesktop();
-    Window* w = d.liveWindow(h);
+    Window* w = d.LiveWindow(h);
     if (!w) {
         columns = 80;
         rows = 25;
         return;
     }
-    const RECT c = d.clientRect(*w);
+    const RECT c = d.ClientRect(*w);
     columns = std::max(1, (c.right - c.left) / kCellWidth);
     rows = std::max(1, (c.bottom - c.top) / kCellHeight);
 }
 
 void PlaceCursor(HWND h, TerminalState& s) {
-    if (TheDesktop().focus() != h) return;
+    if (TheDesktop().Focus() != h) return;
     if (s.ended || !s.emu->cursorVisible()) {
         HideCaret(h);
         return;
@@ -77,12 +77,12 @@ void Paint(HWND h, TerminalState& s) {
     PAINTSTRUCT ps;
     BeginPaint(h, &ps);
     Desktop& d = TheDesktop();
-    if (Window* w = d.liveWindow(h)) {
+    if (Window* w = d.LiveWindow(h)) {
         Surface& store = w->store;
         for (int y = 0; y < store.rows(); ++y)
             for (int x = 0; x < store.columns(); ++x)
                 store.at(x, y) = (x < s.emu->columns() && y < s.emu->rows()) ? s.emu->cell(x, y) : Cell{};
-        d.markDirty();
+        d.MarkDirty();
     }
     EndPaint(h, &ps);
 }
@@ -134,7 +134,7 @@ void Send(TerminalState& s, const std::string& bytes) {
 LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     TerminalState* s = StateOf(h);
     if (!s) return DefWindowProc(h, message, wParam, lParam);
-    const BYTE mods = TheDesktop().keyMods();
+    const BYTE mods = TheDesktop().KeyMods();
     switch (message) {
     case WM_PAINT: Paint(h, *s); return 0;
     case WM_ERASEBKGND: return 1;
@@ -189,7 +189,7 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void RegisterTerminalClass(Desktop& d) {
-    if (d.findClass(kClassName)) return;
+    if (d.FindClass(kClassName)) return;
     WNDCLASS wc{};
     wc.lpfnWndProc = TerminalProc;
     wc.lpszClassName = kClassName;
@@ -200,7 +200,7 @@ void RegisterTerminalClass(Desktop& d) {
     sources.wakeFd = Hub::Get().wakeFd();
     sources.pump = PumpTerminals;
     sources.ready = TerminalReady;
-    d.setSources(sources);
+    d.SetSources(sources);
 }
 
 }  // namespace
@@ -208,8 +208,8 @@ void RegisterTerminalClass(Desktop& d) {
 int StartInWindow(const ProgramStart& start, int& pid) {
     Desktop& d = TheDesktop();
     RegisterTerminalClass(d);
-    const int width = std::max(20 * kCellWidth, d.screenWidth() * 9 / 10);
-    const int height = std::max(6 * kCellHeight, d.screenHeight() * 8 / 10);
+    const int width = std::max(20 * kCellWidth, d.ScreenWidth() * 9 / 10);
+    const int height = std::max(6 * kCellHeight, d.ScreenHeight() * 8 / 10);
     const HWND h = CreateWindow(kClassName, start.title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                                 std::int16_t(width), std::int16_t(height), 0, 0, start.instance, nullptr);
     if (!h) return ENOMEM;
@@ -220,7 +220,7 @@ int StartInWindow(const ProgramStart& start, int& pid) {
     int columns, rows;
     InnerSize(h, columns, rows);
     s->emu = std::make_unique<Emulator>(columns, rows);
-    if (Window* w = d.liveWindow(h)) w->extra = std::move(state);
+    if (Window* w = d.LiveWindow(h)) w->extra = std::move(state);
     // The size the program will have: the shown window's, maximised or not.
     std::int16_t show = std::int16_t(start.show);
     if (show == SW_SHOWMINIMIZED) show = SW_SHOWMINNOACTIVE;  // an icon runs in the background
@@ -258,7 +258,7 @@ void PumpTerminals() {
 
 bool TerminalReady(std::string_view text) {
     Desktop& d = TheDesktop();
-    TerminalState* s = StateOf(d.topLevelOf(d.active()));
+    TerminalState* s = StateOf(d.TopLevelOf(d.Active()));
     if (!s) return true;
     if (text.empty()) return s->ended;
     return s->ended || s->emu->screenShows(text);

@@ -41,15 +41,15 @@ public:
     }
 
     void window(HWND h, const CellRect& clip) {
-        Window* w = d_.liveWindow(h);
+        Window* w = d_.LiveWindow(h);
         if (!w || !w->visible) return;
-        const POINT o = d_.windowOrigin(*w);
+        const POINT o = d_.WindowOrigin(*w);
         const CellRect wr{FloorDiv(o.x, kCellWidth), FloorDiv(o.y, kCellHeight),
-                          FloorDiv(o.x + w->width(), kCellWidth), FloorDiv(o.y + w->height(), kCellHeight)};
+                          FloorDiv(o.x + w->Width(), kCellWidth), FloorDiv(o.y + w->Height(), kCellHeight)};
         const CellRect area = Clip(wr, clip);
         if (area.left >= area.right || area.top >= area.bottom) return;
-        const NonClient nc = d_.nonClient(*w);
-        const bool active = !w->isChild() && h == d_.topLevelOf(d_.active());
+        const NonClient nc = d_.NonClientOf(*w);
+        const bool active = !w->IsChild() && h == d_.TopLevelOf(d_.Active());
         const int fx = nc.frameX / kCellWidth, fy = nc.frameY / kCellHeight;
         const bool dialogFrame = !(w->style & WS_THICKFRAME);
 
@@ -92,7 +92,7 @@ public:
                 text(clip, left, row, "[-]", fg, bg, innerRight);
                 left += 3;
             }
-            if (!w->isChild() && (w->style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) && (w->style & WS_THICKFRAME)) {
+            if (!w->IsChild() && (w->style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) && (w->style & WS_THICKFRAME)) {
                 right -= 4;
                 put(clip, right + 1, row, U'▼', fg, bg);
                 put(clip, right + 2, row, w->maximized ? U'↕' : U'▲', fg, bg);
@@ -124,8 +124,8 @@ public:
         }
 
         // Client cells and the bars beside them.
-        const RECT cr = d_.clientRect(*w);
-        const POINT co = d_.clientOrigin(*w);
+        const RECT cr = d_.ClientRect(*w);
+        const POINT co = d_.ClientOrigin(*w);
         const int c0 = FloorDiv(co.x, kCellWidth), r0 = FloorDiv(co.y, kCellHeight);
         const CellRect client{c0, r0, std::max(c0, FloorDiv(o.x + cr.right, kCellWidth)),
                               std::max(r0, FloorDiv(o.y + cr.bottom, kCellHeight))};
@@ -170,12 +170,12 @@ public:
     }
 
     void icons(const CellRect& clip) {
-        for (auto it = d_.zorder().rbegin(); it != d_.zorder().rend(); ++it) {
-            Window* w = d_.liveWindow(*it);
+        for (auto it = d_.ZOrder().rbegin(); it != d_.ZOrder().rend(); ++it) {
+            Window* w = d_.LiveWindow(*it);
             if (!w || !w->visible || !w->minimized) continue;
             const int x0 = w->rect.left / kCellWidth, y = w->rect.top / kCellHeight;
             const int x1 = w->rect.right / kCellWidth;
-            const bool active = *it == d_.active();
+            const bool active = *it == d_.Active();
             const std::uint32_t bg = active ? colors::kActiveCaption : colors::kIcon;
             const std::uint32_t fg = active ? colors::kActiveCaptionText : colors::kFrameText;
             for (int x = x0; x < x1; ++x) put(clip, x, y, U' ', fg, bg);
@@ -192,7 +192,7 @@ private:
 
 }  // namespace
 
-void Desktop::compose() {
+void Desktop::Compose() {
     for (int y = 0; y < screen_.rows(); ++y)
         for (int x = 0; x < screen_.columns(); ++x) screen_.at(x, y) = Cell{U' ', 0xFFFFFF, colors::kDesktop};
     std::fill(owners_.begin(), owners_.end(), 0);
@@ -200,7 +200,7 @@ void Desktop::compose() {
     const CellRect all{0, 0, screen_.columns(), screen_.rows()};
     c.icons(all);  // icons lie on the desktop, under the windows
     for (auto it = zorder_.rbegin(); it != zorder_.rend(); ++it) {
-        Window* w = liveWindow(*it);
+        Window* w = LiveWindow(*it);
         if (w && w->visible && !w->minimized) c.window(*it, all);
     }
     DrawMenuPopups(screen_);
@@ -209,9 +209,9 @@ void Desktop::compose() {
     // The caret shows where its window's client cell is not covered.
     caretState_ = CaretState{};
     if (caret_.window && caret_.hideCount == 0) {
-        Window* w = liveWindow(caret_.window);
+        Window* w = LiveWindow(caret_.window);
         if (w && IsWindowVisible(caret_.window) && !w->minimized && !MenuLoopActive()) {
-            const POINT co = clientOrigin(*w);
+            const POINT co = ClientOrigin(*w);
             const int col = FloorDiv(co.x + caret_.x, kCellWidth);
             const int row = FloorDiv(co.y + caret_.y, kCellHeight);
             if (screen_.contains(col, row) && owners_[std::size_t(row) * screen_.columns() + col] == caret_.window) {

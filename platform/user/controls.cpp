@@ -18,7 +18,7 @@ constexpr UINT kEmGetSel = WM_USER + 0;
 
 template <class T>
 T* DataOf(HWND h) {
-    Window* w = D().liveWindow(h);
+    Window* w = D().LiveWindow(h);
     return w ? dynamic_cast<T*>(w->extra.get()) : nullptr;
 }
 
@@ -30,14 +30,14 @@ T& EnsureData(Window& w) {
 
 void Notify(HWND h, UINT code) {
     Desktop& d = D();
-    Window* w = d.liveWindow(h);
-    if (!w || !w->isChild()) return;
-    d.send(w->parent, WM_COMMAND, w->id, MAKELPARAM(h, WORD(code)));
+    Window* w = d.LiveWindow(h);
+    if (!w || !w->IsChild()) return;
+    d.Send(w->parent, WM_COMMAND, w->id, MAKELPARAM(h, WORD(code)));
 }
 
 void Redraw(HWND h) {
-    if (Window* w = D().liveWindow(h)) D().invalidate(*w, nullptr, false);
-    D().markDirty();
+    if (Window* w = D().LiveWindow(h)) D().Invalidate(*w, nullptr, false);
+    D().MarkDirty();
 }
 
 void Fill(Surface& s, std::uint32_t fg, std::uint32_t bg) {
@@ -50,13 +50,13 @@ template <class F>
 LRESULT Paint(HWND h, F draw) {
     PAINTSTRUCT ps;
     BeginPaint(h, &ps);
-    if (Window* w = D().liveWindow(h)) draw(*w);
+    if (Window* w = D().LiveWindow(h)) draw(*w);
     EndPaint(h, &ps);
-    D().markDirty();
+    D().MarkDirty();
     return 0;
 }
 
-bool HasFocus(HWND h) { return D().focus() == h; }
+bool HasFocus(HWND h) { return D().Focus() == h; }
 
 int Columns(const Window& w) { return w.store.columns(); }
 
@@ -64,7 +64,7 @@ int Columns(const Window& w) { return w.store.columns(); }
 
 LRESULT ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     Desktop& d = D();
-    Window* w = d.liveWindow(h);
+    Window* w = d.LiveWindow(h);
     if (!w) return 0;
     switch (message) {
     case WM_PAINT:
@@ -76,7 +76,7 @@ LRESULT ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             Fill(win.store, fg, colors::kDialog);
             // Only whole cells are shown: a button that ends inside a cell
             // keeps its closing bracket in the last whole one.
-            const int cols = std::max(1, std::min(Columns(win), win.width() / kCellWidth));
+            const int cols = std::max(1, std::min(Columns(win), win.Width() / kCellWidth));
             const int row = 0;
             if (win.store.rows() == 0) return;
             for (int x = 0; x < cols; ++x) win.store.at(x, row) = Cell{U' ', fg, bg};
@@ -103,7 +103,7 @@ LRESULT ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_LBUTTONUP: {
         const int x = std::int16_t(LOWORD(DWORD(lParam))), y = std::int16_t(HIWORD(DWORD(lParam)));
-        if (!(w->style & WS_DISABLED) && x >= 0 && y >= 0 && x < w->width() && y < w->height()) Notify(h, kBnClicked);
+        if (!(w->style & WS_DISABLED) && x >= 0 && y >= 0 && x < w->Width() && y < w->Height()) Notify(h, kBnClicked);
         return 0;
     }
     case WM_SETFOCUS:
@@ -185,7 +185,7 @@ struct ListData : WindowExtra {
 int VisibleRows(const Window& w) { return std::max(1, w.store.rows()); }
 
 void SyncScroll(HWND h) {
-    Window* w = D().liveWindow(h);
+    Window* w = D().LiveWindow(h);
     ListData* l = DataOf<ListData>(h);
     if (!w || !l) return;
     const int rows = VisibleRows(*w);
@@ -199,7 +199,7 @@ void SyncScroll(HWND h) {
 }
 
 void EnsureVisible(HWND h) {
-    Window* w = D().liveWindow(h);
+    Window* w = D().LiveWindow(h);
     ListData* l = DataOf<ListData>(h);
     if (!w || !l || l->sel < 0) return;
     const int rows = VisibleRows(*w);
@@ -219,7 +219,7 @@ bool LessNoCase(const std::string& a, const std::string& b) {
 
 void Select(HWND h, int index, bool notify) {
     ListData* l = DataOf<ListData>(h);
-    Window* w = D().liveWindow(h);
+    Window* w = D().LiveWindow(h);
     if (!l || !w || l->items.empty()) return;
     index = std::clamp(index, 0, int(l->items.size()) - 1);
     const bool changed = index != l->sel;
@@ -230,7 +230,7 @@ void Select(HWND h, int index, bool notify) {
 
 LRESULT ListProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     Desktop& d = D();
-    Window* w = d.liveWindow(h);
+    Window* w = d.LiveWindow(h);
     if (!w) return 0;
     ListData& l = EnsureData<ListData>(*w);
     const auto text = [&](LPARAM p) { return TextOf(reinterpret_cast<LPCSTR>(p)); };
@@ -391,7 +391,7 @@ struct EditData : WindowExtra {
 };
 
 void EditPlaceCaret(HWND h) {
-    Window* w = D().liveWindow(h);
+    Window* w = D().LiveWindow(h);
     EditData* e = DataOf<EditData>(h);
     if (!w || !e || !HasFocus(h)) return;
     const int cols = std::max(1, Columns(*w));
@@ -408,7 +408,7 @@ void EditChanged(HWND h) {
 
 LRESULT EditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     Desktop& d = D();
-    Window* w = d.liveWindow(h);
+    Window* w = d.LiveWindow(h);
     if (!w) return 0;
     EditData& e = EnsureData<EditData>(*w);
     std::string& text = w->title;
@@ -447,7 +447,7 @@ LRESULT EditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         Redraw(h);
         return 0;
     case WM_KILLFOCUS:
-        if (d.caret().window == h) DestroyCaret();
+        if (d.WindowCaret().window == h) DestroyCaret();
         Redraw(h);
         return 0;
     case WM_SETTEXT:
@@ -538,12 +538,12 @@ void RegisterControlClasses(Desktop& d) {
         wc.lpszClassName = e.name;
         wc.lpfnWndProc = e.proc;
         if (e.proc == ListProc) wc.style = CS_DBLCLKS;
-        d.addClass(wc, true);
+        d.AddClass(wc, true);
     }
 }
 
 bool IsControlClass(HWND h, const char* name) {
-    Window* w = D().liveWindow(h);
+    Window* w = D().LiveWindow(h);
     return w && w->cls && EqualNoCase(w->cls->name, name);
 }
 

@@ -122,7 +122,7 @@ protected:
         return false;
     }
     void Key(BYTE vk, BYTE mods = 0) {
-        vlp::TheDesktop().post(GetActiveWindow(), WM_KEYDOWN, vk, 1, 0, mods);
+        vlp::TheDesktop().Post(GetActiveWindow(), WM_KEYDOWN, vk, 1, 0, mods);
         Pump();
     }
     HWND owner = 0;

@@ -133,8 +133,8 @@ protected:
         return out;
     }
     const vlp::Surface& Composed() {
-        vlp::TheDesktop().compose();
-        return vlp::TheDesktop().screen();
+        vlp::TheDesktop().Compose();
+        return vlp::TheDesktop().Screen();
     }
 
     FakeDriver* fake = nullptr;

@@ -17,7 +17,7 @@ protected:
         ShowWindow(h, SW_SHOWNORMAL);
         Pump();
     }
-    vlp::Surface& Store() { return vlp::TheDesktop().window(h)->store; }
+    vlp::Surface& Store() { return vlp::TheDesktop().WindowOf(h)->store; }
     std::string StoreRow(int row) { return Row(Store(), row); }
     void Write(int x, int y, const char* text) {
         const HDC dc = GetDC(h);
@@ -55,7 +55,7 @@ TEST_F(PaintTest, ScrollWindowMovesCellsAndInvalidatesTheStrip) {
     ScrollWindow(h, 0, -16, nullptr, nullptr);
     EXPECT_EQ(StoreRow(0), "line1");
     EXPECT_EQ(StoreRow(1), "line2");
-    const vlp::Window* w = vlp::TheDesktop().window(h);
+    const vlp::Window* w = vlp::TheDesktop().WindowOf(h);
     RECT c;
     GetClientRect(h, &c);
     // Only the uncovered bottom row is invalid.
@@ -122,10 +122,10 @@ TEST_F(PaintTest, CaretShowsOnItsCellUnlessCovered) {
     CreateCaret(h, 0, 8, 2);
     SetCaretPos(3 * 8, 1 * 16 + 12);  // on the baseline of cell (3, 1)
     Composed();
-    EXPECT_FALSE(vlp::TheDesktop().caretState().visible);  // created hidden
+    EXPECT_FALSE(vlp::TheDesktop().ScreenCaret().visible);  // created hidden
     ShowCaret(h);
     Composed();
-    vlp::CaretState caret = vlp::TheDesktop().caretState();
+    vlp::CaretState caret = vlp::TheDesktop().ScreenCaret();
     EXPECT_TRUE(caret.visible);
     EXPECT_EQ(caret.column, 1 + 3);
     EXPECT_EQ(caret.row, 2 + 1);
@@ -134,12 +134,12 @@ TEST_F(PaintTest, CaretShowsOnItsCellUnlessCovered) {
     SetCaretPos(0, 12);
     ShowCaret(h);
     Composed();
-    EXPECT_TRUE(vlp::TheDesktop().caretState().block);
+    EXPECT_TRUE(vlp::TheDesktop().ScreenCaret().block);
     const HWND cover = CreateWindow("Recorder", "Cover", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, 0, 0, 0, nullptr);
     ShowWindow(cover, SW_SHOWNOACTIVATE);
     BringWindowToTop(cover);
     Composed();
-    EXPECT_FALSE(vlp::TheDesktop().caretState().visible);
+    EXPECT_FALSE(vlp::TheDesktop().ScreenCaret().visible);
 }
 
 TEST_F(PaintTest, OutputIsPresentedOnlyWhenTheProgramWaits) {

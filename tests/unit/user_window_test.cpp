@@ -54,7 +54,7 @@ TEST_F(WindowTest, ActivationMovesFocusWithIt) {
         {b, WM_ACTIVATE, 0}, {a, WM_ACTIVATE, 1}, {b, WM_KILLFOCUS, a}, {a, WM_SETFOCUS, b}};
     EXPECT_EQ(Log(), expected);
     EXPECT_EQ(GetFocus(), a);
-    EXPECT_EQ(vlp::TheDesktop().zorder().front(), a);
+    EXPECT_EQ(vlp::TheDesktop().ZOrder().front(), a);
 }
 
 TEST_F(WindowTest, DestroyingTheActiveWindowActivatesTheNext) {
