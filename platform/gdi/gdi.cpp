@@ -189,14 +189,14 @@ BOOL TextOut(HDC dc, std::int16_t x, std::int16_t y, LPCSTR text, std::int16_t c
     if (!w) return TRUE;
     const RECT clip = CellsOf(c->clip);
     const int row = FloorDiv(y, kCellHeight);
-    if (row < clip.top || row >= clip.bottom || row < 0 || row >= w->store.rows()) return TRUE;
+    if (row < clip.top || row >= clip.bottom || row < 0 || row >= w->store.Rows()) return TRUE;
     const std::uint32_t fg = CellColor(c->textColor), bg = CellColor(c->bkColor);
     int col = FloorDiv(x, kCellWidth);
-    const int right = std::min<int>(clip.right, w->store.columns());
+    const int right = std::min<int>(clip.right, w->store.Columns());
     const int left = std::max<int>(clip.left, 0);
     for (int i = 0; i < count && col < right; ++i, ++col) {
         if (col < left) continue;
-        w->store.at(col, row) = Cell{AnsiChar(static_cast<unsigned char>(text[i])), fg, bg};
+        w->store.At(col, row) = Cell{AnsiChar(static_cast<unsigned char>(text[i])), fg, bg};
     }
     d.MarkDirty();
     return TRUE;
@@ -233,10 +233,10 @@ std::int16_t FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     Window* w = d.LiveWindow(c->window);
     if (!w) return 1;
     RECT cells = Intersect(CellsOf(*rect), CellsOf(c->clip));
-    cells = Intersect(cells, RECT{0, 0, std::int16_t(w->store.columns()), std::int16_t(w->store.rows())});
+    cells = Intersect(cells, RECT{0, 0, std::int16_t(w->store.Columns()), std::int16_t(w->store.Rows())});
     for (int y = cells.top; y < cells.bottom; ++y)
         for (int x = cells.left; x < cells.right; ++x) {
-            Cell& cell = w->store.at(x, y);
+            Cell& cell = w->store.At(x, y);
             cell.ch = U' ';
             cell.bg = bg;
         }

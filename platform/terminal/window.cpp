@@ -79,9 +79,9 @@ void Paint(HWND h, TerminalState& s) {
     Desktop& d = TheDesktop();
     if (Window* w = d.LiveWindow(h)) {
         Surface& store = w->store;
-        for (int y = 0; y < store.rows(); ++y)
-            for (int x = 0; x < store.columns(); ++x)
-                store.at(x, y) = (x < s.emu->columns() && y < s.emu->rows()) ? s.emu->cell(x, y) : Cell{};
+        for (int y = 0; y < store.Rows(); ++y)
+            for (int x = 0; x < store.Columns(); ++x)
+                store.At(x, y) = (x < s.emu->columns() && y < s.emu->rows()) ? s.emu->cell(x, y) : Cell{};
         d.MarkDirty();
     }
     EndPaint(h, &ps);

@@ -67,7 +67,7 @@ HANDLE SetClipboardData(UINT format, HANDLE data) {
             const std::size_t n = limit ? strnlen(text, limit) : std::strlen(text);
             const std::string utf8 = Cp1252ToUtf8(std::string_view(text, n));
             GlobalUnlock(data);
-            TheDesktop().DisplayDriver().setClipboard(utf8);
+            TheDesktop().DisplayDriver().SetClipboard(utf8);
         }
     }
     return data;

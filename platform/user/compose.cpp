@@ -27,9 +27,9 @@ public:
 
     void put(const CellRect& clip, int x, int y, char32_t ch, std::uint32_t fg, std::uint32_t bg,
              std::uint8_t style = 0) {
-        if (!clip.contains(x, y) || !s_.contains(x, y)) return;
-        s_.at(x, y) = Cell{ch, fg, bg, style};
-        owners_[std::size_t(y) * s_.columns() + x] = 0;
+        if (!clip.contains(x, y) || !s_.Contains(x, y)) return;
+        s_.At(x, y) = Cell{ch, fg, bg, style};
+        owners_[std::size_t(y) * s_.Columns() + x] = 0;
     }
     void text(const CellRect& clip, int x, int y, std::string_view t, std::uint32_t fg, std::uint32_t bg,
               int maxX) {
@@ -132,11 +132,11 @@ public:
         const CellRect cclip = Clip(client, clip);
         for (int y = cclip.top; y < cclip.bottom; ++y)
             for (int x = cclip.left; x < cclip.right; ++x) {
-                if (!s_.contains(x, y)) continue;
+                if (!s_.Contains(x, y)) continue;
                 const int sx = x - c0, sy = y - r0;
-                if (!w->store.contains(sx, sy)) continue;
-                s_.at(x, y) = w->store.at(sx, sy);
-                owners_[std::size_t(y) * s_.columns() + x] = h;
+                if (!w->store.Contains(sx, sy)) continue;
+                s_.At(x, y) = w->store.At(sx, sy);
+                owners_[std::size_t(y) * s_.Columns() + x] = h;
             }
         if (nc.vscroll) bar(clip, *w, true, client.right, client.top, client.bottom - client.top);
         if (nc.hscroll) bar(clip, *w, false, client.left, client.bottom, client.right - client.left);
@@ -193,11 +193,11 @@ private:
 }  // namespace
 
 void Desktop::Compose() {
-    for (int y = 0; y < screen_.rows(); ++y)
-        for (int x = 0; x < screen_.columns(); ++x) screen_.at(x, y) = Cell{U' ', 0xFFFFFF, colors::kDesktop};
+    for (int y = 0; y < screen_.Rows(); ++y)
+        for (int x = 0; x < screen_.Columns(); ++x) screen_.At(x, y) = Cell{U' ', 0xFFFFFF, colors::kDesktop};
     std::fill(owners_.begin(), owners_.end(), 0);
     Composer c(*this, screen_, owners_);
-    const CellRect all{0, 0, screen_.columns(), screen_.rows()};
+    const CellRect all{0, 0, screen_.Columns(), screen_.Rows()};
     c.icons(all);  // icons lie on the desktop, under the windows
     for (auto it = zorder_.rbegin(); it != zorder_.rend(); ++it) {
         Window* w = LiveWindow(*it);
@@ -214,7 +214,7 @@ void Desktop::Compose() {
             const POINT co = ClientOrigin(*w);
             const int col = FloorDiv(co.x + caret_.x, kCellWidth);
             const int row = FloorDiv(co.y + caret_.y, kCellHeight);
-            if (screen_.contains(col, row) && owners_[std::size_t(row) * screen_.columns() + col] == caret_.window) {
+            if (screen_.Contains(col, row) && owners_[std::size_t(row) * screen_.Columns() + col] == caret_.window) {
                 caretState_.visible = true;
                 caretState_.column = col;
                 caretState_.row = row;

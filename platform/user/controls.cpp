@@ -41,8 +41,8 @@ void Redraw(HWND h) {
 }
 
 void Fill(Surface& s, std::uint32_t fg, std::uint32_t bg) {
-    for (int y = 0; y < s.rows(); ++y)
-        for (int x = 0; x < s.columns(); ++x) s.at(x, y) = Cell{U' ', fg, bg};
+    for (int y = 0; y < s.Rows(); ++y)
+        for (int x = 0; x < s.Columns(); ++x) s.At(x, y) = Cell{U' ', fg, bg};
 }
 
 // Paints through BeginPaint/EndPaint so the update area is validated.
@@ -58,7 +58,7 @@ LRESULT Paint(HWND h, F draw) {
 
 bool HasFocus(HWND h) { return D().Focus() == h; }
 
-int Columns(const Window& w) { return w.store.columns(); }
+int Columns(const Window& w) { return w.store.Columns(); }
 
 // ---------------------------------------------------------------- BUTTON
 
@@ -78,18 +78,18 @@ LRESULT ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             // keeps its closing bracket in the last whole one.
             const int cols = std::max(1, std::min(Columns(win), win.Width() / kCellWidth));
             const int row = 0;
-            if (win.store.rows() == 0) return;
-            for (int x = 0; x < cols; ++x) win.store.at(x, row) = Cell{U' ', fg, bg};
+            if (win.store.Rows() == 0) return;
+            for (int x = 0; x < cols; ++x) win.store.At(x, row) = Cell{U' ', fg, bg};
             int mn = -1;
             const std::string label = StripAmpersand(win.title, &mn);
             const int start = std::max(0, (cols - int(label.size())) / 2);
             for (int i = 0; i < int(label.size()) && start + i < cols; ++i)
-                win.store.at(start + i, row) =
+                win.store.At(start + i, row) =
                     Cell{AnsiChar(static_cast<unsigned char>(label[std::size_t(i)])),
                          (i == mn && !disabled && !focus) ? 0xFFFF00 : fg, bg};
             if (def && cols >= 2) {
-                win.store.at(0, row).ch = U'[';
-                win.store.at(cols - 1, row).ch = U']';
+                win.store.At(0, row).ch = U'[';
+                win.store.At(cols - 1, row).ch = U']';
             }
         });
     case kWmGetDlgCode:
@@ -159,7 +159,7 @@ LRESULT StaticProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             }
             const std::string text = StripAmpersand(win.title);
             const auto lines = Wrap(text, cols);
-            for (int r = 0; r < int(lines.size()) && r < win.store.rows(); ++r) {
+            for (int r = 0; r < int(lines.size()) && r < win.store.Rows(); ++r) {
                 const std::string& line = lines[std::size_t(r)];
                 int x = 0;
                 if (kind == SS_CENTER) x = std::max(0, (cols - int(line.size())) / 2);
@@ -182,7 +182,7 @@ struct ListData : WindowExtra {
     int top = 0;
 };
 
-int VisibleRows(const Window& w) { return std::max(1, w.store.rows()); }
+int VisibleRows(const Window& w) { return std::max(1, w.store.Rows()); }
 
 void SyncScroll(HWND h) {
     Window* w = D().LiveWindow(h);
@@ -240,13 +240,13 @@ LRESULT ListProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             Fill(win.store, colors::kListText, colors::kList);
             const int cols = Columns(win);
             const bool focus = HasFocus(h);
-            for (int r = 0; r < win.store.rows(); ++r) {
+            for (int r = 0; r < win.store.Rows(); ++r) {
                 const int i = l.top + r;
                 if (i >= int(l.items.size())) break;
                 const bool sel = i == l.sel;
                 const std::uint32_t bg = sel ? (focus ? colors::kListSelect : colors::kMenuGray) : colors::kList;
                 const std::uint32_t fg = sel ? colors::kListSelectText : colors::kListText;
-                for (int x = 0; x < cols; ++x) win.store.at(x, r) = Cell{U' ', fg, bg};
+                for (int x = 0; x < cols; ++x) win.store.At(x, r) = Cell{U' ', fg, bg};
                 DrawText(win.store, 0, r, l.items[std::size_t(i)], fg, bg, cols);
             }
         });
@@ -430,7 +430,7 @@ LRESULT EditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
                 const int i = e.scroll + x;
                 if (i >= int(text.size())) break;
                 const bool sel = focus && i >= s0 && i < s1;
-                win.store.at(x, 0) = Cell{AnsiChar(static_cast<unsigned char>(text[std::size_t(i)])),
+                win.store.At(x, 0) = Cell{AnsiChar(static_cast<unsigned char>(text[std::size_t(i)])),
                                           sel ? colors::kListSelectText : colors::kListText,
                                           sel ? colors::kListSelect : colors::kList};
             }

@@ -26,11 +26,11 @@ std::unique_ptr<Desktop> g_desktop;
 // ever comes, and a wait ends the session as a closed terminal would.
 class NullDriver : public Driver {
 public:
-    int columns() const override { return 80; }
-    int rows() const override { return 25; }
-    void present(const Surface&, const CaretState&) override {}
-    bool poll(InputEvent&) override { return false; }
-    void wait(InputEvent& event) override {
+    int Columns() const override { return 80; }
+    int Rows() const override { return 25; }
+    void Present(const Surface&, const CaretState&) override {}
+    bool Poll(InputEvent&) override { return false; }
+    void Wait(InputEvent& event) override {
         event = InputEvent{};
         event.kind = closed_ ? InputEvent::Kind::EndOfInput : InputEvent::Kind::Close;
         closed_ = true;
@@ -119,10 +119,10 @@ const std::array<char32_t, 256> kAnsiCells = MakeAnsiCells();
 
 void DrawText(Surface& s, int col, int row, std::string_view text, std::uint32_t fg, std::uint32_t bg,
               int maxCol) {
-    if (row < 0 || row >= s.rows()) return;
+    if (row < 0 || row >= s.Rows()) return;
     for (unsigned char c : text) {
-        if (col >= maxCol || col >= s.columns()) break;
-        if (col >= 0) s.at(col, row) = Cell{AnsiChar(c), fg, bg};
+        if (col >= maxCol || col >= s.Columns()) break;
+        if (col >= 0) s.At(col, row) = Cell{AnsiChar(c), fg, bg};
         ++col;
     }
 }
@@ -143,8 +143,8 @@ std::string StripAmpersand(std::string_view text, int* mnemonicIndex) {
 // ---------------------------------------------------------------- desktop
 
 Desktop::Desktop(std::unique_ptr<Driver> driver) : driver_(std::move(driver)) {
-    screen_.resize(std::max(1, driver_->columns()), std::max(1, driver_->rows()));
-    owners_.assign(std::size_t(screen_.columns()) * screen_.rows(), 0);
+    screen_.Resize(std::max(1, driver_->Columns()), std::max(1, driver_->Rows()));
+    owners_.assign(std::size_t(screen_.Columns()) * screen_.Rows(), 0);
     task_ = handles_.add(std::make_unique<TaskObject>());
     auto desk = std::make_unique<Window>();
     WNDCLASS wc{};
@@ -270,16 +270,16 @@ void Desktop::ResizeStore(Window& w) {
     RECT c = ClientRect(w);
     const int cols = (c.right - c.left + kCellWidth - 1) / kCellWidth;
     const int rows = (c.bottom - c.top + kCellHeight - 1) / kCellHeight;
-    if (cols == w.store.columns() && rows == w.store.rows()) return;
+    if (cols == w.store.Columns() && rows == w.store.Rows()) return;
     Surface next(cols, rows);
     std::uint32_t bg = 0xFFFFFF;
     if (w.cls) BrushColor(w.cls->background, bg);  // new cells look erased until painted
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < cols; ++x) {
-            if (w.store.contains(x, y))
-                next.at(x, y) = w.store.at(x, y);
+            if (w.store.Contains(x, y))
+                next.At(x, y) = w.store.At(x, y);
             else
-                next.at(x, y) = Cell{U' ', 0x000000, bg};
+                next.At(x, y) = Cell{U' ', 0x000000, bg};
         }
     w.store = std::move(next);
     MarkDirty();
@@ -422,8 +422,8 @@ bool Desktop::GetMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remo
             // key blocks in GetMessage, so polling in a long command can never
             // consume keys or the end of a key script.
             // A driver that shows nothing is presented to only when it waits.
-            if (dirty_ && driver_->showsScreen() && std::chrono::steady_clock::now() - lastPresent_ >=
-                              std::chrono::milliseconds(driver_->frameIntervalMs()))
+            if (dirty_ && driver_->ShowsScreen() && std::chrono::steady_clock::now() - lastPresent_ >=
+                              std::chrono::milliseconds(driver_->FrameIntervalMs()))
                 Present(false);
             return false;
         }
@@ -441,12 +441,12 @@ void Desktop::PollDriver(bool blocking) {
     InputEvent event;
     if (blocking) {
         // First whatever is already there, then show the screen and wait.
-        if (driver_->poll(event)) {
+        if (driver_->Poll(event)) {
             HandleEvent(event);
             return;
         }
         Present(false);
-        driver_->wait(event);
+        driver_->Wait(event);
         lastPoll_ = std::chrono::steady_clock::now();
         peeksSincePoll_ = 0;
         HandleEvent(event);
@@ -455,13 +455,13 @@ void Desktop::PollDriver(bool blocking) {
     if (++peeksSincePoll_ < kPeeksPerPoll) {
         // A driver that shows nothing plays a script: its polls follow the
         // count of calls alone, so that a run repeats exactly.
-        if (!driver_->showsScreen()) return;
+        if (!driver_->ShowsScreen()) return;
         const auto now = std::chrono::steady_clock::now();
         if (now - lastPoll_ < kPollInterval) return;
     }
     peeksSincePoll_ = 0;
     lastPoll_ = std::chrono::steady_clock::now();
-    while (driver_->poll(event)) {
+    while (driver_->Poll(event)) {
         HandleEvent(event);
         if (event.kind == InputEvent::Kind::Key) break;  // one key per poll keeps typeahead in order
     }
@@ -480,7 +480,7 @@ void Desktop::HandleEvent(const InputEvent& event) {
         const Window* top = LiveWindow(TopLevelOf(target));
         if (!(top && top->cls && (top->cls->style & kCsTerminalKeys))) {
             if (event.mods == kModControl && (event.vk == 'L' || event.vk == 'Z')) {
-                if (event.vk == 'L') driver_->redraw(); else driver_->suspend();
+                if (event.vk == 'L') driver_->Redraw(); else driver_->Suspend();
                 return;
             }
             InputEvent mapped = event;
@@ -565,7 +565,7 @@ void Desktop::SwitchWindow(bool toBottom) {
 
 void Desktop::SetSources(const Sources& sources) {
     sources_ = sources;
-    driver_->setWakeFd(sources.wakeFd);
+    driver_->SetWakeFd(sources.wakeFd);
 }
 
 // Holds the script until the active window is ready for its next key: the
@@ -610,7 +610,7 @@ void Desktop::MaximizeGeometry(Window& w, RECT& out) {
 void Desktop::ResizeScreen(int columns, int rows) {
     columns = std::max(1, columns);
     rows = std::max(1, rows);
-    screen_.resize(columns, rows);
+    screen_.Resize(columns, rows);
     owners_.assign(std::size_t(columns) * rows, 0);
     if (Window* d = WindowOf(desktopHwnd_)) d->rect = RECT{0, 0, std::int16_t(ScreenWidth()), std::int16_t(ScreenHeight())};
     std::vector<HWND> all = zorder_;
@@ -747,9 +747,9 @@ void Desktop::Validate(Window& w, const RECT* rect) {
 void Desktop::Present(bool force) {
     if (shutDown_) return;
     if (!dirty_ && !force && presentedOnce_) return;
-    if (driver_->showsScreen()) {
+    if (driver_->ShowsScreen()) {
         Compose();
-        driver_->present(screen_, caretState_);
+        driver_->Present(screen_, caretState_);
     }
     presentedOnce_ = true;
     dirty_ = false;
@@ -759,14 +759,14 @@ void Desktop::Present(bool force) {
     if (Window* w = LiveWindow(TopLevelOf(active_))) title = w->title;
     if (title != lastTitle_) {
         lastTitle_ = title;
-        driver_->setTitle(Cp1252ToUtf8(title));
+        driver_->SetTitle(Cp1252ToUtf8(title));
     }
 }
 
 void Desktop::Snapshot() {
     if (shutDown_) return;
     Compose();
-    driver_->snapshot(screen_);
+    driver_->Snapshot(screen_);
 }
 
 void Desktop::KeepScreenBeforeLastWindowGoes(HWND leaving) {
@@ -786,7 +786,7 @@ void Desktop::Shutdown() {
     bool anyVisible = false;
     for (HWND h : zorder_)
         if (Window* w = LiveWindow(h); w && w->visible) anyVisible = true;
-    driver_->shutdown(!anyVisible && haveLastScreen_ ? lastScreen_ : screen_);
+    driver_->Shutdown(!anyVisible && haveLastScreen_ ? lastScreen_ : screen_);
 }
 
 }  // namespace vlp

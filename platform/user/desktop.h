@@ -154,10 +154,10 @@ public:
 
     Driver& DisplayDriver() { return *driver_; }
     HandleTable& Handles() { return handles_; }
-    int ScreenColumns() const { return screen_.columns(); }
-    int ScreenRows() const { return screen_.rows(); }
-    int ScreenWidth() const { return screen_.columns() * kCellWidth; }
-    int ScreenHeight() const { return screen_.rows() * kCellHeight; }
+    int ScreenColumns() const { return screen_.Columns(); }
+    int ScreenRows() const { return screen_.Rows(); }
+    int ScreenWidth() const { return screen_.Columns() * kCellWidth; }
+    int ScreenHeight() const { return screen_.Rows() * kCellHeight; }
 
     // ---- objects ----
     Window* WindowOf(HWND h) const;

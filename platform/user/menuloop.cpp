@@ -460,7 +460,7 @@ void DrawMenuPopups(Surface& s) {
     if (!d.LiveWindow(g.window)) return;
     Geometry();
     auto put = [&](int x, int y, char32_t ch, std::uint32_t fg, std::uint32_t bg, std::uint8_t style = 0) {
-        if (s.contains(x, y)) s.at(x, y) = Cell{ch, fg, bg, style};
+        if (s.Contains(x, y)) s.At(x, y) = Cell{ch, fg, bg, style};
     };
     // The selected bar item.
     const std::vector<MenuBarItem> items = MenuBarItems(g.bar);

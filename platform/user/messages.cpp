@@ -103,7 +103,7 @@ std::int16_t GetKeyState(std::int16_t virtualKey) {
     return down ? std::int16_t(-128) : 0;
 }
 
-void MessageBeep(UINT) { D().DisplayDriver().beep(); }
+void MessageBeep(UINT) { D().DisplayDriver().Beep(); }
 
 // ---------------------------------------------------------------- default procedure
 

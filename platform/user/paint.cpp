@@ -83,8 +83,8 @@ void ScrollWindow(HWND window, std::int16_t dx, std::int16_t dy, const RECT* scr
     if (RectEmpty(area) || (cdx == 0 && cdy == 0)) return;
     // The cells of the area, moved by whole cells; what they leave is invalid.
     const int c0 = area.left / kCellWidth, r0 = area.top / kCellHeight;
-    const int c1 = std::min(w->store.columns(), (area.right + kCellWidth - 1) / kCellWidth);
-    const int r1 = std::min(w->store.rows(), (area.bottom + kCellHeight - 1) / kCellHeight);
+    const int c1 = std::min(w->store.Columns(), (area.right + kCellWidth - 1) / kCellWidth);
+    const int r1 = std::min(w->store.Rows(), (area.bottom + kCellHeight - 1) / kCellHeight);
     // In place: rows and columns are walked away from the direction of the move.
     Surface& s = w->store;
     for (int k = r0; k < r1; ++k) {
@@ -92,13 +92,13 @@ void ScrollWindow(HWND window, std::int16_t dx, std::int16_t dy, const RECT* scr
         const int sy = y - cdy;
         if (sy < r0 || sy >= r1 || c1 <= c0) continue;
         if (cdx == 0) {
-            std::copy(&s.at(c0, sy), &s.at(c0, sy) + (c1 - c0), &s.at(c0, y));
+            std::copy(&s.At(c0, sy), &s.At(c0, sy) + (c1 - c0), &s.At(c0, y));
             continue;
         }
         for (int j = c0; j < c1; ++j) {
             const int x = cdx > 0 ? c1 - 1 - (j - c0) : j;
             const int sx = x - cdx;
-            if (sx >= c0 && sx < c1) s.at(x, y) = s.at(sx, sy);
+            if (sx >= c0 && sx < c1) s.At(x, y) = s.At(sx, sy);
         }
     }
     // The pending update area moves with the contents.

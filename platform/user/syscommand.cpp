@@ -107,7 +107,7 @@ void DrawTrackOutline(Surface& s) {
     const int left = FloorDiv(r.left, kCellWidth), top = FloorDiv(r.top, kCellHeight);
     const int right = FloorDiv(r.right - 1, kCellWidth), bottom = FloorDiv(r.bottom - 1, kCellHeight);
     auto put = [&](int x, int y, char32_t ch) {
-        if (s.contains(x, y)) s.at(x, y) = Cell{ch, colors::kActiveCaptionText, colors::kDesktop};
+        if (s.Contains(x, y)) s.At(x, y) = Cell{ch, colors::kActiveCaptionText, colors::kDesktop};
     };
     for (int x = left; x <= right; ++x) {
         put(x, top, U'▒');

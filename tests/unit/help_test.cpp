@@ -117,7 +117,7 @@ protected:
     void TearDown() override { WinHelp(owner, "TORVEL.HLP", HELP_QUIT, 0); }
     bool Shows(const std::string& text) {
         const vlp::Surface& s = Composed();
-        for (int y = 0; y < s.rows(); ++y)
+        for (int y = 0; y < s.Rows(); ++y)
             if (Row(s, y).find(text) != std::string::npos) return true;
         return false;
     }

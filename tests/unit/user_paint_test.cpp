@@ -36,11 +36,11 @@ TEST_F(PaintTest, TextOutLandsOnTheCellOfItsPixel) {
     EXPECT_EQ(c.right, 27 * 8);
     Write(16, 32, "Hi \x80");
     EXPECT_EQ(StoreRow(2), "  Hi #");
-    EXPECT_EQ(Store().at(5, 2).ch, U'€');
-    EXPECT_EQ(Store().at(2, 2).fg, 0xFFFFFFu);
-    EXPECT_EQ(Store().at(2, 2).bg, 0x000080u);
+    EXPECT_EQ(Store().At(5, 2).ch, U'€');
+    EXPECT_EQ(Store().At(2, 2).fg, 0xFFFFFFu);
+    EXPECT_EQ(Store().At(2, 2).bg, 0x000080u);
     Write(23, 47, "x");  // inside cell (2, 2) as well
-    EXPECT_EQ(Store().at(2, 2).ch, U'x');
+    EXPECT_EQ(Store().At(2, 2).ch, U'x');
     Write(25 * 8, 0, "clipped");
     EXPECT_EQ(StoreRow(0).substr(25), "cl");
     Write(-16, 16, "abc");
@@ -78,7 +78,7 @@ TEST_F(PaintTest, BeginPaintErasesWithTheClassBrushAndValidates) {
     EXPECT_FALSE(ps.fErase);  // the default procedure erased it
     EXPECT_EQ(ps.rcPaint.right, 16);
     EXPECT_EQ(StoreRow(0), "  d");  // the brush filled the two cells of the update area
-    EXPECT_EQ(Store().at(0, 0).bg, 0x000000u);
+    EXPECT_EQ(Store().At(0, 0).bg, 0x000000u);
     EndPaint(h, &ps);
     MSG msg;
     EXPECT_FALSE(PeekMessage(&msg, h, WM_PAINT, WM_PAINT, PM_NOREMOVE));
@@ -90,10 +90,10 @@ TEST_F(PaintTest, ComposedScreenShowsClientCellsInsideTheFrame) {
     // Frame row 0, caption row 1, client from row 2; frame column 0.
     EXPECT_EQ(Row(s, 2).substr(1, 5), "Hello");
     EXPECT_NE(Row(s, 1).find("Text"), std::string::npos);
-    EXPECT_EQ(s.at(0, 0).ch, U'┌');
-    EXPECT_EQ(s.at(28, 2).ch, U'▲');  // vertical bar beside the client
-    EXPECT_EQ(s.at(28, 3).ch, U'█');  // its thumb at position 0
-    EXPECT_EQ(s.at(40, 20).bg, vlp::colors::kDesktop);
+    EXPECT_EQ(s.At(0, 0).ch, U'┌');
+    EXPECT_EQ(s.At(28, 2).ch, U'▲');  // vertical bar beside the client
+    EXPECT_EQ(s.At(28, 3).ch, U'█');  // its thumb at position 0
+    EXPECT_EQ(s.At(40, 20).bg, vlp::colors::kDesktop);
 }
 
 TEST_F(PaintTest, ScrollBarsKeepRangeAndPosition) {
@@ -107,7 +107,7 @@ TEST_F(PaintTest, ScrollBarsKeepRangeAndPosition) {
     const vlp::Surface& s = Composed();
     int thumbRow = -1;
     for (int y = 0; y < 12; ++y)
-        if (s.at(28, y).ch == U'█') thumbRow = y;
+        if (s.At(28, y).ch == U'█') thumbRow = y;
     EXPECT_EQ(thumbRow, 2 + 7 - 2);  // 7 client rows: the last track cell above the down arrow
     // An empty range takes the bar away, and the client grows.
     Log().clear();
