@@ -57,11 +57,11 @@ void InnerSize(HWND h, int& columns, int& rows) {
 
 void PlaceCursor(HWND h, TerminalState& s) {
     if (TheDesktop().Focus() != h) return;
-    if (s.ended || !s.emu->cursorVisible()) {
+    if (s.ended || !s.emu->CursorVisible()) {
         HideCaret(h);
         return;
     }
-    SetCaretPos(std::int16_t(s.emu->cursorColumn() * kCellWidth), std::int16_t(s.emu->cursorRow() * kCellHeight));
+    SetCaretPos(std::int16_t(s.emu->CursorColumn() * kCellWidth), std::int16_t(s.emu->CursorRow() * kCellHeight));
     ShowCaret(h);
 }
 
@@ -81,7 +81,7 @@ void Paint(HWND h, TerminalState& s) {
         Surface& store = w->store;
         for (int y = 0; y < store.Rows(); ++y)
             for (int x = 0; x < store.Columns(); ++x)
-                store.At(x, y) = (x < s.emu->columns() && y < s.emu->rows()) ? s.emu->cell(x, y) : Cell{};
+                store.At(x, y) = (x < s.emu->Columns() && y < s.emu->Rows()) ? s.emu->CellAt(x, y) : Cell{};
         d.MarkDirty();
     }
     EndPaint(h, &ps);
@@ -95,10 +95,10 @@ bool Pump(HWND h) {
     bool more = false;
     if (s->channel >= 0 && !s->outputEnded) {
         bool eof = false;
-        const std::string data = hub.take(s->channel, kFeedPerTurn, eof, more);
-        if (!data.empty()) s->emu->feed(data);
+        const std::string data = hub.Take(s->channel, kFeedPerTurn, eof, more);
+        if (!data.empty()) s->emu->Feed(data);
         if (eof) s->outputEnded = true;
-        hub.write(s->channel, s->emu->takeReplies());
+        hub.Write(s->channel, s->emu->TakeReplies());
     }
     if (!s->ended && s->outputEnded) {
         const auto task = FindTask(s->instance);
@@ -108,11 +108,11 @@ bool Pump(HWND h) {
                 DestroyWindow(h);
                 return false;
             }
-            s->emu->feed(EndLine(task ? task->exitStatus : 0));
+            s->emu->Feed(EndLine(task ? task->exitStatus : 0));
         }
     }
-    if (s->emu->titleChanged()) SetWindowText(h, Utf8ToCp1252(s->emu->title()).c_str());
-    if (s->emu->takeDamage()) {
+    if (s->emu->TitleChanged()) SetWindowText(h, Utf8ToCp1252(s->emu->Title()).c_str());
+    if (s->emu->TakeDamage()) {
         InvalidateRect(h, nullptr, FALSE);
         PlaceCursor(h, *s);
     }
@@ -122,13 +122,13 @@ bool Pump(HWND h) {
 void CloseProgram(TerminalState& s) {
     if (s.channel < 0) return;
     if (!s.ended) MarkTaskEnding(s.instance);
-    Hub::Get().close(s.channel, s.ended ? 0 : s.pid, kHangupGraceMs);
+    Hub::Get().Close(s.channel, s.ended ? 0 : s.pid, kHangupGraceMs);
     s.channel = -1;
     s.master = -1;
 }
 
 void Send(TerminalState& s, const std::string& bytes) {
-    if (s.channel >= 0 && !s.ended && !bytes.empty()) Hub::Get().write(s.channel, bytes);
+    if (s.channel >= 0 && !s.ended && !bytes.empty()) Hub::Get().Write(s.channel, bytes);
 }
 
 LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -142,8 +142,8 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam != kSizeMinimized) {
             int columns, rows;
             InnerSize(h, columns, rows);
-            s->emu->resize(columns, rows);
-            if (s->master >= 0) SetPtySize(s->master, s->emu->columns(), s->emu->rows());
+            s->emu->Resize(columns, rows);
+            if (s->master >= 0) SetPtySize(s->master, s->emu->Columns(), s->emu->Rows());
             InvalidateRect(h, nullptr, FALSE);
         }
         return 0;
@@ -164,7 +164,7 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         if (vk == VK_F4 && (mods & kModAlt)) return DefWindowProc(h, message, wParam, lParam);  // closes
-        const std::string bytes = EncodeKey(vk, 0, mods, s->emu->applicationCursor());
+        const std::string bytes = EncodeKey(vk, 0, mods, s->emu->ApplicationCursor());
         if (!bytes.empty()) {
             Send(*s, bytes);
             return 0;
@@ -197,7 +197,7 @@ void RegisterTerminalClass(Desktop& d) {
     wc.hbrBackground = CreateSolidBrush(RGB(0, 0, 0));
     RegisterClass(&wc);
     Desktop::Sources sources;
-    sources.wakeFd = Hub::Get().wakeFd();
+    sources.wakeFd = Hub::Get().WakeFd();
     sources.pump = PumpTerminals;
     sources.ready = TerminalReady;
     d.SetSources(sources);
@@ -227,11 +227,11 @@ int StartInWindow(const ProgramStart& start, int& pid) {
     ShowWindow(h, show);
     InnerSize(h, columns, rows);
     if (show == SW_MINIMIZE || show == SW_SHOWMINNOACTIVE) {
-        columns = s->emu->columns();
-        rows = s->emu->rows();
+        columns = s->emu->Columns();
+        rows = s->emu->Rows();
     }
-    s->emu->resize(columns, rows);
-    const Started started = StartOnPty(start.hostPath, start.args, start.cwd, s->emu->columns(), s->emu->rows());
+    s->emu->Resize(columns, rows);
+    const Started started = StartOnPty(start.hostPath, start.args, start.cwd, s->emu->Columns(), s->emu->Rows());
     if (started.error) {
         s->channel = -1;
         DestroyWindow(h);
@@ -240,7 +240,7 @@ int StartInWindow(const ProgramStart& start, int& pid) {
     pid = started.pid;
     s->pid = started.pid;
     s->master = started.master;
-    s->channel = Hub::Get().add(started.master);
+    s->channel = Hub::Get().Add(started.master);
     g_terminals.push_back(h);
     UpdateWindow(h);
     return 0;
@@ -249,11 +249,11 @@ int StartInWindow(const ProgramStart& start, int& pid) {
 void PumpTerminals() {
     if (g_terminals.empty()) return;
     Hub& hub = Hub::Get();
-    hub.drainWake();
+    hub.DrainWake();
     bool more = false;
     const std::vector<HWND> all = g_terminals;
     for (HWND h : all) more |= Pump(h);
-    if (more) hub.wakeMain();
+    if (more) hub.WakeMain();
 }
 
 bool TerminalReady(std::string_view text) {
@@ -261,7 +261,7 @@ bool TerminalReady(std::string_view text) {
     TerminalState* s = StateOf(d.TopLevelOf(d.Active()));
     if (!s) return true;
     if (text.empty()) return s->ended;
-    return s->ended || s->emu->screenShows(text);
+    return s->ended || s->emu->ScreenShows(text);
 }
 
 }  // namespace vlp::term
