@@ -22,7 +22,7 @@ HGDIOBJ Stock(std::int16_t which) {
     auto& table = StockTable();
     auto it = table.find(which);
     if (it != table.end()) {
-        UserObject* o = D().Handles().any(it->second);
+        UserObject* o = D().Handles().Any(it->second);
         if (o && ((o->kind == ObjectKind::Brush && static_cast<Brush*>(o)->stock) ||
                   (o->kind == ObjectKind::Font && static_cast<Font*>(o)->stock)))
             return it->second;
@@ -36,13 +36,13 @@ HGDIOBJ Stock(std::int16_t which) {
         b->color = kColors[which];
         b->hollow = which == NULL_BRUSH;
         b->stock = true;
-        h = D().Handles().add(std::move(b));
+        h = D().Handles().Add(std::move(b));
         break;
     }
     case OEM_FIXED_FONT: case ANSI_FIXED_FONT: case ANSI_VAR_FONT: case SYSTEM_FONT: case SYSTEM_FIXED_FONT: {
         auto f = std::make_unique<Font>();
         f->stock = true;
-        h = D().Handles().add(std::move(f));
+        h = D().Handles().Add(std::move(f));
         break;
     }
     default:
@@ -52,7 +52,7 @@ HGDIOBJ Stock(std::int16_t which) {
     return h;
 }
 
-Dc* GetDcObject(HDC dc) { return D().Handles().get<Dc>(dc, ObjectKind::Dc); }
+Dc* GetDcObject(HDC dc) { return D().Handles().Get<Dc>(dc, ObjectKind::Dc); }
 
 // The cells of a pixel rectangle: every cell that the rectangle touches.
 RECT CellsOf(const RECT& r) {
@@ -72,15 +72,15 @@ HDC MakeDc(HWND window, const RECT& clip, bool paint) {
     dc->paint = paint;
     dc->font = HFONT(Stock(SYSTEM_FONT));
     dc->brush = HBRUSH(Stock(WHITE_BRUSH));
-    return D().Handles().add(std::move(dc));
+    return D().Handles().Add(std::move(dc));
 }
 
 void FreeDc(HDC dc) {
-    if (GetDcObject(dc)) D().Handles().remove(dc);
+    if (GetDcObject(dc)) D().Handles().Remove(dc);
 }
 
 bool BrushColor(HBRUSH brush, std::uint32_t& cellColor) {
-    Brush* b = D().Handles().get<Brush>(brush, ObjectKind::Brush);
+    Brush* b = D().Handles().Get<Brush>(brush, ObjectKind::Brush);
     if (!b || b->hollow) return false;
     cellColor = CellColor(b->color);
     return true;
@@ -129,7 +129,7 @@ HGDIOBJ GetStockObject(std::int16_t object) { return Stock(object); }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
     Dc* c = GetDcObject(dc);
-    UserObject* o = D().Handles().any(object);
+    UserObject* o = D().Handles().Any(object);
     if (!c || !o) return 0;
     if (o->kind == ObjectKind::Font) {
         const HGDIOBJ old = c->font;
@@ -145,14 +145,14 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
-    UserObject* o = D().Handles().any(object);
+    UserObject* o = D().Handles().Any(object);
     if (!o) return FALSE;
     if (o->kind == ObjectKind::Brush) {
-        if (!static_cast<Brush*>(o)->stock) D().Handles().remove(object);
+        if (!static_cast<Brush*>(o)->stock) D().Handles().Remove(object);
         return TRUE;
     }
     if (o->kind == ObjectKind::Font) {
-        if (!static_cast<Font*>(o)->stock) D().Handles().remove(object);
+        if (!static_cast<Font*>(o)->stock) D().Handles().Remove(object);
         return TRUE;
     }
     return FALSE;
@@ -161,7 +161,7 @@ BOOL DeleteObject(HGDIOBJ object) {
 HBRUSH CreateSolidBrush(COLORREF color) {
     auto b = std::make_unique<Brush>();
     b->color = color & 0xFFFFFF;
-    return D().Handles().add(std::move(b));
+    return D().Handles().Add(std::move(b));
 }
 
 COLORREF SetBkColor(HDC dc, COLORREF color) {

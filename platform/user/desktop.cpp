@@ -145,7 +145,7 @@ std::string StripAmpersand(std::string_view text, int* mnemonicIndex) {
 Desktop::Desktop(std::unique_ptr<Driver> driver) : driver_(std::move(driver)) {
     screen_.Resize(std::max(1, driver_->Columns()), std::max(1, driver_->Rows()));
     owners_.assign(std::size_t(screen_.Columns()) * screen_.Rows(), 0);
-    task_ = handles_.add(std::make_unique<TaskObject>());
+    task_ = handles_.Add(std::make_unique<TaskObject>());
     auto desk = std::make_unique<Window>();
     WNDCLASS wc{};
     wc.lpszClassName = "#32769";
@@ -155,7 +155,7 @@ Desktop::Desktop(std::unique_ptr<Driver> driver) : driver_(std::move(driver)) {
     desk->visible = true;
     desk->task = task_;
     desk->proc = DefWindowProc;
-    desktopHwnd_ = handles_.add(std::move(desk));
+    desktopHwnd_ = handles_.Add(std::move(desk));
     lastPoll_ = lastPresent_ = std::chrono::steady_clock::now();
     RegisterControlClasses(*this);
 }
@@ -164,7 +164,7 @@ Desktop::~Desktop() = default;
 
 Window* Desktop::WindowOf(HWND h) const {
     if (h == 0) return nullptr;
-    return handles_.get<Window>(h, ObjectKind::Window);
+    return handles_.Get<Window>(h, ObjectKind::Window);
 }
 
 Window* Desktop::LiveWindow(HWND h) const {
@@ -204,7 +204,7 @@ WindowClass* Desktop::AddClass(const WNDCLASS& wc, bool builtIn) {
 }
 
 void Desktop::Bury(HWND h) {
-    auto obj = handles_.detach(h);
+    auto obj = handles_.Detach(h);
     if (obj) graveyard_.push_back(std::move(obj));
 }
 

@@ -31,7 +31,7 @@ void BuildMenu(std::span<const vlres::MenuEntry> entries, std::size_t& i, int de
             auto sub = std::make_unique<Menu>();
             sub->popup = true;
             Menu* raw = sub.get();
-            const HMENU h = D().Handles().add(std::move(sub));
+            const HMENU h = D().Handles().Add(std::move(sub));
             BuildMenu(entries, i, depth + 1, *raw);
             into.items.push_back(MenuItem{UINT(e.flags | MF_POPUP), h, h, TextOf(e.text)});
         } else {
@@ -81,7 +81,7 @@ void DestroyMenuTree(HMENU h, int guard = 0) {
     if (!m || guard > 32) return;
     for (const MenuItem& it : m->items)
         if (it.popup) DestroyMenuTree(it.popup, guard + 1);
-    D().Handles().remove(h);
+    D().Handles().Remove(h);
     D().menuCaches.commandIndexes.erase(h);
     ++D().menuCaches.generation;
 }
@@ -90,7 +90,7 @@ void DestroyMenuTree(HMENU h, int guard = 0) {
 
 namespace vlp {
 
-Menu* MenuOf(HMENU h) { return D().Handles().get<Menu>(h, ObjectKind::Menu); }
+Menu* MenuOf(HMENU h) { return D().Handles().Get<Menu>(h, ObjectKind::Menu); }
 
 bool FindMenuItem(HMENU h, UINT item, UINT flags, Menu*& owner, std::size_t& index, int depth) {
     Menu* m = MenuOf(h);
@@ -142,7 +142,7 @@ HMENU LoadMenu(HINSTANCE instance, LPCSTR name) {
         if (!ResourceNameMatches(t.name, name)) continue;
         auto bar = std::make_unique<Menu>();
         Menu* raw = bar.get();
-        const HMENU h = D().Handles().add(std::move(bar));
+        const HMENU h = D().Handles().Add(std::move(bar));
         std::size_t i = 0;
         BuildMenu(t.entries, i, 0, *raw);
         return h;
@@ -150,12 +150,12 @@ HMENU LoadMenu(HINSTANCE instance, LPCSTR name) {
     return 0;
 }
 
-HMENU CreateMenu() { return D().Handles().add(std::make_unique<Menu>()); }
+HMENU CreateMenu() { return D().Handles().Add(std::make_unique<Menu>()); }
 
 HMENU CreatePopupMenu() {
     auto m = std::make_unique<Menu>();
     m->popup = true;
-    return D().Handles().add(std::move(m));
+    return D().Handles().Add(std::move(m));
 }
 
 BOOL DestroyMenu(HMENU menu) {
@@ -297,11 +297,11 @@ HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name) {
     for (const vlres::AccelTable& t : res->accelerators) {
         if (!ResourceNameMatches(t.name, name)) continue;
         const auto key = std::make_pair(instance, std::string(t.name));
-        if (auto it = loaded.find(key); it != loaded.end() && D().Handles().get<Accel>(it->second, ObjectKind::Accel))
+        if (auto it = loaded.find(key); it != loaded.end() && D().Handles().Get<Accel>(it->second, ObjectKind::Accel))
             return it->second;
         auto a = std::make_unique<Accel>();
         a->entries.assign(t.entries.begin(), t.entries.end());
-        const HACCEL h = D().Handles().add(std::move(a));
+        const HACCEL h = D().Handles().Add(std::move(a));
         loaded[key] = h;
         return h;
     }
@@ -310,7 +310,7 @@ HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name) {
 
 std::int16_t TranslateAccelerator(HWND window, HACCEL accelerators, MSG* msg) {
     Desktop& d = D();
-    Accel* a = d.Handles().get<Accel>(accelerators, ObjectKind::Accel);
+    Accel* a = d.Handles().Get<Accel>(accelerators, ObjectKind::Accel);
     if (!a || !msg || !d.LiveWindow(window)) return 0;
     const UINT m = msg->message;
     if (m != WM_KEYDOWN && m != WM_SYSKEYDOWN && m != WM_CHAR && m != WM_SYSCHAR) return 0;

@@ -147,7 +147,7 @@ HWND CreateWindow(LPCSTR className, LPCSTR title, DWORD style, std::int16_t x, s
     w.rect = RECT{x, y, std::int16_t(x + std::max<int>(0, width)), std::int16_t(y + std::max<int>(0, height))};
     w.normalRect = w.rect;
 
-    const HWND h = d.Handles().add(std::move(owned));
+    const HWND h = d.Handles().Add(std::move(owned));
     if (!h) return 0;
     if (child)
         parentWindow->children.push_back(h);
