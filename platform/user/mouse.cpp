@@ -16,7 +16,7 @@ namespace {
 
 struct CellBox {
     int left = 0, top = 0, right = 0, bottom = 0;
-    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
 // Where a window lies on the screen, in cells: the whole window and its client.
@@ -52,8 +52,8 @@ Hit HitTest(const Desktop& d, HWND h, int x, int y) {
     const Window* w = d.LiveWindow(h);
     if (!w || !w->visible) return {};
     const Layout l = LayoutOf(d, *w);
-    if (!l.window.contains(x, y)) return {};
-    if (l.client.contains(x, y)) {
+    if (!l.window.Contains(x, y)) return {};
+    if (l.client.Contains(x, y)) {
         for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) {
             const Hit inner = HitTest(d, *it, x, y);
             if (inner.window) return inner;
@@ -144,7 +144,7 @@ void Desktop::HandleMouse(const InputEvent& e) {
     HWND top = 0;
     for (HWND h : zorder_) {
         const Window* w = LiveWindow(h);
-        if (w && w->visible && !w->minimized && LayoutOf(*this, *w).window.contains(e.x, e.y)) {
+        if (w && w->visible && !w->minimized && LayoutOf(*this, *w).window.Contains(e.x, e.y)) {
             top = h;
             break;
         }
