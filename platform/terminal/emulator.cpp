@@ -135,19 +135,19 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 struct Callbacks {
     static Emulator& E(void* user) { return *static_cast<Emulator*>(user); }
-    static int damage(VTermRect, void* user) {
+    static int Damage(VTermRect, void* user) {
         E(user).damaged_ = true;
         return 1;
     }
-    static int moverect(VTermRect, VTermRect, void* user) {
+    static int MoveRect(VTermRect, VTermRect, void* user) {
         E(user).damaged_ = true;
         return 1;
     }
-    static int movecursor(VTermPos, VTermPos, int visible, void* user) {
+    static int MoveCursor(VTermPos, VTermPos, int visible, void* user) {
         E(user).damaged_ = true;
         return 1;
     }
-    static int settermprop(VTermProp prop, VTermValue* val, void* user) {
+    static int SetTermProp(VTermProp prop, VTermValue* val, void* user) {
         Emulator& e = E(user);
         if (prop == VTERM_PROP_TITLE && val->string) {
             e.title_ = val->string;
@@ -158,11 +158,11 @@ struct Callbacks {
         }
         return 1;
     }
-    static int bell(void* user) {
+    static int Bell(void* user) {
         ++E(user).bells_;
         return 1;
     }
-    static int pushline(int cols, const VTermScreenCell* cells, void* user) {
+    static int PushLine(int cols, const VTermScreenCell* cells, void* user) {
         Emulator& e = E(user);
         std::vector<Cell> line;
         line.reserve(std::size_t(cols));
@@ -170,7 +170,7 @@ struct Callbacks {
         e.scrollback_.Push(std::move(line));
         return 1;
     }
-    static int popline(int cols, VTermScreenCell* cells, void* user) {
+    static int PopLine(int cols, VTermScreenCell* cells, void* user) {
         Emulator& e = E(user);
         std::vector<Cell> line;
         if (!e.scrollback_.Pop(line)) return 0;
@@ -186,13 +186,13 @@ struct Callbacks {
         }
         return 1;
     }
-    static void output(const char* s, size_t len, void* user) { E(user).replies_.append(s, len); }
+    static void Output(const char* s, size_t len, void* user) { E(user).replies_.append(s, len); }
 };
 
 namespace {
 const VTermScreenCallbacks kScreenCallbacks = {
-    Callbacks::damage, Callbacks::moverect, Callbacks::movecursor, Callbacks::settermprop,
-    Callbacks::bell,   nullptr,             Callbacks::pushline,   Callbacks::popline,
+    Callbacks::Damage, Callbacks::MoveRect, Callbacks::MoveCursor, Callbacks::SetTermProp,
+    Callbacks::Bell,   nullptr,             Callbacks::PushLine,   Callbacks::PopLine,
 };
 }  // namespace
 
@@ -200,7 +200,7 @@ Emulator::Emulator(int columns, int rows) : columns_(std::max(kMinColumns, colum
     vt_ = vterm_new(rows_, columns_);
     vterm_set_utf8(vt_, 1);
     // Without this callback, replies longer than the library's own buffer are cut.
-    vterm_output_set_callback(vt_, Callbacks::output, this);
+    vterm_output_set_callback(vt_, Callbacks::Output, this);
     screen_ = vterm_obtain_screen(vt_);
     VTermColor fg, bg;
     vterm_color_rgb(&fg, 0xC0, 0xC0, 0xC0);
