@@ -29,17 +29,17 @@ struct Cell {
 class Surface {
 public:
     Surface() = default;
-    Surface(int columns, int rows) { resize(columns, rows); }
-    void resize(int columns, int rows) {
+    Surface(int columns, int rows) { Resize(columns, rows); }
+    void Resize(int columns, int rows) {
         columns_ = columns;
         rows_ = rows;
         cells_.assign(std::size_t(columns) * std::size_t(rows), Cell{});
     }
-    int columns() const { return columns_; }
-    int rows() const { return rows_; }
-    Cell& at(int column, int row) { return cells_[std::size_t(row) * columns_ + column]; }
-    const Cell& at(int column, int row) const { return cells_[std::size_t(row) * columns_ + column]; }
-    bool contains(int column, int row) const { return column >= 0 && row >= 0 && column < columns_ && row < rows_; }
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
+    Cell& At(int column, int row) { return cells_[std::size_t(row) * columns_ + column]; }
+    const Cell& At(int column, int row) const { return cells_[std::size_t(row) * columns_ + column]; }
+    bool Contains(int column, int row) const { return column >= 0 && row >= 0 && column < columns_ && row < rows_; }
 
 private:
     int columns_ = 0;
@@ -89,35 +89,35 @@ struct InputEvent {
 class Driver {
 public:
     virtual ~Driver() = default;
-    virtual int columns() const = 0;
-    virtual int rows() const = 0;
+    virtual int Columns() const = 0;
+    virtual int Rows() const = 0;
     // Shows the composed screen. The desktop calls this only when something
     // changed, and coalesces: at most when input is awaited or a frame interval passed.
-    virtual void present(const Surface& screen, const CaretState& caret) = 0;
+    virtual void Present(const Surface& screen, const CaretState& caret) = 0;
     // Takes one input event without waiting; false when there is none.
-    virtual bool poll(InputEvent& event) = 0;
+    virtual bool Poll(InputEvent& event) = 0;
     // Waits for one input event; a driver that can deliver no more answers
     // Close once and then EndOfInput.
-    virtual void wait(InputEvent& event) = 0;
+    virtual void Wait(InputEvent& event) = 0;
     // False for a driver that shows nothing between snapshots: the desktop then
     // composes the screen only for snapshots and the end.
-    virtual bool showsScreen() const { return true; }
+    virtual bool ShowsScreen() const { return true; }
     // Prints the snapshot of the screen (headless); others ignore it.
-    virtual void snapshot(const Surface&) {}
-    virtual void beep() {}
+    virtual void Snapshot(const Surface&) {}
+    virtual void Beep() {}
     // The terminal's own keys, asked for by the desktop when they are not
     // typed into a window that takes a terminal's keys as they come: Ctrl+L
     // draws the whole terminal again, Ctrl+Z suspends the process as a job.
-    virtual void redraw() {}
-    virtual void suspend() {}
-    virtual void setTitle(std::string_view /*utf8*/) {}
-    virtual void setClipboard(std::string_view /*utf8*/) {}
+    virtual void Redraw() {}
+    virtual void Suspend() {}
+    virtual void SetTitle(std::string_view /*utf8*/) {}
+    virtual void SetClipboard(std::string_view /*utf8*/) {}
     // Called once when the process ends, with the last screen.
-    virtual void shutdown(const Surface& /*screen*/) {}
+    virtual void Shutdown(const Surface& /*screen*/) {}
     // Minimum interval between two presents while output streams, in milliseconds.
-    virtual int frameIntervalMs() const { return 0; }
+    virtual int FrameIntervalMs() const { return 0; }
     // A descriptor whose readability also ends a wait, answered as Wake.
-    virtual void setWakeFd(int /*fd*/) {}
+    virtual void SetWakeFd(int /*fd*/) {}
 };
 
 struct DriverOptions {

@@ -29,19 +29,19 @@ public:
     HeadlessDriver(int columns, int rows, std::vector<InputEvent> script, int endFd)
         : columns_(columns), rows_(rows), script_(std::move(script)), endFd_(endFd) {}
 
-    int columns() const override { return columns_; }
-    int rows() const override { return rows_; }
-    void present(const Surface&, const CaretState&) override {}
+    int Columns() const override { return columns_; }
+    int Rows() const override { return rows_; }
+    void Present(const Surface&, const CaretState&) override {}
     // Nothing is composed while output streams; the screen is only looked at
     // when a snapshot is taken.
-    int frameIntervalMs() const override { return 1 << 30; }
-    bool showsScreen() const override { return false; }
+    int FrameIntervalMs() const override { return 1 << 30; }
+    bool ShowsScreen() const override { return false; }
 
     // A script is typed only while the program waits for a key, so that a
     // line's output is complete before the next key arrives. The exceptions
     // are the keys that exist to stop what is running: Ctrl+Break (Ctrl+C)
     // and Alt+F4.
-    bool poll(InputEvent& event) override {
+    bool Poll(InputEvent& event) override {
         if (next_ < script_.size() && Stops(script_[next_])) {
             event = script_[next_++];
             return true;
@@ -49,7 +49,7 @@ public:
         return false;
     }
 
-    void wait(InputEvent& event) override {
+    void Wait(InputEvent& event) override {
         if (next_ < script_.size()) {
             event = script_[next_++];
             // {hold}: the program waits for input here as at a terminal
@@ -70,10 +70,10 @@ public:
         closed_ = true;
     }
 
-    void snapshot(const Surface& screen) override { Print(screen); }
-    void shutdown(const Surface& screen) override { Print(screen); }
+    void Snapshot(const Surface& screen) override { Print(screen); }
+    void Shutdown(const Surface& screen) override { Print(screen); }
 
-    void beep() override { ++beeps_; }
+    void Beep() override { ++beeps_; }
 
 private:
     static bool Stops(InputEvent e) {
@@ -83,9 +83,9 @@ private:
 
     static void Print(const Surface& screen) {
         std::vector<std::string> lines;
-        for (int y = 0; y < screen.rows(); ++y) {
+        for (int y = 0; y < screen.Rows(); ++y) {
             std::string line;
-            for (int x = 0; x < screen.columns(); ++x) AppendUtf8(line, screen.at(x, y).ch ? screen.at(x, y).ch : U' ');
+            for (int x = 0; x < screen.Columns(); ++x) AppendUtf8(line, screen.At(x, y).ch ? screen.At(x, y).ch : U' ');
             while (!line.empty() && line.back() == ' ') line.pop_back();
             lines.push_back(std::move(line));
         }

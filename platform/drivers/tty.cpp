@@ -117,47 +117,47 @@ int Luminance(std::uint32_t rgb) {
 class TtyDriver final : public Driver {
 public:
     ~TtyDriver() override {
-        stop();
+        Stop();
         if (screen_) delscreen(screen_);
         if (ownedTty_) std::fclose(ownedTty_);
     }
 
     explicit TtyDriver(int endFd) : endFd_(endFd) {}
-    bool start();
+    bool Start();
 
-    int columns() const override { return columns_; }
-    int rows() const override { return rows_; }
-    void present(const Surface& screen, const CaretState& caret) override;
-    bool poll(InputEvent& event) override;
-    void wait(InputEvent& event) override;
-    void setWakeFd(int fd) override { wakeFd_ = fd; }
-    void beep() override {
+    int Columns() const override { return columns_; }
+    int Rows() const override { return rows_; }
+    void Present(const Surface& screen, const CaretState& caret) override;
+    bool Poll(InputEvent& event) override;
+    void Wait(InputEvent& event) override;
+    void SetWakeFd(int fd) override { wakeFd_ = fd; }
+    void Beep() override {
         if (!down_) ::beep();
     }
-    void setTitle(std::string_view utf8) override;
-    void setClipboard(std::string_view utf8) override;
-    void shutdown(const Surface&) override { stop(); }
-    int frameIntervalMs() const override { return 30; }
+    void SetTitle(std::string_view utf8) override;
+    void SetClipboard(std::string_view utf8) override;
+    void Shutdown(const Surface&) override { Stop(); }
+    int FrameIntervalMs() const override { return 30; }
 
 private:
     enum class ColorMode { None, Ansi8, Ansi16, Xterm256, Direct };
 
-    SCREEN* openScreen(const char* term);
-    void armRestore();
-    void bindModifiedKeys();
-    void drawCell(int column, int row, const Cell& cell);
-    int colorIndex(std::uint32_t rgb);
-    void readAvailable();
-    void handleInput(int r, wint_t wc);
-    void push(int code, bool isKeyCode, bool alt);
-    void noteResize();
-    void redraw() override { noteResize(); }
-    void suspend() override;
-    void setPasteMode(bool on);
-    void enableMouse();
-    bool hungUp();
-    bool take(InputEvent& event);
-    void stop();
+    SCREEN* OpenScreen(const char* term);
+    void ArmRestore();
+    void BindModifiedKeys();
+    void DrawCell(int column, int row, const Cell& cell);
+    int ColorIndex(std::uint32_t rgb);
+    void ReadAvailable();
+    void HandleInput(int r, wint_t wc);
+    void Push(int code, bool isKeyCode, bool alt);
+    void NoteResize();
+    void Redraw() override { NoteResize(); }
+    void Suspend() override;
+    void SetPasteMode(bool on);
+    void EnableMouse();
+    bool HungUp();
+    bool Take(InputEvent& event);
+    void Stop();
 
     SCREEN* screen_ = nullptr;
     std::FILE* in_ = nullptr;
@@ -187,14 +187,14 @@ private:
     int wakeFd_ = -1;
 };
 
-SCREEN* TtyDriver::openScreen(const char* term) {
+SCREEN* TtyDriver::OpenScreen(const char* term) {
     SCREEN* s = newterm(term, out_, in_);
     if (!s) return nullptr;
     set_term(s);
     return s;
 }
 
-bool TtyDriver::start() {
+bool TtyDriver::Start() {
     // Only the character type: the rest of the platform formats numbers itself.
     std::setlocale(LC_CTYPE, "");
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
@@ -234,7 +234,7 @@ bool TtyDriver::start() {
             }
         }
         std::string direct = base + "-direct";
-        screen_ = openScreen(direct.c_str());
+        screen_ = OpenScreen(direct.c_str());
         if (screen_) {
             start_color();
             if (COLORS < (1 << 24)) {
@@ -244,7 +244,7 @@ bool TtyDriver::start() {
             }
         }
     }
-    if (!screen_) screen_ = openScreen(nullptr);
+    if (!screen_) screen_ = OpenScreen(nullptr);
     if (!screen_) {
         std::fprintf(stderr,
                      "torvel: TERM=%s names a terminal type this system does not know, so the desktop cannot be "
@@ -275,11 +275,11 @@ bool TtyDriver::start() {
     scrollok(stdscr, FALSE);
     set_escdelay(kEscDelayMs);
     wtimeout(stdscr, 0);
-    bindModifiedKeys();
+    BindModifiedKeys();
 
     // The mouse where the terminal reports it: the left button with its
     // drags, and the wheel. A terminal without it loses nothing else.
-    enableMouse();
+    EnableMouse();
 
     // NO_COLOR (any value but empty) asks for the monochrome scheme.
     const char* noColor = std::getenv("NO_COLOR");
@@ -300,14 +300,14 @@ bool TtyDriver::start() {
     // Bracketed paste where the terminal has it: its entry says so, or it is
     // one of the xterm-like terminals that also take the title sequences.
     paste_ = StringCap("BE") != nullptr || titles_;
-    setPasteMode(true);
-    armRestore();
+    SetPasteMode(true);
+    ArmRestore();
     return true;
 }
 
 // What endwin and stop do, prepared for a signal that ends the process
 // without them: CAN first ends any sequence a signal cut in half.
-void TtyDriver::armRestore() {
+void TtyDriver::ArmRestore() {
     std::string seq = "\x18";
     for (const char* cap : {"sgr0", "cnorm", "Se", "rmkx"})
         if (const char* s = StringCap(cap)) seq += s;
@@ -323,7 +323,7 @@ void TtyDriver::armRestore() {
     ArmTerminalRestore(outFd_, haveShellModes_ ? &shellModes_ : nullptr, seq);
 }
 
-void TtyDriver::bindModifiedKeys() {
+void TtyDriver::BindModifiedKeys() {
     // The terminal's own strings first, then the xterm forms that most
     // terminals send whatever their entry says.
     for (const TtyKeyBinding& b : TtyCapabilityBindings()) {
@@ -340,7 +340,7 @@ void TtyDriver::bindModifiedKeys() {
     define_key("\x1b[201~", kTtyPasteEnd);
 }
 
-int TtyDriver::colorIndex(std::uint32_t rgb) {
+int TtyDriver::ColorIndex(std::uint32_t rgb) {
     rgb &= 0xFFFFFF;
     auto it = colorCache_.find(rgb);
     if (it != colorCache_.end()) return it->second;
@@ -359,7 +359,7 @@ int TtyDriver::colorIndex(std::uint32_t rgb) {
     return index;
 }
 
-void TtyDriver::drawCell(int column, int row, const Cell& cell) {
+void TtyDriver::DrawCell(int column, int row, const Cell& cell) {
     wchar_t text[2] = {L' ', 0};
     char32_t ch = cell.ch;
     if (ch >= 0x20 && !(ch >= 0x7F && ch < 0xA0) && ch <= 0x10FFFF)
@@ -370,8 +370,8 @@ void TtyDriver::drawCell(int column, int row, const Cell& cell) {
     if (colorMode_ == ColorMode::None) {
         if (Luminance(cell.bg) > Luminance(cell.fg)) attrs |= A_REVERSE;
     } else {
-        int fg = colorIndex(cell.fg);
-        int bg = colorIndex(cell.bg);
+        int fg = ColorIndex(cell.fg);
+        int bg = ColorIndex(cell.bg);
         if (colorMode_ == ColorMode::Ansi8) {
             if (fg >= 8) attrs |= A_BOLD;
             fg &= 7;
@@ -385,19 +385,19 @@ void TtyDriver::drawCell(int column, int row, const Cell& cell) {
     mvwadd_wch(stdscr, row, column, &cc);
 }
 
-void TtyDriver::present(const Surface& screen, const CaretState& caret) {
+void TtyDriver::Present(const Surface& screen, const CaretState& caret) {
     if (down_ || inputState_ != InputState::Live) return;
-    bool full = fullRedraw_ || last_.columns() != screen.columns() || last_.rows() != screen.rows();
+    bool full = fullRedraw_ || last_.Columns() != screen.Columns() || last_.Rows() != screen.Rows();
     if (full) {
         werase(stdscr);
         if (clearTerminal_) clearok(curscr, TRUE);
         clearTerminal_ = false;
     }
-    int cols = std::min(screen.columns(), COLS);
-    int rows = std::min(screen.rows(), LINES);
+    int cols = std::min(screen.Columns(), COLS);
+    int rows = std::min(screen.Rows(), LINES);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
-            if (full || !(last_.at(c, r) == screen.at(c, r))) drawCell(c, r, screen.at(c, r));
+            if (full || !(last_.At(c, r) == screen.At(c, r))) DrawCell(c, r, screen.At(c, r));
     last_ = screen;
     fullRedraw_ = false;
 
@@ -423,7 +423,7 @@ void TtyDriver::present(const Surface& screen, const CaretState& caret) {
     }
 }
 
-void TtyDriver::setTitle(std::string_view utf8) {
+void TtyDriver::SetTitle(std::string_view utf8) {
     if (down_ || !titles_ || inputState_ != InputState::Live) return;
     std::string seq = "\x1b]2;";
     for (char c : utf8.substr(0, 256))
@@ -432,13 +432,13 @@ void TtyDriver::setTitle(std::string_view utf8) {
     WriteAll(outFd_, seq);
 }
 
-void TtyDriver::setClipboard(std::string_view utf8) {
+void TtyDriver::SetClipboard(std::string_view utf8) {
     if (down_ || inputState_ != InputState::Live) return;
     if (utf8.size() > kMaxClipboardBytes) utf8 = utf8.substr(0, kMaxClipboardBytes);
     WriteAll(outFd_, "\x1b]52;c;" + Base64(utf8) + "\x07");
 }
 
-void TtyDriver::noteResize() {
+void TtyDriver::NoteResize() {
     columns_ = COLS;
     rows_ = LINES;
     fullRedraw_ = true;
@@ -451,13 +451,13 @@ void TtyDriver::noteResize() {
     pending_.push_back(e);
 }
 
-void TtyDriver::setPasteMode(bool on) {
+void TtyDriver::SetPasteMode(bool on) {
     if (!paste_) return;
     const char* cap = StringCap(on ? "BE" : "BD");
     WriteAll(outFd_, cap ? cap : on ? "\x1b[?2004h" : "\x1b[?2004l");
 }
 
-void TtyDriver::enableMouse() {
+void TtyDriver::EnableMouse() {
     mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED | REPORT_MOUSE_POSITION,
               nullptr);
     mouseinterval(0);
@@ -467,8 +467,8 @@ void TtyDriver::enableMouse() {
 // the desktop is drawn again whole when it continues (the size may have
 // changed meanwhile). A process that no shell controls is not stopped by the
 // signal, and simply goes on.
-void TtyDriver::suspend() {
-    setPasteMode(false);
+void TtyDriver::Suspend() {
+    SetPasteMode(false);
     curs_set(1);
     if (cursorStyle_ >= 0)
         if (const char* se = StringCap("Se")) WriteAll(outFd_, se);
@@ -491,14 +491,14 @@ void TtyDriver::suspend() {
     struct winsize ws{};
     if (ioctl(outFd_, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) resize_term(ws.ws_row, ws.ws_col);
     cursorVisibility_ = cursorStyle_ = -1;
-    enableMouse();
-    setPasteMode(true);
-    noteResize();
+    EnableMouse();
+    SetPasteMode(true);
+    NoteResize();
 }
 
-void TtyDriver::push(int code, bool isKeyCode, bool alt) {
+void TtyDriver::Push(int code, bool isKeyCode, bool alt) {
     if (isKeyCode && code == KEY_RESIZE) {
-        noteResize();
+        NoteResize();
         return;
     }
     if (isKeyCode && code == KEY_MOUSE) {
@@ -538,31 +538,31 @@ void TtyDriver::push(int code, bool isKeyCode, bool alt) {
     if (DecodeTtyKey(code, isKeyCode, alt, e)) pending_.push_back(e);
 }
 
-void TtyDriver::handleInput(int r, wint_t wc) {
+void TtyDriver::HandleInput(int r, wint_t wc) {
     // A lone Esc is the Esc key; Esc with a key right behind it is Alt+key.
     while (r != KEY_CODE_YES && wc == 27) {
         wint_t next = 0;
         int r2 = wget_wch(stdscr, &next);
         if (r2 == ERR) {
-            push(27, false, false);
+            Push(27, false, false);
             return;
         }
         if (r2 != KEY_CODE_YES && next == 27) {
-            push(27, false, false);  // two Esc presses; look again at the second
+            Push(27, false, false);  // two Esc presses; look again at the second
             continue;
         }
         if (r2 == KEY_CODE_YES && next == KEY_RESIZE) {
-            push(27, false, false);
-            noteResize();
+            Push(27, false, false);
+            NoteResize();
             return;
         }
-        push(int(next), r2 == KEY_CODE_YES, true);
+        Push(int(next), r2 == KEY_CODE_YES, true);
         return;
     }
-    push(int(wc), r == KEY_CODE_YES, false);
+    Push(int(wc), r == KEY_CODE_YES, false);
 }
 
-bool TtyDriver::hungUp() {
+bool TtyDriver::HungUp() {
     struct pollfd p{inFd_, POLLIN, 0};
     int n = ::poll(&p, 1, 0);
     if (n <= 0) return false;
@@ -574,20 +574,20 @@ bool TtyDriver::hungUp() {
     return false;
 }
 
-void TtyDriver::readAvailable() {
+void TtyDriver::ReadAvailable() {
     if (down_ || inputState_ != InputState::Live) return;
     for (;;) {
         wint_t wc = 0;
         int r = wget_wch(stdscr, &wc);
         if (r == ERR) {
-            if (hungUp()) inputState_ = InputState::HungUp;
+            if (HungUp()) inputState_ = InputState::HungUp;
             return;
         }
-        handleInput(r, wc);
+        HandleInput(r, wc);
     }
 }
 
-bool TtyDriver::take(InputEvent& event) {
+bool TtyDriver::Take(InputEvent& event) {
     if (!pending_.empty()) {
         event = pending_.front();
         pending_.pop_front();
@@ -607,15 +607,15 @@ bool TtyDriver::take(InputEvent& event) {
     return false;
 }
 
-bool TtyDriver::poll(InputEvent& event) {
-    if (pending_.empty()) readAvailable();
-    return take(event);
+bool TtyDriver::Poll(InputEvent& event) {
+    if (pending_.empty()) ReadAvailable();
+    return Take(event);
 }
 
-void TtyDriver::wait(InputEvent& event) {
+void TtyDriver::Wait(InputEvent& event) {
     for (;;) {
-        if (pending_.empty()) readAvailable();
-        if (take(event)) return;
+        if (pending_.empty()) ReadAvailable();
+        if (Take(event)) return;
         // Blocks until input, a signal (a resize interrupts it), a request to
         // end the process, or the slice ends.
         struct pollfd p[3] = {{inFd_, POLLIN, 0}, {endFd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
@@ -634,9 +634,9 @@ void TtyDriver::wait(InputEvent& event) {
     }
 }
 
-void TtyDriver::stop() {
+void TtyDriver::Stop() {
     if (!screen_ || down_.exchange(true)) return;
-    setPasteMode(false);
+    SetPasteMode(false);
     curs_set(1);
     if (cursorStyle_ >= 0)
         if (const char* se = StringCap("Se")) WriteAll(outFd_, se);
@@ -662,6 +662,6 @@ void TtyDriver::stop() {
 // owns the driver. Null when no terminal can be used.
 extern "C" __attribute__((visibility("default"))) vlp::Driver* VlTtyDriverCreate(const vlp::DriverOptions* options) {
     auto driver = std::make_unique<vlp::TtyDriver>(options ? options->endFd : -1);
-    if (!driver->start()) return nullptr;
+    if (!driver->Start()) return nullptr;
     return driver.release();
 }

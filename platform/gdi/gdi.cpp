@@ -22,7 +22,7 @@ HGDIOBJ Stock(std::int16_t which) {
     auto& table = StockTable();
     auto it = table.find(which);
     if (it != table.end()) {
-        UserObject* o = D().handles().any(it->second);
+        UserObject* o = D().Handles().Any(it->second);
         if (o && ((o->kind == ObjectKind::Brush && static_cast<Brush*>(o)->stock) ||
                   (o->kind == ObjectKind::Font && static_cast<Font*>(o)->stock)))
             return it->second;
@@ -36,13 +36,13 @@ HGDIOBJ Stock(std::int16_t which) {
         b->color = kColors[which];
         b->hollow = which == NULL_BRUSH;
         b->stock = true;
-        h = D().handles().add(std::move(b));
+        h = D().Handles().Add(std::move(b));
         break;
     }
     case OEM_FIXED_FONT: case ANSI_FIXED_FONT: case ANSI_VAR_FONT: case SYSTEM_FONT: case SYSTEM_FIXED_FONT: {
         auto f = std::make_unique<Font>();
         f->stock = true;
-        h = D().handles().add(std::move(f));
+        h = D().Handles().Add(std::move(f));
         break;
     }
     default:
@@ -52,7 +52,7 @@ HGDIOBJ Stock(std::int16_t which) {
     return h;
 }
 
-Dc* GetDcObject(HDC dc) { return D().handles().get<Dc>(dc, ObjectKind::Dc); }
+Dc* GetDcObject(HDC dc) { return D().Handles().Get<Dc>(dc, ObjectKind::Dc); }
 
 // The cells of a pixel rectangle: every cell that the rectangle touches.
 RECT CellsOf(const RECT& r) {
@@ -72,15 +72,15 @@ HDC MakeDc(HWND window, const RECT& clip, bool paint) {
     dc->paint = paint;
     dc->font = HFONT(Stock(SYSTEM_FONT));
     dc->brush = HBRUSH(Stock(WHITE_BRUSH));
-    return D().handles().add(std::move(dc));
+    return D().Handles().Add(std::move(dc));
 }
 
 void FreeDc(HDC dc) {
-    if (GetDcObject(dc)) D().handles().remove(dc);
+    if (GetDcObject(dc)) D().Handles().Remove(dc);
 }
 
 bool BrushColor(HBRUSH brush, std::uint32_t& cellColor) {
-    Brush* b = D().handles().get<Brush>(brush, ObjectKind::Brush);
+    Brush* b = D().Handles().Get<Brush>(brush, ObjectKind::Brush);
     if (!b || b->hollow) return false;
     cellColor = CellColor(b->color);
     return true;
@@ -90,10 +90,10 @@ bool BrushColor(HBRUSH brush, std::uint32_t& cellColor) {
 
 HDC GetDC(HWND window) {
     Desktop& d = D();
-    if (window == 0) return MakeDc(0, RECT{0, 0, std::int16_t(d.screenWidth()), std::int16_t(d.screenHeight())}, false);
-    Window* w = d.liveWindow(window);
+    if (window == 0) return MakeDc(0, RECT{0, 0, std::int16_t(d.ScreenWidth()), std::int16_t(d.ScreenHeight())}, false);
+    Window* w = d.LiveWindow(window);
     if (!w) return 0;
-    RECT c = d.clientRect(*w);
+    RECT c = d.ClientRect(*w);
     return MakeDc(window, RECT{0, 0, std::int16_t(c.right - c.left), std::int16_t(c.bottom - c.top)}, false);
 }
 
@@ -108,16 +108,16 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* ps) {
     PAINTSTRUCT local{};
     if (!ps) ps = &local;
     *ps = PAINTSTRUCT{};
-    Window* w = d.liveWindow(window);
+    Window* w = d.LiveWindow(window);
     if (!w) return 0;
     const RECT update = w->update;
     const bool erase = w->erase;
-    d.validate(*w, nullptr);
+    d.Validate(*w, nullptr);
     const HDC dc = MakeDc(window, update, true);
     ps->hdc = dc;
     ps->rcPaint = update;
     ps->fErase = TRUE;
-    if (erase && !RectEmpty(update)) ps->fErase = d.send(window, WM_ERASEBKGND, dc, 0) ? FALSE : TRUE;
+    if (erase && !RectEmpty(update)) ps->fErase = d.Send(window, WM_ERASEBKGND, dc, 0) ? FALSE : TRUE;
     return dc;
 }
 
@@ -129,7 +129,7 @@ HGDIOBJ GetStockObject(std::int16_t object) { return Stock(object); }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
     Dc* c = GetDcObject(dc);
-    UserObject* o = D().handles().any(object);
+    UserObject* o = D().Handles().Any(object);
     if (!c || !o) return 0;
     if (o->kind == ObjectKind::Font) {
         const HGDIOBJ old = c->font;
@@ -145,14 +145,14 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
-    UserObject* o = D().handles().any(object);
+    UserObject* o = D().Handles().Any(object);
     if (!o) return FALSE;
     if (o->kind == ObjectKind::Brush) {
-        if (!static_cast<Brush*>(o)->stock) D().handles().remove(object);
+        if (!static_cast<Brush*>(o)->stock) D().Handles().Remove(object);
         return TRUE;
     }
     if (o->kind == ObjectKind::Font) {
-        if (!static_cast<Font*>(o)->stock) D().handles().remove(object);
+        if (!static_cast<Font*>(o)->stock) D().Handles().Remove(object);
         return TRUE;
     }
     return FALSE;
@@ -161,7 +161,7 @@ BOOL DeleteObject(HGDIOBJ object) {
 HBRUSH CreateSolidBrush(COLORREF color) {
     auto b = std::make_unique<Brush>();
     b->color = color & 0xFFFFFF;
-    return D().handles().add(std::move(b));
+    return D().Handles().Add(std::move(b));
 }
 
 COLORREF SetBkColor(HDC dc, COLORREF color) {
@@ -185,20 +185,20 @@ BOOL TextOut(HDC dc, std::int16_t x, std::int16_t y, LPCSTR text, std::int16_t c
     Dc* c = GetDcObject(dc);
     if (!c) return FALSE;
     if (!text || count <= 0) return TRUE;
-    Window* w = d.liveWindow(c->window);
+    Window* w = d.LiveWindow(c->window);
     if (!w) return TRUE;
     const RECT clip = CellsOf(c->clip);
     const int row = FloorDiv(y, kCellHeight);
-    if (row < clip.top || row >= clip.bottom || row < 0 || row >= w->store.rows()) return TRUE;
+    if (row < clip.top || row >= clip.bottom || row < 0 || row >= w->store.Rows()) return TRUE;
     const std::uint32_t fg = CellColor(c->textColor), bg = CellColor(c->bkColor);
     int col = FloorDiv(x, kCellWidth);
-    const int right = std::min<int>(clip.right, w->store.columns());
+    const int right = std::min<int>(clip.right, w->store.Columns());
     const int left = std::max<int>(clip.left, 0);
     for (int i = 0; i < count && col < right; ++i, ++col) {
         if (col < left) continue;
-        w->store.at(col, row) = Cell{AnsiChar(static_cast<unsigned char>(text[i])), fg, bg};
+        w->store.At(col, row) = Cell{AnsiChar(static_cast<unsigned char>(text[i])), fg, bg};
     }
-    d.markDirty();
+    d.MarkDirty();
     return TRUE;
 }
 
@@ -230,16 +230,16 @@ std::int16_t FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     if (!c || !rect) return 0;
     std::uint32_t bg;
     if (!BrushColor(brush, bg)) return 1;
-    Window* w = d.liveWindow(c->window);
+    Window* w = d.LiveWindow(c->window);
     if (!w) return 1;
     RECT cells = Intersect(CellsOf(*rect), CellsOf(c->clip));
-    cells = Intersect(cells, RECT{0, 0, std::int16_t(w->store.columns()), std::int16_t(w->store.rows())});
+    cells = Intersect(cells, RECT{0, 0, std::int16_t(w->store.Columns()), std::int16_t(w->store.Rows())});
     for (int y = cells.top; y < cells.bottom; ++y)
         for (int x = cells.left; x < cells.right; ++x) {
-            Cell& cell = w->store.at(x, y);
+            Cell& cell = w->store.At(x, y);
             cell.ch = U' ';
             cell.bg = bg;
         }
-    d.markDirty();
+    d.MarkDirty();
     return 1;
 }

@@ -47,9 +47,9 @@ struct Marked {
 void AppendMarked(const HelpFile& file, std::string_view line, Marked& out, std::vector<int>& targets) {
     for (std::size_t i = 0; i < line.size();) {
         if (auto ref = LinkAt(line, i)) {
-            const int topic = file.findId(ref->id);
+            const int topic = file.FindId(ref->id);
             std::string shown(ref->text);
-            if (shown.empty()) shown = topic >= 0 ? file.topics()[std::size_t(topic)].title : std::string(ref->id);
+            if (shown.empty()) shown = topic >= 0 ? file.Topics()[std::size_t(topic)].title : std::string(ref->id);
             const int index = int(targets.size());
             targets.push_back(topic);
             const std::string marked = "<" + shown + ">";
@@ -145,7 +145,7 @@ HelpFile HelpFile::Parse(std::string_view text) {
             t.title = blank == std::string_view::npos ? t.id : std::string(TrimBlanks(rest.substr(blank)));
             t.line = lineNumber;
             if (t.id.empty()) file.problems_.push_back("line " + std::to_string(lineNumber) + ": a topic without an id");
-            if (file.findId(t.id) >= 0)
+            if (file.FindId(t.id) >= 0)
                 file.problems_.push_back("line " + std::to_string(lineNumber) + ": the topic id " + t.id +
                                          " is used twice");
             file.topics_.push_back(std::move(t));
@@ -183,7 +183,7 @@ HelpFile HelpFile::Parse(std::string_view text) {
     std::stable_sort(file.keywords_.begin(), file.keywords_.end(),
                      [](const Keyword& a, const Keyword& b) { return CompareNoCase(a.word, b.word) < 0; });
     if (!contentsId.empty()) {
-        file.contents_ = file.findId(contentsId);
+        file.contents_ = file.FindId(contentsId);
         if (file.contents_ < 0) {
             file.problems_.push_back("the contents topic " + contentsId + " does not exist");
             file.contents_ = 0;
@@ -194,7 +194,7 @@ HelpFile HelpFile::Parse(std::string_view text) {
             const std::string& line = t.body[l];
             for (std::size_t i = 0; i < line.size(); ++i)
                 if (auto ref = LinkAt(line, i)) {
-                    if (file.findId(ref->id) < 0)
+                    if (file.FindId(ref->id) < 0)
                         file.problems_.push_back("line " + std::to_string(t.line + 1 + int(l)) + ": the link to " +
                                                  std::string(ref->id) + " leads to no topic");
                     i = ref->end - 1;
@@ -213,20 +213,20 @@ std::optional<HelpFile> HelpFile::Load(const std::string& hostPath) {
     return file;
 }
 
-int HelpFile::findId(std::string_view id) const {
+int HelpFile::FindId(std::string_view id) const {
     for (std::size_t i = 0; i < topics_.size(); ++i)
         if (CompareNoCase(topics_[i].id, id) == 0) return int(i);
     return -1;
 }
 
-int HelpFile::findKeyword(std::string_view word) const {
+int HelpFile::FindKeyword(std::string_view word) const {
     word = TrimBlanks(word);
-    const std::size_t i = nearestKeyword(word);
+    const std::size_t i = NearestKeyword(word);
     if (i < keywords_.size() && CompareNoCase(keywords_[i].word, word) == 0) return keywords_[i].topic;
     return -1;
 }
 
-std::size_t HelpFile::nearestKeyword(std::string_view word) const {
+std::size_t HelpFile::NearestKeyword(std::string_view word) const {
     const auto it = std::lower_bound(keywords_.begin(), keywords_.end(), word,
                                      [](const Keyword& k, std::string_view w) { return CompareNoCase(k.word, w) < 0; });
     return std::size_t(it - keywords_.begin());
@@ -234,9 +234,9 @@ std::size_t HelpFile::nearestKeyword(std::string_view word) const {
 
 Layout LayOut(const HelpFile& file, int topic, int width) {
     Layout out;
-    if (topic < 0 || std::size_t(topic) >= file.topics().size()) return out;
+    if (topic < 0 || std::size_t(topic) >= file.Topics().size()) return out;
     width = std::max(width, 8);
-    const std::vector<std::string>& body = file.topics()[std::size_t(topic)].body;
+    const std::vector<std::string>& body = file.Topics()[std::size_t(topic)].body;
     std::vector<int> targets;
     for (std::size_t i = 0; i < body.size();) {
         const std::string_view line = body[i];

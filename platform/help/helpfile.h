@@ -32,17 +32,17 @@ public:
     static HelpFile Parse(std::string_view text);
     static std::optional<HelpFile> Load(const std::string& hostPath);
 
-    const std::string& title() const { return title_; }
-    const std::vector<Topic>& topics() const { return topics_; }
+    const std::string& Title() const { return title_; }
+    const std::vector<Topic>& Topics() const { return topics_; }
     // Sorted without regard to case; one entry per keyword and topic.
-    const std::vector<Keyword>& keywords() const { return keywords_; }
-    int contents() const { return contents_; }
-    int findId(std::string_view id) const;         // -1 when none
-    int findKeyword(std::string_view word) const;  // -1 when none; case does not count
+    const std::vector<Keyword>& Keywords() const { return keywords_; }
+    int Contents() const { return contents_; }
+    int FindId(std::string_view id) const;         // -1 when none
+    int FindKeyword(std::string_view word) const;  // -1 when none; case does not count
     // The first keyword at or after the word in sorted order (the search's
     // nearest match); the keyword count when the word sorts after all.
-    std::size_t nearestKeyword(std::string_view word) const;
-    const std::vector<std::string>& problems() const { return problems_; }
+    std::size_t NearestKeyword(std::string_view word) const;
+    const std::vector<std::string>& Problems() const { return problems_; }
 
 private:
     std::string title_;

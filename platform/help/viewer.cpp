@@ -82,7 +82,7 @@ struct Viewer : WindowExtra {
 HWND g_viewer = 0;
 
 Viewer* ViewerOf(HWND h) {
-    Window* w = TheDesktop().liveWindow(h);
+    Window* w = TheDesktop().LiveWindow(h);
     return w ? dynamic_cast<Viewer*>(w->extra.get()) : nullptr;
 }
 
@@ -115,7 +115,7 @@ void Relayout(HWND h, Viewer& v) {
 }
 
 void ShowTopic(HWND h, Viewer& v, int topic, bool remember) {
-    if (topic < 0 || std::size_t(topic) >= v.file.topics().size()) return;
+    if (topic < 0 || std::size_t(topic) >= v.file.Topics().size()) return;
     if (remember && v.topic >= 0 && topic != v.topic) v.back.push_back({v.topic, v.top});
     v.topic = topic;
     v.top = 0;
@@ -208,15 +208,15 @@ SearchState* g_search = nullptr;  // the one search dialog open, for its procedu
 void SelectNearest(HWND dialog) {
     char text[80] = {};
     GetDlgItemText(dialog, kSearchEdit, text, sizeof text);
-    const std::size_t i = g_search->file->nearestKeyword(text);
+    const std::size_t i = g_search->file->NearestKeyword(text);
     SendDlgItemMessage(dialog, kSearchList, LB_SETCURSEL,
-                       i < g_search->file->keywords().size() ? WPARAM(i) : WPARAM(0xFFFF), 0);
+                       i < g_search->file->Keywords().size() ? WPARAM(i) : WPARAM(0xFFFF), 0);
 }
 
 BOOL SearchProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
-        for (const Keyword& k : g_search->file->keywords())
+        for (const Keyword& k : g_search->file->Keywords())
             SendDlgItemMessage(dialog, kSearchList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(k.word.c_str()));
         SetDlgItemText(dialog, kSearchEdit, g_search->text.c_str());
         SendDlgItemMessage(dialog, kSearchEdit, EM_SETSEL, 0, MAKELPARAM(0, 0x7FFF));
@@ -230,11 +230,11 @@ BOOL SearchProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         if (wParam == IDOK || (wParam == WPARAM(kSearchList) && HIWORD(DWORD(lParam)) == LBN_DBLCLK)) {
             const LRESULT sel = SendDlgItemMessage(dialog, kSearchList, LB_GETCURSEL, 0, 0);
-            if (sel == LB_ERR || std::size_t(sel) >= g_search->file->keywords().size()) {
+            if (sel == LB_ERR || std::size_t(sel) >= g_search->file->Keywords().size()) {
                 MessageBeep(0);
                 return TRUE;
             }
-            g_search->topic = g_search->file->keywords()[std::size_t(sel)].topic;
+            g_search->topic = g_search->file->Keywords()[std::size_t(sel)].topic;
             EndDialog(dialog, IDOK);
             return TRUE;
         }
@@ -286,7 +286,7 @@ void Paint(HWND h, Viewer& v) {
         col += int(std::strlen(b.label)) + 1;
     }
     text(0, kTitleRow, blank, kTitleInk, kPaper);
-    if (v.topic >= 0) text(1, kTitleRow, v.file.topics()[std::size_t(v.topic)].title, kTitleInk, kPaper);
+    if (v.topic >= 0) text(1, kTitleRow, v.file.Topics()[std::size_t(v.topic)].title, kTitleInk, kPaper);
     const int rows = TextRows(h);
     for (int r = 0; r < rows; ++r) {
         const int source = v.top + r;
@@ -333,7 +333,7 @@ void Key(HWND h, Viewer& v, WPARAM key, bool shift) {
 
 void Command(HWND h, Viewer& v, char key) {
     switch (key) {
-    case 'c': ShowTopic(h, v, v.file.contents(), true); break;
+    case 'c': ShowTopic(h, v, v.file.Contents(), true); break;
     case 's': PostMessage(h, kOpenSearch, 0, 0); break;
     case 'b': GoBack(h, v); break;
     default: break;
@@ -452,7 +452,7 @@ std::optional<std::string> FindHelpFile(const std::string& name) {
 HWND EnsureViewer() {
     if (g_viewer && IsWindow(g_viewer) && ViewerOf(g_viewer)) return g_viewer;
     Desktop& d = TheDesktop();
-    if (!d.findClass(kClassName)) {
+    if (!d.FindClass(kClassName)) {
         WNDCLASS wc{};
         wc.lpfnWndProc = ViewerProc;
         wc.lpszClassName = kClassName;
@@ -460,14 +460,14 @@ HWND EnsureViewer() {
         RegisterClass(&wc);
     }
     // A window beside the console, a little in from the screen's edges.
-    const int columns = d.screenColumns(), rows = d.screenRows();
+    const int columns = d.ScreenColumns(), rows = d.ScreenRows();
     const int width = std::max(24, std::min(columns - 4, 78)), height = std::max(8, rows - 4);
     const int x = std::max(0, (columns - width) / 2), y = std::max(0, (rows - height) / 2);
     const HWND h = CreateWindow(kClassName, "Help", WS_OVERLAPPEDWINDOW | WS_VSCROLL, std::int16_t(x * kCellWidth),
                                 std::int16_t(y * kCellHeight), std::int16_t(width * kCellWidth),
                                 std::int16_t(height * kCellHeight), 0, 0, ViewerInstance(), nullptr);
     if (!h) return 0;
-    if (Window* w = d.liveWindow(h)) w->extra = std::make_unique<Viewer>();
+    if (Window* w = d.LiveWindow(h)) w->extra = std::make_unique<Viewer>();
     g_viewer = h;
     return h;
 }
@@ -510,14 +510,14 @@ BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, std::uintptr_t data) {
         v->file = std::move(*file);
         v->topic = -1;
         v->back.clear();
-        SetWindowText(h, v->file.title().empty() ? "Help" : v->file.title().c_str());
+        SetWindowText(h, v->file.Title().empty() ? "Help" : v->file.Title().c_str());
     }
     const vlp::Desktop& d = vlp::TheDesktop();
-    if (const HWND top = d.topLevelOf(window); top && top != h) v->caller = top;
-    int topic = v->file.contents();
+    if (const HWND top = d.TopLevelOf(window); top && top != h) v->caller = top;
+    int topic = v->file.Contents();
     if (command == HELP_KEY) {
         const char* keyword = reinterpret_cast<const char*>(data);
-        const int found = keyword ? v->file.findKeyword(keyword) : -1;
+        const int found = keyword ? v->file.FindKeyword(keyword) : -1;
         if (found >= 0) {
             topic = found;
         } else {

@@ -17,32 +17,32 @@ public:
         : first_(first), last_(last), step_(step), next_(first) {}
 
     // 0 when every value is taken.
-    std::uint16_t add(std::unique_ptr<T> object) {
+    std::uint16_t Add(std::unique_ptr<T> object) {
         const std::size_t capacity = (std::size_t(last_) - first_) / step_ + 1;
         if (objects_.size() >= capacity) return 0;
-        while (objects_.count(next_)) advance();
+        while (objects_.count(next_)) Advance();
         const std::uint16_t handle = next_;
-        advance();
+        Advance();
         objects_.emplace(handle, std::move(object));
         return handle;
     }
 
-    T* find(std::uint16_t handle) const {
+    T* Find(std::uint16_t handle) const {
         const auto it = objects_.find(handle);
         return it == objects_.end() ? nullptr : it->second.get();
     }
 
-    bool remove(std::uint16_t handle) { return objects_.erase(handle) != 0; }
+    bool Remove(std::uint16_t handle) { return objects_.erase(handle) != 0; }
 
     template <typename F>
-    void forEach(F&& f) const {
+    void ForEach(F&& f) const {
         for (const auto& [handle, object] : objects_) f(handle, *object);
     }
 
-    std::size_t size() const { return objects_.size(); }
+    std::size_t Size() const { return objects_.size(); }
 
 private:
-    void advance() {
+    void Advance() {
         if (std::uint32_t(next_) + step_ > last_) next_ = first_;
         else next_ = std::uint16_t(next_ + step_);
     }

@@ -49,13 +49,13 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) {
     block->flags = flags;
     auto& heap = vlp::Heap();
     std::lock_guard lock(heap.mutex);
-    return heap.blocks.add(std::move(block));
+    return heap.blocks.Add(std::move(block));
 }
 
 void* GlobalLock(HGLOBAL mem) {
     auto& heap = vlp::Heap();
     std::lock_guard lock(heap.mutex);
-    vlp::Block* block = heap.blocks.find(mem);
+    vlp::Block* block = heap.blocks.Find(mem);
     if (!block) return nullptr;
     if (block->flags & GMEM_MOVEABLE) ++block->locks;
     return block->data.get();
@@ -64,7 +64,7 @@ void* GlobalLock(HGLOBAL mem) {
 BOOL GlobalUnlock(HGLOBAL mem) {
     auto& heap = vlp::Heap();
     std::lock_guard lock(heap.mutex);
-    vlp::Block* block = heap.blocks.find(mem);
+    vlp::Block* block = heap.blocks.Find(mem);
     if (!block) return FALSE;
     if (block->locks > 0) --block->locks;
     // TRUE while the block stays locked.
@@ -74,13 +74,13 @@ BOOL GlobalUnlock(HGLOBAL mem) {
 HGLOBAL GlobalFree(HGLOBAL mem) {
     auto& heap = vlp::Heap();
     std::lock_guard lock(heap.mutex);
-    return heap.blocks.remove(mem) ? 0 : mem;
+    return heap.blocks.Remove(mem) ? 0 : mem;
 }
 
 DWORD GlobalSize(HGLOBAL mem) {
     auto& heap = vlp::Heap();
     std::lock_guard lock(heap.mutex);
-    const vlp::Block* block = heap.blocks.find(mem);
+    const vlp::Block* block = heap.blocks.Find(mem);
     return block ? block->size : 0;
 }
 

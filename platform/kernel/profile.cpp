@@ -91,7 +91,7 @@ IniDocument IniDocument::Parse(std::string_view text) {
     return doc;
 }
 
-std::string IniDocument::serialize() const {
+std::string IniDocument::Serialize() const {
     std::string out;
     for (const auto& line : lines_) {
         out += line.text;
@@ -100,20 +100,20 @@ std::string IniDocument::serialize() const {
     return out;
 }
 
-std::string IniDocument::lineEnding() const {
+std::string IniDocument::LineEnding() const {
     for (const auto& line : lines_)
         if (!line.ending.empty()) return line.ending;
     return "\n";
 }
 
-std::size_t IniDocument::sectionEnd(std::size_t header) const {
+std::size_t IniDocument::SectionEnd(std::size_t header) const {
     std::size_t i = header + 1;
     while (i < lines_.size() && lines_[i].kind != Kind::Section) ++i;
     return i;
 }
 
-std::size_t IniDocument::insertionPoint(std::size_t header) const {
-    std::size_t p = sectionEnd(header);
+std::size_t IniDocument::InsertionPoint(std::size_t header) const {
+    std::size_t p = SectionEnd(header);
     while (p > header + 1) {
         const Line& line = lines_[p - 1];
         const std::string_view t = TrimBlanks(line.text);
@@ -123,7 +123,7 @@ std::size_t IniDocument::insertionPoint(std::size_t header) const {
     return p;
 }
 
-std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const {
+std::optional<std::string> IniDocument::Value(std::string_view section, std::string_view key) const {
     bool inSection = false;
     for (const auto& line : lines_) {
         if (line.kind == Kind::Section) inSection = SameName(line.name, section);
@@ -133,7 +133,7 @@ std::optional<std::string> IniDocument::value(std::string_view section, std::str
     return std::nullopt;
 }
 
-std::vector<std::string> IniDocument::keys(std::string_view section) const {
+std::vector<std::string> IniDocument::Keys(std::string_view section) const {
     std::vector<std::string> names;
     bool inSection = false;
     for (const auto& line : lines_) {
@@ -143,14 +143,14 @@ std::vector<std::string> IniDocument::keys(std::string_view section) const {
     return names;
 }
 
-std::vector<std::string> IniDocument::sections() const {
+std::vector<std::string> IniDocument::Sections() const {
     std::vector<std::string> names;
     for (const auto& line : lines_)
         if (line.kind == Kind::Section) AddOnce(names, line.name);
     return names;
 }
 
-bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
+bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
     key = TrimBlanks(key);
     section = TrimBlanks(section);
     std::optional<std::size_t> firstHeader;
@@ -171,10 +171,10 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
             return true;
         }
     }
-    const std::string ending = lineEnding();
+    const std::string ending = LineEnding();
     std::string entry = std::string(key) + "=" + std::string(value);
     if (firstHeader) {
-        const std::size_t at = insertionPoint(*firstHeader);
+        const std::size_t at = InsertionPoint(*firstHeader);
         if (lines_[at - 1].ending.empty()) lines_[at - 1].ending = ending;
         lines_.insert(lines_.begin() + std::ptrdiff_t(at), Classify(std::move(entry), ending));
         return true;
@@ -188,7 +188,7 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
     return true;
 }
 
-bool IniDocument::removeKey(std::string_view section, std::string_view key) {
+bool IniDocument::RemoveKey(std::string_view section, std::string_view key) {
     bool changed = false;
     bool inSection = false;
     for (std::size_t i = 0; i < lines_.size();) {
@@ -204,13 +204,13 @@ bool IniDocument::removeKey(std::string_view section, std::string_view key) {
     return changed;
 }
 
-bool IniDocument::removeSection(std::string_view section) {
+bool IniDocument::RemoveSection(std::string_view section) {
     bool changed = false;
     for (std::size_t i = lines_.size(); i-- > 0;) {
         if (lines_[i].kind != Kind::Section || !SameName(lines_[i].name, section)) continue;
         // Comments and blank lines just before the next header lead into that
         // section and stay with it.
-        const std::size_t cut = insertionPoint(i);
+        const std::size_t cut = InsertionPoint(i);
         lines_.erase(lines_.begin() + std::ptrdiff_t(i), lines_.begin() + std::ptrdiff_t(cut));
         changed = true;
     }
@@ -381,7 +381,7 @@ bool StoreProfile(const std::string& hostPath, const IniDocument& document) {
     const std::string temp = dir + "/." + base + ".tmp";
     const int fd = OpenTemporary(temp, mode);
     if (fd < 0) return false;
-    const std::string data = document.serialize();
+    const std::string data = document.Serialize();
     const bool written = ftruncate(fd, 0) == 0 && fchmod(fd, mode) == 0 && WriteAll(fd, data) && fsync(fd) == 0;
     if (!written || rename(temp.c_str(), target.c_str()) != 0) {
         unlink(temp.c_str());

@@ -16,18 +16,18 @@ class IniDocument {
 public:
     // Any bytes parse; a line ends at CR LF, LF or a CR alone, and keeps its ending.
     static IniDocument Parse(std::string_view text);
-    std::string serialize() const;
+    std::string Serialize() const;
 
     // Lookups ignore ASCII and ANSI case; names are compared trimmed of blanks.
     // Of sections that repeat a name, the first holding a key answers for it.
-    std::optional<std::string> value(std::string_view section, std::string_view key) const;
-    std::vector<std::string> keys(std::string_view section) const;  // in file order, each once
-    std::vector<std::string> sections() const;                      // in file order, each once
+    std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+    std::vector<std::string> Keys(std::string_view section) const;  // in file order, each once
+    std::vector<std::string> Sections() const;                      // in file order, each once
 
     // Editing; each answers whether the document changed.
-    bool set(std::string_view section, std::string_view key, std::string_view value);
-    bool removeKey(std::string_view section, std::string_view key);
-    bool removeSection(std::string_view section);
+    bool Set(std::string_view section, std::string_view key, std::string_view value);
+    bool RemoveKey(std::string_view section, std::string_view key);
+    bool RemoveSection(std::string_view section);
 
 private:
     enum class Kind { Other, Section, Entry };
@@ -39,11 +39,11 @@ private:
         std::size_t valueStart = 0;  // Entry: offset of the value in text
     };
     static Line Classify(std::string text, std::string ending);
-    std::string lineEnding() const;
+    std::string LineEnding() const;
     // [begin, end) of the body of the section whose header is at `header`.
-    std::size_t sectionEnd(std::size_t header) const;
+    std::size_t SectionEnd(std::size_t header) const;
     // Just after the last line of the body that is not blank or comment.
-    std::size_t insertionPoint(std::size_t header) const;
+    std::size_t InsertionPoint(std::size_t header) const;
 
     std::vector<Line> lines_;
 };

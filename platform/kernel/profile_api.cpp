@@ -69,9 +69,9 @@ std::int16_t ReadString(LPCSTR section, LPCSTR key, LPCSTR defaultText, LPSTR bu
     std::shared_ptr<const IniDocument> doc;
     if (const auto path = ProfilePath(fileName)) doc = LoadProfile(*path);
     if (!doc) doc = std::make_shared<IniDocument>();
-    if (!section) return CopyList(doc->sections(), buffer, std::size_t(size));
-    if (!key) return CopyList(doc->keys(section), buffer, std::size_t(size));
-    std::optional<std::string> value = doc->value(section, key);
+    if (!section) return CopyList(doc->Sections(), buffer, std::size_t(size));
+    if (!key) return CopyList(doc->Keys(section), buffer, std::size_t(size));
+    std::optional<std::string> value = doc->Value(section, key);
     if (!value) {
         std::string_view def = defaultText ? defaultText : "";
         while (!def.empty() && (def.back() == ' ' || def.back() == '\t')) def.remove_suffix(1);
@@ -84,7 +84,7 @@ UINT ReadInt(LPCSTR section, LPCSTR key, std::int16_t defaultValue, LPCSTR fileN
     if (!section || !key) return UINT(defaultValue);
     std::shared_ptr<const IniDocument> doc;
     if (const auto path = ProfilePath(fileName)) doc = LoadProfile(*path);
-    const auto value = doc ? doc->value(section, key) : std::nullopt;
+    const auto value = doc ? doc->Value(section, key) : std::nullopt;
     if (!value) return UINT(defaultValue);
     // Leading digits count; a value that does not start with one reads as 0.
     const char* p = value->c_str();
@@ -104,7 +104,7 @@ BOOL Write(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
     const auto current = LoadProfile(*path);
     if (!current) return FALSE;  // there but unreadable: never overwrite what we could not read
     IniDocument doc = *current;
-    const bool changed = !key ? doc.removeSection(section) : !value ? doc.removeKey(section, key) : doc.set(section, key, value);
+    const bool changed = !key ? doc.RemoveSection(section) : !value ? doc.RemoveKey(section, key) : doc.Set(section, key, value);
     if (!changed) return TRUE;
     if (fileName == nullptr || IsBare(fileName)) {
         // The Windows directory comes into being with its first file.

@@ -21,27 +21,27 @@ constexpr std::size_t kMaxOutput = 1024;
 class ArgReader {
 public:
     virtual ~ArgReader() = default;
-    virtual std::uint32_t word() = 0;   // one 16-bit argument, zero-extended
-    virtual std::uint32_t dword() = 0;  // one 32-bit argument
-    virtual const char* text() = 0;
+    virtual std::uint32_t Word() = 0;   // one 16-bit argument, zero-extended
+    virtual std::uint32_t Dword() = 0;  // one 32-bit argument
+    virtual const char* Text() = 0;
 };
 
 class PackedArgs final : public ArgReader {
 public:
     explicit PackedArgs(const void* args) : base_(static_cast<const unsigned char*>(args)) {}
-    std::uint32_t word() override {
+    std::uint32_t Word() override {
         if (!base_) return 0;
         WORD w;
         std::memcpy(&w, base_ + offset_, sizeof w);
         offset_ += sizeof w;
         return w;
     }
-    std::uint32_t dword() override {
-        const std::uint32_t low = word();
-        const std::uint32_t high = word();
+    std::uint32_t Dword() override {
+        const std::uint32_t low = Word();
+        const std::uint32_t high = Word();
         return low | (high << 16);
     }
-    const char* text() override {
+    const char* Text() override {
         if (!base_) return nullptr;
         constexpr std::size_t align = alignof(const char*);
         offset_ = (offset_ + align - 1) / align * align;
@@ -59,9 +59,9 @@ private:
 class VarArgs final : public ArgReader {
 public:
     explicit VarArgs(va_list& list) : list_(list) {}
-    std::uint32_t word() override { return std::uint32_t(va_arg(list_, int)) & 0xFFFF; }
-    std::uint32_t dword() override { return std::uint32_t(va_arg(list_, int)); }
-    const char* text() override { return va_arg(list_, const char*); }
+    std::uint32_t Word() override { return std::uint32_t(va_arg(list_, int)) & 0xFFFF; }
+    std::uint32_t Dword() override { return std::uint32_t(va_arg(list_, int)); }
+    const char* Text() override { return va_arg(list_, const char*); }
 
 private:
     va_list& list_;
@@ -113,7 +113,7 @@ std::int16_t Format(LPSTR buffer, LPCSTR format, ArgReader& args) {
         switch (*p) {
         case 'd':
         case 'i': {
-            const std::uint32_t raw = isLong ? args.dword() : args.word();
+            const std::uint32_t raw = isLong ? args.Dword() : args.Word();
             const std::int32_t v = isLong ? std::int32_t(raw) : std::int16_t(raw);
             const std::int64_t wide = v;
             std::string digits = std::to_string(wide < 0 ? -wide : wide);
@@ -129,7 +129,7 @@ std::int16_t Format(LPSTR buffer, LPCSTR format, ArgReader& args) {
         case 'u':
         case 'x':
         case 'X': {
-            const std::uint32_t v = isLong ? args.dword() : args.word();
+            const std::uint32_t v = isLong ? args.Dword() : args.Word();
             char tmp[16];
             std::snprintf(tmp, sizeof tmp, *p == 'u' ? "%u" : *p == 'x' ? "%x" : "%X", v);
             field = tmp;
@@ -138,10 +138,10 @@ std::int16_t Format(LPSTR buffer, LPCSTR format, ArgReader& args) {
             break;
         }
         case 'c':
-            field = char(args.word() & 0xFF);
+            field = char(args.Word() & 0xFF);
             break;
         case 's': {
-            const char* s = args.text();
+            const char* s = args.Text();
             if (!s) s = "(null)";
             const std::size_t n = hasPrecision ? strnlen(s, precision) : std::strlen(s);
             field.assign(s, n);

@@ -9,18 +9,18 @@ namespace vlp::term {
 
 // ---------------------------------------------------------------- scrollback
 
-void ScrollbackRing::push(std::vector<Cell> line) {
+void ScrollbackRing::Push(std::vector<Cell> line) {
     if (lines_.empty()) return;
     lines_[head_] = std::move(line);
     head_ = (head_ + 1) % lines_.size();
     count_ = std::min(count_ + 1, lines_.size());
 }
 
-const std::vector<Cell>& ScrollbackRing::fromNewest(std::size_t i) const {
+const std::vector<Cell>& ScrollbackRing::FromNewest(std::size_t i) const {
     return lines_[(head_ + lines_.size() - 1 - i) % lines_.size()];
 }
 
-bool ScrollbackRing::pop(std::vector<Cell>& line) {
+bool ScrollbackRing::Pop(std::vector<Cell>& line) {
     if (count_ == 0) return false;
     head_ = (head_ + lines_.size() - 1) % lines_.size();
     line = std::move(lines_[head_]);
@@ -135,19 +135,19 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 struct Callbacks {
     static Emulator& E(void* user) { return *static_cast<Emulator*>(user); }
-    static int damage(VTermRect, void* user) {
+    static int Damage(VTermRect, void* user) {
         E(user).damaged_ = true;
         return 1;
     }
-    static int moverect(VTermRect, VTermRect, void* user) {
+    static int MoveRect(VTermRect, VTermRect, void* user) {
         E(user).damaged_ = true;
         return 1;
     }
-    static int movecursor(VTermPos, VTermPos, int visible, void* user) {
+    static int MoveCursor(VTermPos, VTermPos, int visible, void* user) {
         E(user).damaged_ = true;
         return 1;
     }
-    static int settermprop(VTermProp prop, VTermValue* val, void* user) {
+    static int SetTermProp(VTermProp prop, VTermValue* val, void* user) {
         Emulator& e = E(user);
         if (prop == VTERM_PROP_TITLE && val->string) {
             e.title_ = val->string;
@@ -158,22 +158,22 @@ struct Callbacks {
         }
         return 1;
     }
-    static int bell(void* user) {
+    static int Bell(void* user) {
         ++E(user).bells_;
         return 1;
     }
-    static int pushline(int cols, const VTermScreenCell* cells, void* user) {
+    static int PushLine(int cols, const VTermScreenCell* cells, void* user) {
         Emulator& e = E(user);
         std::vector<Cell> line;
         line.reserve(std::size_t(cols));
         for (int i = 0; i < cols; ++i) line.push_back(ToCell(e.screen_, cells[i]));
-        e.scrollback_.push(std::move(line));
+        e.scrollback_.Push(std::move(line));
         return 1;
     }
-    static int popline(int cols, VTermScreenCell* cells, void* user) {
+    static int PopLine(int cols, VTermScreenCell* cells, void* user) {
         Emulator& e = E(user);
         std::vector<Cell> line;
-        if (!e.scrollback_.pop(line)) return 0;
+        if (!e.scrollback_.Pop(line)) return 0;
         for (int i = 0; i < cols; ++i) {
             VTermScreenCell c{};
             c.width = 1;
@@ -186,13 +186,13 @@ struct Callbacks {
         }
         return 1;
     }
-    static void output(const char* s, size_t len, void* user) { E(user).replies_.append(s, len); }
+    static void Output(const char* s, size_t len, void* user) { E(user).replies_.append(s, len); }
 };
 
 namespace {
 const VTermScreenCallbacks kScreenCallbacks = {
-    Callbacks::damage, Callbacks::moverect, Callbacks::movecursor, Callbacks::settermprop,
-    Callbacks::bell,   nullptr,             Callbacks::pushline,   Callbacks::popline,
+    Callbacks::Damage, Callbacks::MoveRect, Callbacks::MoveCursor, Callbacks::SetTermProp,
+    Callbacks::Bell,   nullptr,             Callbacks::PushLine,   Callbacks::PopLine,
 };
 }  // namespace
 
@@ -200,7 +200,7 @@ Emulator::Emulator(int columns, int rows) : columns_(std::max(kMinColumns, colum
     vt_ = vterm_new(rows_, columns_);
     vterm_set_utf8(vt_, 1);
     // Without this callback, replies longer than the library's own buffer are cut.
-    vterm_output_set_callback(vt_, Callbacks::output, this);
+    vterm_output_set_callback(vt_, Callbacks::Output, this);
     screen_ = vterm_obtain_screen(vt_);
     VTermColor fg, bg;
     vterm_color_rgb(&fg, 0xC0, 0xC0, 0xC0);
@@ -214,7 +214,7 @@ Emulator::Emulator(int columns, int rows) : columns_(std::max(kMinColumns, colum
 
 Emulator::~Emulator() { vterm_free(vt_); }
 
-void Emulator::feed(std::string_view bytes) {
+void Emulator::Feed(std::string_view bytes) {
     std::string joined;
     if (!carry_.empty()) {
         joined = std::move(carry_);
@@ -237,7 +237,7 @@ void Emulator::feed(std::string_view bytes) {
     carry_.assign(bytes.substr(bytes.size() - tail));
 }
 
-void Emulator::resize(int columns, int rows) {
+void Emulator::Resize(int columns, int rows) {
     columns = std::max(kMinColumns, columns);
     rows = std::max(1, rows);
     if (columns == columns_ && rows == rows_) return;
@@ -257,35 +257,35 @@ void Emulator::resize(int columns, int rows) {
     damaged_ = true;
 }
 
-Cell Emulator::cell(int column, int row) const {
+Cell Emulator::CellAt(int column, int row) const {
     VTermScreenCell v{};
     if (!vterm_screen_get_cell(screen_, VTermPos{row, column}, &v)) return Cell{};
     return ToCell(screen_, v);
 }
 
-std::string Emulator::rowText(int row) const {
+std::string Emulator::RowText(int row) const {
     std::string out;
     for (int x = 0; x < columns_; ++x) {
-        const Cell c = cell(x, row);
+        const Cell c = CellAt(x, row);
         if (c.ch) AppendUtf8(out, c.ch);
     }
     while (!out.empty() && out.back() == ' ') out.pop_back();
     return out;
 }
 
-bool Emulator::screenShows(std::string_view utf8) const {
+bool Emulator::ScreenShows(std::string_view utf8) const {
     for (int y = 0; y < rows_; ++y)
-        if (rowText(y).find(utf8) != std::string::npos) return true;
+        if (RowText(y).find(utf8) != std::string::npos) return true;
     return false;
 }
 
-int Emulator::cursorColumn() const {
+int Emulator::CursorColumn() const {
     VTermPos pos;
     vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
     return std::clamp(pos.col, 0, columns_ - 1);
 }
 
-int Emulator::cursorRow() const {
+int Emulator::CursorRow() const {
     VTermPos pos;
     vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
     return std::clamp(pos.row, 0, rows_ - 1);

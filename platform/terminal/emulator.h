@@ -21,12 +21,12 @@ namespace vlp::term {
 class ScrollbackRing {
 public:
     explicit ScrollbackRing(std::size_t capacity) : lines_(capacity) {}
-    void push(std::vector<Cell> line);
-    std::size_t size() const { return count_; }
-    std::size_t capacity() const { return lines_.size(); }
+    void Push(std::vector<Cell> line);
+    std::size_t Size() const { return count_; }
+    std::size_t Capacity() const { return lines_.size(); }
     // 0 is the newest line.
-    const std::vector<Cell>& fromNewest(std::size_t i) const;
-    bool pop(std::vector<Cell>& line);  // takes the newest line back
+    const std::vector<Cell>& FromNewest(std::size_t i) const;
+    bool Pop(std::vector<Cell>& line);  // takes the newest line back
 
 private:
     std::vector<std::vector<Cell>> lines_;
@@ -47,26 +47,26 @@ public:
     Emulator(const Emulator&) = delete;
     Emulator& operator=(const Emulator&) = delete;
 
-    void feed(std::string_view bytes);
-    void resize(int columns, int rows);  // at least kMinColumns x 1
-    int columns() const { return columns_; }
-    int rows() const { return rows_; }
+    void Feed(std::string_view bytes);
+    void Resize(int columns, int rows);  // at least kMinColumns x 1
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
 
     // The cell at (column, row): a wide character's second half has ch 0.
-    Cell cell(int column, int row) const;
-    std::string rowText(int row) const;  // UTF-8, trailing blanks removed
-    bool screenShows(std::string_view utf8) const;
-    int cursorColumn() const;
-    int cursorRow() const;
-    bool cursorVisible() const { return cursorVisible_; }
-    bool applicationCursor() const { return appCursor_; }
-    const std::string& title() const { return title_; }
-    bool titleChanged() { bool c = titleChanged_; titleChanged_ = false; return c; }
-    bool takeDamage() { bool d = damaged_; damaged_ = false; return d; }
+    Cell CellAt(int column, int row) const;
+    std::string RowText(int row) const;  // UTF-8, trailing blanks removed
+    bool ScreenShows(std::string_view utf8) const;
+    int CursorColumn() const;
+    int CursorRow() const;
+    bool CursorVisible() const { return cursorVisible_; }
+    bool ApplicationCursor() const { return appCursor_; }
+    const std::string& Title() const { return title_; }
+    bool TitleChanged() { bool c = titleChanged_; titleChanged_ = false; return c; }
+    bool TakeDamage() { bool d = damaged_; damaged_ = false; return d; }
     // Bytes the terminal answers to the program (status reports and the like).
-    std::string takeReplies() { std::string r; r.swap(replies_); return r; }
-    const ScrollbackRing& scrollback() const { return scrollback_; }
-    int bells() const { return bells_; }
+    std::string TakeReplies() { std::string r; r.swap(replies_); return r; }
+    const ScrollbackRing& Scrollback() const { return scrollback_; }
+    int Bells() const { return bells_; }
 
 private:
     static int OnDamage(int, int, int, int, void*);

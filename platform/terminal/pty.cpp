@@ -190,38 +190,38 @@ Hub::Hub() : impl_(new Impl) {
     sigset_t all, saved;
     sigfillset(&all);
     pthread_sigmask(SIG_BLOCK, &all, &saved);
-    std::thread([this] { run(); }).detach();
+    std::thread([this] { Run(); }).detach();
     pthread_sigmask(SIG_SETMASK, &saved, nullptr);
 }
 
-void Hub::wakeMain() {
+void Hub::WakeMain() {
     const char c = 1;
     [[maybe_unused]] ssize_t n = ::write(wake_[1], &c, 1);
 }
 
-void Hub::drainWake() {
+void Hub::DrainWake() {
     char buf[256];
     while (::read(wake_[0], buf, sizeof buf) > 0) {
     }
 }
 
-void Hub::poke() {
+void Hub::Poke() {
     const char c = 1;
     [[maybe_unused]] ssize_t n = ::write(impl_->control[1], &c, 1);
 }
 
-int Hub::add(int master) {
+int Hub::Add(int master) {
     int id;
     {
         std::lock_guard lock(impl_->mutex);
         id = impl_->nextId++;
         impl_->channels[id].fd = master;
     }
-    poke();
+    Poke();
     return id;
 }
 
-void Hub::write(int id, std::string bytes) {
+void Hub::Write(int id, std::string bytes) {
     if (bytes.empty()) return;
     {
         std::lock_guard lock(impl_->mutex);
@@ -229,10 +229,10 @@ void Hub::write(int id, std::string bytes) {
         if (it == impl_->channels.end() || it->second.fd < 0) return;
         it->second.in.push_back(std::move(bytes));
     }
-    poke();
+    Poke();
 }
 
-std::string Hub::take(int id, std::size_t max, bool& ended, bool& more) {
+std::string Hub::Take(int id, std::size_t max, bool& ended, bool& more) {
     std::string got;
     bool wasFull = false;
     {
@@ -254,11 +254,11 @@ std::string Hub::take(int id, std::size_t max, bool& ended, bool& more) {
         more = !c.out.empty();
         ended = c.eof && c.out.empty();
     }
-    if (wasFull) poke();  // the thread reads again
+    if (wasFull) Poke();  // the thread reads again
     return got;
 }
 
-void Hub::close(int id, pid_t group, int graceMs) {
+void Hub::Close(int id, pid_t group, int graceMs) {
     {
         std::lock_guard lock(impl_->mutex);
         auto it = impl_->channels.find(id);
@@ -272,15 +272,15 @@ void Hub::close(int id, pid_t group, int graceMs) {
             impl_->kills.push_back({group, std::chrono::steady_clock::now() + std::chrono::milliseconds(graceMs)});
         }
     }
-    poke();
+    Poke();
 }
 
-bool Hub::killsPending() {
+bool Hub::KillsPending() {
     std::lock_guard lock(impl_->mutex);
     return !impl_->kills.empty();
 }
 
-void Hub::run() {
+void Hub::Run() {
     std::vector<char> buf(kReadChunk);
     for (;;) {
         std::vector<pollfd> fds;
@@ -363,7 +363,7 @@ void Hub::run() {
                 }
             }
         }
-        if (woke) wakeMain();
+        if (woke) WakeMain();
     }
 }
 

@@ -29,26 +29,26 @@ class Hub {
 public:
     static Hub& Get();
     // Readable when output, the end of a program's output or a program's end
-    // has come; drained by drainWake.
-    int wakeFd() const { return wake_[0]; }
-    void drainWake();
-    void wakeMain();
+    // has come; drained by DrainWake.
+    int WakeFd() const { return wake_[0]; }
+    void DrainWake();
+    void WakeMain();
 
-    int add(int master);  // the hub owns the master from now on; returns its id
-    void write(int id, std::string bytes);
+    int Add(int master);  // the hub owns the master from now on; returns its id
+    void Write(int id, std::string bytes);
     // Up to `max` bytes of output; `ended` once the master answered end of
     // file (every byte before it has been taken).
-    std::string take(int id, std::size_t max, bool& ended, bool& more);
+    std::string Take(int id, std::size_t max, bool& ended, bool& more);
     // Closes the master (a hang-up for the program), sends SIGHUP to the
     // process group and SIGKILL after the grace when it still runs.
-    void close(int id, pid_t group, int graceMs);
+    void Close(int id, pid_t group, int graceMs);
     // Any kill still waiting for its grace.
-    bool killsPending();
+    bool KillsPending();
 
 private:
     Hub();
-    void run();
-    void poke();
+    void Run();
+    void Poke();
     struct Impl;
     Impl* impl_;
     int wake_[2] = {-1, -1};

@@ -38,30 +38,30 @@ struct TerminalState : WindowExtra {
 std::vector<HWND> g_terminals;
 
 TerminalState* StateOf(HWND h) {
-    Window* w = TheDesktop().liveWindow(h);
+    Window* w = TheDesktop().LiveWindow(h);
     return w ? dynamic_cast<TerminalState*>(w->extra.get()) : nullptr;
 }
 
 void InnerSize(HWND h, int& columns, int& rows) {
     Desktop& d = TheDesktop();
-    Window* w = d.liveWindow(h);
+    Window* w = d.LiveWindow(h);
     if (!w) {
         columns = 80;
         rows = 25;
         return;
     }
-    const RECT c = d.clientRect(*w);
+    const RECT c = d.ClientRect(*w);
     columns = std::max(1, (c.right - c.left) / kCellWidth);
     rows = std::max(1, (c.bottom - c.top) / kCellHeight);
 }
 
 void PlaceCursor(HWND h, TerminalState& s) {
-    if (TheDesktop().focus() != h) return;
-    if (s.ended || !s.emu->cursorVisible()) {
+    if (TheDesktop().Focus() != h) return;
+    if (s.ended || !s.emu->CursorVisible()) {
         HideCaret(h);
         return;
     }
-    SetCaretPos(std::int16_t(s.emu->cursorColumn() * kCellWidth), std::int16_t(s.emu->cursorRow() * kCellHeight));
+    SetCaretPos(std::int16_t(s.emu->CursorColumn() * kCellWidth), std::int16_t(s.emu->CursorRow() * kCellHeight));
     ShowCaret(h);
 }
 
@@ -77,12 +77,12 @@ void Paint(HWND h, TerminalState& s) {
     PAINTSTRUCT ps;
     BeginPaint(h, &ps);
     Desktop& d = TheDesktop();
-    if (Window* w = d.liveWindow(h)) {
+    if (Window* w = d.LiveWindow(h)) {
         Surface& store = w->store;
-        for (int y = 0; y < store.rows(); ++y)
-            for (int x = 0; x < store.columns(); ++x)
-                store.at(x, y) = (x < s.emu->columns() && y < s.emu->rows()) ? s.emu->cell(x, y) : Cell{};
-        d.markDirty();
+        for (int y = 0; y < store.Rows(); ++y)
+            for (int x = 0; x < store.Columns(); ++x)
+                store.At(x, y) = (x < s.emu->Columns() && y < s.emu->Rows()) ? s.emu->CellAt(x, y) : Cell{};
+        d.MarkDirty();
     }
     EndPaint(h, &ps);
 }
@@ -95,10 +95,10 @@ bool Pump(HWND h) {
     bool more = false;
     if (s->channel >= 0 && !s->outputEnded) {
         bool eof = false;
-        const std::string data = hub.take(s->channel, kFeedPerTurn, eof, more);
-        if (!data.empty()) s->emu->feed(data);
+        const std::string data = hub.Take(s->channel, kFeedPerTurn, eof, more);
+        if (!data.empty()) s->emu->Feed(data);
         if (eof) s->outputEnded = true;
-        hub.write(s->channel, s->emu->takeReplies());
+        hub.Write(s->channel, s->emu->TakeReplies());
     }
     if (!s->ended && s->outputEnded) {
         const auto task = FindTask(s->instance);
@@ -108,11 +108,11 @@ bool Pump(HWND h) {
                 DestroyWindow(h);
                 return false;
             }
-            s->emu->feed(EndLine(task ? task->exitStatus : 0));
+            s->emu->Feed(EndLine(task ? task->exitStatus : 0));
         }
     }
-    if (s->emu->titleChanged()) SetWindowText(h, Utf8ToCp1252(s->emu->title()).c_str());
-    if (s->emu->takeDamage()) {
+    if (s->emu->TitleChanged()) SetWindowText(h, Utf8ToCp1252(s->emu->Title()).c_str());
+    if (s->emu->TakeDamage()) {
         InvalidateRect(h, nullptr, FALSE);
         PlaceCursor(h, *s);
     }
@@ -122,19 +122,19 @@ bool Pump(HWND h) {
 void CloseProgram(TerminalState& s) {
     if (s.channel < 0) return;
     if (!s.ended) MarkTaskEnding(s.instance);
-    Hub::Get().close(s.channel, s.ended ? 0 : s.pid, kHangupGraceMs);
+    Hub::Get().Close(s.channel, s.ended ? 0 : s.pid, kHangupGraceMs);
     s.channel = -1;
     s.master = -1;
 }
 
 void Send(TerminalState& s, const std::string& bytes) {
-    if (s.channel >= 0 && !s.ended && !bytes.empty()) Hub::Get().write(s.channel, bytes);
+    if (s.channel >= 0 && !s.ended && !bytes.empty()) Hub::Get().Write(s.channel, bytes);
 }
 
 LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     TerminalState* s = StateOf(h);
     if (!s) return DefWindowProc(h, message, wParam, lParam);
-    const BYTE mods = TheDesktop().keyMods();
+    const BYTE mods = TheDesktop().KeyMods();
     switch (message) {
     case WM_PAINT: Paint(h, *s); return 0;
     case WM_ERASEBKGND: return 1;
@@ -142,8 +142,8 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam != kSizeMinimized) {
             int columns, rows;
             InnerSize(h, columns, rows);
-            s->emu->resize(columns, rows);
-            if (s->master >= 0) SetPtySize(s->master, s->emu->columns(), s->emu->rows());
+            s->emu->Resize(columns, rows);
+            if (s->master >= 0) SetPtySize(s->master, s->emu->Columns(), s->emu->Rows());
             InvalidateRect(h, nullptr, FALSE);
         }
         return 0;
@@ -164,7 +164,7 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         if (vk == VK_F4 && (mods & kModAlt)) return DefWindowProc(h, message, wParam, lParam);  // closes
-        const std::string bytes = EncodeKey(vk, 0, mods, s->emu->applicationCursor());
+        const std::string bytes = EncodeKey(vk, 0, mods, s->emu->ApplicationCursor());
         if (!bytes.empty()) {
             Send(*s, bytes);
             return 0;
@@ -189,7 +189,7 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void RegisterTerminalClass(Desktop& d) {
-    if (d.findClass(kClassName)) return;
+    if (d.FindClass(kClassName)) return;
     WNDCLASS wc{};
     wc.lpfnWndProc = TerminalProc;
     wc.lpszClassName = kClassName;
@@ -197,10 +197,10 @@ void RegisterTerminalClass(Desktop& d) {
     wc.hbrBackground = CreateSolidBrush(RGB(0, 0, 0));
     RegisterClass(&wc);
     Desktop::Sources sources;
-    sources.wakeFd = Hub::Get().wakeFd();
+    sources.wakeFd = Hub::Get().WakeFd();
     sources.pump = PumpTerminals;
     sources.ready = TerminalReady;
-    d.setSources(sources);
+    d.SetSources(sources);
 }
 
 }  // namespace
@@ -208,8 +208,8 @@ void RegisterTerminalClass(Desktop& d) {
 int StartInWindow(const ProgramStart& start, int& pid) {
     Desktop& d = TheDesktop();
     RegisterTerminalClass(d);
-    const int width = std::max(20 * kCellWidth, d.screenWidth() * 9 / 10);
-    const int height = std::max(6 * kCellHeight, d.screenHeight() * 8 / 10);
+    const int width = std::max(20 * kCellWidth, d.ScreenWidth() * 9 / 10);
+    const int height = std::max(6 * kCellHeight, d.ScreenHeight() * 8 / 10);
     const HWND h = CreateWindow(kClassName, start.title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                                 std::int16_t(width), std::int16_t(height), 0, 0, start.instance, nullptr);
     if (!h) return ENOMEM;
@@ -220,18 +220,18 @@ int StartInWindow(const ProgramStart& start, int& pid) {
     int columns, rows;
     InnerSize(h, columns, rows);
     s->emu = std::make_unique<Emulator>(columns, rows);
-    if (Window* w = d.liveWindow(h)) w->extra = std::move(state);
+    if (Window* w = d.LiveWindow(h)) w->extra = std::move(state);
     // The size the program will have: the shown window's, maximised or not.
     std::int16_t show = std::int16_t(start.show);
     if (show == SW_SHOWMINIMIZED) show = SW_SHOWMINNOACTIVE;  // an icon runs in the background
     ShowWindow(h, show);
     InnerSize(h, columns, rows);
     if (show == SW_MINIMIZE || show == SW_SHOWMINNOACTIVE) {
-        columns = s->emu->columns();
-        rows = s->emu->rows();
+        columns = s->emu->Columns();
+        rows = s->emu->Rows();
     }
-    s->emu->resize(columns, rows);
-    const Started started = StartOnPty(start.hostPath, start.args, start.cwd, s->emu->columns(), s->emu->rows());
+    s->emu->Resize(columns, rows);
+    const Started started = StartOnPty(start.hostPath, start.args, start.cwd, s->emu->Columns(), s->emu->Rows());
     if (started.error) {
         s->channel = -1;
         DestroyWindow(h);
@@ -240,7 +240,7 @@ int StartInWindow(const ProgramStart& start, int& pid) {
     pid = started.pid;
     s->pid = started.pid;
     s->master = started.master;
-    s->channel = Hub::Get().add(started.master);
+    s->channel = Hub::Get().Add(started.master);
     g_terminals.push_back(h);
     UpdateWindow(h);
     return 0;
@@ -249,19 +249,19 @@ int StartInWindow(const ProgramStart& start, int& pid) {
 void PumpTerminals() {
     if (g_terminals.empty()) return;
     Hub& hub = Hub::Get();
-    hub.drainWake();
+    hub.DrainWake();
     bool more = false;
     const std::vector<HWND> all = g_terminals;
     for (HWND h : all) more |= Pump(h);
-    if (more) hub.wakeMain();
+    if (more) hub.WakeMain();
 }
 
 bool TerminalReady(std::string_view text) {
     Desktop& d = TheDesktop();
-    TerminalState* s = StateOf(d.topLevelOf(d.active()));
+    TerminalState* s = StateOf(d.TopLevelOf(d.Active()));
     if (!s) return true;
     if (text.empty()) return s->ended;
-    return s->ended || s->emu->screenShows(text);
+    return s->ended || s->emu->ScreenShows(text);
 }
 
 }  // namespace vlp::term

@@ -67,7 +67,7 @@ HANDLE SetClipboardData(UINT format, HANDLE data) {
             const std::size_t n = limit ? strnlen(text, limit) : std::strlen(text);
             const std::string utf8 = Cp1252ToUtf8(std::string_view(text, n));
             GlobalUnlock(data);
-            TheDesktop().driver().setClipboard(utf8);
+            TheDesktop().DisplayDriver().SetClipboard(utf8);
         }
     }
     return data;
@@ -82,10 +82,10 @@ HANDLE GetClipboardData(UINT format) {
 
 BOOL ExitWindows(DWORD, UINT) {
     Desktop& d = TheDesktop();
-    const std::vector<HWND> all = d.zorder();
+    const std::vector<HWND> all = d.ZOrder();
     std::vector<HWND> agreed;
     for (HWND h : all) {
-        if (!d.liveWindow(h)) continue;
+        if (!d.LiveWindow(h)) continue;
         if (!SendMessage(h, WM_QUERYENDSESSION, 0, 0)) {
             for (HWND a : agreed) SendMessage(a, WM_ENDSESSION, FALSE, 0);
             return FALSE;
@@ -93,7 +93,7 @@ BOOL ExitWindows(DWORD, UINT) {
         agreed.push_back(h);
     }
     for (HWND h : agreed)
-        if (d.liveWindow(h)) SendMessage(h, WM_ENDSESSION, TRUE, 0);
+        if (d.LiveWindow(h)) SendMessage(h, WM_ENDSESSION, TRUE, 0);
     SignalAllTasks(SIGTERM);  // the programs this session started end with it
     Halt(0);
 }

@@ -13,7 +13,7 @@ namespace {
 
 struct CellRect {
     int left, top, right, bottom;
-    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
 CellRect Clip(const CellRect& a, const CellRect& b) {
@@ -25,31 +25,31 @@ class Composer {
 public:
     Composer(Desktop& d, Surface& s, std::vector<HWND>& owners) : d_(d), s_(s), owners_(owners) {}
 
-    void put(const CellRect& clip, int x, int y, char32_t ch, std::uint32_t fg, std::uint32_t bg,
+    void Put(const CellRect& clip, int x, int y, char32_t ch, std::uint32_t fg, std::uint32_t bg,
              std::uint8_t style = 0) {
-        if (!clip.contains(x, y) || !s_.contains(x, y)) return;
-        s_.at(x, y) = Cell{ch, fg, bg, style};
-        owners_[std::size_t(y) * s_.columns() + x] = 0;
+        if (!clip.Contains(x, y) || !s_.Contains(x, y)) return;
+        s_.At(x, y) = Cell{ch, fg, bg, style};
+        owners_[std::size_t(y) * s_.Columns() + x] = 0;
     }
-    void text(const CellRect& clip, int x, int y, std::string_view t, std::uint32_t fg, std::uint32_t bg,
+    void Text(const CellRect& clip, int x, int y, std::string_view t, std::uint32_t fg, std::uint32_t bg,
               int maxX) {
         for (unsigned char c : t) {
             if (x >= maxX) break;
-            put(clip, x, y, AnsiChar(c), fg, bg);
+            Put(clip, x, y, AnsiChar(c), fg, bg);
             ++x;
         }
     }
 
-    void window(HWND h, const CellRect& clip) {
-        Window* w = d_.liveWindow(h);
+    void DrawWindow(HWND h, const CellRect& clip) {
+        Window* w = d_.LiveWindow(h);
         if (!w || !w->visible) return;
-        const POINT o = d_.windowOrigin(*w);
+        const POINT o = d_.WindowOrigin(*w);
         const CellRect wr{FloorDiv(o.x, kCellWidth), FloorDiv(o.y, kCellHeight),
-                          FloorDiv(o.x + w->width(), kCellWidth), FloorDiv(o.y + w->height(), kCellHeight)};
+                          FloorDiv(o.x + w->Width(), kCellWidth), FloorDiv(o.y + w->Height(), kCellHeight)};
         const CellRect area = Clip(wr, clip);
         if (area.left >= area.right || area.top >= area.bottom) return;
-        const NonClient nc = d_.nonClient(*w);
-        const bool active = !w->isChild() && h == d_.topLevelOf(d_.active());
+        const NonClient nc = d_.NonClientOf(*w);
+        const bool active = !w->IsChild() && h == d_.TopLevelOf(d_.Active());
         const int fx = nc.frameX / kCellWidth, fy = nc.frameY / kCellHeight;
         const bool dialogFrame = !(w->style & WS_THICKFRAME);
 
@@ -76,7 +76,7 @@ public:
                         if (bottom && left) ch = U'└';
                         if (bottom && right) ch = U'┘';
                     }
-                    put(clip, x, y, ch, fg, bg);
+                    Put(clip, x, y, ch, fg, bg);
                 }
         }
         const int innerLeft = wr.left + fx, innerRight = wr.right - fx;
@@ -86,27 +86,27 @@ public:
         if (nc.caption) {
             const std::uint32_t bg = active ? colors::kActiveCaption : colors::kInactiveCaption;
             const std::uint32_t fg = active ? colors::kActiveCaptionText : colors::kInactiveCaptionText;
-            for (int x = innerLeft; x < innerRight; ++x) put(clip, x, row, U' ', fg, bg);
+            for (int x = innerLeft; x < innerRight; ++x) Put(clip, x, row, U' ', fg, bg);
             int left = innerLeft, right = innerRight;
             if (w->style & WS_SYSMENU) {
-                text(clip, left, row, "[-]", fg, bg, innerRight);
+                Text(clip, left, row, "[-]", fg, bg, innerRight);
                 left += 3;
             }
-            if (!w->isChild() && (w->style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) && (w->style & WS_THICKFRAME)) {
+            if (!w->IsChild() && (w->style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) && (w->style & WS_THICKFRAME)) {
                 right -= 4;
-                put(clip, right + 1, row, U'▼', fg, bg);
-                put(clip, right + 2, row, w->maximized ? U'↕' : U'▲', fg, bg);
+                Put(clip, right + 1, row, U'▼', fg, bg);
+                Put(clip, right + 2, row, w->maximized ? U'↕' : U'▲', fg, bg);
             }
             const int width = std::max(0, right - left);
             std::string title = w->title.substr(0, std::size_t(width));
             const int start = left + (width - int(title.size())) / 2;
-            text(clip, start, row, title, fg, bg, right);
+            Text(clip, start, row, title, fg, bg, right);
             ++row;
         }
 
         // Menu bar.
         if (nc.menu) {
-            for (int x = innerLeft; x < innerRight; ++x) put(clip, x, row, U' ', colors::kMenuText, colors::kMenu);
+            for (int x = innerLeft; x < innerRight; ++x) Put(clip, x, row, U' ', colors::kMenuText, colors::kMenu);
             const std::vector<MenuBarItem> items = MenuBarItems(w->menu);
             const std::vector<int> xs = LayoutMenuBar(items, innerLeft, innerRight);
             for (std::size_t k = 0; k < items.size(); ++k) {
@@ -116,7 +116,7 @@ public:
                     const bool mnemonic = i == it.mnemonic && !it.grayed;
                     const std::uint32_t c = mnemonic ? colors::kMenuMnemonic : fg;
                     if (xs[k] + i < innerRight)
-                        put(clip, xs[k] + i, row, AnsiChar(static_cast<unsigned char>(it.text[i])), c, colors::kMenu,
+                        Put(clip, xs[k] + i, row, AnsiChar(static_cast<unsigned char>(it.text[i])), c, colors::kMenu,
                             mnemonic ? kCellUnderline : 0);
                 }
             }
@@ -124,36 +124,36 @@ public:
         }
 
         // Client cells and the bars beside them.
-        const RECT cr = d_.clientRect(*w);
-        const POINT co = d_.clientOrigin(*w);
+        const RECT cr = d_.ClientRect(*w);
+        const POINT co = d_.ClientOrigin(*w);
         const int c0 = FloorDiv(co.x, kCellWidth), r0 = FloorDiv(co.y, kCellHeight);
         const CellRect client{c0, r0, std::max(c0, FloorDiv(o.x + cr.right, kCellWidth)),
                               std::max(r0, FloorDiv(o.y + cr.bottom, kCellHeight))};
         const CellRect cclip = Clip(client, clip);
         for (int y = cclip.top; y < cclip.bottom; ++y)
             for (int x = cclip.left; x < cclip.right; ++x) {
-                if (!s_.contains(x, y)) continue;
+                if (!s_.Contains(x, y)) continue;
                 const int sx = x - c0, sy = y - r0;
-                if (!w->store.contains(sx, sy)) continue;
-                s_.at(x, y) = w->store.at(sx, sy);
-                owners_[std::size_t(y) * s_.columns() + x] = h;
+                if (!w->store.Contains(sx, sy)) continue;
+                s_.At(x, y) = w->store.At(sx, sy);
+                owners_[std::size_t(y) * s_.Columns() + x] = h;
             }
-        if (nc.vscroll) bar(clip, *w, true, client.right, client.top, client.bottom - client.top);
-        if (nc.hscroll) bar(clip, *w, false, client.left, client.bottom, client.right - client.left);
-        if (nc.vscroll && nc.hscroll) put(clip, client.right, client.bottom, U' ', colors::kScrollText, colors::kFrame);
+        if (nc.vscroll) Bar(clip, *w, true, client.right, client.top, client.bottom - client.top);
+        if (nc.hscroll) Bar(clip, *w, false, client.left, client.bottom, client.right - client.left);
+        if (nc.vscroll && nc.hscroll) Put(clip, client.right, client.bottom, U' ', colors::kScrollText, colors::kFrame);
 
-        for (HWND c : w->children) window(c, cclip);
+        for (HWND c : w->children) DrawWindow(c, cclip);
     }
 
-    void bar(const CellRect& clip, const Window& w, bool vertical, int x, int y, int length) {
+    void Bar(const CellRect& clip, const Window& w, bool vertical, int x, int y, int length) {
         if (length <= 0) return;
         const ScrollBar& b = vertical ? w.vbar : w.hbar;
         const std::uint32_t fg = colors::kScrollText, bg = colors::kScroll;
         auto at = [&](int i, char32_t ch, std::uint32_t f) {
             if (vertical)
-                put(clip, x, y + i, ch, f, bg);
+                Put(clip, x, y + i, ch, f, bg);
             else
-                put(clip, x + i, y, ch, f, bg);
+                Put(clip, x + i, y, ch, f, bg);
         };
         for (int i = 0; i < length; ++i) at(i, U'░', fg);
         if (length >= 2) {
@@ -169,18 +169,18 @@ public:
         }
     }
 
-    void icons(const CellRect& clip) {
-        for (auto it = d_.zorder().rbegin(); it != d_.zorder().rend(); ++it) {
-            Window* w = d_.liveWindow(*it);
+    void Icons(const CellRect& clip) {
+        for (auto it = d_.ZOrder().rbegin(); it != d_.ZOrder().rend(); ++it) {
+            Window* w = d_.LiveWindow(*it);
             if (!w || !w->visible || !w->minimized) continue;
             const int x0 = w->rect.left / kCellWidth, y = w->rect.top / kCellHeight;
             const int x1 = w->rect.right / kCellWidth;
-            const bool active = *it == d_.active();
+            const bool active = *it == d_.Active();
             const std::uint32_t bg = active ? colors::kActiveCaption : colors::kIcon;
             const std::uint32_t fg = active ? colors::kActiveCaptionText : colors::kFrameText;
-            for (int x = x0; x < x1; ++x) put(clip, x, y, U' ', fg, bg);
-            put(clip, x0, y, U'■', fg, bg);
-            text(clip, x0 + 2, y, w->title, fg, bg, x1);
+            for (int x = x0; x < x1; ++x) Put(clip, x, y, U' ', fg, bg);
+            Put(clip, x0, y, U'■', fg, bg);
+            Text(clip, x0 + 2, y, w->title, fg, bg, x1);
         }
     }
 
@@ -192,16 +192,16 @@ private:
 
 }  // namespace
 
-void Desktop::compose() {
-    for (int y = 0; y < screen_.rows(); ++y)
-        for (int x = 0; x < screen_.columns(); ++x) screen_.at(x, y) = Cell{U' ', 0xFFFFFF, colors::kDesktop};
+void Desktop::Compose() {
+    for (int y = 0; y < screen_.Rows(); ++y)
+        for (int x = 0; x < screen_.Columns(); ++x) screen_.At(x, y) = Cell{U' ', 0xFFFFFF, colors::kDesktop};
     std::fill(owners_.begin(), owners_.end(), 0);
     Composer c(*this, screen_, owners_);
-    const CellRect all{0, 0, screen_.columns(), screen_.rows()};
-    c.icons(all);  // icons lie on the desktop, under the windows
+    const CellRect all{0, 0, screen_.Columns(), screen_.Rows()};
+    c.Icons(all);  // icons lie on the desktop, under the windows
     for (auto it = zorder_.rbegin(); it != zorder_.rend(); ++it) {
-        Window* w = liveWindow(*it);
-        if (w && w->visible && !w->minimized) c.window(*it, all);
+        Window* w = LiveWindow(*it);
+        if (w && w->visible && !w->minimized) c.DrawWindow(*it, all);
     }
     DrawMenuPopups(screen_);
     DrawTrackOutline(screen_);
@@ -209,12 +209,12 @@ void Desktop::compose() {
     // The caret shows where its window's client cell is not covered.
     caretState_ = CaretState{};
     if (caret_.window && caret_.hideCount == 0) {
-        Window* w = liveWindow(caret_.window);
+        Window* w = LiveWindow(caret_.window);
         if (w && IsWindowVisible(caret_.window) && !w->minimized && !MenuLoopActive()) {
-            const POINT co = clientOrigin(*w);
+            const POINT co = ClientOrigin(*w);
             const int col = FloorDiv(co.x + caret_.x, kCellWidth);
             const int row = FloorDiv(co.y + caret_.y, kCellHeight);
-            if (screen_.contains(col, row) && owners_[std::size_t(row) * screen_.columns() + col] == caret_.window) {
+            if (screen_.Contains(col, row) && owners_[std::size_t(row) * screen_.Columns() + col] == caret_.window) {
                 caretState_.visible = true;
                 caretState_.column = col;
                 caretState_.row = row;

@@ -18,7 +18,7 @@ constexpr UINT kEmGetSel = WM_USER + 0;
 
 template <class T>
 T* DataOf(HWND h) {
-    Window* w = D().liveWindow(h);
+    Window* w = D().LiveWindow(h);
     return w ? dynamic_cast<T*>(w->extra.get()) : nullptr;
 }
 
@@ -30,19 +30,19 @@ T& EnsureData(Window& w) {
 
 void Notify(HWND h, UINT code) {
     Desktop& d = D();
-    Window* w = d.liveWindow(h);
-    if (!w || !w->isChild()) return;
-    d.send(w->parent, WM_COMMAND, w->id, MAKELPARAM(h, WORD(code)));
+    Window* w = d.LiveWindow(h);
+    if (!w || !w->IsChild()) return;
+    d.Send(w->parent, WM_COMMAND, w->id, MAKELPARAM(h, WORD(code)));
 }
 
 void Redraw(HWND h) {
-    if (Window* w = D().liveWindow(h)) D().invalidate(*w, nullptr, false);
-    D().markDirty();
+    if (Window* w = D().LiveWindow(h)) D().Invalidate(*w, nullptr, false);
+    D().MarkDirty();
 }
 
 void Fill(Surface& s, std::uint32_t fg, std::uint32_t bg) {
-    for (int y = 0; y < s.rows(); ++y)
-        for (int x = 0; x < s.columns(); ++x) s.at(x, y) = Cell{U' ', fg, bg};
+    for (int y = 0; y < s.Rows(); ++y)
+        for (int x = 0; x < s.Columns(); ++x) s.At(x, y) = Cell{U' ', fg, bg};
 }
 
 // Paints through BeginPaint/EndPaint so the update area is validated.
@@ -50,21 +50,21 @@ template <class F>
 LRESULT Paint(HWND h, F draw) {
     PAINTSTRUCT ps;
     BeginPaint(h, &ps);
-    if (Window* w = D().liveWindow(h)) draw(*w);
+    if (Window* w = D().LiveWindow(h)) draw(*w);
     EndPaint(h, &ps);
-    D().markDirty();
+    D().MarkDirty();
     return 0;
 }
 
-bool HasFocus(HWND h) { return D().focus() == h; }
+bool HasFocus(HWND h) { return D().Focus() == h; }
 
-int Columns(const Window& w) { return w.store.columns(); }
+int Columns(const Window& w) { return w.store.Columns(); }
 
 // ---------------------------------------------------------------- BUTTON
 
 LRESULT ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     Desktop& d = D();
-    Window* w = d.liveWindow(h);
+    Window* w = d.LiveWindow(h);
     if (!w) return 0;
     switch (message) {
     case WM_PAINT:
@@ -76,20 +76,20 @@ LRESULT ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             Fill(win.store, fg, colors::kDialog);
             // Only whole cells are shown: a button that ends inside a cell
             // keeps its closing bracket in the last whole one.
-            const int cols = std::max(1, std::min(Columns(win), win.width() / kCellWidth));
+            const int cols = std::max(1, std::min(Columns(win), win.Width() / kCellWidth));
             const int row = 0;
-            if (win.store.rows() == 0) return;
-            for (int x = 0; x < cols; ++x) win.store.at(x, row) = Cell{U' ', fg, bg};
+            if (win.store.Rows() == 0) return;
+            for (int x = 0; x < cols; ++x) win.store.At(x, row) = Cell{U' ', fg, bg};
             int mn = -1;
             const std::string label = StripAmpersand(win.title, &mn);
             const int start = std::max(0, (cols - int(label.size())) / 2);
             for (int i = 0; i < int(label.size()) && start + i < cols; ++i)
-                win.store.at(start + i, row) =
+                win.store.At(start + i, row) =
                     Cell{AnsiChar(static_cast<unsigned char>(label[std::size_t(i)])),
                          (i == mn && !disabled && !focus) ? 0xFFFF00 : fg, bg};
             if (def && cols >= 2) {
-                win.store.at(0, row).ch = U'[';
-                win.store.at(cols - 1, row).ch = U']';
+                win.store.At(0, row).ch = U'[';
+                win.store.At(cols - 1, row).ch = U']';
             }
         });
     case kWmGetDlgCode:
@@ -103,7 +103,7 @@ LRESULT ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_LBUTTONUP: {
         const int x = std::int16_t(LOWORD(DWORD(lParam))), y = std::int16_t(HIWORD(DWORD(lParam)));
-        if (!(w->style & WS_DISABLED) && x >= 0 && y >= 0 && x < w->width() && y < w->height()) Notify(h, kBnClicked);
+        if (!(w->style & WS_DISABLED) && x >= 0 && y >= 0 && x < w->Width() && y < w->Height()) Notify(h, kBnClicked);
         return 0;
     }
     case WM_SETFOCUS:
@@ -159,7 +159,7 @@ LRESULT StaticProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             }
             const std::string text = StripAmpersand(win.title);
             const auto lines = Wrap(text, cols);
-            for (int r = 0; r < int(lines.size()) && r < win.store.rows(); ++r) {
+            for (int r = 0; r < int(lines.size()) && r < win.store.Rows(); ++r) {
                 const std::string& line = lines[std::size_t(r)];
                 int x = 0;
                 if (kind == SS_CENTER) x = std::max(0, (cols - int(line.size())) / 2);
@@ -182,10 +182,10 @@ struct ListData : WindowExtra {
     int top = 0;
 };
 
-int VisibleRows(const Window& w) { return std::max(1, w.store.rows()); }
+int VisibleRows(const Window& w) { return std::max(1, w.store.Rows()); }
 
 void SyncScroll(HWND h) {
-    Window* w = D().liveWindow(h);
+    Window* w = D().LiveWindow(h);
     ListData* l = DataOf<ListData>(h);
     if (!w || !l) return;
     const int rows = VisibleRows(*w);
@@ -199,7 +199,7 @@ void SyncScroll(HWND h) {
 }
 
 void EnsureVisible(HWND h) {
-    Window* w = D().liveWindow(h);
+    Window* w = D().LiveWindow(h);
     ListData* l = DataOf<ListData>(h);
     if (!w || !l || l->sel < 0) return;
     const int rows = VisibleRows(*w);
@@ -219,7 +219,7 @@ bool LessNoCase(const std::string& a, const std::string& b) {
 
 void Select(HWND h, int index, bool notify) {
     ListData* l = DataOf<ListData>(h);
-    Window* w = D().liveWindow(h);
+    Window* w = D().LiveWindow(h);
     if (!l || !w || l->items.empty()) return;
     index = std::clamp(index, 0, int(l->items.size()) - 1);
     const bool changed = index != l->sel;
@@ -230,7 +230,7 @@ void Select(HWND h, int index, bool notify) {
 
 LRESULT ListProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     Desktop& d = D();
-    Window* w = d.liveWindow(h);
+    Window* w = d.LiveWindow(h);
     if (!w) return 0;
     ListData& l = EnsureData<ListData>(*w);
     const auto text = [&](LPARAM p) { return TextOf(reinterpret_cast<LPCSTR>(p)); };
@@ -240,13 +240,13 @@ LRESULT ListProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             Fill(win.store, colors::kListText, colors::kList);
             const int cols = Columns(win);
             const bool focus = HasFocus(h);
-            for (int r = 0; r < win.store.rows(); ++r) {
+            for (int r = 0; r < win.store.Rows(); ++r) {
                 const int i = l.top + r;
                 if (i >= int(l.items.size())) break;
                 const bool sel = i == l.sel;
                 const std::uint32_t bg = sel ? (focus ? colors::kListSelect : colors::kMenuGray) : colors::kList;
                 const std::uint32_t fg = sel ? colors::kListSelectText : colors::kListText;
-                for (int x = 0; x < cols; ++x) win.store.at(x, r) = Cell{U' ', fg, bg};
+                for (int x = 0; x < cols; ++x) win.store.At(x, r) = Cell{U' ', fg, bg};
                 DrawText(win.store, 0, r, l.items[std::size_t(i)], fg, bg, cols);
             }
         });
@@ -391,7 +391,7 @@ struct EditData : WindowExtra {
 };
 
 void EditPlaceCaret(HWND h) {
-    Window* w = D().liveWindow(h);
+    Window* w = D().LiveWindow(h);
     EditData* e = DataOf<EditData>(h);
     if (!w || !e || !HasFocus(h)) return;
     const int cols = std::max(1, Columns(*w));
@@ -408,7 +408,7 @@ void EditChanged(HWND h) {
 
 LRESULT EditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     Desktop& d = D();
-    Window* w = d.liveWindow(h);
+    Window* w = d.LiveWindow(h);
     if (!w) return 0;
     EditData& e = EnsureData<EditData>(*w);
     std::string& text = w->title;
@@ -430,7 +430,7 @@ LRESULT EditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
                 const int i = e.scroll + x;
                 if (i >= int(text.size())) break;
                 const bool sel = focus && i >= s0 && i < s1;
-                win.store.at(x, 0) = Cell{AnsiChar(static_cast<unsigned char>(text[std::size_t(i)])),
+                win.store.At(x, 0) = Cell{AnsiChar(static_cast<unsigned char>(text[std::size_t(i)])),
                                           sel ? colors::kListSelectText : colors::kListText,
                                           sel ? colors::kListSelect : colors::kList};
             }
@@ -447,7 +447,7 @@ LRESULT EditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         Redraw(h);
         return 0;
     case WM_KILLFOCUS:
-        if (d.caret().window == h) DestroyCaret();
+        if (d.WindowCaret().window == h) DestroyCaret();
         Redraw(h);
         return 0;
     case WM_SETTEXT:
@@ -538,12 +538,12 @@ void RegisterControlClasses(Desktop& d) {
         wc.lpszClassName = e.name;
         wc.lpfnWndProc = e.proc;
         if (e.proc == ListProc) wc.style = CS_DBLCLKS;
-        d.addClass(wc, true);
+        d.AddClass(wc, true);
     }
 }
 
 bool IsControlClass(HWND h, const char* name) {
-    Window* w = D().liveWindow(h);
+    Window* w = D().LiveWindow(h);
     return w && w->cls && EqualNoCase(w->cls->name, name);
 }
 

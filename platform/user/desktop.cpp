@@ -26,11 +26,11 @@ std::unique_ptr<Desktop> g_desktop;
 // ever comes, and a wait ends the session as a closed terminal would.
 class NullDriver : public Driver {
 public:
-    int columns() const override { return 80; }
-    int rows() const override { return 25; }
-    void present(const Surface&, const CaretState&) override {}
-    bool poll(InputEvent&) override { return false; }
-    void wait(InputEvent& event) override {
+    int Columns() const override { return 80; }
+    int Rows() const override { return 25; }
+    void Present(const Surface&, const CaretState&) override {}
+    bool Poll(InputEvent&) override { return false; }
+    void Wait(InputEvent& event) override {
         event = InputEvent{};
         event.kind = closed_ ? InputEvent::Kind::EndOfInput : InputEvent::Kind::Close;
         closed_ = true;
@@ -67,7 +67,7 @@ void InitDesktop(std::unique_ptr<Driver> driver) {
 }
 
 void ShutdownDesktop() {
-    if (g_desktop) g_desktop->shutdown();
+    if (g_desktop) g_desktop->Shutdown();
 }
 
 // ---------------------------------------------------------------- helpers
@@ -119,10 +119,10 @@ const std::array<char32_t, 256> kAnsiCells = MakeAnsiCells();
 
 void DrawText(Surface& s, int col, int row, std::string_view text, std::uint32_t fg, std::uint32_t bg,
               int maxCol) {
-    if (row < 0 || row >= s.rows()) return;
+    if (row < 0 || row >= s.Rows()) return;
     for (unsigned char c : text) {
-        if (col >= maxCol || col >= s.columns()) break;
-        if (col >= 0) s.at(col, row) = Cell{AnsiChar(c), fg, bg};
+        if (col >= maxCol || col >= s.Columns()) break;
+        if (col >= 0) s.At(col, row) = Cell{AnsiChar(c), fg, bg};
         ++col;
     }
 }
@@ -143,36 +143,36 @@ std::string StripAmpersand(std::string_view text, int* mnemonicIndex) {
 // ---------------------------------------------------------------- desktop
 
 Desktop::Desktop(std::unique_ptr<Driver> driver) : driver_(std::move(driver)) {
-    screen_.resize(std::max(1, driver_->columns()), std::max(1, driver_->rows()));
-    owners_.assign(std::size_t(screen_.columns()) * screen_.rows(), 0);
-    task_ = handles_.add(std::make_unique<TaskObject>());
+    screen_.Resize(std::max(1, driver_->Columns()), std::max(1, driver_->Rows()));
+    owners_.assign(std::size_t(screen_.Columns()) * screen_.Rows(), 0);
+    task_ = handles_.Add(std::make_unique<TaskObject>());
     auto desk = std::make_unique<Window>();
     WNDCLASS wc{};
     wc.lpszClassName = "#32769";
     wc.lpfnWndProc = DefWindowProc;
-    desk->cls = addClass(wc, true);
-    desk->rect = RECT{0, 0, std::int16_t(screenWidth()), std::int16_t(screenHeight())};
+    desk->cls = AddClass(wc, true);
+    desk->rect = RECT{0, 0, std::int16_t(ScreenWidth()), std::int16_t(ScreenHeight())};
     desk->visible = true;
     desk->task = task_;
     desk->proc = DefWindowProc;
-    desktopHwnd_ = handles_.add(std::move(desk));
+    desktopHwnd_ = handles_.Add(std::move(desk));
     lastPoll_ = lastPresent_ = std::chrono::steady_clock::now();
     RegisterControlClasses(*this);
 }
 
 Desktop::~Desktop() = default;
 
-Window* Desktop::window(HWND h) const {
+Window* Desktop::WindowOf(HWND h) const {
     if (h == 0) return nullptr;
-    return handles_.get<Window>(h, ObjectKind::Window);
+    return handles_.Get<Window>(h, ObjectKind::Window);
 }
 
-Window* Desktop::liveWindow(HWND h) const {
-    Window* w = window(h);
+Window* Desktop::LiveWindow(HWND h) const {
+    Window* w = WindowOf(h);
     return w && !w->destroyed ? w : nullptr;
 }
 
-WindowClass* Desktop::findClass(LPCSTR name) {
+WindowClass* Desktop::FindClass(LPCSTR name) {
     if (name == nullptr) return nullptr;
     if (IS_INTRESOURCE(name)) {
         const ATOM atom = ATOM(reinterpret_cast<std::uintptr_t>(name));
@@ -185,7 +185,7 @@ WindowClass* Desktop::findClass(LPCSTR name) {
     return nullptr;
 }
 
-WindowClass* Desktop::addClass(const WNDCLASS& wc, bool builtIn) {
+WindowClass* Desktop::AddClass(const WNDCLASS& wc, bool builtIn) {
     auto c = std::make_unique<WindowClass>();
     c->name = TextOf(wc.lpszClassName);
     c->atom = nextAtom++;
@@ -203,20 +203,20 @@ WindowClass* Desktop::addClass(const WNDCLASS& wc, bool builtIn) {
     return classes_.back().get();
 }
 
-void Desktop::bury(HWND h) {
-    auto obj = handles_.detach(h);
+void Desktop::Bury(HWND h) {
+    auto obj = handles_.Detach(h);
     if (obj) graveyard_.push_back(std::move(obj));
 }
 
-void Desktop::freeGraveyard() {
+void Desktop::FreeGraveyard() {
     if (callDepth == 0) graveyard_.clear();
 }
 
 // ---------------------------------------------------------------- geometry
 
-NonClient Desktop::nonClient(const Window& w) const {
+NonClient Desktop::NonClientOf(const Window& w) const {
     NonClient nc;
-    const bool child = w.isChild();
+    const bool child = w.IsChild();
     if (w.style & WS_THICKFRAME) {
         nc.frameX = GetSystemMetrics(SM_CXFRAME);
         nc.frameY = GetSystemMetrics(SM_CYFRAME);
@@ -234,71 +234,71 @@ NonClient Desktop::nonClient(const Window& w) const {
     // off the screen: the vertical bar goes there too, so that the client
     // reaches the screen's right edge (an 80-column console in an 80-column
     // terminal shows all its columns; the wheel and the keys still scroll).
-    if (nc.vscroll && w.maximized && !child && (w.style & WS_THICKFRAME) && w.width() >= screenWidth() + 2 * nc.frameX)
+    if (nc.vscroll && w.maximized && !child && (w.style & WS_THICKFRAME) && w.Width() >= ScreenWidth() + 2 * nc.frameX)
         nc.vscroll = std::max(0, nc.vscroll - nc.frameX);
     if (w.style & WS_HSCROLL) nc.hscroll = GetSystemMetrics(SM_CYHSCROLL);
     return nc;
 }
 
-RECT Desktop::clientRect(const Window& w) const {
-    const NonClient nc = nonClient(w);
+RECT Desktop::ClientRect(const Window& w) const {
+    const NonClient nc = NonClientOf(w);
     RECT r;
     r.left = std::int16_t(nc.frameX);
     r.top = std::int16_t(nc.frameY + nc.caption + nc.menu);
-    r.right = std::int16_t(std::max<int>(r.left, w.width() - nc.frameX - nc.vscroll));
-    r.bottom = std::int16_t(std::max<int>(r.top, w.height() - nc.frameY - nc.hscroll));
+    r.right = std::int16_t(std::max<int>(r.left, w.Width() - nc.frameX - nc.vscroll));
+    r.bottom = std::int16_t(std::max<int>(r.top, w.Height() - nc.frameY - nc.hscroll));
     return r;
 }
 
-POINT Desktop::windowOrigin(const Window& w) const {
-    if (w.isChild()) {
-        if (const Window* p = window(w.parent)) {
-            POINT o = clientOrigin(*p);
+POINT Desktop::WindowOrigin(const Window& w) const {
+    if (w.IsChild()) {
+        if (const Window* p = WindowOf(w.parent)) {
+            POINT o = ClientOrigin(*p);
             return POINT{std::int16_t(o.x + w.rect.left), std::int16_t(o.y + w.rect.top)};
         }
     }
     return POINT{w.rect.left, w.rect.top};
 }
 
-POINT Desktop::clientOrigin(const Window& w) const {
-    POINT o = windowOrigin(w);
-    RECT c = clientRect(w);
+POINT Desktop::ClientOrigin(const Window& w) const {
+    POINT o = WindowOrigin(w);
+    RECT c = ClientRect(w);
     return POINT{std::int16_t(o.x + c.left), std::int16_t(o.y + c.top)};
 }
 
-void Desktop::resizeStore(Window& w) {
-    RECT c = clientRect(w);
+void Desktop::ResizeStore(Window& w) {
+    RECT c = ClientRect(w);
     const int cols = (c.right - c.left + kCellWidth - 1) / kCellWidth;
     const int rows = (c.bottom - c.top + kCellHeight - 1) / kCellHeight;
-    if (cols == w.store.columns() && rows == w.store.rows()) return;
+    if (cols == w.store.Columns() && rows == w.store.Rows()) return;
     Surface next(cols, rows);
     std::uint32_t bg = 0xFFFFFF;
     if (w.cls) BrushColor(w.cls->background, bg);  // new cells look erased until painted
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < cols; ++x) {
-            if (w.store.contains(x, y))
-                next.at(x, y) = w.store.at(x, y);
+            if (w.store.Contains(x, y))
+                next.At(x, y) = w.store.At(x, y);
             else
-                next.at(x, y) = Cell{U' ', 0x000000, bg};
+                next.At(x, y) = Cell{U' ', 0x000000, bg};
         }
     w.store = std::move(next);
-    markDirty();
+    MarkDirty();
 }
 
-HWND Desktop::topLevelOf(HWND h) const {
-    const Window* w = window(h);
-    while (w && w->isChild()) {
+HWND Desktop::TopLevelOf(HWND h) const {
+    const Window* w = WindowOf(h);
+    while (w && w->IsChild()) {
         h = w->parent;
-        w = window(h);
+        w = WindowOf(h);
     }
     return w ? h : 0;
 }
 
-bool Desktop::isDescendant(HWND ancestor, HWND h) const {
+bool Desktop::IsDescendant(HWND ancestor, HWND h) const {
     while (h != 0) {
         if (h == ancestor) return true;
-        const Window* w = window(h);
-        if (!w || !w->isChild()) return false;
+        const Window* w = WindowOf(h);
+        if (!w || !w->IsChild()) return false;
         h = w->parent;
     }
     return false;
@@ -306,13 +306,13 @@ bool Desktop::isDescendant(HWND ancestor, HWND h) const {
 
 // ---------------------------------------------------------------- messages
 
-LRESULT Desktop::send(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Desktop::Send(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     if (h == kHwndBroadcast) {
         std::vector<HWND> all = zorder_;
-        for (HWND t : all) send(t, message, wParam, lParam);
+        for (HWND t : all) Send(t, message, wParam, lParam);
         return 0;
     }
-    Window* w = window(h);
+    Window* w = WindowOf(h);
     if (!w || !w->proc) return 0;
     WNDPROC proc = w->proc;
     ++callDepth;
@@ -321,12 +321,12 @@ LRESULT Desktop::send(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     return r;
 }
 
-bool Desktop::post(HWND h, UINT message, WPARAM wParam, LPARAM lParam, BYTE keyChar, BYTE keyMods) {
+bool Desktop::Post(HWND h, UINT message, WPARAM wParam, LPARAM lParam, BYTE keyChar, BYTE keyMods) {
     if (h == kHwndBroadcast) {
-        for (HWND t : zorder_) post(t, message, wParam, lParam, keyChar, keyMods);
+        for (HWND t : zorder_) Post(t, message, wParam, lParam, keyChar, keyMods);
         return true;
     }
-    if (h != 0 && !liveWindow(h)) return false;
+    if (h != 0 && !LiveWindow(h)) return false;
     MSG m{};
     m.hwnd = h;
     m.message = message;
@@ -341,25 +341,25 @@ bool Desktop::post(HWND h, UINT message, WPARAM wParam, LPARAM lParam, BYTE keyC
     return true;
 }
 
-void Desktop::postQuit(int code) {
+void Desktop::PostQuit(int code) {
     quit_ = true;
     quitCode_ = code;
 }
 
-void Desktop::purgeMessages(HWND h) {
+void Desktop::PurgeMessages(HWND h) {
     queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [&](const MSG& m) { return m.hwnd == h; }),
                  queue_.end());
 }
 
-bool Desktop::matches(const MSG& m, HWND filter, UINT first, UINT last) const {
-    if (filter != 0 && !isDescendant(filter, m.hwnd)) return false;
+bool Desktop::Matches(const MSG& m, HWND filter, UINT first, UINT last) const {
+    if (filter != 0 && !IsDescendant(filter, m.hwnd)) return false;
     if (first == 0 && last == 0) return true;
     return m.message >= first && m.message <= last;
 }
 
-bool Desktop::findQueued(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
+bool Desktop::FindQueued(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
     for (auto it = queue_.begin(); it != queue_.end(); ++it) {
-        if (!matches(*it, filter, first, last)) continue;
+        if (!Matches(*it, filter, first, last)) continue;
         *msg = *it;
         if (remove) queue_.erase(it);
         return true;
@@ -367,31 +367,31 @@ bool Desktop::findQueued(MSG* msg, HWND filter, UINT first, UINT last, bool remo
     return false;
 }
 
-bool Desktop::findPaintIn(HWND h, MSG* msg, HWND filter) {
-    Window* w = liveWindow(h);
+bool Desktop::FindPaintIn(HWND h, MSG* msg, HWND filter) {
+    Window* w = LiveWindow(h);
     if (!w || !w->visible || w->minimized) return false;
-    if (!RectEmpty(w->update) && (filter == 0 || isDescendant(filter, h))) {
+    if (!RectEmpty(w->update) && (filter == 0 || IsDescendant(filter, h))) {
         *msg = MSG{};
         msg->hwnd = h;
         msg->message = WM_PAINT;
         return true;
     }
     for (HWND c : w->children)
-        if (findPaintIn(c, msg, filter)) return true;
+        if (FindPaintIn(c, msg, filter)) return true;
     return false;
 }
 
-bool Desktop::findPaint(MSG* msg, HWND filter, UINT first, UINT last) {
+bool Desktop::FindPaint(MSG* msg, HWND filter, UINT first, UINT last) {
     if (!(first == 0 && last == 0) && (WM_PAINT < first || WM_PAINT > last)) return false;
     if (!paintPending_) return false;
     for (HWND h : zorder_)
-        if (findPaintIn(h, msg, filter)) return true;
+        if (FindPaintIn(h, msg, filter)) return true;
     if (filter == 0) paintPending_ = false;
     return false;
 }
 
-bool Desktop::getMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait) {
-    freeGraveyard();
+bool Desktop::GetMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait) {
+    FreeGraveyard();
     for (;;) {
         // Asked to end: a wait answers the quit message before anything queued,
         // so that no typed-ahead key starts another command. A poll does not,
@@ -402,8 +402,8 @@ bool Desktop::getMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remo
             return true;
         }
         if (sources_.pump) sources_.pump();
-        if (!wait) pollDriver(false);
-        bool found = findQueued(msg, filter, first, last, remove);
+        if (!wait) PollDriver(false);
+        bool found = FindQueued(msg, filter, first, last, remove);
         if (!found && quit_) {
             *msg = MSG{};
             msg->message = WM_QUIT;
@@ -411,7 +411,7 @@ bool Desktop::getMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remo
             if (remove) quit_ = false;
             found = true;
         }
-        if (!found) found = findPaint(msg, filter, first, last);
+        if (!found) found = FindPaint(msg, filter, first, last);
         if (found) {
             if (msg->message >= WM_KEYDOWN && msg->message <= 0x0108) keyMods_ = msg->keyMods;
             return true;
@@ -422,101 +422,101 @@ bool Desktop::getMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remo
             // key blocks in GetMessage, so polling in a long command can never
             // consume keys or the end of a key script.
             // A driver that shows nothing is presented to only when it waits.
-            if (dirty_ && driver_->showsScreen() && std::chrono::steady_clock::now() - lastPresent_ >=
-                              std::chrono::milliseconds(driver_->frameIntervalMs()))
-                present(false);
+            if (dirty_ && driver_->ShowsScreen() && std::chrono::steady_clock::now() - lastPresent_ >=
+                              std::chrono::milliseconds(driver_->FrameIntervalMs()))
+                Present(false);
             return false;
         }
         if (pendingWait_) {
             const std::string text = std::move(*pendingWait_);
             pendingWait_.reset();
-            waitFor(text);
+            WaitFor(text);
             continue;
         }
-        pollDriver(true);
+        PollDriver(true);
     }
 }
 
-void Desktop::pollDriver(bool blocking) {
+void Desktop::PollDriver(bool blocking) {
     InputEvent event;
     if (blocking) {
         // First whatever is already there, then show the screen and wait.
-        if (driver_->poll(event)) {
-            handleEvent(event);
+        if (driver_->Poll(event)) {
+            HandleEvent(event);
             return;
         }
-        present(false);
-        driver_->wait(event);
+        Present(false);
+        driver_->Wait(event);
         lastPoll_ = std::chrono::steady_clock::now();
         peeksSincePoll_ = 0;
-        handleEvent(event);
+        HandleEvent(event);
         return;
     }
     if (++peeksSincePoll_ < kPeeksPerPoll) {
         // A driver that shows nothing plays a script: its polls follow the
         // count of calls alone, so that a run repeats exactly.
-        if (!driver_->showsScreen()) return;
+        if (!driver_->ShowsScreen()) return;
         const auto now = std::chrono::steady_clock::now();
         if (now - lastPoll_ < kPollInterval) return;
     }
     peeksSincePoll_ = 0;
     lastPoll_ = std::chrono::steady_clock::now();
-    while (driver_->poll(event)) {
-        handleEvent(event);
+    while (driver_->Poll(event)) {
+        HandleEvent(event);
         if (event.kind == InputEvent::Kind::Key) break;  // one key per poll keeps typeahead in order
     }
 }
 
 // ---------------------------------------------------------------- input
 
-void Desktop::handleEvent(const InputEvent& event) {
+void Desktop::HandleEvent(const InputEvent& event) {
     switch (event.kind) {
     case InputEvent::Kind::Key: {
         HWND target = focus_ ? focus_ : active_;
-        if (!liveWindow(target)) return;
+        if (!LiveWindow(target)) return;
         // A terminal user's keys mean what they mean in a shell (Ctrl+A Home,
         // Ctrl+C Ctrl+Break, Ctrl+L, Ctrl+Z ...), except in a program's
         // terminal window, which passes them on to the program as typed.
-        const Window* top = liveWindow(topLevelOf(target));
+        const Window* top = LiveWindow(TopLevelOf(target));
         if (!(top && top->cls && (top->cls->style & kCsTerminalKeys))) {
             if (event.mods == kModControl && (event.vk == 'L' || event.vk == 'Z')) {
-                if (event.vk == 'L') driver_->redraw(); else driver_->suspend();
+                if (event.vk == 'L') driver_->Redraw(); else driver_->Suspend();
                 return;
             }
             InputEvent mapped = event;
             MapTerminalKey(mapped);
-            handleKey(target, mapped);
+            HandleKey(target, mapped);
             return;
         }
-        handleKey(target, event);
+        HandleKey(target, event);
         return;
     }
     case InputEvent::Kind::Resize:
-        resizeScreen(event.columns, event.rows);
+        ResizeScreen(event.columns, event.rows);
         return;
     case InputEvent::Kind::Command: {
-        HWND target = topLevelOf(active_);
+        HWND target = TopLevelOf(active_);
         if (!target && !zorder_.empty()) target = zorder_.front();
-        if (target) post(target, WM_COMMAND, event.command, 0);
+        if (target) Post(target, WM_COMMAND, event.command, 0);
         return;
     }
     case InputEvent::Kind::Snapshot:
-        snapshot();
+        Snapshot();
         return;
     case InputEvent::Kind::Close: {
-        HWND target = topLevelOf(active_);
+        HWND target = TopLevelOf(active_);
         if (!target) {
             for (HWND h : zorder_)
-                if (Window* w = liveWindow(h); w && w->visible) {
+                if (Window* w = LiveWindow(h); w && w->visible) {
                     target = h;
                     break;
                 }
         }
-        if (target) post(target, WM_CLOSE, 0, 0);
+        if (target) Post(target, WM_CLOSE, 0, 0);
         return;
     }
     case InputEvent::Kind::Mouse:
-        handleMouse(event);
+        HandleMouse(event);
         return;
     case InputEvent::Kind::WaitFor:
         // Keys still queued are handed out first: the wait is for what they cause.
@@ -534,12 +534,12 @@ void Desktop::handleEvent(const InputEvent& event) {
 
 // Alt+Tab brings the window behind the active one to the top (restoring an
 // icon); Alt+Esc sends the active window to the bottom and activates the next.
-void Desktop::switchWindow(bool toBottom) {
+void Desktop::SwitchWindow(bool toBottom) {
     std::vector<HWND> cycle;
     for (HWND h : zorder_)
-        if (Window* w = liveWindow(h); w && w->visible && !w->owner && (w->style & WS_DISABLED) == 0) cycle.push_back(h);
+        if (Window* w = LiveWindow(h); w && w->visible && !w->owner && (w->style & WS_DISABLED) == 0) cycle.push_back(h);
     if (cycle.size() < 2) return;
-    const HWND current = topLevelOf(active_);
+    const HWND current = TopLevelOf(active_);
     if (toBottom) {
         auto it = std::find(zorder_.begin(), zorder_.end(), current);
         if (it != zorder_.end()) {
@@ -547,30 +547,30 @@ void Desktop::switchWindow(bool toBottom) {
             zorder_.push_back(current);
         }
         for (HWND h : cycle)
-            if (h != current && !window(h)->minimized) {
-                activate(h);
+            if (h != current && !WindowOf(h)->minimized) {
+                Activate(h);
                 break;
             }
-        markDirty();
+        MarkDirty();
         return;
     }
     // The window active before this one: pressed again, Alt+Tab goes back.
     const HWND next = cycle[0] == current ? cycle[1] : cycle[0];
-    Window* w = window(next);
+    Window* w = WindowOf(next);
     if (w->minimized) ShowWindow(next, SW_RESTORE);
-    else activate(next);
-    if (Window* again = liveWindow(next)) invalidate(*again, nullptr, true);
-    markDirty();
+    else Activate(next);
+    if (Window* again = LiveWindow(next)) Invalidate(*again, nullptr, true);
+    MarkDirty();
 }
 
-void Desktop::setSources(const Sources& sources) {
+void Desktop::SetSources(const Sources& sources) {
     sources_ = sources;
-    driver_->setWakeFd(sources.wakeFd);
+    driver_->SetWakeFd(sources.wakeFd);
 }
 
 // Holds the script until the active window is ready for its next key: the
 // condition is the screen's content, never a time.
-void Desktop::waitFor(const std::string& text) {
+void Desktop::WaitFor(const std::string& text) {
     if (!sources_.ready) return;
     for (;;) {
         if (sources_.pump) sources_.pump();
@@ -580,115 +580,115 @@ void Desktop::waitFor(const std::string& text) {
     }
 }
 
-void Desktop::handleKey(HWND target, const InputEvent& event) {
+void Desktop::HandleKey(HWND target, const InputEvent& event) {
     const bool alt = (event.mods & kModAlt) != 0;
     if (alt && (event.vk == VK_TAB || event.vk == VK_ESCAPE) && !MenuLoopActive()) {
-        switchWindow(event.vk == VK_ESCAPE);
+        SwitchWindow(event.vk == VK_ESCAPE);
         return;
     }
     const bool sys = alt || event.vk == VK_F10;
     LPARAM lParam = 1;
     if (alt) lParam |= LPARAM(1) << 29;
-    post(target, sys ? WM_SYSKEYDOWN : WM_KEYDOWN, event.vk, lParam, event.ch, event.mods);
+    Post(target, sys ? WM_SYSKEYDOWN : WM_KEYDOWN, event.vk, lParam, event.ch, event.mods);
 }
 
-void Desktop::maximizeGeometry(Window& w, RECT& out) {
-    const int fx = nonClient(w).frameX, fy = nonClient(w).frameY;
+void Desktop::MaximizeGeometry(Window& w, RECT& out) {
+    const int fx = NonClientOf(w).frameX, fy = NonClientOf(w).frameY;
     MINMAXINFO mmi{};
-    mmi.ptMaxSize = POINT{std::int16_t(screenWidth() + 2 * fx), std::int16_t(screenHeight() + 2 * fy)};
+    mmi.ptMaxSize = POINT{std::int16_t(ScreenWidth() + 2 * fx), std::int16_t(ScreenHeight() + 2 * fy)};
     mmi.ptMaxPosition = POINT{std::int16_t(-fx), std::int16_t(-fy)};
     mmi.ptMinTrackSize = POINT{std::int16_t(GetSystemMetrics(SM_CXMINTRACK)),
                                std::int16_t(GetSystemMetrics(SM_CYMINTRACK))};
     mmi.ptMaxTrackSize = mmi.ptMaxSize;
-    send(w.handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+    Send(w.handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
     const int cx = std::max<int>(mmi.ptMinTrackSize.x, std::min(mmi.ptMaxSize.x, mmi.ptMaxTrackSize.x));
     const int cy = std::max<int>(mmi.ptMinTrackSize.y, std::min(mmi.ptMaxSize.y, mmi.ptMaxTrackSize.y));
     out = RECT{mmi.ptMaxPosition.x, mmi.ptMaxPosition.y, std::int16_t(mmi.ptMaxPosition.x + cx),
                std::int16_t(mmi.ptMaxPosition.y + cy)};
 }
 
-void Desktop::resizeScreen(int columns, int rows) {
+void Desktop::ResizeScreen(int columns, int rows) {
     columns = std::max(1, columns);
     rows = std::max(1, rows);
-    screen_.resize(columns, rows);
+    screen_.Resize(columns, rows);
     owners_.assign(std::size_t(columns) * rows, 0);
-    if (Window* d = window(desktopHwnd_)) d->rect = RECT{0, 0, std::int16_t(screenWidth()), std::int16_t(screenHeight())};
+    if (Window* d = WindowOf(desktopHwnd_)) d->rect = RECT{0, 0, std::int16_t(ScreenWidth()), std::int16_t(ScreenHeight())};
     std::vector<HWND> all = zorder_;
     for (HWND h : all) {
-        Window* w = liveWindow(h);
+        Window* w = LiveWindow(h);
         if (!w) continue;
         if (w->maximized) {
             RECT r;
-            maximizeGeometry(*w, r);
+            MaximizeGeometry(*w, r);
             MoveWindow(h, r.left, r.top, std::int16_t(r.right - r.left), std::int16_t(r.bottom - r.top), TRUE);
-            if (Window* again = liveWindow(h)) again->maximized = true;
+            if (Window* again = LiveWindow(h)) again->maximized = true;
         } else if (w->minimized) {
             w->iconSlot = -1;
-            placeIcon(h);
+            PlaceIcon(h);
         }
-        if (Window* again = liveWindow(h)) invalidate(*again, nullptr, true);
+        if (Window* again = LiveWindow(h)) Invalidate(*again, nullptr, true);
     }
-    markDirty();
+    MarkDirty();
 }
 
 // ---------------------------------------------------------------- focus
 
-HWND Desktop::setFocus(HWND h) {
+HWND Desktop::SetFocus(HWND h) {
     const HWND old = focus_;
     if (h != 0) {
-        Window* w = liveWindow(h);
+        Window* w = LiveWindow(h);
         if (!w) return old;
-        const HWND top = topLevelOf(h);
-        if (top != active_) activate(top);
-        if (!liveWindow(h)) return old;
+        const HWND top = TopLevelOf(h);
+        if (top != active_) Activate(top);
+        if (!LiveWindow(h)) return old;
     }
     if (focus_ == h) return old;
     const HWND prior = focus_;
     focus_ = h;
-    if (prior && liveWindow(prior)) send(prior, WM_KILLFOCUS, h, 0);
-    if (h && focus_ == h && liveWindow(h)) send(h, WM_SETFOCUS, prior, 0);
-    markDirty();
+    if (prior && LiveWindow(prior)) Send(prior, WM_KILLFOCUS, h, 0);
+    if (h && focus_ == h && LiveWindow(h)) Send(h, WM_SETFOCUS, prior, 0);
+    MarkDirty();
     return old;
 }
 
-HWND Desktop::activate(HWND h) {
+HWND Desktop::Activate(HWND h) {
     const HWND old = active_;
     if (h != 0) {
-        h = topLevelOf(h);
-        if (!liveWindow(h)) return old;
+        h = TopLevelOf(h);
+        if (!LiveWindow(h)) return old;
     }
     if (h == old) {
-        if (h) bringToTop(h);
+        if (h) BringToTop(h);
         return old;
     }
-    if (old && liveWindow(old)) {
-        Window* o = window(old);
-        send(old, WM_ACTIVATE, kWaInactive, MAKELPARAM(h, o->minimized ? 1 : 0));
+    if (old && LiveWindow(old)) {
+        Window* o = WindowOf(old);
+        Send(old, WM_ACTIVATE, kWaInactive, MAKELPARAM(h, o->minimized ? 1 : 0));
     }
     active_ = h;
     if (h) {
-        bringToTop(h);
-        Window* w = window(h);
-        send(h, WM_ACTIVATE, kWaActive, MAKELPARAM(old, w && w->minimized ? 1 : 0));
+        BringToTop(h);
+        Window* w = WindowOf(h);
+        Send(h, WM_ACTIVATE, kWaActive, MAKELPARAM(old, w && w->minimized ? 1 : 0));
     }
     // The focus window always lies inside the active window.
-    if (focus_ && (active_ == 0 || !isDescendant(active_, focus_)) && active_ == h) setFocus(0);
-    markDirty();
+    if (focus_ && (active_ == 0 || !IsDescendant(active_, focus_)) && active_ == h) SetFocus(0);
+    MarkDirty();
     return old;
 }
 
-void Desktop::activateNext(HWND leaving) {
-    if (active_ != leaving && !(focus_ && isDescendant(leaving, focus_))) return;
+void Desktop::ActivateNext(HWND leaving) {
+    if (active_ != leaving && !(focus_ && IsDescendant(leaving, focus_))) return;
     HWND next = 0;
     // The owner first, as closing a box returns to the window that opened it.
-    if (Window* w = window(leaving); w && w->owner) {
-        Window* o = liveWindow(w->owner);
+    if (Window* w = WindowOf(leaving); w && w->owner) {
+        Window* o = LiveWindow(w->owner);
         if (o && o->visible && (o->style & WS_DISABLED) == 0) next = w->owner;
     }
     if (!next) {
         for (HWND h : zorder_) {
             if (h == leaving) continue;
-            Window* w = liveWindow(h);
+            Window* w = LiveWindow(h);
             if (w && w->visible && !w->minimized && (w->style & WS_DISABLED) == 0) {
                 next = h;
                 break;
@@ -696,26 +696,26 @@ void Desktop::activateNext(HWND leaving) {
         }
     }
     if (next) {
-        activate(next);
+        Activate(next);
     } else {
-        if (active_ == leaving) activate(0);
-        if (focus_ && isDescendant(leaving, focus_)) setFocus(0);
+        if (active_ == leaving) Activate(0);
+        if (focus_ && IsDescendant(leaving, focus_)) SetFocus(0);
     }
 }
 
-void Desktop::bringToTop(HWND h) {
+void Desktop::BringToTop(HWND h) {
     auto it = std::find(zorder_.begin(), zorder_.end(), h);
     if (it == zorder_.end() || it == zorder_.begin()) return;
     zorder_.erase(it);
     zorder_.insert(zorder_.begin(), h);
-    markDirty();
+    MarkDirty();
 }
 
 // ---------------------------------------------------------------- drawing
 
-void Desktop::invalidate(Window& w, const RECT* rect, bool erase) {
+void Desktop::Invalidate(Window& w, const RECT* rect, bool erase) {
     if (!w.visible) return;
-    RECT c = clientRect(w);
+    RECT c = ClientRect(w);
     RECT all{0, 0, std::int16_t(c.right - c.left), std::int16_t(c.bottom - c.top)};
     RECT r = rect ? Intersect(*rect, all) : all;
     if (RectEmpty(r)) return;
@@ -724,7 +724,7 @@ void Desktop::invalidate(Window& w, const RECT* rect, bool erase) {
     if (erase) w.erase = true;
 }
 
-void Desktop::validate(Window& w, const RECT* rect) {
+void Desktop::Validate(Window& w, const RECT* rect) {
     if (!rect) {
         w.update = RECT{};
         w.erase = false;
@@ -744,49 +744,49 @@ void Desktop::validate(Window& w, const RECT* rect) {
     if (RectEmpty(w.update)) w.erase = false;
 }
 
-void Desktop::present(bool force) {
+void Desktop::Present(bool force) {
     if (shutDown_) return;
     if (!dirty_ && !force && presentedOnce_) return;
-    if (driver_->showsScreen()) {
-        compose();
-        driver_->present(screen_, caretState_);
+    if (driver_->ShowsScreen()) {
+        Compose();
+        driver_->Present(screen_, caretState_);
     }
     presentedOnce_ = true;
     dirty_ = false;
     lastPresent_ = std::chrono::steady_clock::now();
     // The terminal's title follows the active window's caption.
     std::string title;
-    if (Window* w = liveWindow(topLevelOf(active_))) title = w->title;
+    if (Window* w = LiveWindow(TopLevelOf(active_))) title = w->title;
     if (title != lastTitle_) {
         lastTitle_ = title;
-        driver_->setTitle(Cp1252ToUtf8(title));
+        driver_->SetTitle(Cp1252ToUtf8(title));
     }
 }
 
-void Desktop::snapshot() {
+void Desktop::Snapshot() {
     if (shutDown_) return;
-    compose();
-    driver_->snapshot(screen_);
+    Compose();
+    driver_->Snapshot(screen_);
 }
 
-void Desktop::keepScreenBeforeLastWindowGoes(HWND leaving) {
+void Desktop::KeepScreenBeforeLastWindowGoes(HWND leaving) {
     for (HWND h : zorder_) {
         if (h == leaving) continue;
-        if (Window* w = liveWindow(h); w && w->visible) return;
+        if (Window* w = LiveWindow(h); w && w->visible) return;
     }
-    compose();
+    Compose();
     lastScreen_ = screen_;
     haveLastScreen_ = true;
 }
 
-void Desktop::shutdown() {
+void Desktop::Shutdown() {
     if (shutDown_) return;
-    compose();
+    Compose();
     shutDown_ = true;
     bool anyVisible = false;
     for (HWND h : zorder_)
-        if (Window* w = liveWindow(h); w && w->visible) anyVisible = true;
-    driver_->shutdown(!anyVisible && haveLastScreen_ ? lastScreen_ : screen_);
+        if (Window* w = LiveWindow(h); w && w->visible) anyVisible = true;
+    driver_->Shutdown(!anyVisible && haveLastScreen_ ? lastScreen_ : screen_);
 }
 
 }  // namespace vlp

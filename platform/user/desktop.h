@@ -90,9 +90,9 @@ struct Window : UserObject {
     std::vector<HWND> children;  // bottom to top
     std::unique_ptr<WindowExtra> extra;
 
-    int width() const { return rect.right - rect.left; }
-    int height() const { return rect.bottom - rect.top; }
-    bool isChild() const { return (style & WS_CHILD) != 0; }
+    int Width() const { return rect.right - rect.left; }
+    int Height() const { return rect.bottom - rect.top; }
+    bool IsChild() const { return (style & WS_CHILD) != 0; }
 };
 
 // Sizes of the non-client parts of a window, in pixels.
@@ -152,70 +152,70 @@ public:
     explicit Desktop(std::unique_ptr<Driver> driver);
     ~Desktop();
 
-    Driver& driver() { return *driver_; }
-    HandleTable& handles() { return handles_; }
-    int screenColumns() const { return screen_.columns(); }
-    int screenRows() const { return screen_.rows(); }
-    int screenWidth() const { return screen_.columns() * kCellWidth; }
-    int screenHeight() const { return screen_.rows() * kCellHeight; }
+    Driver& DisplayDriver() { return *driver_; }
+    HandleTable& Handles() { return handles_; }
+    int ScreenColumns() const { return screen_.Columns(); }
+    int ScreenRows() const { return screen_.Rows(); }
+    int ScreenWidth() const { return screen_.Columns() * kCellWidth; }
+    int ScreenHeight() const { return screen_.Rows() * kCellHeight; }
 
     // ---- objects ----
-    Window* window(HWND h) const;
-    Window* liveWindow(HWND h) const;  // not yet being destroyed
-    HWND desktopWindow() const { return desktopHwnd_; }
-    HTASK task() const { return task_; }
-    WindowClass* findClass(LPCSTR name);
-    WindowClass* addClass(const WNDCLASS& wc, bool builtIn);
-    std::vector<HWND>& zorder() { return zorder_; }  // top-level windows, topmost first
-    void bury(HWND h);                                // frees the handle, keeps the object alive
+    Window* WindowOf(HWND h) const;
+    Window* LiveWindow(HWND h) const;  // not yet being destroyed
+    HWND DesktopWindow() const { return desktopHwnd_; }
+    HTASK Task() const { return task_; }
+    WindowClass* FindClass(LPCSTR name);
+    WindowClass* AddClass(const WNDCLASS& wc, bool builtIn);
+    std::vector<HWND>& ZOrder() { return zorder_; }  // top-level windows, topmost first
+    void Bury(HWND h);                                // frees the handle, keeps the object alive
 
     // ---- geometry ----
-    NonClient nonClient(const Window& w) const;
-    RECT clientRect(const Window& w) const;           // client area in window coordinates
-    POINT clientOrigin(const Window& w) const;        // client top-left in screen pixels
-    POINT windowOrigin(const Window& w) const;        // window top-left in screen pixels
-    void resizeStore(Window& w);
-    HWND topLevelOf(HWND h) const;
-    bool isDescendant(HWND ancestor, HWND h) const;
+    NonClient NonClientOf(const Window& w) const;
+    RECT ClientRect(const Window& w) const;           // client area in window coordinates
+    POINT ClientOrigin(const Window& w) const;        // client top-left in screen pixels
+    POINT WindowOrigin(const Window& w) const;        // window top-left in screen pixels
+    void ResizeStore(Window& w);
+    HWND TopLevelOf(HWND h) const;
+    bool IsDescendant(HWND ancestor, HWND h) const;
 
     // ---- messages ----
-    LRESULT send(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
-    bool post(HWND h, UINT message, WPARAM wParam, LPARAM lParam, BYTE keyChar = 0, BYTE keyMods = 0);
-    void postQuit(int code);
+    LRESULT Send(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+    bool Post(HWND h, UINT message, WPARAM wParam, LPARAM lParam, BYTE keyChar = 0, BYTE keyMods = 0);
+    void PostQuit(int code);
     // Takes the next message; blocks when `wait` and nothing is there. False
     // only without `wait` and nothing queued.
-    bool getMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
-    void switchWindow(bool toBottom);  // Alt+Esc when toBottom, else Alt+Tab
-    void purgeMessages(HWND h);
-    BYTE keyMods() const { return keyMods_; }
+    bool GetMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
+    void SwitchWindow(bool toBottom);  // Alt+Esc when toBottom, else Alt+Tab
+    void PurgeMessages(HWND h);
+    BYTE KeyMods() const { return keyMods_; }
 
     // ---- focus and activation ----
-    HWND active() const { return active_; }
-    HWND focus() const { return focus_; }
-    HWND setFocus(HWND h);
-    HWND activate(HWND h);
-    void activateNext(HWND leaving);
-    void bringToTop(HWND h);
+    HWND Active() const { return active_; }
+    HWND Focus() const { return focus_; }
+    HWND SetFocus(HWND h);
+    HWND Activate(HWND h);
+    void ActivateNext(HWND leaving);
+    void BringToTop(HWND h);
 
     // ---- drawing ----
-    void invalidate(Window& w, const RECT* rect, bool erase);
-    void validate(Window& w, const RECT* rect);
-    void markDirty() { dirty_ = true; }
+    void Invalidate(Window& w, const RECT* rect, bool erase);
+    void Validate(Window& w, const RECT* rect);
+    void MarkDirty() { dirty_ = true; }
     // A window that was hidden from the paint search (minimized) shows again:
     // its update area, if any, is searched for at the next poll.
-    void notePaintPending() { paintPending_ = true; }
-    Caret& caret() { return caret_; }
-    void compose();
-    const Surface& screen() const { return screen_; }
-    CaretState caretState() const { return caretState_; }
-    void present(bool force);
-    void snapshot();
-    void shutdown();
+    void NotePaintPending() { paintPending_ = true; }
+    Caret& WindowCaret() { return caret_; }
+    void Compose();
+    const Surface& Screen() const { return screen_; }
+    CaretState ScreenCaret() const { return caretState_; }
+    void Present(bool force);
+    void Snapshot();
+    void Shutdown();
     // Keeps the screen as it is now, for the final snapshot, when the last
     // visible top-level window is about to go: a program that ends by
     // destroying its window still shows what it last showed.
-    void keepScreenBeforeLastWindowGoes(HWND leaving);
-    int placeIcon(HWND h);
+    void KeepScreenBeforeLastWindowGoes(HWND leaving);
+    int PlaceIcon(HWND h);
 
     // ---- other sources of work ----
     // The program terminals: a descriptor that wakes a wait, the work to do
@@ -225,23 +225,23 @@ public:
         void (*pump)() = nullptr;
         bool (*ready)(std::string_view text) = nullptr;
     };
-    void setSources(const Sources& sources);
+    void SetSources(const Sources& sources);
 
     // ---- input ----
-    void handleEvent(const InputEvent& event);
-    void handleMouse(const InputEvent& event);
-    void handleKey(HWND target, const InputEvent& event);
-    void resizeScreen(int columns, int rows);
-    void maximizeGeometry(Window& w, RECT& out);
+    void HandleEvent(const InputEvent& event);
+    void HandleMouse(const InputEvent& event);
+    void HandleKey(HWND target, const InputEvent& event);
+    void ResizeScreen(int columns, int rows);
+    void MaximizeGeometry(Window& w, RECT& out);
 
 private:
-    void pollDriver(bool blocking);
-    bool findQueued(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
-    bool findPaint(MSG* msg, HWND filter, UINT first, UINT last);
-    bool findPaintIn(HWND h, MSG* msg, HWND filter);
-    bool matches(const MSG& m, HWND filter, UINT first, UINT last) const;
-    void freeGraveyard();
-    void waitFor(const std::string& text);
+    void PollDriver(bool blocking);
+    bool FindQueued(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
+    bool FindPaint(MSG* msg, HWND filter, UINT first, UINT last);
+    bool FindPaintIn(HWND h, MSG* msg, HWND filter);
+    bool Matches(const MSG& m, HWND filter, UINT first, UINT last) const;
+    void FreeGraveyard();
+    void WaitFor(const std::string& text);
 
     std::unique_ptr<Driver> driver_;
     HandleTable handles_;

@@ -12,7 +12,7 @@
 namespace vlp {
 
 DialogData* DataOf(HWND h) {
-    Window* w = TheDesktop().liveWindow(h);
+    Window* w = TheDesktop().LiveWindow(h);
     return w ? dynamic_cast<DialogData*>(w->extra.get()) : nullptr;
 }
 
@@ -24,7 +24,7 @@ Desktop& D() { return TheDesktop(); }
 LRESULT DlgCode(HWND h) { return SendMessage(h, kWmGetDlgCode, 0, 0); }
 
 bool Focusable(HWND h) {
-    Window* w = D().liveWindow(h);
+    Window* w = D().LiveWindow(h);
     return w && w->visible && !(w->style & WS_DISABLED) && !(DlgCode(h) & kDlgcStatic);
 }
 
@@ -32,12 +32,12 @@ bool Focusable(HWND h) {
 // when none has it.
 std::vector<HWND> TabOrder(HWND dialog) {
     std::vector<HWND> out, all;
-    Window* w = D().liveWindow(dialog);
+    Window* w = D().LiveWindow(dialog);
     if (!w) return out;
     for (HWND c : w->children) {
         if (!Focusable(c)) continue;
         all.push_back(c);
-        if (D().window(c)->style & WS_TABSTOP) out.push_back(c);
+        if (D().WindowOf(c)->style & WS_TABSTOP) out.push_back(c);
     }
     return out.empty() ? all : out;
 }
@@ -53,7 +53,7 @@ void FocusControl(HWND control) {
 }
 
 void Click(HWND dialog, HWND button) {
-    Window* b = D().liveWindow(button);
+    Window* b = D().LiveWindow(button);
     if (!b) return;
     if (b->style & WS_DISABLED) {
         MessageBeep(0);
@@ -64,12 +64,12 @@ void Click(HWND dialog, HWND button) {
 
 HWND DefaultButton(HWND dialog) {
     Desktop& d = D();
-    const HWND focus = d.focus();
-    if (focus && d.isDescendant(dialog, focus) && IsControlClass(focus, "BUTTON")) return focus;
-    Window* w = d.liveWindow(dialog);
+    const HWND focus = d.Focus();
+    if (focus && d.IsDescendant(dialog, focus) && IsControlClass(focus, "BUTTON")) return focus;
+    Window* w = d.LiveWindow(dialog);
     if (!w) return 0;
     for (HWND c : w->children)
-        if (IsControlClass(c, "BUTTON") && (d.window(c)->style & 0x0F) == BS_DEFPUSHBUTTON) return c;
+        if (IsControlClass(c, "BUTTON") && (d.WindowOf(c)->style & 0x0F) == BS_DEFPUSHBUTTON) return c;
     return 0;
 }
 
@@ -77,13 +77,13 @@ HWND DefaultButton(HWND dialog) {
 // the focus to the next control after it.
 bool Mnemonic(HWND dialog, char letter, bool firstLetters) {
     Desktop& d = D();
-    Window* w = d.liveWindow(dialog);
+    Window* w = d.LiveWindow(dialog);
     if (!w) return false;
     letter = UpperAZ(letter);
     const auto kids = w->children;
     for (int pass = 0; pass < (firstLetters ? 2 : 1); ++pass) {
         for (std::size_t i = 0; i < kids.size(); ++i) {
-            Window* c = d.liveWindow(kids[i]);
+            Window* c = d.LiveWindow(kids[i]);
             if (!c || !c->visible) continue;
             int index = -1;
             const std::string label = StripAmpersand(c->title, &index);
@@ -121,16 +121,16 @@ LRESULT DialogDefProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
         if (!data) return 0;
         if (wParam != kWaInactive) {
-            HWND target = d.liveWindow(data->savedFocus) ? data->savedFocus : FirstTabStop(hwnd);
-            d.setFocus(target ? target : hwnd);
-        } else if (d.focus() && d.isDescendant(hwnd, d.focus()) && d.focus() != hwnd) {
-            data->savedFocus = d.focus();
+            HWND target = d.LiveWindow(data->savedFocus) ? data->savedFocus : FirstTabStop(hwnd);
+            d.SetFocus(target ? target : hwnd);
+        } else if (d.Focus() && d.IsDescendant(hwnd, d.Focus()) && d.Focus() != hwnd) {
+            data->savedFocus = d.Focus();
         }
         return 0;
     case WM_SETFOCUS:
         if (data) {
-            HWND target = d.liveWindow(data->savedFocus) ? data->savedFocus : FirstTabStop(hwnd);
-            if (target) d.setFocus(target);
+            HWND target = d.LiveWindow(data->savedFocus) ? data->savedFocus : FirstTabStop(hwnd);
+            if (target) d.SetFocus(target);
         }
         return 0;
     case WM_CLOSE:
@@ -152,10 +152,10 @@ LRESULT DialogDefProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool DialogKey(HWND dialog, const MSG& msg) {
     Desktop& d = D();
-    if (!d.isDescendant(dialog, msg.hwnd)) return false;
+    if (!d.IsDescendant(dialog, msg.hwnd)) return false;
     DialogData* data = DataOf(dialog);
-    const HWND focus = d.focus();
-    const LRESULT code = (focus && d.isDescendant(dialog, focus)) ? DlgCode(focus) : 0;
+    const HWND focus = d.Focus();
+    const LRESULT code = (focus && d.IsDescendant(dialog, focus)) ? DlgCode(focus) : 0;
     if (msg.message == WM_KEYDOWN) {
         const bool shift = (msg.keyMods & kModShift) != 0;
         switch (msg.wParam) {
@@ -189,7 +189,7 @@ bool DialogKey(HWND dialog, const MSG& msg) {
         case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: {
             if (!(code & kDlgcButton)) return false;
             std::vector<HWND> buttons;
-            for (HWND c : d.window(dialog)->children)
+            for (HWND c : d.WindowOf(dialog)->children)
                 if (IsControlClass(c, "BUTTON") && Focusable(c)) buttons.push_back(c);
             auto it = std::find(buttons.begin(), buttons.end(), focus);
             if (it == buttons.end()) return true;
@@ -235,18 +235,18 @@ int RunModal(HWND dialog, HWND owner) {
             break;
         }
         MSG msg;
-        d.getMessage(&msg, 0, 0, 0, true, true);
+        d.GetMessage(&msg, 0, 0, 0, true, true);
         if (msg.message == WM_QUIT) {
-            d.postQuit(int(msg.wParam));
+            d.PostQuit(int(msg.wParam));
             break;
         }
         if ((msg.message >= WM_KEYDOWN && msg.message <= 0x0108) && DialogKey(dialog, msg)) continue;
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
-    if (disableOwner && d.liveWindow(owner)) EnableWindow(owner, TRUE);
-    if (d.liveWindow(dialog)) DestroyWindow(dialog);
-    if (owner && d.liveWindow(owner) && !d.active()) SetActiveWindow(owner);
+    if (disableOwner && d.LiveWindow(owner)) EnableWindow(owner, TRUE);
+    if (d.LiveWindow(dialog)) DestroyWindow(dialog);
+    if (owner && d.LiveWindow(owner) && !d.Active()) SetActiveWindow(owner);
     return result;
 }
 
@@ -256,21 +256,21 @@ HWND CreateDialogWindow(HWND owner, const std::string& caption, DWORD style, int
     // The template gives the client area; the frame and caption go around it.
     Window probe;
     probe.style = style;
-    const NonClient nc = d.nonClient(probe);
+    const NonClient nc = d.NonClientOf(probe);
     const int width = cx + 2 * nc.frameX;
     const int height = cy + 2 * nc.frameY + nc.caption;
-    x = std::clamp(x, 0, std::max(0, d.screenWidth() - width));
-    y = std::clamp(y, 0, std::max(0, d.screenHeight() - height));
+    x = std::clamp(x, 0, std::max(0, d.ScreenWidth() - width));
+    y = std::clamp(y, 0, std::max(0, d.ScreenHeight() - height));
     x -= x % kCellWidth;
     y -= y % kCellHeight;
-    const HWND h = CreateWindow(MAKEINTRESOURCE(d.findClass("#32770")->atom), caption.c_str(), style & ~WS_VISIBLE,
+    const HWND h = CreateWindow(MAKEINTRESOURCE(d.FindClass("#32770")->atom), caption.c_str(), style & ~WS_VISIBLE,
                                 std::int16_t(x), std::int16_t(y), std::int16_t(width), std::int16_t(height), owner, 0,
                                 instance, nullptr);
     if (!h) return 0;
     auto data = std::make_unique<DialogData>();
     data->proc = proc;
     data->messageBox = messageBox;
-    d.window(h)->extra = std::move(data);
+    d.WindowOf(h)->extra = std::move(data);
     return h;
 }
 
@@ -309,11 +309,11 @@ std::int16_t DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner,
         if (t) break;
     }
     if (!t) return -1;
-    owner = d.topLevelOf(owner);
+    owner = d.TopLevelOf(owner);
     // Dialog units: 4 per cell across, 8 per cell down, so 2 pixels each way.
     int x = t->x * 2, y = t->y * 2;
-    if (Window* o = d.liveWindow(owner)) {
-        const POINT co = d.clientOrigin(*o);
+    if (Window* o = d.LiveWindow(owner)) {
+        const POINT co = d.ClientOrigin(*o);
         x += co.x;
         y += co.y;
     }
@@ -328,17 +328,17 @@ std::int16_t DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner,
             cls = "STATIC";
             cstyle = (cstyle & ~0x0Fu) | SS_ICON;
         }
-        if (!d.findClass(cls.c_str())) continue;
+        if (!d.FindClass(cls.c_str())) continue;
         CreateWindow(cls.c_str(), c.text ? c.text : "", cstyle, std::int16_t(c.x * 2), std::int16_t(c.y * 2),
                      std::int16_t(c.cx * 2), std::int16_t(c.cy * 2), dialog, HMENU(WORD(c.id)), instance, nullptr);
     }
     const HWND first = FirstTabStop(dialog);
     BOOL setFocus = TRUE;
     if (proc) setFocus = proc(dialog, WM_INITDIALOG, first, param);
-    if (!d.liveWindow(dialog)) return -1;
+    if (!d.LiveWindow(dialog)) return -1;
     if (DialogData* data = DataOf(dialog)) {
-        if (d.focus() && d.isDescendant(dialog, d.focus()) && d.focus() != dialog)
-            data->savedFocus = d.focus();
+        if (d.Focus() && d.IsDescendant(dialog, d.Focus()) && d.Focus() != dialog)
+            data->savedFocus = d.Focus();
         else if (setFocus)
             data->savedFocus = first;
     }
@@ -354,10 +354,10 @@ void EndDialog(HWND dialog, std::int16_t result) {
 
 HWND GetDlgItem(HWND dialog, std::int16_t id) {
     Desktop& d = D();
-    Window* w = d.liveWindow(dialog);
+    Window* w = d.LiveWindow(dialog);
     if (!w) return 0;
     for (HWND c : w->children)
-        if (Window* cw = d.liveWindow(c); cw && cw->id == WORD(id)) return c;
+        if (Window* cw = d.LiveWindow(c); cw && cw->id == WORD(id)) return c;
     return 0;
 }
 

@@ -25,7 +25,7 @@ struct UserObject {
 class HandleTable {
 public:
     // Takes ownership; returns 0 only when all 16-bit values are in use.
-    WORD add(std::unique_ptr<UserObject> object) {
+    WORD Add(std::unique_ptr<UserObject> object) {
         for (int tries = 0; tries < 0x8000; ++tries) {
             next_ = WORD(next_ + 2);
             if (next_ < kFirst) next_ = kFirst;
@@ -38,19 +38,19 @@ public:
         return 0;
     }
     template <class T>
-    T* get(WORD handle, ObjectKind kind) const {
+    T* Get(WORD handle, ObjectKind kind) const {
         auto it = objects_.find(handle);
         if (it == objects_.end() || it->second->kind != kind) return nullptr;
         return static_cast<T*>(it->second.get());
     }
-    UserObject* any(WORD handle) const {
+    UserObject* Any(WORD handle) const {
         auto it = objects_.find(handle);
         return it == objects_.end() ? nullptr : it->second.get();
     }
-    void remove(WORD handle) { objects_.erase(handle); }
+    void Remove(WORD handle) { objects_.erase(handle); }
     // Frees the handle but hands the object back, for callers that may still
     // hold a pointer to it on the stack.
-    std::unique_ptr<UserObject> detach(WORD handle) {
+    std::unique_ptr<UserObject> Detach(WORD handle) {
         auto it = objects_.find(handle);
         if (it == objects_.end()) return nullptr;
         auto object = std::move(it->second);

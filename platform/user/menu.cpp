@@ -31,7 +31,7 @@ void BuildMenu(std::span<const vlres::MenuEntry> entries, std::size_t& i, int de
             auto sub = std::make_unique<Menu>();
             sub->popup = true;
             Menu* raw = sub.get();
-            const HMENU h = D().handles().add(std::move(sub));
+            const HMENU h = D().Handles().Add(std::move(sub));
             BuildMenu(entries, i, depth + 1, *raw);
             into.items.push_back(MenuItem{UINT(e.flags | MF_POPUP), h, h, TextOf(e.text)});
         } else {
@@ -42,7 +42,7 @@ void BuildMenu(std::span<const vlres::MenuEntry> entries, std::size_t& i, int de
 
 void MenuChanged() {
     ++D().menuCaches.generation;
-    D().markDirty();
+    D().MarkDirty();
 }
 
 using CommandIndex = MenuCaches::CommandIndex;
@@ -81,7 +81,7 @@ void DestroyMenuTree(HMENU h, int guard = 0) {
     if (!m || guard > 32) return;
     for (const MenuItem& it : m->items)
         if (it.popup) DestroyMenuTree(it.popup, guard + 1);
-    D().handles().remove(h);
+    D().Handles().Remove(h);
     D().menuCaches.commandIndexes.erase(h);
     ++D().menuCaches.generation;
 }
@@ -90,7 +90,7 @@ void DestroyMenuTree(HMENU h, int guard = 0) {
 
 namespace vlp {
 
-Menu* MenuOf(HMENU h) { return D().handles().get<Menu>(h, ObjectKind::Menu); }
+Menu* MenuOf(HMENU h) { return D().Handles().Get<Menu>(h, ObjectKind::Menu); }
 
 bool FindMenuItem(HMENU h, UINT item, UINT flags, Menu*& owner, std::size_t& index, int depth) {
     Menu* m = MenuOf(h);
@@ -142,7 +142,7 @@ HMENU LoadMenu(HINSTANCE instance, LPCSTR name) {
         if (!ResourceNameMatches(t.name, name)) continue;
         auto bar = std::make_unique<Menu>();
         Menu* raw = bar.get();
-        const HMENU h = D().handles().add(std::move(bar));
+        const HMENU h = D().Handles().Add(std::move(bar));
         std::size_t i = 0;
         BuildMenu(t.entries, i, 0, *raw);
         return h;
@@ -150,41 +150,41 @@ HMENU LoadMenu(HINSTANCE instance, LPCSTR name) {
     return 0;
 }
 
-HMENU CreateMenu() { return D().handles().add(std::make_unique<Menu>()); }
+HMENU CreateMenu() { return D().Handles().Add(std::make_unique<Menu>()); }
 
 HMENU CreatePopupMenu() {
     auto m = std::make_unique<Menu>();
     m->popup = true;
-    return D().handles().add(std::move(m));
+    return D().Handles().Add(std::move(m));
 }
 
 BOOL DestroyMenu(HMENU menu) {
     if (!MenuOf(menu)) return FALSE;
     Desktop& d = D();
-    for (HWND h : d.zorder())
-        if (Window* w = d.liveWindow(h); w && w->menu == menu) w->menu = 0;
+    for (HWND h : d.ZOrder())
+        if (Window* w = d.LiveWindow(h); w && w->menu == menu) w->menu = 0;
     DestroyMenuTree(menu);
     MenuChanged();
     return TRUE;
 }
 
 HMENU GetMenu(HWND window) {
-    Window* w = D().liveWindow(window);
-    return w && !w->isChild() ? w->menu : 0;
+    Window* w = D().LiveWindow(window);
+    return w && !w->IsChild() ? w->menu : 0;
 }
 
 BOOL SetMenu(HWND window, HMENU menu) {
     Desktop& d = D();
-    Window* w = d.liveWindow(window);
-    if (!w || w->isChild() || (menu && !MenuOf(menu))) return FALSE;
-    const RECT old = d.clientRect(*w);
+    Window* w = d.LiveWindow(window);
+    if (!w || w->IsChild() || (menu && !MenuOf(menu))) return FALSE;
+    const RECT old = d.ClientRect(*w);
     w->menu = menu;
-    d.resizeStore(*w);
-    d.markDirty();
-    const RECT now = d.clientRect(*w);
+    d.ResizeStore(*w);
+    d.MarkDirty();
+    const RECT now = d.ClientRect(*w);
     if (now.bottom - now.top != old.bottom - old.top) {
-        d.invalidate(*w, nullptr, true);
-        d.send(window, WM_SIZE, w->maximized ? kSizeMaximized : kSizeRestored,
+        d.Invalidate(*w, nullptr, true);
+        d.Send(window, WM_SIZE, w->maximized ? kSizeMaximized : kSizeRestored,
                MAKELPARAM(WORD(now.right - now.left), WORD(now.bottom - now.top)));
     }
     return TRUE;
@@ -297,11 +297,11 @@ HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name) {
     for (const vlres::AccelTable& t : res->accelerators) {
         if (!ResourceNameMatches(t.name, name)) continue;
         const auto key = std::make_pair(instance, std::string(t.name));
-        if (auto it = loaded.find(key); it != loaded.end() && D().handles().get<Accel>(it->second, ObjectKind::Accel))
+        if (auto it = loaded.find(key); it != loaded.end() && D().Handles().Get<Accel>(it->second, ObjectKind::Accel))
             return it->second;
         auto a = std::make_unique<Accel>();
         a->entries.assign(t.entries.begin(), t.entries.end());
-        const HACCEL h = D().handles().add(std::move(a));
+        const HACCEL h = D().Handles().Add(std::move(a));
         loaded[key] = h;
         return h;
     }
@@ -310,13 +310,13 @@ HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name) {
 
 std::int16_t TranslateAccelerator(HWND window, HACCEL accelerators, MSG* msg) {
     Desktop& d = D();
-    Accel* a = d.handles().get<Accel>(accelerators, ObjectKind::Accel);
-    if (!a || !msg || !d.liveWindow(window)) return 0;
+    Accel* a = d.Handles().Get<Accel>(accelerators, ObjectKind::Accel);
+    if (!a || !msg || !d.LiveWindow(window)) return 0;
     const UINT m = msg->message;
     if (m != WM_KEYDOWN && m != WM_SYSKEYDOWN && m != WM_CHAR && m != WM_SYSCHAR) return 0;
     // Keys typed into another top-level window (the help viewer, a dialog of
     // its own) are not this window's commands.
-    if (msg->hwnd && d.liveWindow(msg->hwnd) && d.topLevelOf(msg->hwnd) != d.topLevelOf(window)) return 0;
+    if (msg->hwnd && d.LiveWindow(msg->hwnd) && d.TopLevelOf(msg->hwnd) != d.TopLevelOf(window)) return 0;
     const BYTE mods = msg->keyMods & (kModShift | kModControl | kModAlt);
     for (const vlres::AccelEntry& e : a->entries) {
         const BYTE want = e.flags & (FSHIFT | FCONTROL | FALT);
@@ -328,10 +328,10 @@ std::int16_t TranslateAccelerator(HWND window, HACCEL accelerators, MSG* msg) {
                   ((want & FALT) != 0) == (m == WM_SYSCHAR);
         if (!hit) continue;
         // A command of a grayed item, or of an item in a grayed popup, is swallowed.
-        Window* w = d.liveWindow(window);
+        Window* w = d.LiveWindow(window);
         if (w && w->menu) {
             SendMessage(window, WM_INITMENU, w->menu, 0);
-            if (!(w = d.liveWindow(window))) return 1;
+            if (!(w = d.LiveWindow(window))) return 1;
             // Alt+F4 is also the frame's close key: a grayed File ▸ Exit does
             // not take it from the frame, which closes the window at any time.
             if (MenuCommandDisabled(w->menu, e.command))

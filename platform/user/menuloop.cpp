@@ -34,13 +34,13 @@ char MnemonicOf(const std::string& text) {
 void Geometry() {
     LoopState& g = Loop();
     Desktop& d = D();
-    Window* w = d.liveWindow(g.window);
+    Window* w = d.LiveWindow(g.window);
     if (!w) return;
-    const POINT o = d.windowOrigin(*w);
-    const NonClient nc = d.nonClient(*w);
+    const POINT o = d.WindowOrigin(*w);
+    const NonClient nc = d.NonClientOf(*w);
     g.barRow = FloorDiv(o.y + nc.frameY + nc.caption, kCellHeight);
     g.innerLeft = FloorDiv(o.x + nc.frameX, kCellWidth);
-    g.innerRight = FloorDiv(o.x + w->width() - nc.frameX, kCellWidth);
+    g.innerRight = FloorDiv(o.x + w->Width() - nc.frameX, kCellWidth);
 }
 
 void Layout(OpenPopup& p) {
@@ -73,7 +73,7 @@ void Layout(OpenPopup& p) {
     }
     p.width = x;
     p.height = rows + 2;
-    const int cols = D().screenColumns(), screenRows = D().screenRows();
+    const int cols = D().ScreenColumns(), screenRows = D().ScreenRows();
     p.col = std::clamp(p.col, 0, std::max(0, cols - p.width));
     p.row = std::clamp(p.row, 0, std::max(0, screenRows - p.height));
 }
@@ -116,7 +116,7 @@ void OpenBarPopup() {
     Layout(p);
     SelectFirst(p);
     g.open.push_back(std::move(p));
-    D().markDirty();
+    D().MarkDirty();
 }
 
 void OpenSubPopup() {
@@ -135,7 +135,7 @@ void OpenSubPopup() {
     Layout(p);
     SelectFirst(p);
     g.open.push_back(std::move(p));
-    D().markDirty();
+    D().MarkDirty();
 }
 
 void MoveBar(int delta) {
@@ -149,7 +149,7 @@ void MoveBar(int delta) {
     const bool wasOpen = !g.open.empty();
     g.open.clear();
     if (wasOpen) OpenBarPopup();
-    D().markDirty();
+    D().MarkDirty();
 }
 
 void MoveSel(int delta) {
@@ -166,7 +166,7 @@ void MoveSel(int delta) {
             break;
         }
     }
-    D().markDirty();
+    D().MarkDirty();
 }
 
 // Acts on the selected item: opens a popup or returns the command to send (0: none).
@@ -237,7 +237,7 @@ static UINT MenuMouse(WPARAM action, LPARAM where, bool& done) {
             if (!Selectable(m->items[i])) return 0;
             g.open.resize(k + 1);
             g.open.back().sel = int(i);
-            D().markDirty();
+            D().MarkDirty();
             const UINT command = Choose();
             if (command) done = true;
             return command;
@@ -268,7 +268,7 @@ static UINT MenuMouse(WPARAM action, LPARAM where, bool& done) {
 void RunMenuLoop(HWND window, int openIndex, char mnemonic, bool openPopup) {
     LoopState& g = Loop();
     Desktop& d = D();
-    Window* w = d.liveWindow(window);
+    Window* w = d.LiveWindow(window);
     if (g.active || !w || !MenuOf(w->menu)) return;
     g = LoopState{};
     g.window = window;
@@ -278,7 +278,7 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic, bool openPopup) {
         if (!(bar->items[i].flags & MF_SEPARATOR)) g.barItems.push_back(i);
     if (g.barItems.empty()) return;
     SendMessage(window, WM_INITMENU, g.bar, 0);
-    if (!d.liveWindow(window)) return;
+    if (!d.LiveWindow(window)) return;
     g.active = true;
     Geometry();
     if (mnemonic) {
@@ -302,14 +302,14 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic, bool openPopup) {
         }
         if (openPopup) OpenBarPopup();
     }
-    d.markDirty();
+    d.MarkDirty();
     FinishLoop(TrackKeys(), WM_COMMAND);
 }
 
 void RunSystemMenu(HWND window, HMENU popup, int col, int row) {
     LoopState& g = Loop();
     Desktop& d = D();
-    if (g.active || !d.liveWindow(window) || !MenuOf(popup)) return;
+    if (g.active || !d.LiveWindow(window) || !MenuOf(popup)) return;
     g = LoopState{};
     g.window = window;
     g.system = true;
@@ -322,7 +322,7 @@ void RunSystemMenu(HWND window, HMENU popup, int col, int row) {
     Layout(p);
     SelectFirst(p);
     g.open.push_back(std::move(p));
-    d.markDirty();
+    d.MarkDirty();
     FinishLoop(TrackKeys(), WM_SYSCOMMAND);
 }
 
@@ -339,20 +339,20 @@ long TrackKeys() {
     bool done = false;
     while (!done) {
         MSG msg;
-        d.getMessage(&msg, 0, 0, 0, true, true);
-        if (!d.liveWindow(g.window)) break;
+        d.GetMessage(&msg, 0, 0, 0, true, true);
+        if (!d.LiveWindow(g.window)) break;
         if (msg.message == WM_QUIT) {
-            d.postQuit(int(msg.wParam));
+            d.PostQuit(int(msg.wParam));
             break;
         }
         if (msg.message == kWmMenuMouse) {
             command = MenuMouse(msg.wParam, msg.lParam, done);
-            d.markDirty();
+            d.MarkDirty();
             continue;
         }
         if (msg.message == WM_CLOSE) {
             g = LoopState{};
-            d.markDirty();
+            d.MarkDirty();
             DispatchMessage(&msg);
             return kClosed;
         }
@@ -433,7 +433,7 @@ long TrackKeys() {
                 break;
             }
             }
-            d.markDirty();
+            d.MarkDirty();
             continue;
         }
         DispatchMessage(&msg);
@@ -447,8 +447,8 @@ void FinishLoop(long command, UINT message) {
     Desktop& d = D();
     const HWND target = g.window;
     g = LoopState{};
-    d.markDirty();
-    if (command && d.liveWindow(target)) PostMessage(target, message, WPARAM(command), 0);
+    d.MarkDirty();
+    if (command && d.LiveWindow(target)) PostMessage(target, message, WPARAM(command), 0);
 }
 
 }  // namespace
@@ -457,10 +457,10 @@ void DrawMenuPopups(Surface& s) {
     LoopState& g = Loop();
     if (!g.active) return;
     Desktop& d = D();
-    if (!d.liveWindow(g.window)) return;
+    if (!d.LiveWindow(g.window)) return;
     Geometry();
     auto put = [&](int x, int y, char32_t ch, std::uint32_t fg, std::uint32_t bg, std::uint8_t style = 0) {
-        if (s.contains(x, y)) s.at(x, y) = Cell{ch, fg, bg, style};
+        if (s.Contains(x, y)) s.At(x, y) = Cell{ch, fg, bg, style};
     };
     // The selected bar item.
     const std::vector<MenuBarItem> items = MenuBarItems(g.bar);

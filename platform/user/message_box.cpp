@@ -53,7 +53,7 @@ std::int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     }
     if (icon) MessageBeep(type & 0xF0);
 
-    const int screenCols = d.screenColumns();
+    const int screenCols = d.ScreenColumns();
     const int wrapWidth = std::clamp(screenCols * 5 / 8, 10, std::max(10, screenCols - 12));
     const std::vector<std::string> lines = WrapText(TextOf(text), wrapWidth);
     int textWidth = 0;
@@ -69,10 +69,10 @@ std::int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     const int width = cols * kCellWidth, height = rows * kCellHeight;
     Window probe;
     probe.style = style;
-    const NonClient nc = d.nonClient(probe);
-    const int x = (d.screenWidth() - width - 2 * nc.frameX) / 2;
-    const int y = (d.screenHeight() - height - 2 * nc.frameY - nc.caption) / 2;
-    owner = d.topLevelOf(owner);
+    const NonClient nc = d.NonClientOf(probe);
+    const int x = (d.ScreenWidth() - width - 2 * nc.frameX) / 2;
+    const int y = (d.ScreenHeight() - height - 2 * nc.frameY - nc.caption) / 2;
+    owner = d.TopLevelOf(owner);
     const HWND box = CreateDialogWindow(owner, title, style, x, y, width, height, 0, MessageBoxProc, true);
     if (!box) return 0;
     DialogData* data = DataOf(box);

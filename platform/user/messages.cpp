@@ -48,13 +48,13 @@ BYTE KeyCharacter(BYTE vk, BYTE mods) {
 BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
     MSG local{};
     if (!msg) msg = &local;
-    return D().getMessage(msg, window, first, last, (remove & PM_REMOVE) != 0, false) ? TRUE : FALSE;
+    return D().GetMessage(msg, window, first, last, (remove & PM_REMOVE) != 0, false) ? TRUE : FALSE;
 }
 
 BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last) {
     MSG local{};
     if (!msg) msg = &local;
-    D().getMessage(msg, window, first, last, true, true);
+    D().GetMessage(msg, window, first, last, true, true);
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 
@@ -65,34 +65,34 @@ BOOL TranslateMessage(const MSG* msg) {
     if (ch == 0) return FALSE;
     const UINT message = msg->message == WM_SYSKEYDOWN && (msg->keyMods & kModAlt) ? WM_SYSCHAR : WM_CHAR;
     if (msg->message == WM_SYSKEYDOWN && !(msg->keyMods & kModAlt)) return FALSE;  // F10
-    D().post(msg->hwnd, message, ch, msg->lParam, ch, msg->keyMods);
+    D().Post(msg->hwnd, message, ch, msg->lParam, ch, msg->keyMods);
     return TRUE;
 }
 
 LRESULT DispatchMessage(const MSG* msg) {
     if (!msg) return 0;
     Desktop& d = D();
-    Window* w = d.liveWindow(msg->hwnd);
+    Window* w = d.LiveWindow(msg->hwnd);
     if (!w) return 0;
-    const LRESULT r = d.send(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    const LRESULT r = d.Send(msg->hwnd, msg->message, msg->wParam, msg->lParam);
     // A paint handler that leaves the window invalid would be asked again at once.
     if (msg->message == WM_PAINT)
-        if (Window* again = d.liveWindow(msg->hwnd)) d.validate(*again, nullptr);
+        if (Window* again = d.LiveWindow(msg->hwnd)) d.Validate(*again, nullptr);
     return r;
 }
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return D().post(window, message, wParam, lParam) ? TRUE : FALSE;
+    return D().Post(window, message, wParam, lParam) ? TRUE : FALSE;
 }
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return D().send(window, message, wParam, lParam);
+    return D().Send(window, message, wParam, lParam);
 }
 
-void PostQuitMessage(std::int16_t exitCode) { D().postQuit(exitCode); }
+void PostQuitMessage(std::int16_t exitCode) { D().PostQuit(exitCode); }
 
 std::int16_t GetKeyState(std::int16_t virtualKey) {
-    const BYTE mods = HaveDesktop() ? TheDesktop().keyMods() : 0;
+    const BYTE mods = HaveDesktop() ? TheDesktop().KeyMods() : 0;
     bool down = false;
     switch (virtualKey) {
     case VK_SHIFT: down = mods & kModShift; break;
@@ -103,13 +103,13 @@ std::int16_t GetKeyState(std::int16_t virtualKey) {
     return down ? std::int16_t(-128) : 0;
 }
 
-void MessageBeep(UINT) { D().driver().beep(); }
+void MessageBeep(UINT) { D().DisplayDriver().Beep(); }
 
 // ---------------------------------------------------------------- default procedure
 
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Desktop& d = D();
-    Window* w = d.liveWindow(window);
+    Window* w = d.LiveWindow(window);
     if (!w) return 0;
     switch (message) {
     case WM_NCCREATE: {
@@ -124,8 +124,8 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_SETTEXT:
         w->title = TextOf(reinterpret_cast<LPCSTR>(lParam));
-        if (w->isChild()) d.invalidate(*w, nullptr, true);
-        d.markDirty();
+        if (w->IsChild()) d.Invalidate(*w, nullptr, true);
+        d.MarkDirty();
         return TRUE;
     case WM_GETTEXT: {
         auto* buffer = reinterpret_cast<char*>(lParam);
@@ -152,7 +152,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return 1;
     }
     case WM_ACTIVATE:
-        if (wParam != kWaInactive && !w->minimized) d.setFocus(window);
+        if (wParam != kWaInactive && !w->minimized) d.SetFocus(window);
         return 0;
     case WM_SYSCOMMAND:
         switch (wParam & 0xFFF0) {
@@ -161,59 +161,59 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case SC_MAXIMIZE: ShowWindow(window, SW_SHOWMAXIMIZED); return 0;
         case SC_RESTORE: ShowWindow(window, SW_RESTORE); return 0;
         case SC_MOVE:
-        case SC_SIZE: TrackMoveSize(d.topLevelOf(window), (wParam & 0xFFF0) == SC_SIZE); return 0;
-        case SC_TASKLIST: d.switchWindow(false); return 0;
+        case SC_SIZE: TrackMoveSize(d.TopLevelOf(window), (wParam & 0xFFF0) == SC_SIZE); return 0;
+        case SC_TASKLIST: d.SwitchWindow(false); return 0;
         case kScKeyMenu: {
             const char letter = char(LOWORD(DWORD(lParam)));
-            HWND top = d.topLevelOf(window);
+            HWND top = d.TopLevelOf(window);
             if (letter == ' ') {
                 OpenSystemMenu(top);
                 return 0;
             }
-            if (Window* t = d.liveWindow(top); t && t->menu) RunMenuLoop(top, letter ? -1 : 0, letter);
+            if (Window* t = d.LiveWindow(top); t && t->menu) RunMenuLoop(top, letter ? -1 : 0, letter);
             return 0;
         }
         default: return 0;
         }
     case kWmNcLButtonDown: {
         // A click on a window activates it; on the menu bar it opens the item.
-        const HWND top = d.topLevelOf(window);
-        if (top != d.topLevelOf(d.active())) SetActiveWindow(top);
+        const HWND top = d.TopLevelOf(window);
+        if (top != d.TopLevelOf(d.Active())) SetActiveWindow(top);
         if (wParam == kHtMenu)
-            if (Window* t = d.liveWindow(top); t && t->menu) RunMenuLoop(top, int(lParam), 0, true);
+            if (Window* t = d.LiveWindow(top); t && t->menu) RunMenuLoop(top, int(lParam), 0, true);
         return 0;
     }
     case WM_SYSKEYDOWN: {
         const bool alt = (lParam >> 29) & 1;
         if (alt && wParam == VK_F4) {
-            PostMessage(d.topLevelOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+            PostMessage(d.TopLevelOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
         } else if (alt && wParam == VK_TAB) {
             // Alt+Tab: the next window takes the place of the active one, which goes to the bottom.
-            const HWND top = d.topLevelOf(window);
+            const HWND top = d.TopLevelOf(window);
             HWND next = 0;
-            for (HWND h : d.zorder()) {
-                Window* o = d.liveWindow(h);
+            for (HWND h : d.ZOrder()) {
+                Window* o = d.LiveWindow(h);
                 if (h != top && o && o->visible && !(o->style & WS_DISABLED) && !o->owner) {
                     next = h;
                     break;
                 }
             }
             if (next) {
-                auto& z = d.zorder();
+                auto& z = d.ZOrder();
                 z.erase(std::remove(z.begin(), z.end(), top), z.end());
                 z.push_back(top);
-                if (Window* n = d.liveWindow(next); n && n->minimized) ShowWindow(next, SW_RESTORE);
+                if (Window* n = d.LiveWindow(next); n && n->minimized) ShowWindow(next, SW_RESTORE);
                 SetActiveWindow(next);
             }
         } else if (!alt && wParam == VK_F10) {
-            const HWND top = d.topLevelOf(window);
-            if (Window* t = d.liveWindow(top); t && t->menu) RunMenuLoop(top, 0, 0);
+            const HWND top = d.TopLevelOf(window);
+            if (Window* t = d.LiveWindow(top); t && t->menu) RunMenuLoop(top, 0, 0);
         }
         return 0;
     }
     case WM_SYSCHAR: {
-        const HWND top = d.topLevelOf(window);
-        Window* t = d.liveWindow(top);
+        const HWND top = d.TopLevelOf(window);
+        Window* t = d.LiveWindow(top);
         if (t && ((t->menu && wParam != ' ') || (wParam == ' ' && (t->style & WS_SYSMENU))))
             SendMessage(top, WM_SYSCOMMAND, kScKeyMenu, LPARAM(wParam & 0xFF));
         else

@@ -16,7 +16,7 @@ namespace {
 
 struct CellBox {
     int left = 0, top = 0, right = 0, bottom = 0;
-    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
 // Where a window lies on the screen, in cells: the whole window and its client.
@@ -27,16 +27,16 @@ struct Layout {
 
 Layout LayoutOf(const Desktop& d, const Window& w) {
     Layout l;
-    const POINT o = d.windowOrigin(w);
-    l.window = {FloorDiv(o.x, kCellWidth), FloorDiv(o.y, kCellHeight), FloorDiv(o.x + w.width(), kCellWidth),
-                FloorDiv(o.y + w.height(), kCellHeight)};
-    const RECT cr = d.clientRect(w);
-    const POINT co = d.clientOrigin(w);
+    const POINT o = d.WindowOrigin(w);
+    l.window = {FloorDiv(o.x, kCellWidth), FloorDiv(o.y, kCellHeight), FloorDiv(o.x + w.Width(), kCellWidth),
+                FloorDiv(o.y + w.Height(), kCellHeight)};
+    const RECT cr = d.ClientRect(w);
+    const POINT co = d.ClientOrigin(w);
     l.client.left = FloorDiv(co.x, kCellWidth);
     l.client.top = FloorDiv(co.y, kCellHeight);
     l.client.right = std::max(l.client.left, FloorDiv(o.x + cr.right, kCellWidth));
     l.client.bottom = std::max(l.client.top, FloorDiv(o.y + cr.bottom, kCellHeight));
-    l.nc = d.nonClient(w);
+    l.nc = d.NonClientOf(w);
     return l;
 }
 
@@ -49,11 +49,11 @@ struct Hit {
 
 // The innermost window at the cell, children first, the topmost of them first.
 Hit HitTest(const Desktop& d, HWND h, int x, int y) {
-    const Window* w = d.liveWindow(h);
+    const Window* w = d.LiveWindow(h);
     if (!w || !w->visible) return {};
     const Layout l = LayoutOf(d, *w);
-    if (!l.window.contains(x, y)) return {};
-    if (l.client.contains(x, y)) {
+    if (!l.window.Contains(x, y)) return {};
+    if (l.client.Contains(x, y)) {
         for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) {
             const Hit inner = HitTest(d, *it, x, y);
             if (inner.window) return inner;
@@ -62,7 +62,7 @@ Hit HitTest(const Desktop& d, HWND h, int x, int y) {
     }
     if (l.nc.vscroll && x == l.client.right && y >= l.client.top && y < l.client.bottom) return {h, Part::VScroll};
     if (l.nc.hscroll && y == l.client.bottom && x >= l.client.left && x < l.client.right) return {h, Part::HScroll};
-    if (l.nc.menu && y == l.client.top - 1 && !w->isChild()) return {h, Part::Menu};
+    if (l.nc.menu && y == l.client.top - 1 && !w->IsChild()) return {h, Part::Menu};
     return {h, Part::Other};
 }
 
@@ -79,7 +79,7 @@ MouseState gMouse;
 // The client pixel of a screen cell, as the screen shows the client's cells:
 // cell (0, 0) of the client lies at the cell that holds its origin.
 LPARAM ClientPoint(const Desktop& d, const Window& w, int x, int y) {
-    const POINT co = d.clientOrigin(w);
+    const POINT co = d.ClientOrigin(w);
     const int cx = (x - FloorDiv(co.x, kCellWidth)) * kCellWidth, cy = (y - FloorDiv(co.y, kCellHeight)) * kCellHeight;
     return MAKELPARAM(WORD(std::int16_t(cx)), WORD(std::int16_t(cy)));
 }
@@ -110,32 +110,32 @@ int PositionAt(const ScrollBar& b, const Track& t, int cell) {
 
 }  // namespace
 
-void Desktop::handleMouse(const InputEvent& e) {
+void Desktop::HandleMouse(const InputEvent& e) {
     using Action = InputEvent::MouseAction;
     if (MenuLoopActive()) {
-        if (HWND top = topLevelOf(active_))
-            post(top, kWmMenuMouse, WPARAM(e.mouse), MAKELPARAM(WORD(e.x), WORD(e.y)));
+        if (HWND top = TopLevelOf(active_))
+            Post(top, kWmMenuMouse, WPARAM(e.mouse), MAKELPARAM(WORD(e.x), WORD(e.y)));
         return;
     }
     if (gMouse.dragged) {
-        Window* w = liveWindow(gMouse.dragged);
+        Window* w = LiveWindow(gMouse.dragged);
         if (!w) {
             gMouse.dragged = 0;
         } else if (e.mouse == Action::Move || e.mouse == Action::Release) {
             const Layout l = LayoutOf(*this, *w);
             const bool v = gMouse.dragVertical;
             const int pos = PositionAt(v ? w->vbar : w->hbar, TrackOf(l, v), v ? e.y : e.x);
-            post(gMouse.dragged, v ? WM_VSCROLL : WM_HSCROLL, SB_THUMBPOSITION, MAKELPARAM(WORD(pos), 0));
+            Post(gMouse.dragged, v ? WM_VSCROLL : WM_HSCROLL, SB_THUMBPOSITION, MAKELPARAM(WORD(pos), 0));
             if (e.mouse == Action::Release) {
-                post(gMouse.dragged, v ? WM_VSCROLL : WM_HSCROLL, SB_ENDSCROLL, 0);
+                Post(gMouse.dragged, v ? WM_VSCROLL : WM_HSCROLL, SB_ENDSCROLL, 0);
                 gMouse.dragged = 0;
             }
             return;
         }
     }
     if (e.mouse == Action::Move || e.mouse == Action::Release) {
-        Window* w = liveWindow(gMouse.pressed);
-        if (w) post(gMouse.pressed, e.mouse == Action::Move ? kWmMouseMove : WM_LBUTTONUP, 0, ClientPoint(*this, *w, e.x, e.y));
+        Window* w = LiveWindow(gMouse.pressed);
+        if (w) Post(gMouse.pressed, e.mouse == Action::Move ? kWmMouseMove : WM_LBUTTONUP, 0, ClientPoint(*this, *w, e.x, e.y));
         if (e.mouse == Action::Release) gMouse.pressed = 0;
         return;
     }
@@ -143,35 +143,35 @@ void Desktop::handleMouse(const InputEvent& e) {
     // A press or the wheel: the topmost window under the pointer takes it.
     HWND top = 0;
     for (HWND h : zorder_) {
-        const Window* w = liveWindow(h);
-        if (w && w->visible && !w->minimized && LayoutOf(*this, *w).window.contains(e.x, e.y)) {
+        const Window* w = LiveWindow(h);
+        if (w && w->visible && !w->minimized && LayoutOf(*this, *w).window.Contains(e.x, e.y)) {
             top = h;
             break;
         }
     }
     if (!top) return;
-    const Window* t = liveWindow(top);
+    const Window* t = LiveWindow(top);
     if (t->style & WS_DISABLED) {  // a modal box is open over it
         if (e.mouse == Action::Press) MessageBeep(0);
         return;
     }
     const Hit hit = HitTest(*this, top, e.x, e.y);
-    Window* w = liveWindow(hit.window);
+    Window* w = LiveWindow(hit.window);
     if (!w) return;
 
     if (e.mouse == Action::WheelUp || e.mouse == Action::WheelDown) {
-        for (HWND h = hit.window; h; h = liveWindow(h) && liveWindow(h)->isChild() ? liveWindow(h)->parent : 0) {
-            const Window* s = liveWindow(h);
+        for (HWND h = hit.window; h; h = LiveWindow(h) && LiveWindow(h)->IsChild() ? LiveWindow(h)->parent : 0) {
+            const Window* s = LiveWindow(h);
             if (!s || !(s->style & WS_VSCROLL)) continue;
-            for (int i = 0; i < 3; ++i) post(h, WM_VSCROLL, e.mouse == Action::WheelUp ? SB_LINEUP : SB_LINEDOWN, 0);
-            post(h, WM_VSCROLL, SB_ENDSCROLL, 0);
+            for (int i = 0; i < 3; ++i) Post(h, WM_VSCROLL, e.mouse == Action::WheelUp ? SB_LINEUP : SB_LINEDOWN, 0);
+            Post(h, WM_VSCROLL, SB_ENDSCROLL, 0);
             break;
         }
         return;
     }
 
     // A press: the window is activated first.
-    if (top != topLevelOf(active_) && hit.part != Part::Menu) post(top, kWmNcLButtonDown, kHtClient, 0);
+    if (top != TopLevelOf(active_) && hit.part != Part::Menu) Post(top, kWmNcLButtonDown, kHtClient, 0);
     const Layout l = LayoutOf(*this, *w);
     switch (hit.part) {
     case Part::Client: {
@@ -182,7 +182,7 @@ void Desktop::handleMouse(const InputEvent& e) {
         gMouse.lastY = e.y;
         gMouse.lastPress = now;
         gMouse.pressed = hit.window;
-        post(hit.window, dbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, 0, ClientPoint(*this, *w, e.x, e.y));
+        Post(hit.window, dbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, 0, ClientPoint(*this, *w, e.x, e.y));
         return;
     }
     case Part::Menu: {
@@ -191,7 +191,7 @@ void Desktop::handleMouse(const InputEvent& e) {
                                                   l.window.right - l.nc.frameX / kCellWidth);
         for (std::size_t k = 0; k < items.size(); ++k)
             if (e.x >= xs[k] - 1 && e.x <= xs[k] + int(items[k].text.size())) {
-                post(top, kWmNcLButtonDown, kHtMenu, LPARAM(k));
+                Post(top, kWmNcLButtonDown, kHtMenu, LPARAM(k));
                 return;
             }
         return;
@@ -211,8 +211,8 @@ void Desktop::handleMouse(const InputEvent& e) {
             gMouse.dragVertical = v;
             return;
         } else action = at < thumb ? SB_PAGEUP : SB_PAGEDOWN;
-        post(hit.window, v ? WM_VSCROLL : WM_HSCROLL, action, 0);
-        post(hit.window, v ? WM_VSCROLL : WM_HSCROLL, SB_ENDSCROLL, 0);
+        Post(hit.window, v ? WM_VSCROLL : WM_HSCROLL, action, 0);
+        Post(hit.window, v ? WM_VSCROLL : WM_HSCROLL, SB_ENDSCROLL, 0);
         return;
     }
     case Part::Other:

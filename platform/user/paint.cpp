@@ -18,21 +18,21 @@ ScrollBar* BarOf(Window& w, std::int16_t bar) {
 // Showing or hiding a bar changes the client area, as the style bit says.
 void SetBarStyle(HWND h, std::int16_t bar, bool shown) {
     Desktop& d = D();
-    Window* w = d.liveWindow(h);
+    Window* w = d.LiveWindow(h);
     if (!w) return;
     const DWORD bit = bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL;
     if (bool(w->style & bit) == shown) return;
-    const RECT old = d.clientRect(*w);
+    const RECT old = d.ClientRect(*w);
     if (shown)
         w->style |= bit;
     else
         w->style &= ~bit;
-    d.resizeStore(*w);
-    d.markDirty();
-    const RECT now = d.clientRect(*w);
+    d.ResizeStore(*w);
+    d.MarkDirty();
+    const RECT now = d.ClientRect(*w);
     if (now.right - now.left != old.right - old.left || now.bottom - now.top != old.bottom - old.top) {
-        d.invalidate(*w, nullptr, true);
-        d.send(h, WM_SIZE, w->maximized ? kSizeMaximized : kSizeRestored,
+        d.Invalidate(*w, nullptr, true);
+        d.Send(h, WM_SIZE, w->maximized ? kSizeMaximized : kSizeRestored,
                MAKELPARAM(WORD(now.right - now.left), WORD(now.bottom - now.top)));
     }
 }
@@ -42,40 +42,40 @@ void SetBarStyle(HWND h, std::int16_t bar, bool shown) {
 void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
     Desktop& d = D();
     if (window == 0) {
-        for (HWND h : d.zorder())
-            if (Window* w = d.liveWindow(h)) d.invalidate(*w, nullptr, erase);
-        d.markDirty();
+        for (HWND h : d.ZOrder())
+            if (Window* w = d.LiveWindow(h)) d.Invalidate(*w, nullptr, erase);
+        d.MarkDirty();
         return;
     }
-    Window* w = d.liveWindow(window);
+    Window* w = d.LiveWindow(window);
     if (!w) return;
-    d.invalidate(*w, rect, erase);
+    d.Invalidate(*w, rect, erase);
 }
 
 void ValidateRect(HWND window, const RECT* rect) {
     Desktop& d = D();
-    Window* w = d.liveWindow(window);
+    Window* w = d.LiveWindow(window);
     if (!w) return;
-    d.validate(*w, rect);
+    d.Validate(*w, rect);
 }
 
 void UpdateWindow(HWND window) {
     Desktop& d = D();
-    Window* w = d.liveWindow(window);
+    Window* w = d.LiveWindow(window);
     if (!w || !w->visible || w->minimized) return;
     const std::vector<HWND> kids = w->children;
     if (!RectEmpty(w->update)) {
-        d.send(window, WM_PAINT, 0, 0);
-        if (Window* again = d.liveWindow(window)) d.validate(*again, nullptr);
+        d.Send(window, WM_PAINT, 0, 0);
+        if (Window* again = d.LiveWindow(window)) d.Validate(*again, nullptr);
     }
     for (HWND c : kids) UpdateWindow(c);
 }
 
 void ScrollWindow(HWND window, std::int16_t dx, std::int16_t dy, const RECT* scrollRect, const RECT* clipRect) {
     Desktop& d = D();
-    Window* w = d.liveWindow(window);
+    Window* w = d.LiveWindow(window);
     if (!w) return;
-    const RECT client = d.clientRect(*w);
+    const RECT client = d.ClientRect(*w);
     const RECT all{0, 0, std::int16_t(client.right - client.left), std::int16_t(client.bottom - client.top)};
     RECT area = scrollRect ? Intersect(*scrollRect, all) : all;
     if (clipRect) area = Intersect(area, *clipRect);
@@ -83,8 +83,8 @@ void ScrollWindow(HWND window, std::int16_t dx, std::int16_t dy, const RECT* scr
     if (RectEmpty(area) || (cdx == 0 && cdy == 0)) return;
     // The cells of the area, moved by whole cells; what they leave is invalid.
     const int c0 = area.left / kCellWidth, r0 = area.top / kCellHeight;
-    const int c1 = std::min(w->store.columns(), (area.right + kCellWidth - 1) / kCellWidth);
-    const int r1 = std::min(w->store.rows(), (area.bottom + kCellHeight - 1) / kCellHeight);
+    const int c1 = std::min(w->store.Columns(), (area.right + kCellWidth - 1) / kCellWidth);
+    const int r1 = std::min(w->store.Rows(), (area.bottom + kCellHeight - 1) / kCellHeight);
     // In place: rows and columns are walked away from the direction of the move.
     Surface& s = w->store;
     for (int k = r0; k < r1; ++k) {
@@ -92,13 +92,13 @@ void ScrollWindow(HWND window, std::int16_t dx, std::int16_t dy, const RECT* scr
         const int sy = y - cdy;
         if (sy < r0 || sy >= r1 || c1 <= c0) continue;
         if (cdx == 0) {
-            std::copy(&s.at(c0, sy), &s.at(c0, sy) + (c1 - c0), &s.at(c0, y));
+            std::copy(&s.At(c0, sy), &s.At(c0, sy) + (c1 - c0), &s.At(c0, y));
             continue;
         }
         for (int j = c0; j < c1; ++j) {
             const int x = cdx > 0 ? c1 - 1 - (j - c0) : j;
             const int sx = x - cdx;
-            if (sx >= c0 && sx < c1) s.at(x, y) = s.at(sx, sy);
+            if (sx >= c0 && sx < c1) s.At(x, y) = s.At(sx, sy);
         }
     }
     // The pending update area moves with the contents.
@@ -114,42 +114,42 @@ void ScrollWindow(HWND window, std::int16_t dx, std::int16_t dy, const RECT* scr
     const std::int16_t px1 = std::int16_t(c1 * kCellWidth), py1 = std::int16_t(r1 * kCellHeight);
     if (cdy < 0) {
         RECT strip{px0, std::int16_t(std::max<int>(py0, py1 + cdy * kCellHeight)), px1, py1};
-        d.invalidate(*w, &strip, true);
+        d.Invalidate(*w, &strip, true);
     } else if (cdy > 0) {
         RECT strip{px0, py0, px1, std::int16_t(std::min<int>(py1, py0 + cdy * kCellHeight))};
-        d.invalidate(*w, &strip, true);
+        d.Invalidate(*w, &strip, true);
     }
     if (cdx < 0) {
         RECT strip{std::int16_t(std::max<int>(px0, px1 + cdx * kCellWidth)), py0, px1, py1};
-        d.invalidate(*w, &strip, true);
+        d.Invalidate(*w, &strip, true);
     } else if (cdx > 0) {
         RECT strip{px0, py0, std::int16_t(std::min<int>(px1, px0 + cdx * kCellWidth)), py1};
-        d.invalidate(*w, &strip, true);
+        d.Invalidate(*w, &strip, true);
     }
-    Caret& caret = d.caret();
+    Caret& caret = d.WindowCaret();
     if (caret.window == window) {
         caret.x += cdx * kCellWidth;
         caret.y += cdy * kCellHeight;
     }
-    d.markDirty();
+    d.MarkDirty();
 }
 
 // ---------------------------------------------------------------- scroll bars
 
 std::int16_t SetScrollPos(HWND window, std::int16_t bar, std::int16_t pos, BOOL) {
     Desktop& d = D();
-    Window* w = d.liveWindow(window);
+    Window* w = d.LiveWindow(window);
     if (!w) return 0;
     ScrollBar* b = BarOf(*w, bar);
     if (!b) return 0;
     const std::int16_t old = b->pos;
     b->pos = std::clamp(pos, std::min(b->min, b->max), std::max(b->min, b->max));
-    d.markDirty();
+    d.MarkDirty();
     return old;
 }
 
 std::int16_t GetScrollPos(HWND window, std::int16_t bar) {
-    Window* w = D().liveWindow(window);
+    Window* w = D().LiveWindow(window);
     if (!w) return 0;
     ScrollBar* b = BarOf(*w, bar);
     return b ? b->pos : 0;
@@ -157,7 +157,7 @@ std::int16_t GetScrollPos(HWND window, std::int16_t bar) {
 
 void SetScrollRange(HWND window, std::int16_t bar, std::int16_t minPos, std::int16_t maxPos, BOOL) {
     Desktop& d = D();
-    Window* w = d.liveWindow(window);
+    Window* w = d.LiveWindow(window);
     if (!w) return;
     const std::int16_t bars[2] = {SB_HORZ, SB_VERT};
     for (std::int16_t which : bars) {
@@ -168,13 +168,13 @@ void SetScrollRange(HWND window, std::int16_t bar, std::int16_t minPos, std::int
         b->pos = std::clamp(b->pos, std::min(minPos, maxPos), std::max(minPos, maxPos));
         // An empty range hides the bar, a real one shows it.
         SetBarStyle(window, which, minPos != maxPos);
-        if (!(w = d.liveWindow(window))) return;
+        if (!(w = d.LiveWindow(window))) return;
     }
-    d.markDirty();
+    d.MarkDirty();
 }
 
 void GetScrollRange(HWND window, std::int16_t bar, std::int16_t* minPos, std::int16_t* maxPos) {
-    Window* w = D().liveWindow(window);
+    Window* w = D().LiveWindow(window);
     ScrollBar* b = w ? BarOf(*w, bar) : nullptr;
     if (minPos) *minPos = b ? b->min : 0;
     if (maxPos) *maxPos = b ? b->max : 0;
@@ -184,43 +184,43 @@ void GetScrollRange(HWND window, std::int16_t bar, std::int16_t* minPos, std::in
 
 void CreateCaret(HWND window, HGDIOBJ, std::int16_t width, std::int16_t height) {
     Desktop& d = D();
-    if (!d.liveWindow(window)) return;
-    Caret& c = d.caret();
+    if (!d.LiveWindow(window)) return;
+    Caret& c = d.WindowCaret();
     c = Caret{};
     c.window = window;
     c.width = width;
     c.height = height;
     c.hideCount = 1;  // a new caret is hidden until ShowCaret
-    d.markDirty();
+    d.MarkDirty();
 }
 
 void DestroyCaret() {
     Desktop& d = D();
-    d.caret() = Caret{};
-    d.markDirty();
+    d.WindowCaret() = Caret{};
+    d.MarkDirty();
 }
 
 void SetCaretPos(std::int16_t x, std::int16_t y) {
     Desktop& d = D();
-    Caret& c = d.caret();
+    Caret& c = d.WindowCaret();
     if (!c.window) return;
     c.x = x;
     c.y = y;
-    d.markDirty();
+    d.MarkDirty();
 }
 
 void ShowCaret(HWND window) {
     Desktop& d = D();
-    Caret& c = d.caret();
+    Caret& c = d.WindowCaret();
     if (!c.window || (window != 0 && window != c.window)) return;
     if (c.hideCount > 0) --c.hideCount;
-    d.markDirty();
+    d.MarkDirty();
 }
 
 void HideCaret(HWND window) {
     Desktop& d = D();
-    Caret& c = d.caret();
+    Caret& c = d.WindowCaret();
     if (!c.window || (window != 0 && window != c.window)) return;
     ++c.hideCount;
-    d.markDirty();
+    d.MarkDirty();
 }

@@ -68,11 +68,11 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
         if (key.empty()) return 0;
     }
     if (auto it = loaded.find({instance, key});
-        it != loaded.end() && D().handles().get<Icon>(it->second, ObjectKind::Icon))
+        it != loaded.end() && D().Handles().Get<Icon>(it->second, ObjectKind::Icon))
         return it->second;
     auto icon = std::make_unique<Icon>();
     icon->name = key;
-    const HICON h = D().handles().add(std::move(icon));
+    const HICON h = D().Handles().Add(std::move(icon));
     loaded[{instance, key}] = h;
     return h;
 }
@@ -80,7 +80,7 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
     static HCURSOR arrow = 0;
     if (instance != 0 || !IS_INTRESOURCE(name)) return 0;
-    if (!arrow || !D().handles().get<CursorObject>(arrow, ObjectKind::Cursor))
-        arrow = D().handles().add(std::make_unique<CursorObject>());
+    if (!arrow || !D().Handles().Get<CursorObject>(arrow, ObjectKind::Cursor))
+        arrow = D().Handles().Add(std::make_unique<CursorObject>());
     return arrow;
 }

@@ -19,7 +19,7 @@ Outline gOutline;
 
 void OpenSystemMenu(HWND top) {
     Desktop& d = TheDesktop();
-    Window* w = d.liveWindow(top);
+    Window* w = d.LiveWindow(top);
     if (!w || !(w->style & WS_SYSMENU)) {
         MessageBeep(0);
         return;
@@ -39,8 +39,8 @@ void OpenSystemMenu(HWND top) {
     AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
     add(SC_TASKLIST, "S&witch To...\tCtrl+Esc", true);
     // Under the system-menu box; above an icon, which sits at the bottom.
-    const POINT o = d.windowOrigin(*w);
-    const NonClient nc = d.nonClient(*w);
+    const POINT o = d.WindowOrigin(*w);
+    const NonClient nc = d.NonClientOf(*w);
     const int col = FloorDiv(o.x, kCellWidth);
     const int row = min ? FloorDiv(o.y, kCellHeight) - 11 : FloorDiv(o.y + nc.frameY + nc.caption, kCellHeight);
     RunSystemMenu(top, menu, col, row);
@@ -51,23 +51,23 @@ void OpenSystemMenu(HWND top) {
 // a time; Enter puts the window there, Esc leaves it where it was.
 void TrackMoveSize(HWND top, bool size) {
     Desktop& d = TheDesktop();
-    Window* w = d.liveWindow(top);
+    Window* w = d.LiveWindow(top);
     if (!w || gOutline.active || w->maximized) return;
     if (size && (w->minimized || !(w->style & WS_THICKFRAME))) return;
-    const POINT o = d.windowOrigin(*w);
-    const RECT start{o.x, o.y, std::int16_t(o.x + w->width()), std::int16_t(o.y + (w->rect.bottom - w->rect.top))};
+    const POINT o = d.WindowOrigin(*w);
+    const RECT start{o.x, o.y, std::int16_t(o.x + w->Width()), std::int16_t(o.y + (w->rect.bottom - w->rect.top))};
     gOutline = Outline{true, start};
-    d.markDirty();
+    d.MarkDirty();
     const int minWidth = GetSystemMetrics(SM_CXMINTRACK), minHeight = GetSystemMetrics(SM_CYMINTRACK);
     bool accept = false;
     for (bool done = false; !done;) {
         MSG msg;
-        d.getMessage(&msg, 0, 0, 0, true, true);
+        d.GetMessage(&msg, 0, 0, 0, true, true);
         if (msg.message == WM_QUIT) {
-            d.postQuit(int(msg.wParam));
+            d.PostQuit(int(msg.wParam));
             break;
         }
-        if (!d.liveWindow(top)) break;
+        if (!d.LiveWindow(top)) break;
         if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) {
             if (msg.message != WM_CHAR && msg.message != WM_SYSCHAR) DispatchMessage(&msg);
             continue;
@@ -92,12 +92,12 @@ void TrackMoveSize(HWND top, bool size) {
             r.top = std::int16_t(r.top + dy);
             r.bottom = std::int16_t(r.bottom + dy);
         }
-        d.markDirty();
+        d.MarkDirty();
     }
     const RECT r = gOutline.rect;
     gOutline = Outline{};
-    d.markDirty();
-    if (accept && d.liveWindow(top))
+    d.MarkDirty();
+    if (accept && d.LiveWindow(top))
         MoveWindow(top, r.left, r.top, std::int16_t(r.right - r.left), std::int16_t(r.bottom - r.top), TRUE);
 }
 
@@ -107,7 +107,7 @@ void DrawTrackOutline(Surface& s) {
     const int left = FloorDiv(r.left, kCellWidth), top = FloorDiv(r.top, kCellHeight);
     const int right = FloorDiv(r.right - 1, kCellWidth), bottom = FloorDiv(r.bottom - 1, kCellHeight);
     auto put = [&](int x, int y, char32_t ch) {
-        if (s.contains(x, y)) s.at(x, y) = Cell{ch, colors::kActiveCaptionText, colors::kDesktop};
+        if (s.Contains(x, y)) s.At(x, y) = Cell{ch, colors::kActiveCaptionText, colors::kDesktop};
     };
     for (int x = left; x <= right; ++x) {
         put(x, top, U'▒');

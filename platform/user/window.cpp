@@ -16,24 +16,24 @@ Desktop& D() { return TheDesktop(); }
 void Place(Window& w, const RECT& r, WPARAM sizeType, bool forceSize = false) {
     Desktop& d = D();
     const HWND h = w.handle;
-    const RECT oldClient = d.clientRect(w);
-    const POINT oldOrigin = d.clientOrigin(w);
+    const RECT oldClient = d.ClientRect(w);
+    const POINT oldOrigin = d.ClientOrigin(w);
     w.rect = r;
-    d.resizeStore(w);
-    const RECT client = d.clientRect(w);
-    const POINT origin = d.clientOrigin(w);
+    d.ResizeStore(w);
+    const RECT client = d.ClientRect(w);
+    const POINT origin = d.ClientOrigin(w);
     const int cw = client.right - client.left, ch = client.bottom - client.top;
     const bool sized = forceSize || cw != oldClient.right - oldClient.left || ch != oldClient.bottom - oldClient.top;
-    d.markDirty();
+    d.MarkDirty();
     if (sized) {
-        d.invalidate(w, nullptr, true);
-        d.send(h, WM_SIZE, sizeType, MAKELPARAM(WORD(cw), WORD(ch)));
+        d.Invalidate(w, nullptr, true);
+        d.Send(h, WM_SIZE, sizeType, MAKELPARAM(WORD(cw), WORD(ch)));
     }
-    Window* again = d.liveWindow(h);
+    Window* again = d.LiveWindow(h);
     if (!again) return;
-    const POINT rel = w.isChild() ? POINT{std::int16_t(r.left + client.left), std::int16_t(r.top + client.top)} : origin;
+    const POINT rel = w.IsChild() ? POINT{std::int16_t(r.left + client.left), std::int16_t(r.top + client.top)} : origin;
     if (origin.x != oldOrigin.x || origin.y != oldOrigin.y || forceSize)
-        d.send(h, WM_MOVE, 0, MAKELPARAM(WORD(rel.x), WORD(rel.y)));
+        d.Send(h, WM_MOVE, 0, MAKELPARAM(WORD(rel.x), WORD(rel.y)));
 }
 
 }  // namespace
@@ -43,12 +43,12 @@ void Place(Window& w, const RECT& r, WPARAM sizeType, bool forceSize = false) {
 ATOM RegisterClass(const WNDCLASS* wc) {
     if (!wc || !wc->lpszClassName || IS_INTRESOURCE(wc->lpszClassName) || !*wc->lpszClassName) return 0;
     Desktop& d = D();
-    if (d.findClass(wc->lpszClassName)) return 0;
-    return d.addClass(*wc, false)->atom;
+    if (d.FindClass(wc->lpszClassName)) return 0;
+    return d.AddClass(*wc, false)->atom;
 }
 
 BOOL GetClassInfo(HINSTANCE, LPCSTR className, WNDCLASS* wc) {
-    WindowClass* c = D().findClass(className);
+    WindowClass* c = D().FindClass(className);
     if (!c || !wc) return FALSE;
     wc->style = c->style;
     wc->lpfnWndProc = c->proc;
@@ -68,7 +68,7 @@ constexpr std::int16_t kGcwHModule = -16, kGcwCbWndExtra = -18, kGcwCbClsExtra =
 }
 
 WORD SetClassWord(HWND window, std::int16_t index, WORD value) {
-    Window* w = D().liveWindow(window);
+    Window* w = D().LiveWindow(window);
     if (!w || !w->cls) return 0;
     WindowClass& c = *w->cls;
     WORD old = 0;
@@ -79,12 +79,12 @@ WORD SetClassWord(HWND window, std::int16_t index, WORD value) {
     case kGcwStyle: old = c.style; c.style = value; break;
     default: return 0;
     }
-    D().markDirty();
+    D().MarkDirty();
     return old;
 }
 
 WORD GetClassWord(HWND window, std::int16_t index) {
-    Window* w = D().liveWindow(window);
+    Window* w = D().LiveWindow(window);
     if (!w || !w->cls) return 0;
     const WindowClass& c = *w->cls;
     switch (index) {
@@ -100,7 +100,7 @@ WORD GetClassWord(HWND window, std::int16_t index) {
 }
 
 std::int16_t GetClassName(HWND window, LPSTR buffer, std::int16_t size) {
-    Window* w = D().liveWindow(window);
+    Window* w = D().LiveWindow(window);
     if (!w || !w->cls) return 0;
     return std::int16_t(CopyTruncated(w->cls->name, buffer, size > 0 ? std::size_t(size) : 0));
 }
@@ -111,10 +111,10 @@ HWND CreateWindow(LPCSTR className, LPCSTR title, DWORD style, std::int16_t x, s
                   std::int16_t width, std::int16_t height, HWND parent, HMENU menu, HINSTANCE instance,
                   void* param) {
     Desktop& d = D();
-    WindowClass* cls = d.findClass(className);
+    WindowClass* cls = d.FindClass(className);
     if (!cls) return 0;
     const bool child = (style & WS_CHILD) != 0;
-    Window* parentWindow = d.liveWindow(parent);
+    Window* parentWindow = d.LiveWindow(parent);
     if (child && !parentWindow) return 0;
 
     auto owned = std::make_unique<Window>();
@@ -123,12 +123,12 @@ HWND CreateWindow(LPCSTR className, LPCSTR title, DWORD style, std::int16_t x, s
     w.style = style & ~(WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE);
     w.instance = instance;
     w.proc = cls->proc;
-    w.task = d.task();
+    w.task = d.Task();
     if (child) {
         w.parent = parent;
         w.id = menu;
     } else {
-        w.owner = parent ? d.topLevelOf(parent) : 0;
+        w.owner = parent ? d.TopLevelOf(parent) : 0;
         w.menu = menu;
         if (!w.menu && !cls->menuName.empty()) w.menu = LoadMenu(instance, cls->menuName.c_str());
     }
@@ -141,19 +141,19 @@ HWND CreateWindow(LPCSTR className, LPCSTR title, DWORD style, std::int16_t x, s
         x = y = 0;
     }
     if (width == CW_USEDEFAULT) {
-        width = std::int16_t(d.screenWidth() * 3 / 4);
-        height = std::int16_t(d.screenHeight() * 3 / 4);
+        width = std::int16_t(d.ScreenWidth() * 3 / 4);
+        height = std::int16_t(d.ScreenHeight() * 3 / 4);
     }
     w.rect = RECT{x, y, std::int16_t(x + std::max<int>(0, width)), std::int16_t(y + std::max<int>(0, height))};
     w.normalRect = w.rect;
 
-    const HWND h = d.handles().add(std::move(owned));
+    const HWND h = d.Handles().Add(std::move(owned));
     if (!h) return 0;
     if (child)
         parentWindow->children.push_back(h);
     else
-        d.zorder().push_back(h);  // new windows start below the others until shown
-    d.resizeStore(w);
+        d.ZOrder().push_back(h);  // new windows start below the others until shown
+    d.ResizeStore(w);
 
     CREATESTRUCT cs{};
     cs.lpCreateParams = param;
@@ -167,51 +167,51 @@ HWND CreateWindow(LPCSTR className, LPCSTR title, DWORD style, std::int16_t x, s
     cs.style = LONG(style);
     cs.lpszName = title;
     cs.lpszClass = className;
-    if (!d.send(h, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) || !d.liveWindow(h)) {
+    if (!d.Send(h, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) || !d.LiveWindow(h)) {
         DestroyWindow(h);
         return 0;
     }
-    if (d.send(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1 || !d.liveWindow(h)) {
+    if (d.Send(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1 || !d.LiveWindow(h)) {
         DestroyWindow(h);
         return 0;
     }
     Place(w, w.rect, kSizeRestored, true);
-    if (!d.liveWindow(h)) return 0;
+    if (!d.LiveWindow(h)) return 0;
     if (style & WS_VISIBLE) {
         if (child) {
             w.visible = true;
-            d.invalidate(w, nullptr, true);
-            d.markDirty();
+            d.Invalidate(w, nullptr, true);
+            d.MarkDirty();
         } else {
             ShowWindow(h, (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : (style & WS_MINIMIZE) ? SW_SHOWMINIMIZED : SW_SHOW);
         }
     }
-    return d.liveWindow(h) ? h : 0;
+    return d.LiveWindow(h) ? h : 0;
 }
 
 namespace {
 
 void SendDestroy(HWND h) {
     Desktop& d = D();
-    Window* w = d.window(h);
+    Window* w = d.WindowOf(h);
     if (!w) return;
-    d.send(h, WM_DESTROY, 0, 0);
+    d.Send(h, WM_DESTROY, 0, 0);
     std::vector<HWND> kids = w->children;
     for (HWND c : kids) SendDestroy(c);
 }
 
 void SendNcDestroy(HWND h) {
     Desktop& d = D();
-    Window* w = d.window(h);
+    Window* w = d.WindowOf(h);
     if (!w) return;
     std::vector<HWND> kids = w->children;
     for (HWND c : kids) SendNcDestroy(c);
-    d.send(h, WM_NCDESTROY, 0, 0);
+    d.Send(h, WM_NCDESTROY, 0, 0);
 }
 
 void MarkDestroyed(HWND h) {
     Desktop& d = D();
-    Window* w = d.window(h);
+    Window* w = d.WindowOf(h);
     if (!w) return;
     w->destroyed = true;
     for (HWND c : w->children) MarkDestroyed(c);
@@ -219,91 +219,91 @@ void MarkDestroyed(HWND h) {
 
 void Release(HWND h) {
     Desktop& d = D();
-    Window* w = d.window(h);
+    Window* w = d.WindowOf(h);
     if (!w) return;
     std::vector<HWND> kids = w->children;
     for (HWND c : kids) Release(c);
-    if (d.caret().window == h) d.caret() = Caret{};
-    d.purgeMessages(h);
-    d.bury(h);
+    if (d.WindowCaret().window == h) d.WindowCaret() = Caret{};
+    d.PurgeMessages(h);
+    d.Bury(h);
 }
 
 }  // namespace
 
 BOOL DestroyWindow(HWND window) {
     Desktop& d = D();
-    Window* w = d.liveWindow(window);
-    if (!w || window == d.desktopWindow()) return FALSE;
+    Window* w = d.LiveWindow(window);
+    if (!w || window == d.DesktopWindow()) return FALSE;
     // Windows owned by this one go first.
-    if (!w->isChild()) {
-        std::vector<HWND> all = d.zorder();
+    if (!w->IsChild()) {
+        std::vector<HWND> all = d.ZOrder();
         for (HWND h : all)
-            if (Window* o = d.liveWindow(h); o && o->owner == window) DestroyWindow(h);
-        w = d.liveWindow(window);
+            if (Window* o = d.LiveWindow(h); o && o->owner == window) DestroyWindow(h);
+        w = d.LiveWindow(window);
         if (!w) return TRUE;
     }
     if (w->visible) {
-        if (!w->isChild()) d.keepScreenBeforeLastWindowGoes(window);
+        if (!w->IsChild()) d.KeepScreenBeforeLastWindowGoes(window);
         w->visible = false;
-        d.markDirty();
-        if (w->isChild()) {
-            if (Window* p = d.liveWindow(w->parent)) d.invalidate(*p, &w->rect, true);
+        d.MarkDirty();
+        if (w->IsChild()) {
+            if (Window* p = d.LiveWindow(w->parent)) d.Invalidate(*p, &w->rect, true);
         }
     }
-    if (!w->isChild())
-        d.activateNext(window);
-    else if (d.focus() && d.isDescendant(window, d.focus()))
-        d.setFocus(w->parent);
-    if (d.focus() && d.isDescendant(window, d.focus())) d.setFocus(0);
+    if (!w->IsChild())
+        d.ActivateNext(window);
+    else if (d.Focus() && d.IsDescendant(window, d.Focus()))
+        d.SetFocus(w->parent);
+    if (d.Focus() && d.IsDescendant(window, d.Focus())) d.SetFocus(0);
     MarkDestroyed(window);
     SendDestroy(window);
     SendNcDestroy(window);
-    w = d.window(window);
+    w = d.WindowOf(window);
     if (!w) return TRUE;
-    if (w->isChild()) {
-        if (Window* p = d.window(w->parent)) {
+    if (w->IsChild()) {
+        if (Window* p = d.WindowOf(w->parent)) {
             auto& v = p->children;
             v.erase(std::remove(v.begin(), v.end(), window), v.end());
         }
     } else {
-        auto& z = d.zorder();
+        auto& z = d.ZOrder();
         z.erase(std::remove(z.begin(), z.end(), window), z.end());
     }
     Release(window);
-    d.markDirty();
+    d.MarkDirty();
     return TRUE;
 }
 
-BOOL IsWindow(HWND window) { return D().liveWindow(window) ? TRUE : FALSE; }
+BOOL IsWindow(HWND window) { return D().LiveWindow(window) ? TRUE : FALSE; }
 
 BOOL IsWindowVisible(HWND window) {
     Desktop& d = D();
-    for (Window* w = d.liveWindow(window); w; w = w->isChild() ? d.liveWindow(w->parent) : nullptr) {
+    for (Window* w = d.LiveWindow(window); w; w = w->IsChild() ? d.LiveWindow(w->parent) : nullptr) {
         if (!w->visible) return FALSE;
-        if (!w->isChild()) return TRUE;
+        if (!w->IsChild()) return TRUE;
     }
     return FALSE;
 }
 
 BOOL IsIconic(HWND window) {
-    Window* w = D().liveWindow(window);
+    Window* w = D().LiveWindow(window);
     return w && w->minimized ? TRUE : FALSE;
 }
 
 BOOL IsZoomed(HWND window) {
-    Window* w = D().liveWindow(window);
+    Window* w = D().LiveWindow(window);
     return w && w->maximized ? TRUE : FALSE;
 }
 
 // ---------------------------------------------------------------- showing
 
-int Desktop::placeIcon(HWND h) {
-    Window* w = window(h);
+int Desktop::PlaceIcon(HWND h) {
+    Window* w = WindowOf(h);
     if (!w) return -1;
     if (w->iconSlot < 0) {
         std::vector<bool> used;
         for (HWND o : zorder_) {
-            Window* x = liveWindow(o);
+            Window* x = LiveWindow(o);
             if (x && x != w && x->minimized && x->iconSlot >= 0) {
                 if (used.size() <= std::size_t(x->iconSlot)) used.resize(x->iconSlot + 1);
                 used[x->iconSlot] = true;
@@ -314,9 +314,9 @@ int Desktop::placeIcon(HWND h) {
         w->iconSlot = slot;
     }
     constexpr int kIconCells = 12;
-    const int perRow = std::max(1, screenColumns() / kIconCells);
+    const int perRow = std::max(1, ScreenColumns() / kIconCells);
     const int col = (w->iconSlot % perRow) * kIconCells;
-    const int row = screenRows() - 1 - w->iconSlot / perRow;
+    const int row = ScreenRows() - 1 - w->iconSlot / perRow;
     w->rect = RECT{std::int16_t(col * kCellWidth), std::int16_t(row * kCellHeight),
                    std::int16_t((col + kIconCells - 1) * kCellWidth), std::int16_t((row + 1) * kCellHeight)};
     return w->iconSlot;
@@ -324,31 +324,31 @@ int Desktop::placeIcon(HWND h) {
 
 BOOL ShowWindow(HWND window, std::int16_t show) {
     Desktop& d = D();
-    Window* w = d.liveWindow(window);
+    Window* w = d.LiveWindow(window);
     if (!w) return FALSE;
     const BOOL wasVisible = w->visible ? TRUE : FALSE;
     const HWND h = window;
-    if (w->isChild()) {
+    if (w->IsChild()) {
         const bool vis = show != SW_HIDE;
         if (vis != w->visible) {
-            d.send(h, WM_SHOWWINDOW, vis ? 1 : 0, 0);
-            if (!(w = d.liveWindow(h))) return wasVisible;
+            d.Send(h, WM_SHOWWINDOW, vis ? 1 : 0, 0);
+            if (!(w = d.LiveWindow(h))) return wasVisible;
             w->visible = vis;
-            if (vis) d.invalidate(*w, nullptr, true);
-            if (Window* p = d.liveWindow(w->parent)) d.invalidate(*p, &w->rect, true);
-            if (!vis && d.focus() && d.isDescendant(h, d.focus())) d.setFocus(w->parent);
-            d.markDirty();
+            if (vis) d.Invalidate(*w, nullptr, true);
+            if (Window* p = d.LiveWindow(w->parent)) d.Invalidate(*p, &w->rect, true);
+            if (!vis && d.Focus() && d.IsDescendant(h, d.Focus())) d.SetFocus(w->parent);
+            d.MarkDirty();
         }
         return wasVisible;
     }
 
     auto showIt = [&]() -> bool {
         if (!w->visible) {
-            d.send(h, WM_SHOWWINDOW, 1, 0);
-            if (!(w = d.liveWindow(h))) return false;
+            d.Send(h, WM_SHOWWINDOW, 1, 0);
+            if (!(w = d.LiveWindow(h))) return false;
             w->visible = true;
-            d.invalidate(*w, nullptr, true);
-            d.markDirty();
+            d.Invalidate(*w, nullptr, true);
+            d.MarkDirty();
         }
         return true;
     };
@@ -356,28 +356,28 @@ BOOL ShowWindow(HWND window, std::int16_t show) {
     switch (show) {
     case SW_HIDE:
         if (w->visible) {
-            d.send(h, WM_SHOWWINDOW, 0, 0);
-            if (!(w = d.liveWindow(h))) return wasVisible;
+            d.Send(h, WM_SHOWWINDOW, 0, 0);
+            if (!(w = d.LiveWindow(h))) return wasVisible;
             w->visible = false;
-            d.markDirty();
-            d.activateNext(h);
+            d.MarkDirty();
+            d.ActivateNext(h);
         }
         return wasVisible;
 
     case SW_SHOWMAXIMIZED: {
         if (w->minimized) {
             w->minimized = false;
-            d.notePaintPending();
+            d.NotePaintPending();
             w->iconSlot = -1;
             w->rect = w->normalRect;
         }
         if (!w->maximized) w->normalRect = w->rect;
         RECT r;
-        d.maximizeGeometry(*w, r);
-        if (!(w = d.liveWindow(h))) return wasVisible;
+        d.MaximizeGeometry(*w, r);
+        if (!(w = d.LiveWindow(h))) return wasVisible;
         if (!showIt()) return wasVisible;
-        d.activate(h);
-        if (!(w = d.liveWindow(h))) return wasVisible;
+        d.Activate(h);
+        if (!(w = d.LiveWindow(h))) return wasVisible;
         w->maximized = true;
         w->style |= WS_MAXIMIZE;
         Place(*w, r, kSizeMaximized, true);
@@ -392,17 +392,17 @@ BOOL ShowWindow(HWND window, std::int16_t show) {
             w->minimized = true;
             w->style |= WS_MINIMIZE;
             if (!showIt()) return wasVisible;
-            d.placeIcon(h);
-            d.markDirty();
-            d.send(h, WM_SIZE, kSizeMinimized, 0);
-            if (!(w = d.liveWindow(h))) return wasVisible;
+            d.PlaceIcon(h);
+            d.MarkDirty();
+            d.Send(h, WM_SIZE, kSizeMinimized, 0);
+            if (!(w = d.LiveWindow(h))) return wasVisible;
         } else if (!showIt()) {
             return wasVisible;
         }
         if (show == SW_SHOWMINIMIZED)
-            d.activate(h);
+            d.Activate(h);
         else
-            d.activateNext(h);
+            d.ActivateNext(h);
         return wasVisible;
     }
 
@@ -412,25 +412,25 @@ BOOL ShowWindow(HWND window, std::int16_t show) {
         const bool wasMax = w->maximized && !w->minimized;
         if (w->minimized) {
             w->minimized = false;
-            d.notePaintPending();
+            d.NotePaintPending();
             w->iconSlot = -1;
             w->style &= ~WS_MINIMIZE;
         }
         // Restoring an icon that was maximised before brings back the maximised window.
         if (change && w->maximized && !wasMax && show == SW_RESTORE) {
             RECT r;
-            d.maximizeGeometry(*w, r);
-            if (!(w = d.liveWindow(h)) || !showIt()) return wasVisible;
-            d.activate(h);
-            if (!(w = d.liveWindow(h))) return wasVisible;
+            d.MaximizeGeometry(*w, r);
+            if (!(w = d.LiveWindow(h)) || !showIt()) return wasVisible;
+            d.Activate(h);
+            if (!(w = d.LiveWindow(h))) return wasVisible;
             Place(*w, r, kSizeMaximized, true);
             return wasVisible;
         }
         w->maximized = false;
         w->style &= ~WS_MAXIMIZE;
         if (!showIt()) return wasVisible;
-        d.activate(h);
-        if (!(w = d.liveWindow(h))) return wasVisible;
+        d.Activate(h);
+        if (!(w = d.LiveWindow(h))) return wasVisible;
         if (change) Place(*w, w->normalRect, kSizeRestored, true);
         return wasVisible;
     }
@@ -442,58 +442,58 @@ BOOL ShowWindow(HWND window, std::int16_t show) {
 
     default:  // SW_SHOW and anything unknown
         if (!showIt()) return wasVisible;
-        d.activate(h);
+        d.Activate(h);
         return wasVisible;
     }
 }
 
 void BringWindowToTop(HWND window) {
     Desktop& d = D();
-    Window* w = d.liveWindow(window);
+    Window* w = d.LiveWindow(window);
     if (!w) return;
-    if (w->isChild()) {
-        if (Window* p = d.liveWindow(w->parent)) {
+    if (w->IsChild()) {
+        if (Window* p = d.LiveWindow(w->parent)) {
             auto& v = p->children;
             v.erase(std::remove(v.begin(), v.end(), window), v.end());
             v.push_back(window);
-            d.markDirty();
+            d.MarkDirty();
         }
         return;
     }
-    d.activate(window);
+    d.Activate(window);
 }
 
 HWND SetActiveWindow(HWND window) {
     Desktop& d = D();
-    Window* w = d.liveWindow(window);
-    if (!w) return d.active();
-    return d.activate(window);
+    Window* w = d.LiveWindow(window);
+    if (!w) return d.Active();
+    return d.Activate(window);
 }
 
-HWND GetActiveWindow() { return D().active(); }
+HWND GetActiveWindow() { return D().Active(); }
 
 HWND SetFocus(HWND window) {
     Desktop& d = D();
-    if (window != 0 && !d.liveWindow(window)) return d.focus();
-    return d.setFocus(window);
+    if (window != 0 && !d.LiveWindow(window)) return d.Focus();
+    return d.SetFocus(window);
 }
 
-HWND GetFocus() { return D().focus(); }
+HWND GetFocus() { return D().Focus(); }
 
 void SetWindowText(HWND window, LPCSTR text) {
-    if (!D().liveWindow(window)) return;
+    if (!D().LiveWindow(window)) return;
     SendMessage(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : ""));
 }
 
 std::int16_t GetWindowText(HWND window, LPSTR buffer, std::int16_t size) {
     if (!buffer || size <= 0) return 0;
     buffer[0] = 0;
-    if (!D().liveWindow(window)) return 0;
+    if (!D().LiveWindow(window)) return 0;
     return std::int16_t(SendMessage(window, WM_GETTEXT, WPARAM(size), reinterpret_cast<LPARAM>(buffer)));
 }
 
 std::int16_t GetWindowTextLength(HWND window) {
-    if (!D().liveWindow(window)) return 0;
+    if (!D().LiveWindow(window)) return 0;
     return std::int16_t(SendMessage(window, WM_GETTEXTLENGTH, 0, 0));
 }
 
@@ -501,10 +501,10 @@ void GetClientRect(HWND window, RECT* rect) {
     if (!rect) return;
     *rect = RECT{};
     Desktop& d = D();
-    Window* w = d.liveWindow(window);
+    Window* w = d.LiveWindow(window);
     if (!w) return;
     if (w->minimized) return;
-    RECT c = d.clientRect(*w);
+    RECT c = d.ClientRect(*w);
     *rect = RECT{0, 0, std::int16_t(c.right - c.left), std::int16_t(c.bottom - c.top)};
 }
 
@@ -512,21 +512,21 @@ void GetWindowRect(HWND window, RECT* rect) {
     if (!rect) return;
     *rect = RECT{};
     Desktop& d = D();
-    Window* w = d.liveWindow(window);
+    Window* w = d.LiveWindow(window);
     if (!w) return;
-    const POINT o = d.windowOrigin(*w);
-    *rect = RECT{o.x, o.y, std::int16_t(o.x + w->width()), std::int16_t(o.y + w->height())};
+    const POINT o = d.WindowOrigin(*w);
+    *rect = RECT{o.x, o.y, std::int16_t(o.x + w->Width()), std::int16_t(o.y + w->Height())};
 }
 
 void MoveWindow(HWND window, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, BOOL repaint) {
     Desktop& d = D();
-    Window* w = d.liveWindow(window);
-    if (!w || window == d.desktopWindow()) return;
+    Window* w = d.LiveWindow(window);
+    if (!w || window == d.DesktopWindow()) return;
     RECT r{x, y, std::int16_t(x + std::max<int>(0, width)), std::int16_t(y + std::max<int>(0, height))};
-    if (w->isChild()) {
-        if (Window* p = d.liveWindow(w->parent)) {
-            d.invalidate(*p, &w->rect, true);
-            d.invalidate(*p, &r, true);
+    if (w->IsChild()) {
+        if (Window* p = d.LiveWindow(w->parent)) {
+            d.Invalidate(*p, &w->rect, true);
+            d.Invalidate(*p, &r, true);
         }
         Place(*w, r, kSizeRestored);
         return;
@@ -539,23 +539,23 @@ void MoveWindow(HWND window, std::int16_t x, std::int16_t y, std::int16_t width,
     w->style &= ~WS_MAXIMIZE;
     w->normalRect = r;
     Place(*w, r, kSizeRestored);
-    if ((w = d.liveWindow(window)) && repaint) d.invalidate(*w, nullptr, true);
+    if ((w = d.LiveWindow(window)) && repaint) d.Invalidate(*w, nullptr, true);
 }
 
 HINSTANCE GetWindowInstance(HWND window) {
-    Window* w = D().liveWindow(window);
+    Window* w = D().LiveWindow(window);
     return w ? w->instance : 0;
 }
 
 HWND GetParent(HWND window) {
-    Window* w = D().liveWindow(window);
+    Window* w = D().LiveWindow(window);
     if (!w) return 0;
-    return w->isChild() ? w->parent : w->owner;
+    return w->IsChild() ? w->parent : w->owner;
 }
 
 BOOL EnableWindow(HWND window, BOOL enable) {
     Desktop& d = D();
-    Window* w = d.liveWindow(window);
+    Window* w = d.LiveWindow(window);
     if (!w) return FALSE;
     const BOOL wasDisabled = (w->style & WS_DISABLED) ? TRUE : FALSE;
     if (bool(enable) == !wasDisabled) return wasDisabled;
@@ -563,53 +563,53 @@ BOOL EnableWindow(HWND window, BOOL enable) {
         w->style &= ~WS_DISABLED;
     else
         w->style |= WS_DISABLED;
-    if (!enable && d.focus() && d.isDescendant(window, d.focus())) d.setFocus(0);
-    d.send(window, WM_ENABLE, enable ? 1 : 0, 0);
-    if ((w = d.liveWindow(window))) d.invalidate(*w, nullptr, false);
-    d.markDirty();
+    if (!enable && d.Focus() && d.IsDescendant(window, d.Focus())) d.SetFocus(0);
+    d.Send(window, WM_ENABLE, enable ? 1 : 0, 0);
+    if ((w = d.LiveWindow(window))) d.Invalidate(*w, nullptr, false);
+    d.MarkDirty();
     return wasDisabled;
 }
 
 BOOL IsWindowEnabled(HWND window) {
-    Window* w = D().liveWindow(window);
+    Window* w = D().LiveWindow(window);
     return w && !(w->style & WS_DISABLED) ? TRUE : FALSE;
 }
 
 BOOL EnumWindows(WNDENUMPROC proc, LPARAM param) {
     if (!proc) return FALSE;
     Desktop& d = D();
-    const std::vector<HWND> all = d.zorder();
+    const std::vector<HWND> all = d.ZOrder();
     for (HWND h : all) {
-        if (!d.liveWindow(h)) continue;
+        if (!d.LiveWindow(h)) continue;
         if (!proc(h, param)) return FALSE;
     }
     return TRUE;
 }
 
 HTASK GetWindowTask(HWND window) {
-    Window* w = D().liveWindow(window);
+    Window* w = D().LiveWindow(window);
     return w ? w->task : 0;
 }
 
-HWND GetDesktopWindow() { return D().desktopWindow(); }
+HWND GetDesktopWindow() { return D().DesktopWindow(); }
 
 UINT ArrangeIconicWindows(HWND parent) {
     Desktop& d = D();
-    if (parent != 0 && parent != d.desktopWindow()) return 0;
+    if (parent != 0 && parent != d.DesktopWindow()) return 0;
     std::vector<HWND> icons;
-    for (HWND h : d.zorder())
-        if (Window* w = d.liveWindow(h); w && w->minimized && w->visible) icons.push_back(h);
-    std::sort(icons.begin(), icons.end(), [&](HWND a, HWND b) { return d.window(a)->iconSlot < d.window(b)->iconSlot; });
-    for (HWND h : icons) d.window(h)->iconSlot = -1;
-    for (HWND h : icons) d.placeIcon(h);
-    d.markDirty();
+    for (HWND h : d.ZOrder())
+        if (Window* w = d.LiveWindow(h); w && w->minimized && w->visible) icons.push_back(h);
+    std::sort(icons.begin(), icons.end(), [&](HWND a, HWND b) { return d.WindowOf(a)->iconSlot < d.WindowOf(b)->iconSlot; });
+    for (HWND h : icons) d.WindowOf(h)->iconSlot = -1;
+    for (HWND h : icons) d.PlaceIcon(h);
+    d.MarkDirty();
     return UINT(icons.empty() ? 0 : kCellHeight);
 }
 
 std::int16_t GetSystemMetrics(std::int16_t index) {
     const bool up = HaveDesktop();
-    const int cx = up ? TheDesktop().screenWidth() : 80 * kCellWidth;
-    const int cy = up ? TheDesktop().screenHeight() : 25 * kCellHeight;
+    const int cx = up ? TheDesktop().ScreenWidth() : 80 * kCellWidth;
+    const int cy = up ? TheDesktop().ScreenHeight() : 25 * kCellHeight;
     switch (index) {
     case SM_CXSCREEN: return std::int16_t(cx);
     case SM_CYSCREEN: return std::int16_t(cy);

@@ -31,7 +31,7 @@ void ConsoleWindow::InitConsole() {
         wc.hInstance = ctx.instance;
         wc.hIcon = LoadIcon(ctx.library, "Torvel");
         wc.hCursor = LoadCursor(0, IDC_ARROW);
-        wc.hbrBackground = CreateSolidBrush(ctx.screen->Background().ref());
+        wc.hbrBackground = CreateSolidBrush(ctx.screen->Background().ColorRef());
         wc.lpszClassName = kClassName;
         RegisterClass(&wc);
     }

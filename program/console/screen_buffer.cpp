@@ -13,8 +13,8 @@ class TextDrawing {
 public:
     TextDrawing(HDC dc, Rgb background, Rgb foreground) : dc_(dc) {
         oldFont_ = SelectObject(dc, GetStockObject(ANSI_FIXED_FONT));
-        SetBkColor(dc, background.ref());
-        SetTextColor(dc, foreground.ref());
+        SetBkColor(dc, background.ColorRef());
+        SetTextColor(dc, foreground.ColorRef());
     }
     ~TextDrawing() { SelectObject(dc_, oldFont_); }
     TextDrawing(const TextDrawing&) = delete;
@@ -218,7 +218,7 @@ void ScreenBuffer::SetLines(int lines) {
 
 void ScreenBuffer::SetBackground(Rgb color) {
     if (window_ && IsWindow(window_)) {
-        HBRUSH old = SetClassWord(window_, GCW_HBRBACKGROUND, CreateSolidBrush(color.ref()));
+        HBRUSH old = SetClassWord(window_, GCW_HBRBACKGROUND, CreateSolidBrush(color.ColorRef()));
         if (old) DeleteObject(old);
     }
     background_ = color;

@@ -9,7 +9,7 @@
 
 struct Rgb {
     BYTE red, green, blue;
-    COLORREF ref() const { return RGB(red, green, blue); }
+    COLORREF ColorRef() const { return RGB(red, green, blue); }
 };
 
 class ScreenBuffer {

@@ -40,7 +40,7 @@ class DosDrive : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_.emplace("dos_test_");
-        scratch_ = dir_->path();
+        scratch_ = dir_->Path();
         root_ = scratch_ / "disk";
         windir_ = scratch_ / "windows";
         fs::create_directories(root_);

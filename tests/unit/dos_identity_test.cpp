@@ -26,7 +26,7 @@ class DosIdentity : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_.emplace("dos_identity_");
-        scratch_ = dir_->path();
+        scratch_ = dir_->Path();
         root_ = scratch_ / "disk";
         fs::create_directories(root_ / "data");
         fs::create_directories(scratch_ / "windows");

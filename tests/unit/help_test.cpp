@@ -27,20 +27,20 @@ Back to [[top]].
 
 TEST(HelpFormat, TopicsKeywordsAndContents) {
     const HelpFile f = HelpFile::Parse(kSample);
-    EXPECT_TRUE(f.problems().empty());
-    ASSERT_EQ(f.topics().size(), 2u);
-    EXPECT_EQ(f.title(), "Sample");
-    EXPECT_EQ(f.topics()[0].title, "Top Topic");
-    EXPECT_EQ(f.contents(), 0);
-    EXPECT_EQ(f.findKeyword("START"), 0);
-    EXPECT_EQ(f.findKeyword(" second "), 1);
-    EXPECT_EQ(f.findKeyword("top"), -1);  // an id is no keyword
+    EXPECT_TRUE(f.Problems().empty());
+    ASSERT_EQ(f.Topics().size(), 2u);
+    EXPECT_EQ(f.Title(), "Sample");
+    EXPECT_EQ(f.Topics()[0].title, "Top Topic");
+    EXPECT_EQ(f.Contents(), 0);
+    EXPECT_EQ(f.FindKeyword("START"), 0);
+    EXPECT_EQ(f.FindKeyword(" second "), 1);
+    EXPECT_EQ(f.FindKeyword("top"), -1);  // an id is no keyword
     // Sorted without regard to case; both spellings of one word stay.
     std::vector<std::string> words;
-    for (const auto& k : f.keywords()) words.push_back(k.word);
+    for (const auto& k : f.Keywords()) words.push_back(k.word);
     EXPECT_EQ(words, (std::vector<std::string>{"first", "second", "Second", "Start"}));
-    EXPECT_EQ(f.keywords()[f.nearestKeyword("sec")].word, "second");
-    EXPECT_EQ(f.nearestKeyword("zz"), f.keywords().size());
+    EXPECT_EQ(f.Keywords()[f.NearestKeyword("sec")].word, "second");
+    EXPECT_EQ(f.NearestKeyword("zz"), f.Keywords().size());
 }
 
 TEST(HelpFormat, LayoutWrapsParagraphsAndKeepsIndentedLines) {
@@ -81,8 +81,8 @@ TEST(HelpFormat, ProblemsOfTheSourceAreReported) {
     };
     for (const Case& c : cases) {
         const HelpFile f = HelpFile::Parse(c.source);
-        ASSERT_FALSE(f.problems().empty()) << c.source;
-        EXPECT_NE(f.problems()[0].find(c.problem), std::string::npos) << f.problems()[0];
+        ASSERT_FALSE(f.Problems().empty()) << c.source;
+        EXPECT_NE(f.Problems()[0].find(c.problem), std::string::npos) << f.Problems()[0];
     }
 }
 
@@ -90,7 +90,7 @@ TEST(HelpFormat, ProblemsOfTheSourceAreReported) {
 TEST(HelpFile, EveryCommandHasATopicAndEveryLinkLeadsToOne) {
     const auto f = HelpFile::Load(VL_HELP_SOURCE);
     ASSERT_TRUE(f.has_value());
-    for (const std::string& p : f->problems()) ADD_FAILURE() << p;
+    for (const std::string& p : f->Problems()) ADD_FAILURE() << p;
     const HMENU menu = LoadMenu(GETDLLINSTANCE(), "VLMENU");
     ASSERT_NE(menu, 0);
     int commands = 0;
@@ -98,10 +98,10 @@ TEST(HelpFile, EveryCommandHasATopicAndEveryLinkLeadsToOne) {
         char name[10] = {};
         if (GetMenuString(menu, id, name, 9, MF_BYCOMMAND) == 0) break;
         ++commands;
-        EXPECT_GE(f->findKeyword(name), 0) << "no topic for the command " << name;
+        EXPECT_GE(f->FindKeyword(name), 0) << "no topic for the command " << name;
     }
     EXPECT_EQ(commands, 69);
-    for (const char* k : {"Using Help", "Basics", "Keyboard"}) EXPECT_GE(f->findKeyword(k), 0) << k;
+    for (const char* k : {"Using Help", "Basics", "Keyboard"}) EXPECT_GE(f->FindKeyword(k), 0) << k;
     DestroyMenu(menu);
 }
 
@@ -117,12 +117,12 @@ protected:
     void TearDown() override { WinHelp(owner, "TORVEL.HLP", HELP_QUIT, 0); }
     bool Shows(const std::string& text) {
         const vlp::Surface& s = Composed();
-        for (int y = 0; y < s.rows(); ++y)
+        for (int y = 0; y < s.Rows(); ++y)
             if (Row(s, y).find(text) != std::string::npos) return true;
         return false;
     }
     void Key(BYTE vk, BYTE mods = 0) {
-        vlp::TheDesktop().post(GetActiveWindow(), WM_KEYDOWN, vk, 1, 0, mods);
+        vlp::TheDesktop().Post(GetActiveWindow(), WM_KEYDOWN, vk, 1, 0, mods);
         Pump();
     }
     HWND owner = 0;

@@ -128,21 +128,21 @@ TEST(KeyScriptMouse, CellsCountFromOneAndAClickIsAPressAndARelease) {
 TEST_F(HeadlessTest, WaitGivesTheScriptThenCloseThenEndOfInput) {
     auto d = Make("a{ctrl+break}b");
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->columns(), 10);
-    EXPECT_EQ(d->rows(), 4);
+    EXPECT_EQ(d->Columns(), 10);
+    EXPECT_EQ(d->Rows(), 4);
     InputEvent e;
-    EXPECT_FALSE(d->poll(e));  // keys wait until the program waits for them
-    d->wait(e);
+    EXPECT_FALSE(d->Poll(e));  // keys wait until the program waits for them
+    d->Wait(e);
     EXPECT_EQ(e.vk, 'A');
-    EXPECT_TRUE(d->poll(e));  // but an interrupt key is taken while output runs
+    EXPECT_TRUE(d->Poll(e));  // but an interrupt key is taken while output runs
     EXPECT_EQ(e.vk, VK_CANCEL);
-    d->wait(e);
+    d->Wait(e);
     EXPECT_EQ(e.vk, 'B');
-    d->wait(e);
+    d->Wait(e);
     EXPECT_EQ(e.kind, InputEvent::Kind::Close);
-    d->wait(e);
+    d->Wait(e);
     EXPECT_EQ(e.kind, InputEvent::Kind::EndOfInput);
-    d->wait(e);
+    d->Wait(e);
     EXPECT_EQ(e.kind, InputEvent::Kind::EndOfInput);
 }
 
@@ -155,10 +155,10 @@ TEST_F(HeadlessTest, HoldWaitsForTheEndPipe) {
     ASSERT_TRUE(d);
     ASSERT_EQ(write(end[1], "x", 1), 1);
     InputEvent e;
-    EXPECT_FALSE(d->poll(e));
-    d->wait(e);
+    EXPECT_FALSE(d->Poll(e));
+    d->Wait(e);
     EXPECT_EQ(e.kind, InputEvent::Kind::Terminate);
-    d->wait(e);
+    d->Wait(e);
     EXPECT_EQ(e.vk, 'A');
     close(end[0]);
     close(end[1]);
@@ -167,12 +167,12 @@ TEST_F(HeadlessTest, HoldWaitsForTheEndPipe) {
 TEST_F(HeadlessTest, SnapshotCutsTrailingBlanksAndRowsAndEndsWithFormFeed) {
     auto d = Make("");
     vlp::Surface s(6, 4);
-    s.at(0, 0).ch = U'a';
-    s.at(2, 0).ch = U'é';
-    s.at(1, 1).ch = U'│';
+    s.At(0, 0).ch = U'a';
+    s.At(2, 0).ch = U'é';
+    s.At(1, 1).ch = U'│';
     ::testing::internal::CaptureStdout();
-    d->snapshot(s);
-    d->shutdown(s);
+    d->Snapshot(s);
+    d->Shutdown(s);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "a é\n │\n\f\na é\n │\n\f\n");
 }
 

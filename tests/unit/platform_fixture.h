@@ -40,7 +40,7 @@ public:
     }
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& Path() const { return path_; }
 
 private:
     std::filesystem::path path_;
@@ -50,9 +50,9 @@ private:
 // removed again when the process ends.
 inline const std::filesystem::path& Scratch() {
     static const ScratchDir dir;
-    static const bool windows = std::filesystem::create_directories(dir.path() / "windows");
+    static const bool windows = std::filesystem::create_directories(dir.Path() / "windows");
     (void)windows;
-    return dir.path();
+    return dir.Path();
 }
 
 inline const std::filesystem::path& Up() {

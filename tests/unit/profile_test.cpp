@@ -24,7 +24,7 @@ class ProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_.emplace("vlprof");
-        root_ = dir_->path().string();
+        root_ = dir_->Path().string();
         windir_ = root_ + "/windows";  // made by the first write
         vlp::InitKernel(windir_);
     }
@@ -32,23 +32,23 @@ protected:
         dir_.reset();
     }
 
-    std::string path(const std::string& name) const { return windir_ + "/" + name; }
+    std::string Path(const std::string& name) const { return windir_ + "/" + name; }
 
-    void put(const std::string& name, const std::string& text) {
+    void Put(const std::string& name, const std::string& text) {
         mkdir(windir_.c_str(), 0777);
-        std::ofstream(path(name), std::ios::binary) << text;
+        std::ofstream(Path(name), std::ios::binary) << text;
         // A rewrite within one clock tick must still be seen: the size differs
         // in every test that rewrites, and the cache keys on it too.
     }
 
-    std::string get(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
+    std::string Get(const std::string& name) const {
+        std::ifstream in(Path(name), std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
     }
 
-    std::vector<std::string> files() const {
+    std::vector<std::string> Files() const {
         std::vector<std::string> names;
         if (DIR* d = opendir(windir_.c_str())) {
             while (dirent* e = readdir(d))
@@ -59,7 +59,7 @@ protected:
         return names;
     }
 
-    static std::string read(const char* section, const char* key, const char* def = "dflt", int size = 256) {
+    static std::string Read(const char* section, const char* key, const char* def = "dflt", int size = 256) {
         std::vector<char> buffer(std::size_t(size) + 8, '#');
         const int n = GetProfileString(section, key, def, buffer.data(), std::int16_t(size));
         return std::string(buffer.data(), std::size_t(n));
@@ -111,8 +111,8 @@ const ReadCase kReadCases[] = {
 TEST_F(ProfileTest, ReadsAsWindowsDoes) {
     for (const auto& c : kReadCases) {
         SCOPED_TRACE(c.name);
-        unlink(path("WIN.INI").c_str());
-        if (c.file) put("WIN.INI", c.file);
+        unlink(Path("WIN.INI").c_str());
+        if (c.file) Put("WIN.INI", c.file);
         std::vector<char> buffer(std::size_t(c.size) + 8, '#');
         const int n = GetProfileString(c.section, c.key, c.def, buffer.data(), std::int16_t(c.size));
         EXPECT_EQ(std::string(buffer.data()), c.expected);
@@ -124,14 +124,14 @@ TEST_F(ProfileTest, HandEditedFileWithLongAndBinaryLines) {
     std::string text = "[s]\r\n" + std::string(200000, 'x') + "\r\n";
     text += std::string("\0\0=\0\r\n", 6);
     text += "k = value\r\n";
-    put("WIN.INI", text);
-    EXPECT_EQ(read("s", "k"), "value");
+    Put("WIN.INI", text);
+    EXPECT_EQ(Read("s", "k"), "value");
     ASSERT_TRUE(WriteProfileString("s", "new", "1"));
-    EXPECT_EQ(get("WIN.INI"), text + "new=1\r\n");
+    EXPECT_EQ(Get("WIN.INI"), text + "new=1\r\n");
 }
 
 TEST_F(ProfileTest, ListsKeysAndSections) {
-    put("WIN.INI", "[one]\na=1\nB=2\n;c=3\njunk\nA=4\n[Two]\n[ONE]\nd=5\n");
+    Put("WIN.INI", "[one]\na=1\nB=2\n;c=3\njunk\nA=4\n[Two]\n[ONE]\nd=5\n");
     char buffer[64];
     std::memset(buffer, '#', sizeof buffer);
     int n = GetProfileString("one", nullptr, "dflt", buffer, sizeof buffer);
@@ -155,7 +155,7 @@ TEST_F(ProfileTest, ListsKeysAndSections) {
 }
 
 TEST_F(ProfileTest, ReadsIntegers) {
-    put("WIN.INI", "[n]\na=12\nb=  42abc\nc=abc\nd=-5\ne=\n");
+    Put("WIN.INI", "[n]\na=12\nb=  42abc\nc=abc\nd=-5\ne=\n");
     EXPECT_EQ(GetProfileInt("n", "a", 7), 12);
     EXPECT_EQ(GetProfileInt("N", "B", 7), 42);
     EXPECT_EQ(GetProfileInt("n", "c", 7), 0);
@@ -166,10 +166,10 @@ TEST_F(ProfileTest, ReadsIntegers) {
 }
 
 TEST_F(ProfileTest, FirstWriteCreatesDirectoryAndFile) {
-    ASSERT_TRUE(files().empty());
+    ASSERT_TRUE(Files().empty());
     ASSERT_TRUE(WriteProfileString("Extensions", "txt", "notepad ^.txt"));
-    EXPECT_EQ(get("WIN.INI"), "[Extensions]\ntxt=notepad ^.txt\n");
-    EXPECT_EQ(read("extensions", "TXT"), "notepad ^.txt");
+    EXPECT_EQ(Get("WIN.INI"), "[Extensions]\ntxt=notepad ^.txt\n");
+    EXPECT_EQ(Read("extensions", "TXT"), "notepad ^.txt");
 }
 
 struct WriteCase {
@@ -201,29 +201,29 @@ const WriteCase kWriteCases[] = {
 TEST_F(ProfileTest, WritesChangeOnlyWhatWasAsked) {
     for (const auto& c : kWriteCases) {
         SCOPED_TRACE(c.name);
-        put("WIN.INI", c.before);
+        Put("WIN.INI", c.before);
         EXPECT_TRUE(WriteProfileString(c.section, c.key, c.value));
-        EXPECT_EQ(get("WIN.INI"), c.after);
-        EXPECT_EQ(files(), std::vector<std::string>{"WIN.INI"});  // no temporary file left
+        EXPECT_EQ(Get("WIN.INI"), c.after);
+        EXPECT_EQ(Files(), std::vector<std::string>{"WIN.INI"});  // no temporary file left
     }
 }
 
 TEST_F(ProfileTest, DeletingWhatIsNotThereWritesNothing) {
     EXPECT_TRUE(WriteProfileString("a", "x", nullptr));
     EXPECT_TRUE(WriteProfileString("a", nullptr, nullptr));
-    EXPECT_TRUE(files().empty());
+    EXPECT_TRUE(Files().empty());
 
     const std::string text = "[a]\r\nx=1\r\n";
-    put("WIN.INI", text);
+    Put("WIN.INI", text);
     struct stat before {};
-    stat(path("WIN.INI").c_str(), &before);
+    stat(Path("WIN.INI").c_str(), &before);
     EXPECT_TRUE(WriteProfileString("a", "y", nullptr));
     EXPECT_TRUE(WriteProfileString("b", nullptr, nullptr));
     EXPECT_TRUE(WriteProfileString("a", "x", "1"));  // the same value
     struct stat after {};
-    stat(path("WIN.INI").c_str(), &after);
+    stat(Path("WIN.INI").c_str(), &after);
     EXPECT_EQ(before.st_ino, after.st_ino);
-    EXPECT_EQ(get("WIN.INI"), text);
+    EXPECT_EQ(Get("WIN.INI"), text);
 }
 
 struct RefusedCase {
@@ -240,38 +240,38 @@ const RefusedCase kRefused[] = {
 
 TEST_F(ProfileTest, RefusedWritesLeaveTheFileAsItWas) {
     const std::string text = "; keep\r\n[a]\r\nk=old\r\n";
-    put("WIN.INI", text);
+    Put("WIN.INI", text);
     for (const auto& c : kRefused) {
         SCOPED_TRACE(std::string(c.section ? c.section : "(null)") + "/" + (c.key ? c.key : "(null)"));
         EXPECT_FALSE(WriteProfileString(c.section, c.key, c.value));
-        EXPECT_EQ(get("WIN.INI"), text);
+        EXPECT_EQ(Get("WIN.INI"), text);
     }
-    EXPECT_EQ(files(), std::vector<std::string>{"WIN.INI"});
+    EXPECT_EQ(Files(), std::vector<std::string>{"WIN.INI"});
 }
 
 TEST_F(ProfileTest, SeesChangesMadeBehindItsBack) {
-    put("WIN.INI", "[a]\nk=1\n");
-    EXPECT_EQ(read("a", "k"), "1");
-    put("WIN.INI", "[a]\nk=222\n");
-    EXPECT_EQ(read("a", "k"), "222");
+    Put("WIN.INI", "[a]\nk=1\n");
+    EXPECT_EQ(Read("a", "k"), "1");
+    Put("WIN.INI", "[a]\nk=222\n");
+    EXPECT_EQ(Read("a", "k"), "222");
     ASSERT_TRUE(WriteProfileString("a", "j", "3"));
-    EXPECT_EQ(read("a", "k"), "222");
-    EXPECT_EQ(get("WIN.INI"), "[a]\nk=222\nj=3\n");
+    EXPECT_EQ(Read("a", "k"), "222");
+    EXPECT_EQ(Get("WIN.INI"), "[a]\nk=222\nj=3\n");
 }
 
 TEST_F(ProfileTest, PrivateFilesByBareNameLiveInTheWindowsDirectory) {
-    put("system.ini", "[boot]\nshell=torvel.exe\n");
+    Put("system.ini", "[boot]\nshell=torvel.exe\n");
     char buffer[80];
     EXPECT_EQ(GetPrivateProfileString("boot", "shell", "", buffer, sizeof buffer, "SYSTEM.INI"), 10);
     EXPECT_STREQ(buffer, "torvel.exe");
     EXPECT_EQ(GetPrivateProfileInt("boot", "missing", 3, "SYSTEM.INI"), 3);
 
     ASSERT_TRUE(WritePrivateProfileString("boot", "shell", "progman.exe", "SYSTEM.INI"));
-    EXPECT_EQ(get("system.ini"), "[boot]\nshell=progman.exe\n");
+    EXPECT_EQ(Get("system.ini"), "[boot]\nshell=progman.exe\n");
 
     ASSERT_TRUE(WritePrivateProfileString("x", "k", "v", "my.ini"));
-    EXPECT_EQ(get("MY.INI"), "[x]\nk=v\n");
-    EXPECT_EQ(files(), (std::vector<std::string>{"MY.INI", "system.ini"}));
+    EXPECT_EQ(Get("MY.INI"), "[x]\nk=v\n");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"MY.INI", "system.ini"}));
 }
 
 TEST_F(ProfileTest, WindowsDirectoryNamesTheProfileDirectory) {
@@ -287,11 +287,11 @@ TEST_F(ProfileTest, WindowsDirectoryNamesTheProfileDirectory) {
 }
 
 TEST_F(ProfileTest, KeepsPermissionsOfTheFileItReplaces) {
-    put("WIN.INI", "[a]\n");
-    chmod(path("WIN.INI").c_str(), 0640);
+    Put("WIN.INI", "[a]\n");
+    chmod(Path("WIN.INI").c_str(), 0640);
     ASSERT_TRUE(WriteProfileString("a", "k", "v"));
     struct stat st {};
-    ASSERT_EQ(stat(path("WIN.INI").c_str(), &st), 0);
+    ASSERT_EQ(stat(Path("WIN.INI").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
@@ -331,14 +331,14 @@ TEST_F(ProfileTest, WriteThatCannotHappenFailsAndChangesNothing) {
         if (!c.rootToo && geteuid() == 0) continue;  // the transcripts run this one unprivileged
         mkdir(windir_.c_str(), 0777);
         c.make(windir_);
-        const std::string before = Describe(path("WIN.INI"));
-        const auto names = files();
+        const std::string before = Describe(Path("WIN.INI"));
+        const auto names = Files();
         EXPECT_FALSE(WriteProfileString("a", "k", "new"));
         EXPECT_FALSE(WriteProfileString("a", "k", nullptr));
         EXPECT_FALSE(WritePrivateProfileString("a", nullptr, nullptr, "WIN.INI"));
-        EXPECT_EQ(read("b", "k"), "dflt");  // and a read never blocks
-        EXPECT_EQ(Describe(path("WIN.INI")), before);
-        EXPECT_EQ(files(), names);  // no temporary file left
+        EXPECT_EQ(Read("b", "k"), "dflt");  // and a read never blocks
+        EXPECT_EQ(Describe(Path("WIN.INI")), before);
+        EXPECT_EQ(Files(), names);  // no temporary file left
         chmod(windir_.c_str(), 0777);
         std::filesystem::remove_all(windir_);
     }
@@ -347,22 +347,22 @@ TEST_F(ProfileTest, WriteThatCannotHappenFailsAndChangesNothing) {
 // The temporary file of a rewrite has one name: what an interrupted rewrite
 // left is reused, and a link in its place is never written through.
 TEST_F(ProfileTest, TemporaryFileIsReusedAndNeverWrittenThrough) {
-    put("WIN.INI", "[a]\n");
-    put(".WIN.INI.tmp", "left by a rewrite that was cut off");
+    Put("WIN.INI", "[a]\n");
+    Put(".WIN.INI.tmp", "left by a rewrite that was cut off");
     ASSERT_TRUE(WriteProfileString("a", "k", "1"));
-    EXPECT_EQ(get("WIN.INI"), "[a]\nk=1\n");
-    EXPECT_EQ(files(), std::vector<std::string>{"WIN.INI"});
+    EXPECT_EQ(Get("WIN.INI"), "[a]\nk=1\n");
+    EXPECT_EQ(Files(), std::vector<std::string>{"WIN.INI"});
 
-    put("keep.txt", "precious");
-    ASSERT_EQ(link(path("keep.txt").c_str(), path(".WIN.INI.tmp").c_str()), 0);
+    Put("keep.txt", "precious");
+    ASSERT_EQ(link(Path("keep.txt").c_str(), Path(".WIN.INI.tmp").c_str()), 0);
     ASSERT_TRUE(WriteProfileString("a", "k", "22"));
-    put("other.txt", "precious too");
-    ASSERT_EQ(symlink("other.txt", path(".WIN.INI.tmp").c_str()), 0);
+    Put("other.txt", "precious too");
+    ASSERT_EQ(symlink("other.txt", Path(".WIN.INI.tmp").c_str()), 0);
     ASSERT_TRUE(WriteProfileString("a", "k", "333"));
-    EXPECT_EQ(get("WIN.INI"), "[a]\nk=333\n");
-    EXPECT_EQ(get("keep.txt"), "precious");
-    EXPECT_EQ(get("other.txt"), "precious too");
-    EXPECT_EQ(files(), (std::vector<std::string>{"WIN.INI", "keep.txt", "other.txt"}));
+    EXPECT_EQ(Get("WIN.INI"), "[a]\nk=333\n");
+    EXPECT_EQ(Get("keep.txt"), "precious");
+    EXPECT_EQ(Get("other.txt"), "precious too");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"WIN.INI", "keep.txt", "other.txt"}));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using vlp::term::ScrollbackRing;
 
 std::string Screen(const Emulator& e) {
     std::string s;
-    for (int y = 0; y < e.rows(); ++y) s += e.rowText(y) + "\n";
+    for (int y = 0; y < e.Rows(); ++y) s += e.RowText(y) + "\n";
     return s;
 }
 
@@ -29,24 +29,24 @@ TEST(TerminalEmulation, OutputSplitAtEveryByteGivesTheSameScreenAndTitle) {
         "ab\x1b]2;T\xc3\xaftle \xe2\x9c\x93\x07\xc3\xa9t\xc3\xa9 \xe5\xad\x97\xf0\x9f\x98\x80\x1b[31mred\x1b[0m\r\n"
         "\x1b]0;Second\x1b\\z\x1b[6n";
     Emulator whole(30, 4);
-    whole.feed(stream);
-    ASSERT_EQ(whole.title(), "Second");
+    whole.Feed(stream);
+    ASSERT_EQ(whole.Title(), "Second");
     const std::string titled = "\x1b]2;T\xc3\xaftle \xe2\x9c\x93\x07";
     for (std::size_t k = 0; k <= titled.size(); ++k) {
         Emulator e(30, 4);
-        e.feed(titled.substr(0, k));
-        e.feed(titled.substr(k));
-        EXPECT_EQ(e.title(), "T\xc3\xaftle \xe2\x9c\x93") << "split at " << k;
+        e.Feed(titled.substr(0, k));
+        e.Feed(titled.substr(k));
+        EXPECT_EQ(e.Title(), "T\xc3\xaftle \xe2\x9c\x93") << "split at " << k;
     }
     for (std::size_t k = 0; k <= stream.size(); ++k) {
         Emulator split(30, 4);
-        split.feed(stream.substr(0, k));
-        split.feed(stream.substr(k));
+        split.Feed(stream.substr(0, k));
+        split.Feed(stream.substr(k));
         EXPECT_EQ(Screen(split), Screen(whole)) << "split at " << k;
-        EXPECT_EQ(split.title(), "Second") << "split at " << k;
-        EXPECT_EQ(split.takeReplies(), whole.takeReplies()) << "split at " << k;
-        (void)whole.takeReplies();
-        whole.feed("\x1b[6n");  // the same reply for the next round
+        EXPECT_EQ(split.Title(), "Second") << "split at " << k;
+        EXPECT_EQ(split.TakeReplies(), whole.TakeReplies()) << "split at " << k;
+        (void)whole.TakeReplies();
+        whole.Feed("\x1b[6n");  // the same reply for the next round
     }
 }
 
@@ -66,8 +66,8 @@ TEST(TerminalEmulation, RepliesAreNotCutShort) {
     Emulator e(80, 24);
     std::string asks;
     for (int i = 0; i < 40; ++i) asks += "\x1b[6n";
-    e.feed(asks);
-    const std::string replies = e.takeReplies();
+    e.Feed(asks);
+    const std::string replies = e.TakeReplies();
     std::string one = "\x1b[1;1R";
     std::string expected;
     for (int i = 0; i < 40; ++i) expected += one;
@@ -79,10 +79,10 @@ TEST(TerminalEmulation, RepliesAreNotCutShort) {
 // leave the cursor inside and never touch memory outside (sanitizers).
 TEST(TerminalEmulation, RandomResizesBetweenOutputKeepTheCursorInside) {
     Emulator fixed(40, 20);
-    fixed.feed("\x1b[20;1Hbottom text\x1b[2;5H");
-    fixed.resize(40, 3);
-    fixed.feed("\x1b[J\x1b[K\x1b[1J");
-    EXPECT_LT(fixed.cursorRow(), 3);
+    fixed.Feed("\x1b[20;1Hbottom text\x1b[2;5H");
+    fixed.Resize(40, 3);
+    fixed.Feed("\x1b[J\x1b[K\x1b[1J");
+    EXPECT_LT(fixed.CursorRow(), 3);
 
     std::mt19937 rng(12345);
     Emulator e(40, 20);
@@ -91,43 +91,43 @@ TEST(TerminalEmulation, RandomResizesBetweenOutputKeepTheCursorInside) {
                             "\x1b[?1049l", "\t", "\x1b[5X"};
     for (int step = 0; step < 4000; ++step) {
         if (rng() % 4 == 0) {
-            e.resize(int(rng() % 70) - 2, int(rng() % 40) - 2);  // zero and below become 1
-            ASSERT_GE(e.columns(), 1);
-            ASSERT_GE(e.rows(), 1);
+            e.Resize(int(rng() % 70) - 2, int(rng() % 40) - 2);  // zero and below become 1
+            ASSERT_GE(e.Columns(), 1);
+            ASSERT_GE(e.Rows(), 1);
         } else {
-            e.feed(pieces[rng() % (sizeof pieces / sizeof *pieces)]);
+            e.Feed(pieces[rng() % (sizeof pieces / sizeof *pieces)]);
         }
-        ASSERT_LT(e.cursorRow(), e.rows());
-        ASSERT_LT(e.cursorColumn(), e.columns());
+        ASSERT_LT(e.CursorRow(), e.Rows());
+        ASSERT_LT(e.CursorColumn(), e.Columns());
     }
 }
 
 TEST(TerminalEmulation, WideCharactersTakeTwoCellsAndWrapAtTheLastColumn) {
     Emulator e(10, 3);
-    e.feed("\xe5\xad\x97x");
-    EXPECT_EQ(e.cell(0, 0).ch, U'\u5b57');
-    EXPECT_EQ(e.cell(1, 0).ch, U'\0');  // the second half is never drawn
-    EXPECT_EQ(e.cell(2, 0).ch, U'x');
-    e.feed("\x1b[2;10H\xe5\xad\x97");
-    EXPECT_EQ(e.cell(9, 1).ch, U' ');
-    EXPECT_EQ(e.cell(0, 2).ch, U'\u5b57');
+    e.Feed("\xe5\xad\x97x");
+    EXPECT_EQ(e.CellAt(0, 0).ch, U'\u5b57');
+    EXPECT_EQ(e.CellAt(1, 0).ch, U'\0');  // the second half is never drawn
+    EXPECT_EQ(e.CellAt(2, 0).ch, U'x');
+    e.Feed("\x1b[2;10H\xe5\xad\x97");
+    EXPECT_EQ(e.CellAt(9, 1).ch, U' ');
+    EXPECT_EQ(e.CellAt(0, 2).ch, U'\u5b57');
 }
 
 TEST(TerminalEmulation, ScrolledLinesGoIntoTheRing) {
     ScrollbackRing ring(3);
-    for (int i = 1; i <= 5; ++i) ring.push({vlp::Cell{char32_t('0' + i)}});
-    ASSERT_EQ(ring.size(), 3u);
-    EXPECT_EQ(ring.fromNewest(0)[0].ch, U'5');
-    EXPECT_EQ(ring.fromNewest(2)[0].ch, U'3');
+    for (int i = 1; i <= 5; ++i) ring.Push({vlp::Cell{char32_t('0' + i)}});
+    ASSERT_EQ(ring.Size(), 3u);
+    EXPECT_EQ(ring.FromNewest(0)[0].ch, U'5');
+    EXPECT_EQ(ring.FromNewest(2)[0].ch, U'3');
     std::vector<vlp::Cell> line;
-    ASSERT_TRUE(ring.pop(line));
+    ASSERT_TRUE(ring.Pop(line));
     EXPECT_EQ(line[0].ch, U'5');
-    EXPECT_EQ(ring.size(), 2u);
+    EXPECT_EQ(ring.Size(), 2u);
 
     Emulator e(5, 2);
-    e.feed("a\r\nb\r\nc\r\nd");
-    ASSERT_EQ(e.scrollback().size(), 2u);
-    EXPECT_EQ(e.scrollback().fromNewest(0)[0].ch, U'b');
+    e.Feed("a\r\nb\r\nc\r\nd");
+    ASSERT_EQ(e.Scrollback().Size(), 2u);
+    EXPECT_EQ(e.Scrollback().FromNewest(0)[0].ch, U'b');
 }
 
 TEST(TerminalKeys, BytesAsATerminalSendsThem) {

@@ -58,16 +58,16 @@ TEST_F(DesktopTest, MessageBoxIsCentredWithCaptionTextAndButtons) {
     MessageBox(0, "Incompatible EXE and DLL versions.", "Velbrin Error", MB_OK | MB_ICONEXCLAMATION);
     const vlp::Surface& s = fake->last;
     int captionRow = -1;
-    for (int y = 0; y < s.rows(); ++y)
+    for (int y = 0; y < s.Rows(); ++y)
         if (Row(s, y).find("Velbrin Error") != std::string::npos) captionRow = y;
     ASSERT_GE(captionRow, 0);
     const std::string caption = Row(s, captionRow);
     const int left = int(caption.find('['));
-    int right = s.columns() - 1;
-    while (right > 0 && s.at(right, captionRow).bg == vlp::colors::kDesktop) --right;
-    EXPECT_LE(std::abs(left - 1 - (s.columns() - 1 - right - 1)), 1);  // centred across the screen
+    int right = s.Columns() - 1;
+    while (right > 0 && s.At(right, captionRow).bg == vlp::colors::kDesktop) --right;
+    EXPECT_LE(std::abs(left - 1 - (s.Columns() - 1 - right - 1)), 1);  // centred across the screen
     std::string body;
-    for (int y = captionRow + 1; y < s.rows(); ++y) body += Row(s, y) + "\n";
+    for (int y = captionRow + 1; y < s.Rows(); ++y) body += Row(s, y) + "\n";
     EXPECT_NE(body.find("(!)"), std::string::npos);
     EXPECT_NE(body.find("Incompatible EXE and DLL versions."), std::string::npos);
     EXPECT_NE(body.find("[   OK   ]"), std::string::npos);  // the default button
@@ -163,7 +163,7 @@ TEST_F(DialogTest, ListSelectionWithArrowsAndEnter) {
     ASSERT_EQ(fake->snapshots.size(), 1u);
     const vlp::Surface& s = fake->snapshots[0];
     int captionRow = -1;
-    for (int y = 0; y < s.rows(); ++y)
+    for (int y = 0; y < s.Rows(); ++y)
         if (Row(s, y).find("Test History") != std::string::npos) captionRow = y;
     EXPECT_EQ(captionRow, (16 + 38 * 2) / 16 + 1);  // the owner's client starts below its caption
     std::string body;

@@ -20,15 +20,15 @@ namespace usertest {
 class FakeDriver : public vlp::Driver {
 public:
     FakeDriver(int columns, int rows) : columns_(columns), rows_(rows) {}
-    int columns() const override { return columns_; }
-    int rows() const override { return rows_; }
-    void present(const vlp::Surface& screen, const vlp::CaretState& caret) override {
+    int Columns() const override { return columns_; }
+    int Rows() const override { return rows_; }
+    void Present(const vlp::Surface& screen, const vlp::CaretState& caret) override {
         ++presents;
         last = screen;
         lastCaret = caret;
     }
-    bool poll(vlp::InputEvent&) override { return false; }
-    void wait(vlp::InputEvent& event) override {
+    bool Poll(vlp::InputEvent&) override { return false; }
+    void Wait(vlp::InputEvent& event) override {
         if (events.empty()) {
             // Running out of input would end the process; a test never wants that.
             ADD_FAILURE() << "the desktop waited for input that the test did not queue";
@@ -39,9 +39,9 @@ public:
         event = events.front();
         events.pop_front();
     }
-    void snapshot(const vlp::Surface& screen) override { snapshots.push_back(screen); }
-    void setClipboard(std::string_view utf8) override { clipboard = std::string(utf8); }
-    void beep() override { ++beeps; }
+    void Snapshot(const vlp::Surface& screen) override { snapshots.push_back(screen); }
+    void SetClipboard(std::string_view utf8) override { clipboard = std::string(utf8); }
+    void Beep() override { ++beeps; }
 
     std::deque<vlp::InputEvent> events;
     int presents = 0;
@@ -125,16 +125,16 @@ protected:
     }
     std::string Row(const vlp::Surface& s, int row) const {
         std::string out;
-        for (int x = 0; x < s.columns(); ++x) {
-            const char32_t c = s.at(x, row).ch;
+        for (int x = 0; x < s.Columns(); ++x) {
+            const char32_t c = s.At(x, row).ch;
             out += c < 0x80 ? char(c) : '#';
         }
         while (!out.empty() && out.back() == ' ') out.pop_back();
         return out;
     }
     const vlp::Surface& Composed() {
-        vlp::TheDesktop().compose();
-        return vlp::TheDesktop().screen();
+        vlp::TheDesktop().Compose();
+        return vlp::TheDesktop().Screen();
     }
 
     FakeDriver* fake = nullptr;

@@ -212,9 +212,9 @@ TEST_F(MenuTest, MnemonicsAreUnderlinedUnlessGrayed) {
     const std::size_t file = bar.find("File"), commands = bar.find("Commands");
     ASSERT_NE(file, std::string::npos);
     ASSERT_NE(commands, std::string::npos);
-    EXPECT_EQ(s.at(int(file), 2).style, vlp::kCellUnderline);
-    EXPECT_EQ(s.at(int(file) + 1, 2).style, 0);
-    EXPECT_EQ(s.at(int(commands), 2).style, 0);  // grayed
+    EXPECT_EQ(s.At(int(file), 2).style, vlp::kCellUnderline);
+    EXPECT_EQ(s.At(int(file) + 1, 2).style, 0);
+    EXPECT_EQ(s.At(int(commands), 2).style, 0);  // grayed
 }
 
 TEST_F(MenuTest, KeyboardMenuLoopPostsTheChosenCommand) {

@@ -17,7 +17,7 @@ protected:
         ShowWindow(h, SW_SHOWNORMAL);
         Pump();
     }
-    vlp::Surface& Store() { return vlp::TheDesktop().window(h)->store; }
+    vlp::Surface& Store() { return vlp::TheDesktop().WindowOf(h)->store; }
     std::string StoreRow(int row) { return Row(Store(), row); }
     void Write(int x, int y, const char* text) {
         const HDC dc = GetDC(h);
@@ -36,11 +36,11 @@ TEST_F(PaintTest, TextOutLandsOnTheCellOfItsPixel) {
     EXPECT_EQ(c.right, 27 * 8);
     Write(16, 32, "Hi \x80");
     EXPECT_EQ(StoreRow(2), "  Hi #");
-    EXPECT_EQ(Store().at(5, 2).ch, U'€');
-    EXPECT_EQ(Store().at(2, 2).fg, 0xFFFFFFu);
-    EXPECT_EQ(Store().at(2, 2).bg, 0x000080u);
+    EXPECT_EQ(Store().At(5, 2).ch, U'€');
+    EXPECT_EQ(Store().At(2, 2).fg, 0xFFFFFFu);
+    EXPECT_EQ(Store().At(2, 2).bg, 0x000080u);
     Write(23, 47, "x");  // inside cell (2, 2) as well
-    EXPECT_EQ(Store().at(2, 2).ch, U'x');
+    EXPECT_EQ(Store().At(2, 2).ch, U'x');
     Write(25 * 8, 0, "clipped");
     EXPECT_EQ(StoreRow(0).substr(25), "cl");
     Write(-16, 16, "abc");
@@ -55,7 +55,7 @@ TEST_F(PaintTest, ScrollWindowMovesCellsAndInvalidatesTheStrip) {
     ScrollWindow(h, 0, -16, nullptr, nullptr);
     EXPECT_EQ(StoreRow(0), "line1");
     EXPECT_EQ(StoreRow(1), "line2");
-    const vlp::Window* w = vlp::TheDesktop().window(h);
+    const vlp::Window* w = vlp::TheDesktop().WindowOf(h);
     RECT c;
     GetClientRect(h, &c);
     // Only the uncovered bottom row is invalid.
@@ -78,7 +78,7 @@ TEST_F(PaintTest, BeginPaintErasesWithTheClassBrushAndValidates) {
     EXPECT_FALSE(ps.fErase);  // the default procedure erased it
     EXPECT_EQ(ps.rcPaint.right, 16);
     EXPECT_EQ(StoreRow(0), "  d");  // the brush filled the two cells of the update area
-    EXPECT_EQ(Store().at(0, 0).bg, 0x000000u);
+    EXPECT_EQ(Store().At(0, 0).bg, 0x000000u);
     EndPaint(h, &ps);
     MSG msg;
     EXPECT_FALSE(PeekMessage(&msg, h, WM_PAINT, WM_PAINT, PM_NOREMOVE));
@@ -90,10 +90,10 @@ TEST_F(PaintTest, ComposedScreenShowsClientCellsInsideTheFrame) {
     // Frame row 0, caption row 1, client from row 2; frame column 0.
     EXPECT_EQ(Row(s, 2).substr(1, 5), "Hello");
     EXPECT_NE(Row(s, 1).find("Text"), std::string::npos);
-    EXPECT_EQ(s.at(0, 0).ch, U'┌');
-    EXPECT_EQ(s.at(28, 2).ch, U'▲');  // vertical bar beside the client
-    EXPECT_EQ(s.at(28, 3).ch, U'█');  // its thumb at position 0
-    EXPECT_EQ(s.at(40, 20).bg, vlp::colors::kDesktop);
+    EXPECT_EQ(s.At(0, 0).ch, U'┌');
+    EXPECT_EQ(s.At(28, 2).ch, U'▲');  // vertical bar beside the client
+    EXPECT_EQ(s.At(28, 3).ch, U'█');  // its thumb at position 0
+    EXPECT_EQ(s.At(40, 20).bg, vlp::colors::kDesktop);
 }
 
 TEST_F(PaintTest, ScrollBarsKeepRangeAndPosition) {
@@ -107,7 +107,7 @@ TEST_F(PaintTest, ScrollBarsKeepRangeAndPosition) {
     const vlp::Surface& s = Composed();
     int thumbRow = -1;
     for (int y = 0; y < 12; ++y)
-        if (s.at(28, y).ch == U'█') thumbRow = y;
+        if (s.At(28, y).ch == U'█') thumbRow = y;
     EXPECT_EQ(thumbRow, 2 + 7 - 2);  // 7 client rows: the last track cell above the down arrow
     // An empty range takes the bar away, and the client grows.
     Log().clear();
@@ -122,10 +122,10 @@ TEST_F(PaintTest, CaretShowsOnItsCellUnlessCovered) {
     CreateCaret(h, 0, 8, 2);
     SetCaretPos(3 * 8, 1 * 16 + 12);  // on the baseline of cell (3, 1)
     Composed();
-    EXPECT_FALSE(vlp::TheDesktop().caretState().visible);  // created hidden
+    EXPECT_FALSE(vlp::TheDesktop().ScreenCaret().visible);  // created hidden
     ShowCaret(h);
     Composed();
-    vlp::CaretState caret = vlp::TheDesktop().caretState();
+    vlp::CaretState caret = vlp::TheDesktop().ScreenCaret();
     EXPECT_TRUE(caret.visible);
     EXPECT_EQ(caret.column, 1 + 3);
     EXPECT_EQ(caret.row, 2 + 1);
@@ -134,12 +134,12 @@ TEST_F(PaintTest, CaretShowsOnItsCellUnlessCovered) {
     SetCaretPos(0, 12);
     ShowCaret(h);
     Composed();
-    EXPECT_TRUE(vlp::TheDesktop().caretState().block);
+    EXPECT_TRUE(vlp::TheDesktop().ScreenCaret().block);
     const HWND cover = CreateWindow("Recorder", "Cover", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, 0, 0, 0, nullptr);
     ShowWindow(cover, SW_SHOWNOACTIVATE);
     BringWindowToTop(cover);
     Composed();
-    EXPECT_FALSE(vlp::TheDesktop().caretState().visible);
+    EXPECT_FALSE(vlp::TheDesktop().ScreenCaret().visible);
 }
 
 TEST_F(PaintTest, OutputIsPresentedOnlyWhenTheProgramWaits) {

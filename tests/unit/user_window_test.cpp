@@ -37,9 +37,9 @@ TEST_F(WindowTest, MaximizedConsoleAt82x70ShowsEightyColumns) {
     EXPECT_EQ(c.right, 640);
     EXPECT_EQ(c.bottom, (w.bottom - w.top) - 2 * 16 - 16 - 16);  // caption and the horizontal bar; no menu
     const vlp::Surface& s = Composed();
-    EXPECT_EQ(s.at(0, 0).ch, U'[');                       // the caption row is the top screen row
+    EXPECT_EQ(s.At(0, 0).ch, U'[');                       // the caption row is the top screen row
     EXPECT_NE(Row(s, 0).find("Console"), std::string::npos);
-    EXPECT_EQ(s.at(80, 5).ch, U'░');                      // the vertical bar right of 80 text columns
+    EXPECT_EQ(s.At(80, 5).ch, U'░');                      // the vertical bar right of 80 text columns
 }
 
 TEST_F(WindowTest, ActivationMovesFocusWithIt) {
@@ -54,7 +54,7 @@ TEST_F(WindowTest, ActivationMovesFocusWithIt) {
         {b, WM_ACTIVATE, 0}, {a, WM_ACTIVATE, 1}, {b, WM_KILLFOCUS, a}, {a, WM_SETFOCUS, b}};
     EXPECT_EQ(Log(), expected);
     EXPECT_EQ(GetFocus(), a);
-    EXPECT_EQ(vlp::TheDesktop().zorder().front(), a);
+    EXPECT_EQ(vlp::TheDesktop().ZOrder().front(), a);
 }
 
 TEST_F(WindowTest, DestroyingTheActiveWindowActivatesTheNext) {
@@ -128,7 +128,7 @@ TEST_F(WindowTest, MinimizeAndRestore) {
     EXPECT_TRUE(IsIconic(b));
     EXPECT_EQ(GetActiveWindow(), a);
     const vlp::Surface& s = Composed();
-    EXPECT_NE(Row(s, s.rows() - 1).find("Beta"), std::string::npos);  // its icon on the bottom row
+    EXPECT_NE(Row(s, s.Rows() - 1).find("Beta"), std::string::npos);  // its icon on the bottom row
     Log().clear();
     ShowWindow(b, SW_RESTORE);
     EXPECT_FALSE(IsIconic(b));
@@ -286,7 +286,7 @@ TEST_F(WindowTest, ResizeOfTheScreenKeepsMaximizedWindowsMaximized) {
     const std::vector<UINT> seen = MessagesOf(h);
     EXPECT_NE(std::find(seen.begin(), seen.end(), UINT(WM_SIZE)), seen.end());
     EXPECT_NE(std::find(seen.begin(), seen.end(), UINT(WM_PAINT)), seen.end());
-    EXPECT_EQ(fake->last.columns(), 100);
+    EXPECT_EQ(fake->last.Columns(), 100);
 }
 
 LRESULT RefusingProc(HWND h, UINT m, WPARAM w, LPARAM l) {

@@ -29,7 +29,7 @@ class WinExecTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_.emplace("vlex");
-        root_ = dir_->path().string();
+        root_ = dir_->Path().string();
         char cwd[4096];
         ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
         savedCwd_ = cwd;
@@ -44,13 +44,13 @@ protected:
         dos::SetEnv("PATH", ("C:\\NOWHERE;" + *binDos).c_str());
 
         // Writes its arguments and working directory, then ends.
-        script("work/runme", "#!/bin/sh\necho \"$@\" > \"$0.out\"\npwd >> \"$0.out\"\n", 0755);
-        script("work/plain.exe", "not a program\n", 0644);
-        script("work/notes.bat", "echo\n", 0644);
-        script("bin/helper", "#!/bin/sh\necho helped > \"$0.out\"\n", 0755);
-        script("bin/tool.sh", "echo tooled > \"$0.out\"\n", 0755);  // no interpreter line
-        script("work/orphan", "#!/nonexistent/interpreter\necho never\n", 0755);
-        script("work/foreign", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0", 13), 0755);
+        Script("work/runme", "#!/bin/sh\necho \"$@\" > \"$0.out\"\npwd >> \"$0.out\"\n", 0755);
+        Script("work/plain.exe", "not a program\n", 0644);
+        Script("work/notes.bat", "echo\n", 0644);
+        Script("bin/helper", "#!/bin/sh\necho helped > \"$0.out\"\n", 0755);
+        Script("bin/tool.sh", "echo tooled > \"$0.out\"\n", 0755);  // no interpreter line
+        Script("work/orphan", "#!/nonexistent/interpreter\necho never\n", 0755);
+        Script("work/foreign", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0", 13), 0755);
         ASSERT_EQ(mkdir((root_ + "/work/adir.exe").c_str(), 0777), 0);
     }
 
@@ -61,7 +61,7 @@ protected:
         dir_.reset();
     }
 
-    void script(const std::string& name, const std::string& text, mode_t mode) {
+    void Script(const std::string& name, const std::string& text, mode_t mode) {
         std::ofstream(root_ + "/" + name) << text;
         ASSERT_EQ(chmod((root_ + "/" + name).c_str(), mode), 0);
     }
@@ -78,7 +78,7 @@ protected:
         return {};
     }
 
-    std::string read(const std::string& name) const {
+    std::string Read(const std::string& name) const {
         std::ifstream in(root_ + "/" + name);
         std::stringstream s;
         s << in.rdbuf();
@@ -123,7 +123,7 @@ TEST_F(WinExecTest, StartsWithArgumentsInTheCurrentDirectory) {
     EXPECT_EQ(task->hostPath, root_ + "/work/runme");
     const vlp::TaskInfo ended = AwaitEnd(HINSTANCE(instance));
     EXPECT_TRUE(WIFEXITED(ended.exitStatus));
-    EXPECT_EQ(read("work/runme.out"), "one two\n" + root_ + "/work\n");
+    EXPECT_EQ(Read("work/runme.out"), "one two\n" + root_ + "/work\n");
     // Reaped: no zombie is left behind.
     EXPECT_EQ(waitpid(task->pid, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
@@ -137,13 +137,13 @@ TEST_F(WinExecTest, SearchesThePathAndMatchesHostNamesWithoutExtension) {
     const UINT helper = WinExec("helper", SW_SHOWNORMAL);
     ASSERT_GT(helper, 32u);
     AwaitEnd(HINSTANCE(helper));
-    EXPECT_EQ(read("bin/helper.out"), "helped\n");
+    EXPECT_EQ(Read("bin/helper.out"), "helped\n");
 
     const UINT tool = WinExec("tool", SW_SHOWNORMAL);  // tool.sh, run by the shell
     ASSERT_GT(tool, 32u);
     EXPECT_NE(tool, helper);
     AwaitEnd(HINSTANCE(tool));
-    EXPECT_EQ(read("bin/tool.sh.out"), "tooled\n");
+    EXPECT_EQ(Read("bin/tool.sh.out"), "tooled\n");
 }
 
 TEST_F(WinExecTest, AProgramWithADirectoryIsLookedForOnlyThere) {
