@@ -220,7 +220,7 @@ void DirCache::MakeRoom(std::size_t weight, const std::string& keep) {
     }
 }
 
-DirCache::Slot* DirCache::Changed(const std::string& hostDir) {
+DirCache::Slot* DirCache::Changed(const std::string& hostDir, struct stat* seen) {
     auto it = slots_.find(hostDir);
     if (it == slots_.end()) return nullptr;
     struct stat st {};
@@ -232,25 +232,28 @@ DirCache::Slot* DirCache::Changed(const std::string& hostDir) {
     slot.mtime = st.st_mtim;
     slot.ctime = st.st_ctim;
     slot.ownChange = true;
+    if (seen) *seen = st;
     return &slot;
 }
 
-void DirCache::Added(const std::string& hostDir, const std::string& host, DirEntry::Kind kind) {
+bool DirCache::Added(const std::string& hostDir, const std::string& host, DirEntry::Kind kind, struct stat* seen) {
     plain_.clear();  // our own change: no answer is trusted across it
-    if (Slot* slot = Changed(hostDir)) {
-        names_ -= slot->view->Weight();
-        slot->view->Add(host, kind);
-        names_ += slot->view->Weight();
-    }
+    Slot* slot = Changed(hostDir, seen);
+    if (!slot) return false;
+    names_ -= slot->view->Weight();
+    slot->view->Add(host, kind);
+    names_ += slot->view->Weight();
+    return true;
 }
 
-void DirCache::Removed(const std::string& hostDir, const std::string& host) {
+bool DirCache::Removed(const std::string& hostDir, const std::string& host, struct stat* seen) {
     plain_.clear();  // our own change: no answer is trusted across it
-    if (Slot* slot = Changed(hostDir)) {
-        names_ -= slot->view->Weight();
-        slot->view->Remove(host);
-        names_ += slot->view->Weight();
-    }
+    Slot* slot = Changed(hostDir, seen);
+    if (!slot) return false;
+    names_ -= slot->view->Weight();
+    slot->view->Remove(host);
+    names_ += slot->view->Weight();
+    return true;
 }
 
 void DirCache::Moved(const std::string& fromHostDir, const std::string& toHostDir) {

@@ -78,8 +78,10 @@ public:
     // that filling or emptying a big directory lists it once. A change by
     // another process in the same instant of the directory's clock goes
     // unseen until its next change.
-    void Added(const std::string& hostDir, const std::string& host, DirEntry::Kind kind);
-    void Removed(const std::string& hostDir, const std::string& host);
+    // `seen` gets the directory's stat taken after the change, when the
+    // view was brought up to date (true); otherwise it is left alone.
+    bool Added(const std::string& hostDir, const std::string& host, DirEntry::Kind kind, struct stat* seen = nullptr);
+    bool Removed(const std::string& hostDir, const std::string& host, struct stat* seen = nullptr);
     // A directory the program renamed: its view and those below it move along.
     void Moved(const std::string& fromHostDir, const std::string& toHostDir);
     void Clear();
@@ -104,7 +106,7 @@ private:
     };
     // The slot of `hostDir` after our own change in it; null (and the slot
     // dropped) when the directory is no longer the one listed.
-    Slot* Changed(const std::string& hostDir);
+    Slot* Changed(const std::string& hostDir, struct stat* seen);
     // Room for `weight` more names, dropping other views when needed.
     void MakeRoom(std::size_t weight, const std::string& keep);
 

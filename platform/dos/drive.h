@@ -92,6 +92,10 @@ public:
 
 // A drive whose root is a host directory. Its symbolic links are followed only
 // to targets on the drive, unless `wideLinks` allows any target.
+// The lookup window open now (dos::LookupWindow), 0 when none: a stat taken
+// within a window may stand for the next ones of the same window.
+std::uint64_t CurrentLookupWindow();
+
 std::unique_ptr<Drive> MakeHostDirectoryDrive(std::string hostRoot, std::string label, bool wideLinks = false);
 
 }  // namespace vlp::dosfs

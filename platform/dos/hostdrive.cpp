@@ -414,7 +414,8 @@ public:
             if (!CreatableName(path.back())) return dos::kPathNotFound;
             fd = ::open(r.host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
             if (fd < 0) return ErrorFromErrno(errno, dos::kPathNotFound);
-            cache_.Added(r.dirHost, r.name, DirEntry::File);
+            struct stat dirSt {};
+            OwnChange(r, cache_.Added(r.dirHost, r.name, DirEntry::File, &dirSt), dirSt);
             // A new file counts as archive without a stored attribute.
             if (attr & (dos::kHidden | dos::kSystem))
                 WriteStoredAttr(r.host, (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
@@ -442,7 +443,8 @@ public:
         struct stat target {};
         if (LookAt(r.host, target) == Reach::OnDrive && !(target.st_mode & S_IWUSR)) return dos::kAccessDenied;
         if (::unlink(r.host.c_str()) != 0) return ErrorFromErrno(errno);
-        cache_.Removed(r.dirHost, r.name);
+        struct stat dirSt {};
+        OwnChange(r, cache_.Removed(r.dirHost, r.name, &dirSt), dirSt);
         return dos::kOk;
     }
 
@@ -474,7 +476,8 @@ public:
         if (r.exists) return dos::kAccessDenied;
         if (!CreatableName(path.back())) return dos::kPathNotFound;
         if (::mkdir(r.host.c_str(), 0777) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
-        cache_.Added(r.dirHost, r.name, DirEntry::Directory);
+        struct stat dirSt {};
+        OwnChange(r, cache_.Added(r.dirHost, r.name, DirEntry::Directory, &dirSt), dirSt);
         return dos::kOk;
     }
 
@@ -562,35 +565,63 @@ private:
         std::string dirHost;  // the host directory holding the entry
         std::string host;     // the entry's host path
         std::string name;     // its host name
+        std::string dirKey;   // the directory's key among those resolved
         bool exists = false;
     };
 
     // Resolves the first `count` components as directories. A directory
     // resolved before is taken again when it is still the same directory;
-    // the walk from the root is made only for new names.
-    Word ResolveDir(const DosPath& path, std::size_t count, std::string& host, struct stat& st) {
+    // the walk from the root is made only for new names. Within one lookup
+    // window the directory's stat is taken once: our own changes in it
+    // refresh that stat (Restated), so they never make its view look stale.
+    Word ResolveDir(const DosPath& path, std::size_t count, std::string& host, struct stat& st,
+                    std::string* keyOut = nullptr) {
         std::string key;
-        if (count) {
-            for (std::size_t i = 0; i < count; ++i) {
-                key += path[i];
-                key += '\\';
+        for (std::size_t i = 0; i < count; ++i) {
+            key += path[i];
+            key += '\\';
+        }
+        const std::uint64_t window = CurrentLookupWindow();
+        auto it = resolved_.find(key);
+        if (it != resolved_.end()) {
+            ResolvedDir& known = it->second;
+            const bool fresh = window != 0 && known.window == window;
+            if (fresh || (::stat(known.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+                          st.st_dev == known.st.st_dev && st.st_ino == known.st.st_ino)) {
+                if (fresh) st = known.st;
+                known.st = st;
+                known.window = window;
+                host = known.host;
+                if (keyOut) *keyOut = std::move(key);
+                return dos::kOk;
             }
-            auto it = resolved_.find(key);
-            if (it != resolved_.end()) {
-                if (::stat(it->second.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == it->second.dev &&
-                    st.st_ino == it->second.ino) {
-                    host = it->second.host;
-                    return dos::kOk;
-                }
-                resolved_.erase(it);
-            }
+            resolved_.erase(it);
         }
         Word e = WalkDir(path, count, host, st);
-        if (e == dos::kOk && count) {
+        if (e == dos::kOk) {
             if (resolved_.size() > 65536) resolved_.clear();
-            resolved_[key] = ResolvedDir{host, st.st_dev, st.st_ino};
+            resolved_[key] = ResolvedDir{host, st, window};
+            if (keyOut) *keyOut = std::move(key);
         }
         return e;
+    }
+
+    void OwnChange(const Resolved& r, bool restated, const struct stat& dirSt) {
+        Restated(r.dirKey, restated ? &dirSt : nullptr);
+    }
+
+    // After our own change in the directory resolved as `key`: the stat the
+    // cache took of it then is the one to reuse; without one, the next
+    // lookup stats it again.
+    void Restated(const std::string& key, const struct stat* st) {
+        auto it = resolved_.find(key);
+        if (it == resolved_.end()) return;
+        if (st && st->st_dev == it->second.st.st_dev && st->st_ino == it->second.st.st_ino) {
+            it->second.st = *st;
+            it->second.window = CurrentLookupWindow();
+        } else {
+            it->second.window = 0;
+        }
     }
 
     Word WalkDir(const DosPath& path, std::size_t count, std::string& host, struct stat& st) {
@@ -615,7 +646,7 @@ private:
 
     Word ResolveEntry(const DosPath& path, Resolved& r) {
         struct stat st {};
-        if (Word e = ResolveDir(path, path.size() - 1, r.dirHost, st)) return e;
+        if (Word e = ResolveDir(path, path.size() - 1, r.dirHost, st, &r.dirKey)) return e;
         int error = 0;
         auto view = cache_.Get(r.dirHost, st, error);
         if (!view) return ErrorFromErrno(error, dos::kPathNotFound);
@@ -662,8 +693,8 @@ private:
 
     struct ResolvedDir {
         std::string host;
-        dev_t dev;
-        ino_t ino;
+        struct stat st;        // its latest stat
+        std::uint64_t window;  // the lookup window it was taken in, 0 for none
     };
 
     std::string root_;

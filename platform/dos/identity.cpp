@@ -65,6 +65,19 @@ bool StatOf(const char* path, struct stat& st) {
 
 }  // namespace
 
+namespace {
+std::uint64_t gWindow = 0;       // the open window, 0 when none
+std::uint64_t gLastWindow = 0;   // windows made so far
+}  // namespace
+
+LookupWindow::LookupWindow() : outer_(gWindow == 0) {
+    if (outer_) gWindow = ++gLastWindow;
+}
+
+LookupWindow::~LookupWindow() {
+    if (outer_) gWindow = 0;
+}
+
 bool SameFile(const char* a, const char* b) {
     struct stat first {}, second {};
     if (!StatOf(a, first) || !StatOf(b, second)) return false;
@@ -107,3 +120,5 @@ Trust FileTrust(const char* path) {
 }
 
 }  // namespace dos
+
+std::uint64_t vlp::dosfs::CurrentLookupWindow() { return dos::gWindow; }
