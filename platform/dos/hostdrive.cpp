@@ -526,6 +526,22 @@ public:
         return r.host;
     }
 
+    // As a stat of HostPath's answer, with the entry's existence taken from
+    // the view Create decides by: a name the view lacks reaches nothing, and
+    // a link off the drive reaches nothing on it.
+    bool Identity(const DosPath& path, std::uint64_t& device, std::uint64_t& node) override {
+        struct stat st {};
+        if (path.empty()) {
+            if (::stat(root_.c_str(), &st) != 0) return false;
+        } else {
+            Resolved r;
+            if (ResolveEntry(path, r) || !r.exists || LookAt(r.host, st) != Reach::OnDrive) return false;
+        }
+        device = std::uint64_t(st.st_dev);
+        node = std::uint64_t(st.st_ino);
+        return true;
+    }
+
     std::optional<DosPath> DosPathOf(const std::string& hostPath) override {
         std::vector<std::string> parts;
         if (!Below(hostPath, parts)) return std::nullopt;
