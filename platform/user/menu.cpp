@@ -53,18 +53,22 @@ void MenuChanged() {
 // Command ids of one menu tree, first occurrence in search order, with the
 // menu and position that hold them. The dispatcher asks the menu for every
 // command name, so a lookup must not walk the tree each time.
+// The menus are held as at the generation: a menu destroyed since bumps it.
 struct CommandIndex {
     std::uint64_t generation = ~std::uint64_t(0);
-    std::unordered_map<UINT, std::pair<HMENU, std::size_t>> items;
+    std::unordered_map<UINT, std::pair<Menu*, std::size_t>> items;
 };
 std::unordered_map<HMENU, CommandIndex> commandIndexes;
+// The index asked for last: the dispatcher asks one menu many times in a row.
+HMENU lastIndexed = 0;
+CommandIndex* lastIndex = nullptr;
 
 void IndexCommands(HMENU h, int depth, CommandIndex& index) {
     Menu* m = vlp::MenuOf(h);
     if (!m || depth > 32) return;
     for (std::size_t i = 0; i < m->items.size(); ++i) {
         const MenuItem& it = m->items[i];
-        if (!(it.flags & MF_SEPARATOR)) index.items.try_emplace(it.id, h, i);
+        if (!(it.flags & MF_SEPARATOR)) index.items.try_emplace(it.id, m, i);
         if (it.popup) IndexCommands(it.popup, depth + 1, index);
     }
 }
@@ -95,6 +99,8 @@ void DestroyMenuTree(HMENU h, int guard = 0) {
         if (it.popup) DestroyMenuTree(it.popup, guard + 1);
     D().handles().remove(h);
     commandIndexes.erase(h);
+    lastIndexed = 0;
+    lastIndex = nullptr;
     ++menuGeneration;
 }
 
@@ -113,7 +119,11 @@ bool FindMenuItem(HMENU h, UINT item, UINT flags, Menu*& owner, std::size_t& ind
         index = item;
         return true;
     }
-    CommandIndex& commands = commandIndexes[h];
+    if (!lastIndex || lastIndexed != h) {
+        lastIndex = &commandIndexes[h];
+        lastIndexed = h;
+    }
+    CommandIndex& commands = *lastIndex;
     if (commands.generation != menuGeneration) {
         commands.items.clear();
         IndexCommands(h, depth, commands);
@@ -121,7 +131,7 @@ bool FindMenuItem(HMENU h, UINT item, UINT flags, Menu*& owner, std::size_t& ind
     }
     const auto found = commands.items.find(item);
     if (found == commands.items.end()) return false;
-    owner = MenuOf(found->second.first);
+    owner = found->second.first;
     index = found->second.second;
     return owner != nullptr;
 }
@@ -156,16 +166,21 @@ HMENU LoadMenu(HINSTANCE instance, LPCSTR name) {
         const HMENU h = D().handles().add(std::move(bar));
         std::size_t i = 0;
         BuildMenu(t.entries, i, 0, *raw);
+        ++menuGeneration;  // a handle may be reused: no index made before stands for it
         return h;
     }
     return 0;
 }
 
-HMENU CreateMenu() { return D().handles().add(std::make_unique<Menu>()); }
+HMENU CreateMenu() {
+    ++menuGeneration;  // as in LoadMenu
+    return D().handles().add(std::make_unique<Menu>());
+}
 
 HMENU CreatePopupMenu() {
     auto m = std::make_unique<Menu>();
     m->popup = true;
+    ++menuGeneration;  // as in LoadMenu
     return D().handles().add(std::move(m));
 }
 
