@@ -5,10 +5,12 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 #include <unordered_map>
 
 #include "dos/attributes.h"
@@ -103,10 +105,18 @@ bool CreatableName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && IsValid83(name);
 }
 
+// An entry a search will hand out. The DOS name is held as FindData holds
+// it (an 8.3 name fits whole): a search over a big directory holds many.
 struct Candidate {
-    enum Kind { Entry, Dot, DotDot, Label } kind;
+    enum Kind : unsigned char { Entry, Dot, DotDot, Label } kind;
+    char dos[13];
     std::string host;  // Entry: host name
-    std::string dos;
+
+    Candidate(Kind k, std::string h, std::string_view d) : kind(k), host(std::move(h)) {
+        const std::size_t n = std::min(d.size(), sizeof dos - 1);
+        d.copy(dos, n);
+        dos[n] = '\0';
+    }
 };
 
 class HostSearch final : public Search {
@@ -172,7 +182,7 @@ private:
         dirFd_ = -1;
     }
 
-    static void Fill(dos::FindData& data, const std::string& name) {
+    static void Fill(dos::FindData& data, std::string_view name) {
         std::size_t n = std::min<std::size_t>(name.size(), sizeof data.name - 1);
         name.copy(data.name, n);
         data.name[n] = '\0';
@@ -270,6 +280,10 @@ public:
             if (!HasWildcards(pattern)) {
                 if (const DirEntry* e = view->FindDos(OemUpper(pattern))) found.push_back({Candidate::Entry, e->host, e->dos});
             } else {
+                // Counted first, so that a big directory's copy is made at its size.
+                std::size_t matches = 0;
+                for (const DirEntry& e : view->Entries()) matches += MatchFcb(fcb, e.dos) ? 1 : 0;
+                found.reserve(found.size() + matches);
                 for (const DirEntry& e : view->Entries())
                     if (MatchFcb(fcb, e.dos)) found.push_back({Candidate::Entry, e.host, e.dos});
             }
