@@ -87,14 +87,14 @@ void DirView::AddNew(std::vector<std::string> sortedNames, const std::vector<Dir
     std::vector<std::string> dos = AssignDosNames(sortedNames, taken);
     for (std::size_t i = 0; i < sortedNames.size(); ++i) {
         kept_.erase(dos[i]);
-        auto it = byDos_.emplace(dos[i], DirEntry{std::move(sortedNames[i]), dos[i], kinds[i]}).first;
-        byHost_.emplace(std::string_view(it->second.host), &it->second);
+        auto it = byDos_.emplace(DirEntry{std::move(sortedNames[i]), dos[i], kinds[i]}).first;
+        byHost_.emplace(std::string_view(it->host), &*it);
     }
 }
 
 const DirEntry* DirView::FindDos(std::string_view dos) const {
     auto it = byDos_.find(dos);
-    if (it != byDos_.end()) return &it->second;
+    if (it != byDos_.end()) return &*it;
     return ShowsInView(dos) ? nullptr : FindHost(NewHostName(dos));
 }
 
@@ -117,8 +117,8 @@ void DirView::Remove(std::string_view host) {
     if (it != byHost_.end()) Erase(byDos_.find(it->second->dos));
 }
 
-void DirView::Erase(std::map<std::string, DirEntry, std::less<>>::iterator it) {
-    const DirEntry& e = it->second;
+void DirView::Erase(Table::iterator it) {
+    const DirEntry& e = *it;
     if (FittingDosName(e.host) != e.dos) kept_[e.dos] = e.host;
     byHost_.erase(std::string_view(e.host));  // before the name it views goes
     byDos_.erase(it);
@@ -128,7 +128,7 @@ void DirView::Refresh(std::vector<std::string> hostNames, std::vector<DirEntry::
     SortByName(hostNames, kinds);
     for (auto it = byDos_.begin(); it != byDos_.end();) {
         auto next = std::next(it);
-        if (!std::binary_search(hostNames.begin(), hostNames.end(), it->second.host)) Erase(it);
+        if (!std::binary_search(hostNames.begin(), hostNames.end(), it->host)) Erase(it);
         it = next;
     }
     std::vector<std::string> fresh;
