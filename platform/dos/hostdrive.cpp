@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -333,7 +334,7 @@ public:
         if (Word e = ResolveEntry(path, r)) return e;
         if (!r.exists) return dos::kFileNotFound;
         struct stat st {};
-        const Reach reach = LookAt(r.host, st);
+        const Reach reach = LookOnce(r.host, st);
         if (reach == Reach::Gone) return ErrorFromErrno(errno);
         // A link not followed shows as the listing shows it, with nothing read behind it.
         attr = AttributesOf(st, r.name, reach == Reach::OnDrive && !Special(st) ? ReadStoredAttr(r.host, st) : StoredAttr{});
@@ -341,6 +342,7 @@ public:
     }
 
     Word SetAttr(const DosPath& path, Byte attr) override {
+        Changing();
         if (path.empty()) return dos::kAccessDenied;
         if (attr & (dos::kVolumeId | dos::kDirectory | 0xC0)) return dos::kAccessDenied;
         Resolved r;
@@ -380,12 +382,13 @@ public:
     }
 
     Word Open(const DosPath& path, dos::OpenMode mode, std::unique_ptr<File>& file) override {
+        if (mode != dos::OpenMode::Read) Changing();
         if (path.empty()) return dos::kAccessDenied;
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
         if (!r.exists) return dos::kFileNotFound;
         struct stat st {};
-        const Reach reach = LookAt(r.host, st);
+        const Reach reach = LookOnce(r.host, st);
         if (reach == Reach::Gone) return ErrorFromErrno(errno);
         if (reach == Reach::Dangling) return dos::kFileNotFound;
         // Directories, links off the drive, pipes and devices hold no file to open.
@@ -400,6 +403,7 @@ public:
     }
 
     Word Create(const DosPath& path, Byte attr, std::unique_ptr<File>& file) override {
+        Changing();
         if (path.empty()) return dos::kAccessDenied;
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
@@ -445,6 +449,7 @@ public:
     }
 
     Word Delete(const DosPath& path) override {
+        Changing();
         if (path.empty() || HasWildcards(path.back())) return path.empty() ? dos::kAccessDenied : dos::kFileNotFound;
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
@@ -463,6 +468,7 @@ public:
     }
 
     Word Rename(const DosPath& from, const DosPath& to) override {
+        Changing();
         if (from.empty() || to.empty()) return dos::kAccessDenied;
         Resolved src, dst;
         if (Word e = ResolveEntry(from, src)) return e;
@@ -484,6 +490,7 @@ public:
     }
 
     Word MakeDir(const DosPath& path) override {
+        Changing();
         if (path.empty()) return dos::kAccessDenied;
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
@@ -496,6 +503,7 @@ public:
     }
 
     Word RemoveDir(const DosPath& path) override {
+        Changing();
         if (path.empty()) return dos::kCurrentDirectory;
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
@@ -535,7 +543,7 @@ public:
         if (ResolveEntry(path, r)) return std::nullopt;
         if (r.exists && !boundary_.AllInside()) {
             struct stat st {};
-            if (LookAt(r.host, st) == Reach::Outside) return std::nullopt;
+            if (LookOnce(r.host, st) == Reach::Outside) return std::nullopt;
         }
         return r.host;
     }
@@ -549,7 +557,7 @@ public:
             if (::stat(root_.c_str(), &st) != 0) return false;
         } else {
             Resolved r;
-            if (ResolveEntry(path, r) || !r.exists || LookAt(r.host, st) != Reach::OnDrive) return false;
+            if (ResolveEntry(path, r) || !r.exists || LookOnce(r.host, st) != Reach::OnDrive) return false;
         }
         device = std::uint64_t(st.st_dev);
         node = std::uint64_t(st.st_ino);
@@ -589,6 +597,26 @@ public:
 private:
     Reach LookAt(const std::string& host, struct stat& st) const {
         return Look(boundary_, AT_FDCWD, host.c_str(), host, st);
+    }
+
+    // LookAt for the queries that change nothing (attributes, identity,
+    // open): within one lookup window an entry already looked at is not
+    // looked at again. Whatever changes an entry forgets them all (Changing).
+    Reach LookOnce(const std::string& host, struct stat& st) {
+        const std::uint64_t window = CurrentLookupWindow();
+        if (window == 0) return LookAt(host, st);
+        for (const Looked& l : looked_)
+            if (l.window == window && l.host == host) {
+                st = l.st;
+                return l.reach;
+            }
+        const Reach reach = LookAt(host, st);
+        if (reach != Reach::Gone) looked_[nextLooked_++ % looked_.size()] = Looked{host, window, reach, st};
+        return reach;
+    }
+
+    void Changing() {
+        for (Looked& l : looked_) l.window = 0;
     }
 
     struct Resolved {
@@ -732,6 +760,14 @@ private:
     Boundary boundary_;
     DirCache cache_;
     std::unordered_map<std::string, ResolvedDir> resolved_;  // keyed by "A\B\"
+    struct Looked {
+        std::string host;
+        std::uint64_t window = 0;  // 0: stands for nothing
+        Reach reach = Reach::Gone;
+        struct stat st {};
+    };
+    std::array<Looked, 4> looked_;  // the entries of this window looked at last
+    std::size_t nextLooked_ = 0;
 };
 
 }  // namespace
