@@ -36,7 +36,7 @@ std::string VariableValue(vllib::StringListRecord* list, const std::string& name
     std::string value;
     vllib::StringEntry* entry = first;
     for (std::uint32_t pair = 0; pair < list->count / 2 && entry && entry->next; ++pair) {
-        if (entry->text && EqualNoCase(entry->text, name.c_str()))
+        if (entry->text && EqualNoCase(entry->text, name))
             value = entry->next->text ? entry->next->text : "";
         entry = entry->next->next;
     }
