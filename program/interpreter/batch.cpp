@@ -259,6 +259,7 @@ void RemCommand(CommandArgs&) {}
 
 void IfCommand(CommandArgs& args) {
     std::vector<std::string> words;
+    words.reserve(args.count);
     for (int i = 0; i < args.count; ++i) words.emplace_back(args.Arg(i));
     const IfPlan plan = PlanIf(words);
     if (plan.usage) {
