@@ -14,13 +14,16 @@ namespace {
 
 using namespace vllib::resources;
 
-// Lives while the dialog is open.
+// Made by DOBROWSE and handed to the dialog as its parameter; the dialog
+// keeps it in DWL_USER while it is open.
 struct BrowserState {
     std::string fileSpec = "*.*";  // name part, at most 12 characters
     std::string defaultExt;        // with its period, at most 4 characters
     std::string startPath;
     std::string result;
-} state;
+};
+
+BrowserState& StateOf(HWND dialog) { return *reinterpret_cast<BrowserState*>(GetWindowLong(dialog, DWL_USER)); }
 
 // Switches drive and directory; false when either is refused.
 bool EnterDirectory(const std::string& dir) {
@@ -65,6 +68,7 @@ void SelectEdit(HWND dialog) { SendDlgItemMessage(dialog, kBrowseEdit, EM_SETSEL
 // Lists the files that `path` names in the file list, after changing into its
 // directory, and the subdirectories and drives in the directory list.
 bool FillLists(HWND dialog, const std::string& path) {
+    BrowserState& state = StateOf(dialog);
     char dir[68] = {}, name[9] = {}, ext[5] = {};
     dos::SplitPath(path.c_str(), dir, name, ext);
     std::string saved = CurrentDirectory();
@@ -115,6 +119,7 @@ std::string DirectoryChoice(const std::string& item) {
 }
 
 void Accept(HWND dialog) {
+    BrowserState& state = StateOf(dialog);
     char typed[81] = {};
     GetDlgItemText(dialog, kBrowseEdit, typed, 80);
     char full[80] = {};
@@ -146,6 +151,8 @@ void Accept(HWND dialog) {
 BOOL BrowserProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG: {
+            SetWindowLong(dialog, DWL_USER, lParam);
+            BrowserState& state = StateOf(dialog);
             SendDlgItemMessage(dialog, kBrowseEdit, EM_LIMITTEXT, 79, 0);
             std::size_t period = state.startPath.rfind('.');
             std::size_t slash = state.startPath.rfind('\\');
@@ -158,6 +165,8 @@ BOOL BrowserProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
             return FALSE;
         }
         case WM_COMMAND: {
+            if (!GetWindowLong(dialog, DWL_USER)) return FALSE;
+            BrowserState& state = StateOf(dialog);
             WORD code = HIWORD(DWORD(lParam));
             switch (wParam) {
                 case IDOK: Accept(dialog); return TRUE;
@@ -196,10 +205,11 @@ BOOL BrowserProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 
 BYTE DOBROWSE(HWND window) {
     std::string remembered = CurrentDirectory();
-    state = BrowserState{};
+    BrowserState state;
     state.startPath = remembered.back() == '\\' ? remembered + "*.*" : remembered + "\\*.*";
 
-    std::int16_t ended = DialogBox(GETDLLINSTANCE(), "BROWSER", window, BrowserProc);
+    std::int16_t ended =
+        DialogBoxParam(GETDLLINSTANCE(), "BROWSER", window, BrowserProc, reinterpret_cast<LPARAM>(&state));
     for (char c : state.result) SendMessage(window, WM_CHAR, WPARAM(static_cast<unsigned char>(c)), 0);
     EnterDirectory(remembered);
     return ended == IDOK ? 1 : 0;

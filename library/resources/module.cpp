@@ -9,7 +9,7 @@
 
 namespace {
 
-HINSTANCE libraryInstance = 0;
+HINSTANCE g_libraryInstance = 0;
 
 // Runs when the shared library is loaded; the platform it links against is
 // loaded first. The tables live as long as the process.
@@ -18,12 +18,12 @@ __attribute__((constructor)) void RegisterLibrary() {
         vllib::resources::Strings(), vllib::resources::Menus(), vllib::resources::Accelerators(),
         vllib::resources::Dialogs(), vllib::resources::Icons(),
     };
-    libraryInstance = RegisterModule("VLLIB", &resources);
+    g_libraryInstance = RegisterModule("VLLIB", &resources);
 }
 
 }  // namespace
 
-HINSTANCE GETDLLINSTANCE() { return libraryInstance; }
+HINSTANCE GETDLLINSTANCE() { return g_libraryInstance; }
 
 void GETVLVERSION(char* buffer) { std::strcpy(buffer, "1.10"); }
 

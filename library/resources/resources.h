@@ -7,7 +7,7 @@
 
 namespace vllib::resources {
 
-std::span<const vlres::StringEntry> Strings();
+std::span<const vlres::StringResource> Strings();
 std::span<const vlres::MenuTemplate> Menus();
 std::span<const vlres::AccelTable> Accelerators();
 std::span<const vlres::DialogTemplate> Dialogs();

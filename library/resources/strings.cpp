@@ -267,8 +267,8 @@ constexpr Text kTexts[] = {
 };
 
 template <std::size_t... I>
-constexpr std::array<vlres::StringEntry, sizeof...(I)> Entries(std::index_sequence<I...>) {
-    return {vlres::StringEntry{UINT(kTexts[I].id), kTexts[I].text}...};
+constexpr std::array<vlres::StringResource, sizeof...(I)> Entries(std::index_sequence<I...>) {
+    return {vlres::StringResource{UINT(kTexts[I].id), kTexts[I].text}...};
 }
 constexpr auto kStrings = Entries(std::make_index_sequence<std::size(kTexts)>());
 
@@ -281,6 +281,6 @@ static_assert(SortedById(), "the string table must stay sorted by id");
 
 }  // namespace
 
-std::span<const vlres::StringEntry> Strings() { return kStrings; }
+std::span<const vlres::StringResource> Strings() { return kStrings; }
 
 }  // namespace vllib::resources

@@ -10,9 +10,9 @@ namespace {
 bool IsSeparator(char c) { return c == '\t' || c == ' ' || c == ',' || c == ';'; }
 
 // Each formatter owns its buffer; a call overwrites the previous text.
-char numBuffer[3];
-char commaBuffer[21];
-char outBuffer[21];
+char g_numBuffer[3];
+char g_commaBuffer[21];
+char g_outBuffer[21];
 
 // Writes the decimal digits of n (nothing for n <= 0), grouping thousands
 // with commas when asked; "0" when nothing was written.
@@ -44,20 +44,20 @@ BYTE ISPATHCHAR(char c) {
 }
 
 char* NUMSTR(std::int16_t n) {
-    numBuffer[0] = char(n / 10 + '0');
-    numBuffer[1] = char(n % 10 + '0');
-    numBuffer[2] = '\0';
-    return numBuffer;
+    g_numBuffer[0] = char(n / 10 + '0');
+    g_numBuffer[1] = char(n % 10 + '0');
+    g_numBuffer[2] = '\0';
+    return g_numBuffer;
 }
 
 char* COMMANUMSTR(std::int32_t n) {
-    FormatPositive(commaBuffer, n, true);
-    return commaBuffer;
+    FormatPositive(g_commaBuffer, n, true);
+    return g_commaBuffer;
 }
 
 char* OUTNUMSTR(std::int32_t n) {
-    FormatPositive(outBuffer, n, false);
-    return outBuffer;
+    FormatPositive(g_outBuffer, n, false);
+    return g_outBuffer;
 }
 
 const char* SKIPFIRSTARG(const char* line) {

@@ -10,9 +10,9 @@
 
 namespace {
 
-char destinationBuffer[80];
-char volumeBuffer[12];
-char serialBuffer[10];
+char g_destinationBuffer[80];
+char g_volumeBuffer[12];
+char g_serialBuffer[10];
 
 struct NameParts {
     std::string dir, name, ext;
@@ -67,8 +67,8 @@ char* MATCHWILDARG(const char* source, const char* dest) {
     // A destination too long for DOS gives no name at all: a cut one would be another file's.
     if (dos::ExpandPath(AnsiToOemText(dest).c_str(), full) != dos::kOk) {
         dos::ClearDosError();
-        destinationBuffer[0] = '\0';
-        return destinationBuffer;
+        g_destinationBuffer[0] = '\0';
+        return g_destinationBuffer;
     }
     std::string work = OemToAnsiText(full);
     LowerInPlace(work);
@@ -99,9 +99,9 @@ char* MATCHWILDARG(const char* source, const char* dest) {
     result += MatchPart(dst.ext, src.ext, 1);
     LowerInPlace(result);
     if (ISRSVDFN(result.c_str())) result = "nul";
-    if (result.size() > sizeof destinationBuffer - 1) result.clear();  // a directory too deep for the name
-    CopyTruncated(result, destinationBuffer, sizeof destinationBuffer);
-    return destinationBuffer;
+    if (result.size() > sizeof g_destinationBuffer - 1) result.clear();  // a directory too deep for the name
+    CopyTruncated(result, g_destinationBuffer, sizeof g_destinationBuffer);
+    return g_destinationBuffer;
 }
 
 // Existence for reading: a read-only file exists.
@@ -125,21 +125,21 @@ char* GETDOSVOLUME(const char* drive) {
         dos::FindClose(data);
         if (label.size() > 8 && label[8] == '.') label.erase(8, 1);
         if (label.size() < 11) label.insert(0, 11 - label.size(), ' ');
-        CopyTruncated(label, volumeBuffer, 12);
+        CopyTruncated(label, g_volumeBuffer, 12);
     } else if (error == dos::kPathNotFound || error == dos::kInvalidDrive) {
-        std::strcpy(volumeBuffer, "*");
+        std::strcpy(g_volumeBuffer, "*");
     } else {
-        volumeBuffer[0] = '\0';
+        g_volumeBuffer[0] = '\0';
     }
     dos::ClearDosError();
-    return volumeBuffer;
+    return g_volumeBuffer;
 }
 
 char* GETSERIALNUM(BYTE drive) {
     std::uint32_t serial = 0;
     if (!dos::GetMediaSerial(drive, serial)) return nullptr;
-    std::snprintf(serialBuffer, sizeof serialBuffer, "%04X:%04X", unsigned(serial >> 16), unsigned(serial & 0xFFFF));
-    return serialBuffer;
+    std::snprintf(g_serialBuffer, sizeof g_serialBuffer, "%04X:%04X", unsigned(serial >> 16), unsigned(serial & 0xFFFF));
+    return g_serialBuffer;
 }
 
 // 0 for a drive DOS cannot answer for.

@@ -107,7 +107,7 @@ dos::Word File::CopyTo(File& dest, std::uint64_t count, std::uint64_t& read, std
     return dos::kOk;
 }
 
-dos::Handle HandleTable::Add(std::unique_ptr<File> file) {
+dos::Handle FileHandleTable::Add(std::unique_ptr<File> file) {
     for (std::size_t i = 0; i < files_.size(); ++i) {
         if (!files_[i]) {
             files_[i] = std::move(file);
@@ -119,17 +119,17 @@ dos::Handle HandleTable::Add(std::unique_ptr<File> file) {
     return dos::Handle(kFirst + files_.size() - 1);
 }
 
-File* HandleTable::Get(dos::Handle handle) {
+File* FileHandleTable::Get(dos::Handle handle) {
     if (handle < kFirst || std::size_t(handle - kFirst) >= files_.size()) return nullptr;
     return files_[std::size_t(handle - kFirst)].get();
 }
 
-std::unique_ptr<File> HandleTable::Take(dos::Handle handle) {
+std::unique_ptr<File> FileHandleTable::Take(dos::Handle handle) {
     if (!Get(handle)) return nullptr;
     return std::move(files_[std::size_t(handle - kFirst)]);
 }
 
-void HandleTable::CloseAll() {
+void FileHandleTable::CloseAll() {
     for (auto& f : files_)
         if (f) f->Close();
     files_.clear();

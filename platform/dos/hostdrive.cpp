@@ -65,7 +65,7 @@ enum class Reach {
 // The stat of the entry `name` in `dirFd` (AT_FDCWD with the full path as
 // `name`) as the drive shows it. A link that is not followed shows its own
 // time, size 0, and is a directory when it leads to one. Anything that is no
-// link costs one stat, as before links were looked at.
+// link costs one stat.
 Reach Look(const Boundary& boundary, int dirFd, const char* name, const std::string& path, struct stat& st) {
     if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return Reach::Gone;
     if (!S_ISLNK(st.st_mode)) return Reach::OnDrive;

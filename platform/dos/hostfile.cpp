@@ -165,10 +165,10 @@ bool HostFile::RoomToBuffer() {
 }
 
 namespace {
-bool gKernelCopy = true;
+bool g_kernelCopy = true;
 }  // namespace
 
-void UseKernelCopy(bool on) { gKernelCopy = on; }
+void UseKernelCopy(bool on) { g_kernelCopy = on; }
 
 dos::Word HostFile::CopyTo(File& other, std::uint64_t count, std::uint64_t& read, std::uint64_t& written) {
     read = written = 0;
@@ -238,7 +238,7 @@ dos::Word HostFile::CopyTo(File& other, std::uint64_t count, std::uint64_t& read
 
 dos::Word HostFile::MoveData(HostFile& dest, std::size_t count, std::size_t& read, std::size_t& written) {
     read = written = 0;
-    while (kernelCopy_ && gKernelCopy && read < count) {
+    while (kernelCopy_ && g_kernelCopy && read < count) {
         ssize_t n = ::copy_file_range(fd_, nullptr, dest.fd_, nullptr, count - read, 0);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {

@@ -66,17 +66,13 @@ bool IdentityOf(const char* path, std::uint64_t& device, std::uint64_t& node) {
 
 }  // namespace
 
-namespace {
-std::uint64_t gWindow = 0;       // the open window, 0 when none
-std::uint64_t gLastWindow = 0;   // windows made so far
-}  // namespace
-
-LookupWindow::LookupWindow() : outer_(gWindow == 0) {
-    if (outer_) gWindow = ++gLastWindow;
+LookupWindow::LookupWindow() : outer_(vlp::dosfs::State().lookupWindow == 0) {
+    vlp::dosfs::DosState& s = vlp::dosfs::State();
+    if (outer_) s.lookupWindow = ++s.lookupWindows;
 }
 
 LookupWindow::~LookupWindow() {
-    if (outer_) gWindow = 0;
+    if (outer_) vlp::dosfs::State().lookupWindow = 0;
 }
 
 bool SameFile(const char* a, const char* b) {
@@ -122,7 +118,7 @@ Trust FileTrust(const char* path) {
 
 }  // namespace dos
 
-std::uint64_t vlp::dosfs::CurrentLookupWindow() { return dos::gWindow; }
+std::uint64_t vlp::dosfs::CurrentLookupWindow() { return State().lookupWindow; }
 
 bool vlp::dosfs::Drive::Identity(const DosPath& path, std::uint64_t& device, std::uint64_t& node) {
     const auto host = HostPath(path);

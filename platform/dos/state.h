@@ -42,7 +42,7 @@ private:
     std::uint64_t tick_ = 0;
 };
 
-class HandleTable {
+class FileHandleTable {
 public:
     static constexpr dos::Handle kFirst = 5;  // 0-4 are the standard handles
     static constexpr std::size_t kMax = 250;
@@ -91,9 +91,13 @@ struct DosState {
     bool verify = false;
     bool environmentLoaded = false;
     SearchTable searches;
-    HandleTable handles;
+    FileHandleTable handles;
     DosClock clock;
     DosEnvironment environment;
+    // The lookup window open now (dos::LookupWindow), 0 when none, and how
+    // many have been opened.
+    std::uint64_t lookupWindow = 0;
+    std::uint64_t lookupWindows = 0;
 
     Drive* DriveAt(int drive) const { return drive >= 0 && drive < 26 ? drives[drive].get() : nullptr; }
     // The drive a name call acts on: none for a name beyond DOS's limits,

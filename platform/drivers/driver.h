@@ -14,11 +14,15 @@ namespace vlp {
 constexpr int kCellWidth = 8;
 constexpr int kCellHeight = 16;
 
-// One character cell of the screen: a Unicode character and 24-bit colours (0xRRGGBB).
+// Cell styles beside the colours.
+constexpr std::uint8_t kCellUnderline = 0x01;  // a mnemonic letter: seen without colours too
+
+// One character cell of the screen: a Unicode character, 24-bit colours (0xRRGGBB) and a style.
 struct Cell {
     char32_t ch = U' ';
     std::uint32_t fg = 0xC0C0C0;
     std::uint32_t bg = 0x000000;
+    std::uint8_t style = 0;
     bool operator==(const Cell&) const = default;
 };
 
@@ -67,7 +71,9 @@ struct InputEvent {
         Terminate,  // the process was asked to end (the termination pipe woke the wait)
         Wake,       // the wake descriptor became readable: programs' output or ends
         WaitFor,    // key script {wait:TEXT} / {wait}: until the active window shows text
+        Mouse,      // mouse, x, y (screen cell): the left button or the wheel
     };
+    enum class MouseAction : std::uint8_t { Press, Release, Move, WheelUp, WheelDown };
     Kind kind = Kind::Key;
     std::uint8_t vk = 0;
     std::uint8_t ch = 0;
@@ -75,6 +81,8 @@ struct InputEvent {
     int columns = 0;
     int rows = 0;
     std::uint16_t command = 0;
+    MouseAction mouse = MouseAction::Press;
+    int x = 0, y = 0;
     std::string text;  // WaitFor
 };
 
@@ -97,6 +105,11 @@ public:
     // Prints the snapshot of the screen (headless); others ignore it.
     virtual void snapshot(const Surface&) {}
     virtual void beep() {}
+    // The terminal's own keys, asked for by the desktop when they are not
+    // typed into a window that takes a terminal's keys as they come: Ctrl+L
+    // draws the whole terminal again, Ctrl+Z suspends the process as a job.
+    virtual void redraw() {}
+    virtual void suspend() {}
     virtual void setTitle(std::string_view /*utf8*/) {}
     virtual void setClipboard(std::string_view /*utf8*/) {}
     // Called once when the process ends, with the last screen.

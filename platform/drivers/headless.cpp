@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "drivers/driver.h"
+#include "drivers/tty_keys.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/windows.h"
 
@@ -37,10 +38,11 @@ public:
     bool showsScreen() const override { return false; }
 
     // A script is typed only while the program waits for a key, so that a
-    // line's output is complete before the next key arrives. The one exception
-    // is Ctrl+Break, which exists to interrupt what is running.
+    // line's output is complete before the next key arrives. The exceptions
+    // are the keys that exist to stop what is running: Ctrl+Break (Ctrl+C)
+    // and Alt+F4.
     bool poll(InputEvent& event) override {
-        if (next_ < script_.size() && script_[next_].kind == InputEvent::Kind::Key && script_[next_].vk == VK_CANCEL) {
+        if (next_ < script_.size() && Stops(script_[next_])) {
             event = script_[next_++];
             return true;
         }
@@ -74,6 +76,11 @@ public:
     void beep() override { ++beeps_; }
 
 private:
+    static bool Stops(InputEvent e) {
+        MapTerminalKey(e);
+        return e.kind == InputEvent::Kind::Key && (e.vk == VK_CANCEL || (e.vk == VK_F4 && e.mods == kModAlt));
+    }
+
     static void Print(const Surface& screen) {
         std::vector<std::string> lines;
         for (int y = 0; y < screen.rows(); ++y) {

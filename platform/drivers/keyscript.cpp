@@ -1,5 +1,6 @@
 // Key scripts: every character is typed as a key on a US keyboard, a line
-// end is Enter, and braces name other keys, menu commands and snapshots.
+// end is Enter, and braces name other keys, menu commands, snapshots and the
+// mouse.
 #include <cstring>
 #include <optional>
 
@@ -70,6 +71,31 @@ std::optional<InputEvent> NamedKey(std::string_view text) {
         InputEvent e;
         e.kind = InputEvent::Kind::WaitFor;
         if (name.size() > 5) e.text = std::string(text.substr(5));  // as written, not lowered
+        return e;
+    }
+    // The mouse at a screen cell, column and row counted from 1 as the
+    // screen reads: {click:C,R}, {press:C,R}, {move:C,R}, {release:C,R},
+    // {wheelup:C,R}, {wheeldown:C,R}.
+    static constexpr struct { const char* name; InputEvent::MouseAction action; } kMouse[] = {
+        {"click:", InputEvent::MouseAction::Press},     {"press:", InputEvent::MouseAction::Press},
+        {"move:", InputEvent::MouseAction::Move},       {"release:", InputEvent::MouseAction::Release},
+        {"wheelup:", InputEvent::MouseAction::WheelUp}, {"wheeldown:", InputEvent::MouseAction::WheelDown},
+    };
+    for (const auto& m : kMouse) {
+        const std::size_t n = std::strlen(m.name);
+        if (name.compare(0, n, m.name) != 0) continue;
+        const std::string at = name.substr(n);
+        const std::size_t comma = at.find(',');
+        if (comma == std::string::npos || comma == 0 || comma + 1 >= at.size() || comma > 4 || at.size() - comma > 5 ||
+            at.find_first_not_of("0123456789,") != std::string::npos || at.find(',', comma + 1) != std::string::npos)
+            return std::nullopt;
+        const int column = std::stoi(at.substr(0, comma)), row = std::stoi(at.substr(comma + 1));
+        if (column < 1 || row < 1) return std::nullopt;
+        InputEvent e;
+        e.kind = InputEvent::Kind::Mouse;
+        e.mouse = m.action;
+        e.x = column - 1;
+        e.y = row - 1;
         return e;
     }
     if (name.rfind("cmd:", 0) == 0) {
@@ -172,6 +198,11 @@ std::vector<InputEvent> ParseKeyScript(std::string_view script) {
             if (close != std::string_view::npos && (lineEnd == std::string_view::npos || close < lineEnd)) {
                 if (auto e = NamedKey(script.substr(i + 1, close - i - 1))) {
                     out.push_back(*e);
+                    // A click is a press and a release on the same cell.
+                    if (e->kind == InputEvent::Kind::Mouse && ToLowerAZ(script.substr(i + 1, 6)) == "click:") {
+                        e->mouse = InputEvent::MouseAction::Release;
+                        out.push_back(*e);
+                    }
                     i = close + 1;
                     continue;
                 }

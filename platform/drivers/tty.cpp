@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -150,6 +151,10 @@ private:
     void handleInput(int r, wint_t wc);
     void push(int code, bool isKeyCode, bool alt);
     void noteResize();
+    void redraw() override { noteResize(); }
+    void suspend() override;
+    void setPasteMode(bool on);
+    void enableMouse();
     bool hungUp();
     bool take(InputEvent& event);
     void stop();
@@ -170,6 +175,9 @@ private:
     int cursorVisibility_ = -1;
     int cursorStyle_ = -1;
     bool titles_ = false;
+    bool paste_ = false;            // the terminal marks pasted text
+    bool pasting_ = false;          // between the paste markers
+    std::vector<int> pasted_;
     std::deque<InputEvent> pending_;
     enum class InputState { Live, HungUp, CloseSent } inputState_ = InputState::Live;
     std::atomic<bool> down_{false};
@@ -208,7 +216,12 @@ bool TtyDriver::start() {
     haveShellModes_ = tcgetattr(inFd_, &shellModes_) == 0;
 
     const char* term = std::getenv("TERM");
-    if (!term || !*term) return false;
+    if (!term || !*term) {
+        std::fprintf(stderr,
+                     "torvel: TERM is not set, so the desktop cannot be drawn. Set TERM to your terminal's type "
+                     "(for example TERM=xterm-256color) or run with --driver=headless.\n");
+        return false;
+    }
     // A terminal that announces true colour while its terminfo entry has 256
     // colours gets the entry's direct-colour sibling, when one is installed.
     if (EnvIs("COLORTERM", {"truecolor", "24bit"}) && !std::strstr(term, "direct")) {
@@ -232,7 +245,26 @@ bool TtyDriver::start() {
         }
     }
     if (!screen_) screen_ = openScreen(nullptr);
-    if (!screen_) return false;
+    if (!screen_) {
+        std::fprintf(stderr,
+                     "torvel: TERM=%s names a terminal type this system does not know, so the desktop cannot be "
+                     "drawn. Set TERM to your terminal's type (for example TERM=xterm-256color) or run with "
+                     "--driver=headless.\n",
+                     term);
+        return false;
+    }
+    // The desktop is drawn by moving the cursor over the screen; a terminal
+    // that cannot (dumb, a printing terminal) would show a blank screen.
+    if (!StringCap("cup") || LINES < 2 || COLS < 2) {
+        endwin();
+        delscreen(screen_);
+        screen_ = nullptr;
+        std::fprintf(stderr,
+                     "torvel: TERM=%s cannot move the cursor, so the desktop cannot be drawn. Set TERM to your "
+                     "terminal's type (for example TERM=xterm-256color) or run with --driver=headless.\n",
+                     term);
+        return false;
+    }
 
     raw();
     noecho();
@@ -245,7 +277,13 @@ bool TtyDriver::start() {
     wtimeout(stdscr, 0);
     bindModifiedKeys();
 
-    if (has_colors()) {
+    // The mouse where the terminal reports it: the left button with its
+    // drags, and the wheel. A terminal without it loses nothing else.
+    enableMouse();
+
+    // NO_COLOR (any value but empty) asks for the monochrome scheme.
+    const char* noColor = std::getenv("NO_COLOR");
+    if (has_colors() && !(noColor && *noColor)) {
         start_color();
         use_default_colors();
         if (COLORS >= (1 << 24)) colorMode_ = ColorMode::Direct;
@@ -259,6 +297,10 @@ bool TtyDriver::start() {
     std::string_view t = term;
     titles_ = !(t == "dumb" || t.starts_with("linux") || t.starts_with("vt") || t.starts_with("cons"));
     if (titles_) WriteAll(outFd_, "\x1b[22;0t");  // keep the terminal's own title to restore
+    // Bracketed paste where the terminal has it: its entry says so, or it is
+    // one of the xterm-like terminals that also take the title sequences.
+    paste_ = StringCap("BE") != nullptr || titles_;
+    setPasteMode(true);
     armRestore();
     return true;
 }
@@ -294,6 +336,8 @@ void TtyDriver::bindModifiedKeys() {
         define_key(b.sequence.c_str(), 0);
         define_key(b.sequence.c_str(), b.code);
     }
+    define_key("\x1b[200~", kTtyPasteBegin);
+    define_key("\x1b[201~", kTtyPasteEnd);
 }
 
 int TtyDriver::colorIndex(std::uint32_t rgb) {
@@ -321,7 +365,7 @@ void TtyDriver::drawCell(int column, int row, const Cell& cell) {
     if (ch >= 0x20 && !(ch >= 0x7F && ch < 0xA0) && ch <= 0x10FFFF)
         text[0] = wcwidth(wchar_t(ch)) == 1 ? wchar_t(ch) : L'?';
 
-    attr_t attrs = A_NORMAL;
+    attr_t attrs = (cell.style & kCellUnderline) ? A_UNDERLINE : A_NORMAL;
     int pair = 0;
     if (colorMode_ == ColorMode::None) {
         if (Luminance(cell.bg) > Luminance(cell.fg)) attrs |= A_REVERSE;
@@ -407,9 +451,87 @@ void TtyDriver::noteResize() {
     pending_.push_back(e);
 }
 
+void TtyDriver::setPasteMode(bool on) {
+    if (!paste_) return;
+    const char* cap = StringCap(on ? "BE" : "BD");
+    WriteAll(outFd_, cap ? cap : on ? "\x1b[?2004h" : "\x1b[?2004l");
+}
+
+void TtyDriver::enableMouse() {
+    mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED | REPORT_MOUSE_POSITION,
+              nullptr);
+    mouseinterval(0);
+}
+
+// Ctrl+Z: the terminal gets its own screen back while the job is stopped, and
+// the desktop is drawn again whole when it continues (the size may have
+// changed meanwhile). A process that no shell controls is not stopped by the
+// signal, and simply goes on.
+void TtyDriver::suspend() {
+    setPasteMode(false);
+    curs_set(1);
+    if (cursorStyle_ >= 0)
+        if (const char* se = StringCap("Se")) WriteAll(outFd_, se);
+    endwin();
+    if (titles_) WriteAll(outFd_, "\x1b[23;0t");
+    struct sigaction stop{}, old{};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTSTP, &stop, &old);
+    sigset_t set, previous;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &set, &previous);
+    kill(0, SIGTSTP);
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    sigaction(SIGTSTP, &old, nullptr);
+    // Continued.
+    if (titles_) WriteAll(outFd_, "\x1b[22;0t");
+    reset_prog_mode();
+    struct winsize ws{};
+    if (ioctl(outFd_, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) resize_term(ws.ws_row, ws.ws_col);
+    cursorVisibility_ = cursorStyle_ = -1;
+    enableMouse();
+    setPasteMode(true);
+    noteResize();
+}
+
 void TtyDriver::push(int code, bool isKeyCode, bool alt) {
     if (isKeyCode && code == KEY_RESIZE) {
         noteResize();
+        return;
+    }
+    if (isKeyCode && code == KEY_MOUSE) {
+        MEVENT m{};
+        if (getmouse(&m) != OK) return;
+        InputEvent e;
+        e.kind = InputEvent::Kind::Mouse;
+        e.x = m.x;
+        e.y = m.y;
+        if (m.bstate & BUTTON1_PRESSED) e.mouse = InputEvent::MouseAction::Press;
+        else if (m.bstate & BUTTON1_RELEASED) e.mouse = InputEvent::MouseAction::Release;
+        else if (m.bstate & BUTTON4_PRESSED) e.mouse = InputEvent::MouseAction::WheelUp;
+        else if (m.bstate & BUTTON5_PRESSED) e.mouse = InputEvent::MouseAction::WheelDown;
+        else if (m.bstate & REPORT_MOUSE_POSITION) e.mouse = InputEvent::MouseAction::Move;
+        else return;
+        // Moves come in floods: only the last one of a run counts.
+        if (e.mouse == InputEvent::MouseAction::Move && !pending_.empty() &&
+            pending_.back().kind == InputEvent::Kind::Mouse && pending_.back().mouse == InputEvent::MouseAction::Move)
+            pending_.back() = e;
+        else
+            pending_.push_back(e);
+        return;
+    }
+    if (isKeyCode && (code == kTtyPasteBegin || code == kTtyPasteEnd)) {
+        pasting_ = code == kTtyPasteBegin;
+        if (!pasting_) {
+            for (const InputEvent& e : PasteKeys(pasted_)) pending_.push_back(e);
+            pasted_.clear();
+        }
+        return;
+    }
+    if (pasting_) {
+        if (!isKeyCode) pasted_.push_back(code);
         return;
     }
     InputEvent e;
@@ -514,9 +636,19 @@ void TtyDriver::wait(InputEvent& event) {
 
 void TtyDriver::stop() {
     if (!screen_ || down_.exchange(true)) return;
+    setPasteMode(false);
     curs_set(1);
     if (cursorStyle_ >= 0)
         if (const char* se = StringCap("Se")) WriteAll(outFd_, se);
+    // A terminal without a screen of its own for programs (linux, vt100)
+    // would keep the desktop's last picture under the shell's prompt.
+    if (!StringCap("smcup")) {
+        wattrset(stdscr, A_NORMAL);
+        werase(stdscr);
+        wmove(stdscr, 0, 0);
+        clearok(curscr, TRUE);
+        wrefresh(stdscr);
+    }
     endwin();
     if (titles_) WriteAll(outFd_, "\x1b[23;0t");
     DisarmTerminalRestore();

@@ -222,6 +222,44 @@ std::vector<TtyKeyBinding> TtyCapabilityBindings() {
     return out;
 }
 
+void MapTerminalKey(InputEvent& e) {
+    if (e.kind != InputEvent::Kind::Key || e.mods != kModControl) return;
+    struct Map { std::uint8_t letter, vk, ch, mods; };
+    static constexpr Map kMaps[] = {
+        {'A', VK_HOME, 0, 0},      {'E', VK_END, 0, 0},     {'B', VK_LEFT, 0, 0},
+        {'F', VK_RIGHT, 0, 0},     {'P', VK_UP, 0, 0},      {'N', VK_DOWN, 0, 0},
+        {'U', VK_ESCAPE, 27, 0},   {'D', VK_DELETE, 0, 0},  {'K', VK_DELETE, 0, kModControl},
+        {'W', VK_BACK, 127, kModControl}, {'C', VK_CANCEL, 3, kModControl},
+    };
+    for (const Map& m : kMaps) {
+        if (e.vk != m.letter) continue;
+        SetKey(e, m.vk, m.ch, m.mods);
+        return;
+    }
+}
+
+std::vector<InputEvent> PasteKeys(const std::vector<int>& characters) {
+    std::vector<InputEvent> out;
+    bool lineEnd = false;  // a line end waits for the next line's first character
+    for (int c : characters) {
+        if (c == '\r' || c == '\n') {
+            lineEnd = !out.empty();
+            continue;
+        }
+        if (c == '\t') c = ' ';
+        InputEvent e;
+        if (c < 0x20 || c == 0x7F || !DecodeCharacter(c, e)) continue;
+        if (lineEnd) {
+            InputEvent separator;
+            DecodeCharacter('^', separator);
+            out.push_back(separator);
+            lineEnd = false;
+        }
+        out.push_back(e);
+    }
+    return out;
+}
+
 bool DecodeTtyKey(int code, bool isKeyCode, bool altPrefix, InputEvent& out) {
     bool ok = isKeyCode ? DecodeKeyCode(code, out) : (code >= 0 && DecodeCharacter(code, out));
     if (ok && altPrefix) out.mods |= kModAlt;

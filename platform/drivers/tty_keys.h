@@ -57,5 +57,25 @@ std::vector<TtyKeyBinding> TtyCapabilityBindings();
 // False for input that makes no key event (unknown codes, characters outside cp1252).
 bool DecodeTtyKey(int code, bool isKeyCode, bool altPrefix, InputEvent& out);
 
+// What a terminal user's habits mean to the desktop: the readline keys become
+// the editing keys every window knows (Ctrl+A Home, Ctrl+E End, Ctrl+B and
+// Ctrl+F Left and Right, Ctrl+P and Ctrl+N Up and Down, Ctrl+U Esc, Ctrl+D
+// Delete, Ctrl+K Ctrl+Delete, Ctrl+W Ctrl+Backspace), and Ctrl+C is the
+// interrupt key as Ctrl+Break. The desktop applies it to every key of every
+// driver (key scripts included, so that both type alike), except for the
+// windows that take a terminal's keys as they come.
+void MapTerminalKey(InputEvent& event);
+
+// A bracketed paste: the characters between the terminal's paste markers
+// become the keys that type them. Line ends do not run the line: the pasted
+// lines are joined with the command separator "^" (blank lines and the line
+// end at the end left out), and a tab types a blank, so that the whole paste
+// waits in the line for Enter. Other control characters are dropped.
+std::vector<InputEvent> PasteKeys(const std::vector<int>& characters);
+
+// Codes of our own for the paste markers ESC [ 200 ~ and ESC [ 201 ~.
+constexpr int kTtyPasteBegin = kTtyModKeyBase - 2;
+constexpr int kTtyPasteEnd = kTtyModKeyBase - 1;
+
 
 }  // namespace vlp

@@ -79,7 +79,7 @@ struct Viewer : WindowExtra {
     std::string searchText;
 };
 
-HWND gViewer = 0;
+HWND g_viewer = 0;
 
 Viewer* ViewerOf(HWND h) {
     Window* w = TheDesktop().liveWindow(h);
@@ -203,22 +203,22 @@ struct SearchState {
     std::string text;
     int topic = -1;
 };
-SearchState* gSearch = nullptr;  // the one search dialog open, for its procedure
+SearchState* g_search = nullptr;  // the one search dialog open, for its procedure
 
 void SelectNearest(HWND dialog) {
     char text[80] = {};
     GetDlgItemText(dialog, kSearchEdit, text, sizeof text);
-    const std::size_t i = gSearch->file->nearestKeyword(text);
+    const std::size_t i = g_search->file->nearestKeyword(text);
     SendDlgItemMessage(dialog, kSearchList, LB_SETCURSEL,
-                       i < gSearch->file->keywords().size() ? WPARAM(i) : WPARAM(0xFFFF), 0);
+                       i < g_search->file->keywords().size() ? WPARAM(i) : WPARAM(0xFFFF), 0);
 }
 
 BOOL SearchProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
-        for (const Keyword& k : gSearch->file->keywords())
+        for (const Keyword& k : g_search->file->keywords())
             SendDlgItemMessage(dialog, kSearchList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(k.word.c_str()));
-        SetDlgItemText(dialog, kSearchEdit, gSearch->text.c_str());
+        SetDlgItemText(dialog, kSearchEdit, g_search->text.c_str());
         SendDlgItemMessage(dialog, kSearchEdit, EM_SETSEL, 0, MAKELPARAM(0, 0x7FFF));
         SelectNearest(dialog);
         SetFocus(GetDlgItem(dialog, kSearchEdit));
@@ -230,11 +230,11 @@ BOOL SearchProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         if (wParam == IDOK || (wParam == WPARAM(kSearchList) && HIWORD(DWORD(lParam)) == LBN_DBLCLK)) {
             const LRESULT sel = SendDlgItemMessage(dialog, kSearchList, LB_GETCURSEL, 0, 0);
-            if (sel == LB_ERR || std::size_t(sel) >= gSearch->file->keywords().size()) {
+            if (sel == LB_ERR || std::size_t(sel) >= g_search->file->keywords().size()) {
                 MessageBeep(0);
                 return TRUE;
             }
-            gSearch->topic = gSearch->file->keywords()[std::size_t(sel)].topic;
+            g_search->topic = g_search->file->keywords()[std::size_t(sel)].topic;
             EndDialog(dialog, IDOK);
             return TRUE;
         }
@@ -256,12 +256,12 @@ HINSTANCE ViewerInstance() {
 }
 
 void Search(HWND h, Viewer& v, std::string text) {
-    if (gSearch) return;
+    if (g_search) return;
     const HINSTANCE instance = ViewerInstance();
     SearchState state{&v.file, std::move(text), -1};
-    gSearch = &state;
+    g_search = &state;
     const int answer = DialogBoxParam(instance, "SEARCH", h, SearchProc, 0);
-    gSearch = nullptr;
+    g_search = nullptr;
     Viewer* still = ViewerOf(h);
     if (answer == IDOK && still == &v) ShowTopic(h, v, state.topic, true);
 }
@@ -364,7 +364,7 @@ void Click(HWND h, Viewer& v, int col, int row) {
 LRESULT ViewerProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     Viewer* v = ViewerOf(h);
     if (!v) {
-        if (message == WM_DESTROY && gViewer == h) gViewer = 0;
+        if (message == WM_DESTROY && g_viewer == h) g_viewer = 0;
         return DefWindowProc(h, message, wParam, lParam);
     }
     switch (message) {
@@ -404,7 +404,7 @@ LRESULT ViewerProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CLOSE: Close(h); return 0;
     case WM_DESTROY:
-        if (gViewer == h) gViewer = 0;
+        if (g_viewer == h) g_viewer = 0;
         return 0;
     default: return DefWindowProc(h, message, wParam, lParam);
     }
@@ -450,7 +450,7 @@ std::optional<std::string> FindHelpFile(const std::string& name) {
 }
 
 HWND EnsureViewer() {
-    if (gViewer && IsWindow(gViewer) && ViewerOf(gViewer)) return gViewer;
+    if (g_viewer && IsWindow(g_viewer) && ViewerOf(g_viewer)) return g_viewer;
     Desktop& d = TheDesktop();
     if (!d.findClass(kClassName)) {
         WNDCLASS wc{};
@@ -468,7 +468,7 @@ HWND EnsureViewer() {
                                 std::int16_t(height * kCellHeight), 0, 0, ViewerInstance(), nullptr);
     if (!h) return 0;
     if (Window* w = d.liveWindow(h)) w->extra = std::make_unique<Viewer>();
-    gViewer = h;
+    g_viewer = h;
     return h;
 }
 
@@ -484,7 +484,7 @@ using namespace vlp::help;
 
 BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, std::uintptr_t data) {
     if (command == HELP_QUIT) {
-        if (gViewer && IsWindow(gViewer)) Close(gViewer);
+        if (g_viewer && IsWindow(g_viewer)) Close(g_viewer);
         return TRUE;
     }
     const std::string name = vlp::TextOf(helpFile);

@@ -28,7 +28,7 @@ struct KernelState {
     std::string environmentBlock;
 };
 
-KernelState& State() {
+KernelState& TheKernelState() {
     static auto* state = new KernelState;
     return *state;
 }
@@ -40,13 +40,13 @@ std::atomic<UINT> g_errorMode{0};
 void InitKernel(const std::string& windowsDirectory) {
     std::string dir = windowsDirectory;
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    auto& s = State();
+    auto& s = TheKernelState();
     std::lock_guard lock(s.mutex);
     s.windowsDirectory = dir;
 }
 
 const std::string& WindowsDirectory() {
-    auto& s = State();
+    auto& s = TheKernelState();
     std::lock_guard lock(s.mutex);
     return s.windowsDirectory;
 }
@@ -121,7 +121,7 @@ DWORD GetWinFlags() {
 }
 
 LPSTR GetDOSEnvironment() {
-    auto& s = vlp::State();
+    auto& s = vlp::TheKernelState();
     std::lock_guard lock(s.mutex);
     std::string block;
     bool sawPath = false;

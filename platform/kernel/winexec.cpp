@@ -23,6 +23,7 @@ namespace vlp {
 namespace {
 
 constexpr UINT kFileNotFound = 2;
+constexpr UINT kAccessDenied = 5;
 constexpr UINT kOutOfMemory = 8;
 constexpr UINT kBadFormat = 11;
 
@@ -44,12 +45,13 @@ struct Resolved {
     std::string hostPath;
 };
 
-enum class Probe { Missing, Executable, NotExecutable };
+enum class Probe { Missing, Executable, NoPermission, NotAFile };
 
 Probe ProbeHost(const std::string& hostPath) {
     struct stat st {};
     if (stat(hostPath.c_str(), &st) != 0) return Probe::Missing;
-    if (!S_ISREG(st.st_mode) || access(hostPath.c_str(), X_OK) != 0) return Probe::NotExecutable;
+    if (!S_ISREG(st.st_mode)) return Probe::NotAFile;
+    if (access(hostPath.c_str(), X_OK) != 0) return Probe::NoPermission;
     return Probe::Executable;
 }
 
@@ -58,7 +60,10 @@ std::optional<Resolved> TryDosName(const std::string& dosName, bool executableOn
     if (!host) return std::nullopt;
     switch (ProbeHost(*host)) {
     case Probe::Missing: return std::nullopt;
-    case Probe::NotExecutable:
+    case Probe::NoPermission:
+        if (executableOnly) return std::nullopt;
+        return Resolved{kAccessDenied, dosName, *host};
+    case Probe::NotAFile:
         if (executableOnly) return std::nullopt;
         return Resolved{kBadFormat, dosName, *host};
     case Probe::Executable: return Resolved{0, dosName, *host};
@@ -143,14 +148,20 @@ private:
     sigset_t saved_;
 };
 
+// The file was there when it was resolved, so a file the start did not find
+// is its interpreter (a "#!" line naming nothing): the file is no program
+// this host runs.
 UINT SpawnError(int error) {
     switch (error) {
-    case ENOENT:
-    case ENOTDIR: return kFileNotFound;
     case EACCES:
     case EPERM:
+    case ETXTBSY: return kAccessDenied;
+    case ENOENT:
+    case ENOTDIR:
+    case ELOOP:
     case ENOEXEC:
-    case EISDIR: return kBadFormat;
+    case EISDIR:
+    case ELIBBAD: return kBadFormat;
     default: return kOutOfMemory;
     }
 }

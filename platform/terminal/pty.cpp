@@ -48,6 +48,21 @@ std::vector<std::string> ProgramEnvironment() {
     return env;
 }
 
+// A file the kernel would not start is run by the shell when it reads as
+// text, as shells decide it: no NUL byte in its first line. A binary for
+// another machine stays refused.
+bool LooksLikeScript(const std::string& file) {
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char head[80];
+    const ssize_t n = ::read(fd, head, sizeof head);
+    ::close(fd);
+    if (n < 0) return false;
+    for (ssize_t i = 0; i < n && head[i] != '\n'; ++i)
+        if (head[i] == 0) return false;
+    return true;
+}
+
 }  // namespace
 
 Started StartOnPty(const std::string& file, const std::vector<std::string>& args,
@@ -111,7 +126,7 @@ Started StartOnPty(const std::string& file, const std::vector<std::string>& args
         return posix_spawn(&out.pid, path.c_str(), &actions, &attr, v.data(), envp.data());
     };
     int rc = spawn(file, args);
-    if (rc == ENOEXEC) {
+    if (rc == ENOEXEC && LooksLikeScript(file)) {
         // A script without an interpreter line, as a shell would run it.
         std::vector<std::string> sh{"/bin/sh"};
         sh.insert(sh.end(), args.begin(), args.end());

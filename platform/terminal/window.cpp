@@ -35,7 +35,7 @@ struct TerminalState : WindowExtra {
     bool closeOnEnd = false;
 };
 
-std::vector<HWND> gTerminals;
+std::vector<HWND> g_terminals;
 
 TerminalState* StateOf(HWND h) {
     Window* w = TheDesktop().liveWindow(h);
@@ -182,7 +182,7 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_DESTROY:
         CloseProgram(*s);
-        gTerminals.erase(std::remove(gTerminals.begin(), gTerminals.end(), h), gTerminals.end());
+        g_terminals.erase(std::remove(g_terminals.begin(), g_terminals.end(), h), g_terminals.end());
         return 0;
     default: return DefWindowProc(h, message, wParam, lParam);
     }
@@ -193,6 +193,7 @@ void RegisterTerminalClass(Desktop& d) {
     WNDCLASS wc{};
     wc.lpfnWndProc = TerminalProc;
     wc.lpszClassName = kClassName;
+    wc.style = kCsTerminalKeys;  // Ctrl+A, Ctrl+C, Ctrl+Z ... reach the program as typed
     wc.hbrBackground = CreateSolidBrush(RGB(0, 0, 0));
     RegisterClass(&wc);
     Desktop::Sources sources;
@@ -240,17 +241,17 @@ int StartInWindow(const ProgramStart& start, int& pid) {
     s->pid = started.pid;
     s->master = started.master;
     s->channel = Hub::Get().add(started.master);
-    gTerminals.push_back(h);
+    g_terminals.push_back(h);
     UpdateWindow(h);
     return 0;
 }
 
 void PumpTerminals() {
-    if (gTerminals.empty()) return;
+    if (g_terminals.empty()) return;
     Hub& hub = Hub::Get();
     hub.drainWake();
     bool more = false;
-    const std::vector<HWND> all = gTerminals;
+    const std::vector<HWND> all = g_terminals;
     for (HWND h : all) more |= Pump(h);
     if (more) hub.wakeMain();
 }

@@ -25,9 +25,10 @@ class Composer {
 public:
     Composer(Desktop& d, Surface& s, std::vector<HWND>& owners) : d_(d), s_(s), owners_(owners) {}
 
-    void put(const CellRect& clip, int x, int y, char32_t ch, std::uint32_t fg, std::uint32_t bg) {
+    void put(const CellRect& clip, int x, int y, char32_t ch, std::uint32_t fg, std::uint32_t bg,
+             std::uint8_t style = 0) {
         if (!clip.contains(x, y) || !s_.contains(x, y)) return;
-        s_.at(x, y) = Cell{ch, fg, bg};
+        s_.at(x, y) = Cell{ch, fg, bg, style};
         owners_[std::size_t(y) * s_.columns() + x] = 0;
     }
     void text(const CellRect& clip, int x, int y, std::string_view t, std::uint32_t fg, std::uint32_t bg,
@@ -112,9 +113,11 @@ public:
                 const MenuBarItem& it = items[k];
                 const std::uint32_t fg = it.grayed ? colors::kMenuGray : colors::kMenuText;
                 for (int i = 0; i < int(it.text.size()); ++i) {
-                    const std::uint32_t c = (i == it.mnemonic && !it.grayed) ? colors::kMenuMnemonic : fg;
+                    const bool mnemonic = i == it.mnemonic && !it.grayed;
+                    const std::uint32_t c = mnemonic ? colors::kMenuMnemonic : fg;
                     if (xs[k] + i < innerRight)
-                        put(clip, xs[k] + i, row, AnsiChar(static_cast<unsigned char>(it.text[i])), c, colors::kMenu);
+                        put(clip, xs[k] + i, row, AnsiChar(static_cast<unsigned char>(it.text[i])), c, colors::kMenu,
+                            mnemonic ? kCellUnderline : 0);
                 }
             }
             ++row;
@@ -201,6 +204,7 @@ void Desktop::compose() {
         if (w && w->visible && !w->minimized) c.window(*it, all);
     }
     DrawMenuPopups(screen_);
+    DrawTrackOutline(screen_);
 
     // The caret shows where its window's client cell is not covered.
     caretState_ = CaretState{};

@@ -74,7 +74,9 @@ LRESULT ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             const std::uint32_t bg = focus ? colors::kButtonFocus : colors::kButton;
             const std::uint32_t fg = disabled ? colors::kMenuGray : focus ? 0x000000 : colors::kButtonText;
             Fill(win.store, fg, colors::kDialog);
-            const int cols = Columns(win);
+            // Only whole cells are shown: a button that ends inside a cell
+            // keeps its closing bracket in the last whole one.
+            const int cols = std::max(1, std::min(Columns(win), win.width() / kCellWidth));
             const int row = 0;
             if (win.store.rows() == 0) return;
             for (int x = 0; x < cols; ++x) win.store.at(x, row) = Cell{U' ', fg, bg};
@@ -95,6 +97,15 @@ LRESULT ButtonProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         if (wParam == VK_SPACE && !(w->style & WS_DISABLED)) Notify(h, kBnClicked);
         return 0;
+    // A click: the press takes the focus, the release over the button presses it.
+    case WM_LBUTTONDOWN:
+        if (!(w->style & WS_DISABLED)) SetFocus(h);
+        return 0;
+    case WM_LBUTTONUP: {
+        const int x = std::int16_t(LOWORD(DWORD(lParam))), y = std::int16_t(HIWORD(DWORD(lParam)));
+        if (!(w->style & WS_DISABLED) && x >= 0 && y >= 0 && x < w->width() && y < w->height()) Notify(h, kBnClicked);
+        return 0;
+    }
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
     case WM_ENABLE:
@@ -245,6 +256,31 @@ LRESULT ListProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS:
         Redraw(h);
         return 0;
+    // The mouse: a click selects the row under it, a double click also
+    // reports it; the bar and the wheel scroll.
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        SetFocus(h);
+        const int row = l.top + std::int16_t(HIWORD(DWORD(lParam))) / kCellHeight;
+        if (row < 0 || row >= int(l.items.size())) return 0;
+        Select(h, row, true);
+        if (message == WM_LBUTTONDBLCLK && (w->style & LBS_NOTIFY)) Notify(h, LBN_DBLCLK);
+        return 0;
+    }
+    case WM_VSCROLL: {
+        const int rows = VisibleRows(*w);
+        switch (wParam) {
+        case SB_LINEUP: --l.top; break;
+        case SB_LINEDOWN: ++l.top; break;
+        case SB_PAGEUP: l.top -= rows; break;
+        case SB_PAGEDOWN: l.top += rows; break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK: l.top = LOWORD(DWORD(lParam)); break;
+        default: return 0;
+        }
+        SyncScroll(h);
+        return 0;
+    }
     case LB_ADDSTRING: {
         std::string s = text(lParam);
         std::size_t at = l.items.size();
@@ -401,6 +437,9 @@ LRESULT EditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         });
     case kWmGetDlgCode:
         return kDlgcWantArrows | kDlgcWantChars | kDlgcHasSetSel;
+    case WM_LBUTTONDOWN:
+        SetFocus(h);
+        return 0;
     case WM_SETFOCUS:
         CreateCaret(h, 0, kCellWidth, 2);
         EditPlaceCaret(h);
@@ -447,7 +486,7 @@ LRESULT EditProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             EditChanged(h);
             return 0;
         }
-        if (c < 32) return 0;
+        if (c < 32 || c == 127) return 0;  // Ctrl+Backspace (Ctrl+W) types nothing here
         if (len - (s1 - s0) >= e.limit) {
             MessageBeep(0);
             return 0;
@@ -498,6 +537,7 @@ void RegisterControlClasses(Desktop& d) {
         WNDCLASS wc{};
         wc.lpszClassName = e.name;
         wc.lpfnWndProc = e.proc;
+        if (e.proc == ListProc) wc.style = CS_DBLCLKS;
         d.addClass(wc, true);
     }
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <thread>
 
+#include "drivers/tty_keys.h"
 #include "gdi/gdi.h"
 #include "host/init.h"
 #include "keyboard/codepage.h"
@@ -19,7 +20,7 @@ namespace vlp {
 
 namespace {
 
-std::unique_ptr<Desktop> gDesktop;
+std::unique_ptr<Desktop> g_desktop;
 
 // Stands in when no display driver was installed: nothing is shown, no key
 // ever comes, and a wait ends the session as a closed terminal would.
@@ -53,20 +54,20 @@ constexpr auto kPollInterval = std::chrono::milliseconds(5);
 }  // namespace
 
 Desktop& TheDesktop() {
-    if (!gDesktop) gDesktop = std::make_unique<Desktop>(std::make_unique<NullDriver>());
-    return *gDesktop;
+    if (!g_desktop) g_desktop = std::make_unique<Desktop>(std::make_unique<NullDriver>());
+    return *g_desktop;
 }
 
-bool HaveDesktop() { return gDesktop != nullptr; }
+bool HaveDesktop() { return g_desktop != nullptr; }
 
 void InitDesktop(std::unique_ptr<Driver> driver) {
     if (!driver) driver = std::make_unique<NullDriver>();
-    gDesktop.reset();
-    gDesktop = std::make_unique<Desktop>(std::move(driver));
+    g_desktop.reset();
+    g_desktop = std::make_unique<Desktop>(std::move(driver));
 }
 
 void ShutdownDesktop() {
-    if (gDesktop) gDesktop->shutdown();
+    if (g_desktop) g_desktop->shutdown();
 }
 
 // ---------------------------------------------------------------- helpers
@@ -97,11 +98,17 @@ RECT Union(const RECT& a, const RECT& b) {
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 namespace {
+// Control characters show as the glyphs the PC's character ROM gave them.
+constexpr char32_t kControlGlyphs[32] = {
+    U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼',
+    U'►', U'◄', U'↕', U'‼', U'¶', U'§', U'▬', U'↨', U'↑', U'↓', U'→', U'←', U'∟', U'↔', U'▲', U'▼',
+};
+
 std::array<char32_t, 256> MakeAnsiCells() {
     std::array<char32_t, 256> t{};
     for (int i = 0; i < 256; ++i) {
         const auto b = static_cast<unsigned char>(i);
-        const char32_t u = b < 0x20 ? (b == 0 ? U' ' : char32_t(b)) : Cp1252ToUnicode(b);
+        const char32_t u = b < 0x20 ? kControlGlyphs[b] : Cp1252ToUnicode(b);
         t[std::size_t(i)] = u == 0 ? U'?' : u;
     }
     return t;
@@ -223,6 +230,12 @@ NonClient Desktop::nonClient(const Window& w) const {
     if ((w.style & WS_CAPTION) == WS_CAPTION) nc.caption = GetSystemMetrics(SM_CYCAPTION);
     if (!child && w.menu != 0) nc.menu = GetSystemMetrics(SM_CYMENU);
     if (w.style & WS_VSCROLL) nc.vscroll = GetSystemMetrics(SM_CXVSCROLL);
+    // A maximized window as wide as the screen and its frames has its frame
+    // off the screen: the vertical bar goes there too, so that the client
+    // reaches the screen's right edge (an 80-column console in an 80-column
+    // terminal shows all its columns; the wheel and the keys still scroll).
+    if (nc.vscroll && w.maximized && !child && (w.style & WS_THICKFRAME) && w.width() >= screenWidth() + 2 * nc.frameX)
+        nc.vscroll = std::max(0, nc.vscroll - nc.frameX);
     if (w.style & WS_HSCROLL) nc.hscroll = GetSystemMetrics(SM_CYHSCROLL);
     return nc;
 }
@@ -461,15 +474,21 @@ void Desktop::handleEvent(const InputEvent& event) {
     case InputEvent::Kind::Key: {
         HWND target = focus_ ? focus_ : active_;
         if (!liveWindow(target)) return;
-        const bool alt = (event.mods & kModAlt) != 0;
-        if (alt && (event.vk == VK_TAB || event.vk == VK_ESCAPE) && !MenuLoopActive()) {
-            switchWindow(event.vk == VK_ESCAPE);
+        // A terminal user's keys mean what they mean in a shell (Ctrl+A Home,
+        // Ctrl+C Ctrl+Break, Ctrl+L, Ctrl+Z ...), except in a program's
+        // terminal window, which passes them on to the program as typed.
+        const Window* top = liveWindow(topLevelOf(target));
+        if (!(top && top->cls && (top->cls->style & kCsTerminalKeys))) {
+            if (event.mods == kModControl && (event.vk == 'L' || event.vk == 'Z')) {
+                if (event.vk == 'L') driver_->redraw(); else driver_->suspend();
+                return;
+            }
+            InputEvent mapped = event;
+            MapTerminalKey(mapped);
+            handleKey(target, mapped);
             return;
         }
-        const bool sys = alt || event.vk == VK_F10;
-        LPARAM lParam = 1;
-        if (alt) lParam |= LPARAM(1) << 29;
-        post(target, sys ? WM_SYSKEYDOWN : WM_KEYDOWN, event.vk, lParam, event.ch, event.mods);
+        handleKey(target, event);
         return;
     }
     case InputEvent::Kind::Resize:
@@ -496,6 +515,9 @@ void Desktop::handleEvent(const InputEvent& event) {
         if (target) post(target, WM_CLOSE, 0, 0);
         return;
     }
+    case InputEvent::Kind::Mouse:
+        handleMouse(event);
+        return;
     case InputEvent::Kind::WaitFor:
         // Keys still queued are handed out first: the wait is for what they cause.
         pendingWait_ = event.text;
@@ -556,6 +578,18 @@ void Desktop::waitFor(const std::string& text) {
         struct pollfd p{sources_.wakeFd, POLLIN, 0};
         ::poll(&p, 1, 100);
     }
+}
+
+void Desktop::handleKey(HWND target, const InputEvent& event) {
+    const bool alt = (event.mods & kModAlt) != 0;
+    if (alt && (event.vk == VK_TAB || event.vk == VK_ESCAPE) && !MenuLoopActive()) {
+        switchWindow(event.vk == VK_ESCAPE);
+        return;
+    }
+    const bool sys = alt || event.vk == VK_F10;
+    LPARAM lParam = 1;
+    if (alt) lParam |= LPARAM(1) << 29;
+    post(target, sys ? WM_SYSKEYDOWN : WM_KEYDOWN, event.vk, lParam, event.ch, event.mods);
 }
 
 void Desktop::maximizeGeometry(Window& w, RECT& out) {

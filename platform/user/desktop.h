@@ -8,9 +8,11 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "drivers/driver.h"
@@ -27,6 +29,17 @@ constexpr WPARAM kSizeRestored = 0, kSizeMinimized = 1, kSizeMaximized = 2;
 constexpr WPARAM kWaInactive = 0, kWaActive = 1;
 constexpr UINT kBnClicked = 0;
 constexpr HWND kHwndBroadcast = 0xFFFF;
+// The mouse: client messages carry client pixels (x low, y high word).
+constexpr UINT kWmMouseMove = 0x0200;
+constexpr UINT kWmNcLButtonDown = 0x00A1;  // wParam: the part hit; lParam: a bar item for kHtMenu
+constexpr WPARAM kHtClient = 1, kHtMenu = 5;
+// A click or move of the mouse while the menu loop runs: wParam the action,
+// lParam the screen cell (column low, row high word).
+constexpr UINT kWmMenuMouse = 0x03F0;
+// A class style of our own: its windows take a terminal's keys as they come
+// (a program's terminal window); all others get the terminal's keys mapped
+// onto the keys windows know (MapTerminalKey).
+constexpr UINT kCsTerminalKeys = 0x8000;
 
 struct WindowClass {
     std::string name;
@@ -94,6 +107,46 @@ struct Caret {
     int hideCount = 1;   // shown while 0
 };
 
+// The keyboard menu loop (menuloop.cpp): the bar it walks and its open popups.
+struct MenuLoop {
+    struct Slot {
+        int column = 0, row = 0;  // within the popup's inside
+    };
+    struct OpenPopup {
+        HMENU menu = 0;
+        int sel = -1;
+        int col = 0, row = 0;  // screen cell of the top-left corner (border)
+        int width = 0, height = 0;
+        std::vector<Slot> slots;
+        std::vector<int> columnX, columnWidth;
+    };
+    bool active = false;
+    HWND window = 0;
+    HMENU bar = 0;
+    std::vector<std::size_t> barItems;  // indexes of the bar's non-separator items
+    int barSel = 0;
+    std::vector<OpenPopup> open;
+    int barRow = 0, innerLeft = 0, innerRight = 0;
+    bool system = false;  // the system menu: one popup, no bar
+};
+
+// Lookup tables of the menus and accelerators (menu.cpp); they hold handles,
+// so they live and die with the desktop that made them.
+struct MenuCaches {
+    // Command ids of one menu tree, first occurrence in search order, with the
+    // menu and position that hold them. The dispatcher asks the menu for every
+    // command name, so a lookup must not walk the tree each time.
+    struct CommandIndex {
+        std::uint64_t generation = ~std::uint64_t(0);
+        std::unordered_map<UINT, std::pair<HMENU, std::size_t>> items;
+    };
+    // Bumped by every change of any menu's items, so that the command indexes
+    // know when they are stale.
+    std::uint64_t generation = 0;
+    std::unordered_map<HMENU, CommandIndex> commandIndexes;
+    std::map<std::pair<HINSTANCE, std::string>, HACCEL> accelerators;  // loaded, by module and name
+};
+
 class Desktop {
 public:
     explicit Desktop(std::unique_ptr<Driver> driver);
@@ -132,6 +185,7 @@ public:
     // Takes the next message; blocks when `wait` and nothing is there. False
     // only without `wait` and nothing queued.
     bool getMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
+    void switchWindow(bool toBottom);  // Alt+Esc when toBottom, else Alt+Tab
     void purgeMessages(HWND h);
     BYTE keyMods() const { return keyMods_; }
 
@@ -175,6 +229,8 @@ public:
 
     // ---- input ----
     void handleEvent(const InputEvent& event);
+    void handleMouse(const InputEvent& event);
+    void handleKey(HWND target, const InputEvent& event);
     void resizeScreen(int columns, int rows);
     void maximizeGeometry(Window& w, RECT& out);
 
@@ -186,7 +242,6 @@ private:
     bool matches(const MSG& m, HWND filter, UINT first, UINT last) const;
     void freeGraveyard();
     void waitFor(const std::string& text);
-    void switchWindow(bool toBottom);
 
     std::unique_ptr<Driver> driver_;
     HandleTable handles_;
@@ -224,6 +279,8 @@ public:
     int callDepth = 0;  // window procedures running
     ATOM nextAtom = 0xC000;
     int defaultPlacements = 0;
+    MenuLoop menuLoop;
+    MenuCaches menuCaches;
 };
 
 // The desktop of the process; made with a null driver on first use when
@@ -259,9 +316,17 @@ struct MenuBarItem {
     bool help = false;
 };
 std::vector<MenuBarItem> MenuBarItems(HMENU menu);
-void RunMenuLoop(HWND window, int openIndex, char mnemonic);
+// openPopup: the bar item openIndex opens at once (a click on it).
+void RunMenuLoop(HWND window, int openIndex, char mnemonic, bool openPopup = false);
+// The system menu `popup` of a top-level window, opened at a screen cell;
+// the chosen command goes to the window as WM_SYSCOMMAND.
+void RunSystemMenu(HWND window, HMENU popup, int col, int row);
 bool MenuLoopActive();
 void DrawMenuPopups(Surface& screen);
+// The system commands of the default window procedure (syscommand.cpp).
+void OpenSystemMenu(HWND top);
+void TrackMoveSize(HWND top, bool size);
+void DrawTrackOutline(Surface& screen);
 
 // Colours of the desktop, in the driver's 0xRRGGBB form.
 namespace colors {

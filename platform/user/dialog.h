@@ -13,6 +13,7 @@ struct DialogData : WindowExtra {
     bool ended = false;
     int result = 0;
     HWND savedFocus = 0;
+    LPARAM user = 0;  // DWL_USER
     bool messageBox = false;
     std::vector<int> buttons;  // message box: the button ids in order
 };

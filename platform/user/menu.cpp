@@ -1,7 +1,6 @@
 // Menus and accelerators, loaded from a module's resources.
 #include "user/menu.h"
 
-#include <unordered_map>
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -41,34 +40,19 @@ void BuildMenu(std::span<const vlres::MenuEntry> entries, std::size_t& i, int de
     }
 }
 
-// Bumped by every change of any menu's items, so that the lookup tables of
-// FindMenuItem know when they are stale.
-std::uint64_t menuGeneration = 0;
-
 void MenuChanged() {
-    ++menuGeneration;
+    ++D().menuCaches.generation;
     D().markDirty();
 }
 
-// Command ids of one menu tree, first occurrence in search order, with the
-// menu and position that hold them. The dispatcher asks the menu for every
-// command name, so a lookup must not walk the tree each time.
-// The menus are held as at the generation: a menu destroyed since bumps it.
-struct CommandIndex {
-    std::uint64_t generation = ~std::uint64_t(0);
-    std::unordered_map<UINT, std::pair<Menu*, std::size_t>> items;
-};
-std::unordered_map<HMENU, CommandIndex> commandIndexes;
-// The index asked for last: the dispatcher asks one menu many times in a row.
-HMENU lastIndexed = 0;
-CommandIndex* lastIndex = nullptr;
+using CommandIndex = MenuCaches::CommandIndex;
 
 void IndexCommands(HMENU h, int depth, CommandIndex& index) {
     Menu* m = vlp::MenuOf(h);
     if (!m || depth > 32) return;
     for (std::size_t i = 0; i < m->items.size(); ++i) {
         const MenuItem& it = m->items[i];
-        if (!(it.flags & MF_SEPARATOR)) index.items.try_emplace(it.id, m, i);
+        if (!(it.flags & MF_SEPARATOR)) index.items.try_emplace(it.id, h, i);
         if (it.popup) IndexCommands(it.popup, depth + 1, index);
     }
 }
@@ -98,10 +82,8 @@ void DestroyMenuTree(HMENU h, int guard = 0) {
     for (const MenuItem& it : m->items)
         if (it.popup) DestroyMenuTree(it.popup, guard + 1);
     D().handles().remove(h);
-    commandIndexes.erase(h);
-    lastIndexed = 0;
-    lastIndex = nullptr;
-    ++menuGeneration;
+    D().menuCaches.commandIndexes.erase(h);
+    ++D().menuCaches.generation;
 }
 
 }  // namespace
@@ -119,19 +101,16 @@ bool FindMenuItem(HMENU h, UINT item, UINT flags, Menu*& owner, std::size_t& ind
         index = item;
         return true;
     }
-    if (!lastIndex || lastIndexed != h) {
-        lastIndex = &commandIndexes[h];
-        lastIndexed = h;
-    }
-    CommandIndex& commands = *lastIndex;
-    if (commands.generation != menuGeneration) {
+    MenuCaches& caches = D().menuCaches;
+    CommandIndex& commands = caches.commandIndexes[h];
+    if (commands.generation != caches.generation) {
         commands.items.clear();
         IndexCommands(h, depth, commands);
-        commands.generation = menuGeneration;
+        commands.generation = caches.generation;
     }
     const auto found = commands.items.find(item);
     if (found == commands.items.end()) return false;
-    owner = found->second.first;
+    owner = MenuOf(found->second.first);
     index = found->second.second;
     return owner != nullptr;
 }
@@ -166,21 +145,16 @@ HMENU LoadMenu(HINSTANCE instance, LPCSTR name) {
         const HMENU h = D().handles().add(std::move(bar));
         std::size_t i = 0;
         BuildMenu(t.entries, i, 0, *raw);
-        ++menuGeneration;  // a handle may be reused: no index made before stands for it
         return h;
     }
     return 0;
 }
 
-HMENU CreateMenu() {
-    ++menuGeneration;  // as in LoadMenu
-    return D().handles().add(std::make_unique<Menu>());
-}
+HMENU CreateMenu() { return D().handles().add(std::make_unique<Menu>()); }
 
 HMENU CreatePopupMenu() {
     auto m = std::make_unique<Menu>();
     m->popup = true;
-    ++menuGeneration;  // as in LoadMenu
     return D().handles().add(std::move(m));
 }
 
@@ -317,7 +291,7 @@ BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) {
 // ---------------------------------------------------------------- accelerators
 
 HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name) {
-    static std::map<std::pair<HINSTANCE, std::string>, HACCEL> loaded;
+    auto& loaded = D().menuCaches.accelerators;
     const vlres::ModuleResources* res = ModuleResourcesOf(instance);
     if (!res) return 0;
     for (const vlres::AccelTable& t : res->accelerators) {
@@ -358,7 +332,10 @@ std::int16_t TranslateAccelerator(HWND window, HACCEL accelerators, MSG* msg) {
         if (w && w->menu) {
             SendMessage(window, WM_INITMENU, w->menu, 0);
             if (!(w = d.liveWindow(window))) return 1;
-            if (MenuCommandDisabled(w->menu, e.command)) return 1;
+            // Alt+F4 is also the frame's close key: a grayed File ▸ Exit does
+            // not take it from the frame, which closes the window at any time.
+            if (MenuCommandDisabled(w->menu, e.command))
+                return m == WM_SYSKEYDOWN && msg->wParam == VK_F4 && mods == kModAlt ? 0 : 1;
             if (w->minimized && MenuCommandPresent(w->menu, e.command)) return 1;
         }
         SendMessage(window, WM_COMMAND, e.command, MAKELPARAM(0, 1));

@@ -11,30 +11,11 @@ namespace {
 
 Desktop& D() { return TheDesktop(); }
 
-struct Slot {
-    int column = 0, row = 0;  // within the popup's inside
-};
+using Slot = MenuLoop::Slot;
+using OpenPopup = MenuLoop::OpenPopup;
+using LoopState = MenuLoop;
 
-struct OpenPopup {
-    HMENU menu = 0;
-    int sel = -1;
-    int col = 0, row = 0;  // screen cell of the top-left corner (border)
-    int width = 0, height = 0;
-    std::vector<Slot> slots;
-    std::vector<int> columnX, columnWidth;
-};
-
-struct LoopState {
-    bool active = false;
-    HWND window = 0;
-    HMENU bar = 0;
-    std::vector<std::size_t> barItems;  // indexes of the bar's non-separator items
-    int barSel = 0;
-    std::vector<OpenPopup> open;
-    int barRow = 0, innerLeft = 0, innerRight = 0;
-};
-
-LoopState g;
+LoopState& Loop() { return D().menuLoop; }
 
 std::string Label(const std::string& text, std::string* keys) {
     const auto tab = text.find('\t');
@@ -51,6 +32,7 @@ char MnemonicOf(const std::string& text) {
 }
 
 void Geometry() {
+    LoopState& g = Loop();
     Desktop& d = D();
     Window* w = d.liveWindow(g.window);
     if (!w) return;
@@ -109,13 +91,21 @@ void SelectFirst(OpenPopup& p) {
         }
 }
 
+// A grayed item of the bar can be neither selected nor opened.
+bool BarItemGrayed(std::size_t k) {
+    LoopState& g = Loop();
+    Menu* bar = MenuOf(g.bar);
+    return !bar || (bar->items[g.barItems[k]].flags & (MF_GRAYED | MF_DISABLED)) != 0;
+}
+
 void OpenBarPopup() {
+    LoopState& g = Loop();
     g.open.clear();
     Menu* bar = MenuOf(g.bar);
     if (!bar || g.barItems.empty()) return;
     const std::size_t index = g.barItems[std::size_t(g.barSel)];
     const MenuItem& it = bar->items[index];
-    if (!it.popup) return;
+    if (!it.popup || BarItemGrayed(std::size_t(g.barSel))) return;
     SendMessage(g.window, WM_INITMENUPOPUP, it.popup, MAKELPARAM(WORD(index), 0));
     Geometry();
     const std::vector<int> xs = LayoutMenuBar(MenuBarItems(g.bar), g.innerLeft, g.innerRight);
@@ -130,6 +120,7 @@ void OpenBarPopup() {
 }
 
 void OpenSubPopup() {
+    LoopState& g = Loop();
     OpenPopup& top = g.open.back();
     Menu* m = MenuOf(top.menu);
     if (!m || top.sel < 0) return;
@@ -148,9 +139,13 @@ void OpenSubPopup() {
 }
 
 void MoveBar(int delta) {
+    LoopState& g = Loop();
     if (g.barItems.empty()) return;
     const int n = int(g.barItems.size());
-    g.barSel = ((g.barSel + delta) % n + n) % n;
+    for (int step = 0; step < n; ++step) {
+        g.barSel = ((g.barSel + delta) % n + n) % n;
+        if (!BarItemGrayed(std::size_t(g.barSel))) break;
+    }
     const bool wasOpen = !g.open.empty();
     g.open.clear();
     if (wasOpen) OpenBarPopup();
@@ -158,6 +153,7 @@ void MoveBar(int delta) {
 }
 
 void MoveSel(int delta) {
+    LoopState& g = Loop();
     OpenPopup& p = g.open.back();
     Menu* m = MenuOf(p.menu);
     if (!m || m->items.empty()) return;
@@ -175,6 +171,7 @@ void MoveSel(int delta) {
 
 // Acts on the selected item: opens a popup or returns the command to send (0: none).
 UINT Choose() {
+    LoopState& g = Loop();
     if (g.open.empty()) {
         OpenBarPopup();
         return 0;
@@ -192,16 +189,20 @@ UINT Choose() {
 }
 
 bool BarMnemonic(char c) {
+    LoopState& g = Loop();
     Menu* bar = MenuOf(g.bar);
     if (!bar) return false;
     for (std::size_t k = 0; k < g.barItems.size(); ++k)
-        if (MnemonicOf(bar->items[g.barItems[k]].text) == c) {
+        if (MnemonicOf(bar->items[g.barItems[k]].text) == c && !BarItemGrayed(k)) {
             g.barSel = int(k);
             OpenBarPopup();
             return true;
         }
     return false;
 }
+
+long TrackKeys();
+void FinishLoop(long command, UINT message);
 
 }  // namespace
 
@@ -216,9 +217,56 @@ std::vector<int> LayoutMenuBar(const std::vector<MenuBarItem>& items, int innerL
     return xs;
 }
 
-bool MenuLoopActive() { return g.active; }
+bool MenuLoopActive() { return Loop().active; }
 
-void RunMenuLoop(HWND window, int openIndex, char mnemonic) {
+// The mouse in the menu loop: a click on an item chooses it, on a bar item
+// opens its popup, and anywhere else ends the loop. Returns the command chosen.
+static UINT MenuMouse(WPARAM action, LPARAM where, bool& done) {
+    LoopState& g = Loop();
+    if (action != WPARAM(InputEvent::MouseAction::Press)) return 0;
+    const int col = LOWORD(DWORD(where)), row = HIWORD(DWORD(where));
+    for (std::size_t k = g.open.size(); k-- > 0;) {
+        OpenPopup& p = g.open[k];
+        if (col < p.col || col >= p.col + p.width || row < p.row || row >= p.row + p.height) continue;
+        Menu* m = MenuOf(p.menu);
+        if (!m) return 0;
+        for (std::size_t i = 0; i < m->items.size(); ++i) {
+            const Slot s = p.slots[i];
+            const int x0 = p.col + p.columnX[std::size_t(s.column)];
+            if (row != p.row + 1 + s.row || col < x0 || col >= x0 + p.columnWidth[std::size_t(s.column)]) continue;
+            if (!Selectable(m->items[i])) return 0;
+            g.open.resize(k + 1);
+            g.open.back().sel = int(i);
+            D().markDirty();
+            const UINT command = Choose();
+            if (command) done = true;
+            return command;
+        }
+        return 0;
+    }
+    if (row == g.barRow && col >= g.innerLeft && col < g.innerRight) {
+        const std::vector<MenuBarItem> items = MenuBarItems(g.bar);
+        const std::vector<int> xs = LayoutMenuBar(items, g.innerLeft, g.innerRight);
+        for (std::size_t k = 0; k < items.size() && k < g.barItems.size(); ++k) {
+            if (col < xs[k] - 1 || col > xs[k] + int(items[k].text.size())) continue;
+            if (BarItemGrayed(k)) {
+                MessageBeep(0);
+            } else if (int(k) == g.barSel && !g.open.empty()) {
+                done = true;  // a second click on the open item closes the menu
+            } else {
+                g.barSel = int(k);
+                OpenBarPopup();
+            }
+            return 0;
+        }
+        return 0;
+    }
+    done = true;
+    return 0;
+}
+
+void RunMenuLoop(HWND window, int openIndex, char mnemonic, bool openPopup) {
+    LoopState& g = Loop();
     Desktop& d = D();
     Window* w = d.liveWindow(window);
     if (g.active || !w || !MenuOf(w->menu)) return;
@@ -241,10 +289,52 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic) {
             return;
         }
     } else {
-        g.barSel = std::max(0, openIndex);
+        const int n = int(g.barItems.size());
+        g.barSel = -1;
+        for (int step = 0; step < n && g.barSel < 0; ++step) {
+            const int k = (std::clamp(openIndex, 0, n - 1) + step) % n;
+            if (!BarItemGrayed(std::size_t(k))) g.barSel = k;
+        }
+        if (g.barSel < 0 || (openPopup && g.barSel != std::clamp(openIndex, 0, n - 1))) {
+            g = LoopState{};
+            MessageBeep(0);
+            return;
+        }
+        if (openPopup) OpenBarPopup();
     }
     d.markDirty();
+    FinishLoop(TrackKeys(), WM_COMMAND);
+}
 
+void RunSystemMenu(HWND window, HMENU popup, int col, int row) {
+    LoopState& g = Loop();
+    Desktop& d = D();
+    if (g.active || !d.liveWindow(window) || !MenuOf(popup)) return;
+    g = LoopState{};
+    g.window = window;
+    g.system = true;
+    g.active = true;
+    SendMessage(window, WM_INITMENUPOPUP, popup, MAKELPARAM(0, 1));
+    OpenPopup p;
+    p.menu = popup;
+    p.col = col;
+    p.row = row;
+    Layout(p);
+    SelectFirst(p);
+    g.open.push_back(std::move(p));
+    d.markDirty();
+    FinishLoop(TrackKeys(), WM_SYSCOMMAND);
+}
+
+namespace {
+
+// The keys of an open menu until a command is chosen (its id), the menu is
+// left (0) or the window closes (kClosed: the loop state is gone already).
+constexpr long kClosed = -1;
+
+long TrackKeys() {
+    LoopState& g = Loop();
+    Desktop& d = D();
     UINT command = 0;
     bool done = false;
     while (!done) {
@@ -255,11 +345,16 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic) {
             d.postQuit(int(msg.wParam));
             break;
         }
+        if (msg.message == kWmMenuMouse) {
+            command = MenuMouse(msg.wParam, msg.lParam, done);
+            d.markDirty();
+            continue;
+        }
         if (msg.message == WM_CLOSE) {
             g = LoopState{};
             d.markDirty();
             DispatchMessage(&msg);
-            return;
+            return kClosed;
         }
         // Characters posted to the window (a program typing into its menu)
         // act as the keys that make them.
@@ -272,7 +367,7 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic) {
         if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
             switch (msg.wParam) {
             case VK_ESCAPE:
-                if (!g.open.empty())
+                if (g.open.size() > (g.system ? 1u : 0u))
                     g.open.pop_back();
                 else
                     done = true;
@@ -343,19 +438,29 @@ void RunMenuLoop(HWND window, int openIndex, char mnemonic) {
         }
         DispatchMessage(&msg);
     }
+    return command;
+}
+
+void FinishLoop(long command, UINT message) {
+    LoopState& g = Loop();
+    if (command == kClosed) return;
+    Desktop& d = D();
     const HWND target = g.window;
     g = LoopState{};
     d.markDirty();
-    if (command && d.liveWindow(target)) PostMessage(target, WM_COMMAND, command, 0);
+    if (command && d.liveWindow(target)) PostMessage(target, message, WPARAM(command), 0);
 }
 
+}  // namespace
+
 void DrawMenuPopups(Surface& s) {
+    LoopState& g = Loop();
     if (!g.active) return;
     Desktop& d = D();
     if (!d.liveWindow(g.window)) return;
     Geometry();
-    auto put = [&](int x, int y, char32_t ch, std::uint32_t fg, std::uint32_t bg) {
-        if (s.contains(x, y)) s.at(x, y) = Cell{ch, fg, bg};
+    auto put = [&](int x, int y, char32_t ch, std::uint32_t fg, std::uint32_t bg, std::uint8_t style = 0) {
+        if (s.contains(x, y)) s.at(x, y) = Cell{ch, fg, bg, style};
     };
     // The selected bar item.
     const std::vector<MenuBarItem> items = MenuBarItems(g.bar);
@@ -410,7 +515,8 @@ void DrawMenuPopups(Surface& s) {
             Label(it.text, &keys);
             for (int c = 0; c < int(label.size()); ++c) {
                 const std::uint32_t cf = (c == mn && !sel && !gray) ? colors::kMenuMnemonic : ifg;
-                put(x0 + 1 + c, y, AnsiChar(static_cast<unsigned char>(label[std::size_t(c)])), cf, ibg);
+                put(x0 + 1 + c, y, AnsiChar(static_cast<unsigned char>(label[std::size_t(c)])), cf, ibg,
+                    c == mn && !gray ? kCellUnderline : 0);
             }
             const int keyEnd = x0 + width - 1 - (it.popup ? 2 : 0);
             for (int c = 0; c < int(keys.size()); ++c)

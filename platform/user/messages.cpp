@@ -160,14 +160,29 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case SC_MINIMIZE: ShowWindow(window, SW_MINIMIZE); return 0;
         case SC_MAXIMIZE: ShowWindow(window, SW_SHOWMAXIMIZED); return 0;
         case SC_RESTORE: ShowWindow(window, SW_RESTORE); return 0;
+        case SC_MOVE:
+        case SC_SIZE: TrackMoveSize(d.topLevelOf(window), (wParam & 0xFFF0) == SC_SIZE); return 0;
+        case SC_TASKLIST: d.switchWindow(false); return 0;
         case kScKeyMenu: {
             const char letter = char(LOWORD(DWORD(lParam)));
             HWND top = d.topLevelOf(window);
+            if (letter == ' ') {
+                OpenSystemMenu(top);
+                return 0;
+            }
             if (Window* t = d.liveWindow(top); t && t->menu) RunMenuLoop(top, letter ? -1 : 0, letter);
             return 0;
         }
         default: return 0;
         }
+    case kWmNcLButtonDown: {
+        // A click on a window activates it; on the menu bar it opens the item.
+        const HWND top = d.topLevelOf(window);
+        if (top != d.topLevelOf(d.active())) SetActiveWindow(top);
+        if (wParam == kHtMenu)
+            if (Window* t = d.liveWindow(top); t && t->menu) RunMenuLoop(top, int(lParam), 0, true);
+        return 0;
+    }
     case WM_SYSKEYDOWN: {
         const bool alt = (lParam >> 29) & 1;
         if (alt && wParam == VK_F4) {
@@ -198,7 +213,8 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SYSCHAR: {
         const HWND top = d.topLevelOf(window);
-        if (Window* t = d.liveWindow(top); t && t->menu && wParam != ' ')
+        Window* t = d.liveWindow(top);
+        if (t && ((t->menu && wParam != ' ') || (wParam == ' ' && (t->style & WS_SYSMENU))))
             SendMessage(top, WM_SYSCOMMAND, kScKeyMenu, LPARAM(wParam & 0xFF));
         else
             MessageBeep(0);

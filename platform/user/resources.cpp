@@ -44,7 +44,7 @@ std::int16_t LoadString(HINSTANCE instance, UINT id, LPSTR buffer, std::int16_t 
     buffer[0] = 0;
     const vlres::ModuleResources* res = ModuleResourcesOf(instance);
     if (!res) return 0;
-    for (const vlres::StringEntry& s : res->strings) {
+    for (const vlres::StringResource& s : res->strings) {
         if (s.id != id || !s.text) continue;
         const std::size_t n = std::min<std::size_t>(std::strlen(s.text), std::size_t(size - 1));
         std::memcpy(buffer, s.text, n);

@@ -137,7 +137,7 @@ void EsetCommand(CommandArgs& args) {
     }
     const char* name = args.Arg(1);
     char value[256] = {};
-    std::strncpy(value, args.Arg(2), 255);
+    CopyTruncated(args.Arg(2), value, sizeof value);
     WORD number = 0;
     TEXT2WORD(number, value);
     LowerInPlace(value);

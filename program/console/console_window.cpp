@@ -8,6 +8,7 @@
 #include "editor/line_editor.h"
 #include "startup/context.h"
 #include "vlplatform/host.h"
+#include "vlplatform/text.h"
 #include "vllib/vllib.h"
 
 namespace {
@@ -193,7 +194,11 @@ void ConsoleWindow::TranslateKey(BYTE vk) {
         case VK_F9:
             QueueKey(9);
             break;
-        case VK_LEFT: case VK_RIGHT: case VK_INSERT: case VK_DELETE: case VK_HOME:
+        case VK_DELETE:
+            QueueKey(0);
+            QueueKey(char(GetKeyState(VK_CONTROL) < 0 ? kEraseToEnd : VK_DELETE));
+            break;
+        case VK_LEFT: case VK_RIGHT: case VK_INSERT: case VK_HOME:
         case VK_END: case VK_UP: case VK_DOWN: case VK_F8: case VK_F1:
             QueueKey(0);
             QueueKey(char(vk));
@@ -219,7 +224,7 @@ void ConsoleWindow::TextCommand(WPARAM id) {
         char text[201] = {};
         GetMenuString(menu_, id, text, sizeof text, MF_BYCOMMAND);
         std::memset(ctx.pendingLine, 0, kLineSize);
-        std::strncpy(ctx.pendingLine, text, kLineSize - 1);
+        CopyTruncated(text, ctx.pendingLine, kLineSize);
     } else {
         std::memset(ctx.pendingLine, 0, kLineSize);
         GETEXECSTR(userMenu_, WORD(id >= vllib::kTypeItems ? id - vllib::kTypeItems : id - vllib::kRunItems), ctx.pendingLine);
@@ -277,6 +282,8 @@ LRESULT ConsoleWindow::Handle(HWND window, UINT message, WPARAM wParam, LPARAM l
             break;
         case WM_SIZE:
             screen.Resize(LOWORD(DWORD(lParam)), HIWORD(DWORD(lParam)));
+            // A terminal that shrinks keeps the line being typed in view.
+            screen.FollowCursor();
             break;
         case WM_GETMINMAXINFO:
             SizeLimits(*reinterpret_cast<MINMAXINFO*>(std::intptr_t(lParam)));

@@ -10,6 +10,9 @@
 class ConsoleWindow {
 public:
     static constexpr int kKeyQueueSize = 64;
+    // The extended code that Ctrl+Delete queues after the 0: erase to the end
+    // of the field (the code of the Erase EOF key).
+    static constexpr BYTE kEraseToEnd = 0xF9;
 
     void InitConsole();
     void EnsureWindow();

@@ -46,7 +46,7 @@ void ScreenBuffer::WriteText(const char* chars, int count) {
     int right = cursorX_;
     for (int i = 0; i < count; ++i) {
         const auto c = static_cast<unsigned char>(chars[i]);
-        if (c >= 32) {
+        if (c >= 32 || (typed_ && c != 0)) {
             *CellAddress(cursorX_, cursorY_) = char(c);
             ++cursorX_;
             right = std::max(right, cursorX_);
@@ -73,6 +73,12 @@ void ScreenBuffer::WriteText(const char* chars, int count) {
     }
     DrawSpan(left, right);
     FollowCursor();
+}
+
+void ScreenBuffer::WriteTyped(const char* chars, int count) {
+    typed_ = true;
+    WriteText(chars, count);
+    typed_ = false;
 }
 
 void ScreenBuffer::LineAdvance(int& left, int& right) {

@@ -24,6 +24,10 @@ public:
 
     void WriteText(const char* chars, int count);
     void WriteOneChar(char c) { WriteText(&c, 1); }
+    // The line editor's echo of what was typed: a control character that has
+    // no meaning here takes a cell and shows as its glyph, so that the line on
+    // the screen keeps one cell per character.
+    void WriteTyped(const char* chars, int count);
     void SetCursor(int column, int line);
     void PlaceCursor(int column, int line) { SetCursor(column - 1, line - 1); }
     void PlaceCursorAfter(int column, int line, int n);
@@ -37,7 +41,6 @@ public:
     void SetBackground(Rgb color);
     void SetForeground(Rgb color) { foreground_ = color; }
     Rgb Background() const { return background_; }
-    Rgb Foreground() const { return foreground_; }
     int ReadLine(char* buffer, int size);
     int PageLines() const;
     // Changes the number of lines (25 to 999); the old text is lost.
@@ -60,6 +63,7 @@ public:
     const char* LineCells(int y) const { return CellAddress(0, y); }
 
 private:
+    bool typed_ = false;
     char* CellAddress(int x, int y) const { return cells_.get() + std::size_t((y + firstLine_) % lines_) * kColumns + x; }
     void LineAdvance(int& left, int& right);
     void DrawSpan(int left, int right);

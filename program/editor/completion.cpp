@@ -50,7 +50,7 @@ void BuildCompletions(const char* word, CompletionList& list) {
     if (extension.size() < 4) extension += '*';
     pattern += extension;
     char oem[256] = {};
-    std::strncpy(oem, pattern.c_str(), 255);
+    CopyTruncated(pattern.c_str(), oem, sizeof oem);
     AnsiToOem(oem, oem);
     dos::FindData data;
     dos::Word error = dos::FindFirst(oem, dos::kReadOnly | dos::kSystem | dos::kDirectory | dos::kArchive, data);

@@ -34,6 +34,22 @@ EditLine::Change EditLine::Delete() {
     return Change::Shifted;
 }
 
+EditLine::Change EditLine::DeleteToEnd() {
+    if (cursor_ >= Length()) return Change::Refused;
+    text_.erase(std::size_t(cursor_));
+    return Change::Shifted;
+}
+
+EditLine::Change EditLine::DeleteWordBack() {
+    if (cursor_ == 0) return Change::Refused;
+    int start = cursor_;
+    while (start > 0 && text_[std::size_t(start - 1)] == ' ') --start;
+    while (start > 0 && text_[std::size_t(start - 1)] != ' ') --start;
+    text_.erase(std::size_t(start), std::size_t(cursor_ - start));
+    cursor_ = start;
+    return Change::Shifted;
+}
+
 EditLine::Change EditLine::Replace(int start, int count, std::string_view text) {
     start = std::clamp(start, 0, Length());
     count = std::clamp(count, 0, Length() - start);

@@ -33,6 +33,11 @@ public:
     Change Backspace();
     // The character under the cursor; refused at the end.
     Change Delete();
+    // Everything from the cursor on; refused at the end.
+    Change DeleteToEnd();
+    // The blanks before the cursor and the word before them, as a shell's
+    // Ctrl+W does; refused at the start.
+    Change DeleteWordBack();
     // `count` characters from `start` give way to `text`; the cursor ends
     // after it. Refused when the line would pass the capacity.
     Change Replace(int start, int count, std::string_view text);

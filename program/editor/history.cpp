@@ -38,11 +38,10 @@ void ShowRecalled(LineEditor& editor, bool back) {
     for (int i = 0; i <= editor.length; ++i) screen.WriteOneChar(' ');
     screen.PlaceCursor(editor.InputStartColumn(), editor.InputStartLine());
     std::memset(ctx.pendingLine, 0, kLineSize);
-    std::strncpy(ctx.pendingLine, back ? PreviousMatch(history) : NextMatch(history), kLineSize - 1);
+    CopyTruncated(back ? PreviousMatch(history) : NextMatch(history), ctx.pendingLine, kLineSize);
     editor.length = editor.position = int(std::strlen(ctx.pendingLine));
     editor.historyBrowsed = true;
-    ctx.output->Write(ctx.pendingLine);
-    ctx.output->Flush();
+    screen.WriteTyped(ctx.pendingLine, editor.length);  // as typed: its control characters show
 }
 
 BOOL HistoryDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -99,8 +98,7 @@ void HistoryDialog(LineEditor& editor) {
     ctx.pendingLine[kLineSize - 1] = 0;
     ScreenBuffer& screen = *ctx.screen;
     screen.PlaceCursor(editor.InputStartColumn(), editor.InputStartLine());
-    ctx.output->Write(ctx.pendingLine);
-    ctx.output->Flush();
+    screen.WriteTyped(ctx.pendingLine, int(std::strlen(ctx.pendingLine)));
     editor.position = int(std::strlen(ctx.pendingLine));
     screen.PlaceCursorAfter(editor.InputStartColumn(), editor.InputStartLine(), editor.position);
 }

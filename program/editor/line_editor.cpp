@@ -26,6 +26,8 @@ char* Line() { return Ctx().pendingLine; }
 ScreenBuffer& Screen() { return *Ctx().screen; }
 ConsoleWindow& Console() { return *Ctx().console; }
 void Out(const char* text) { Ctx().output->Write(text); }
+// The typed line goes straight to the screen, where its control characters show.
+void Echo(const char* text, int count) { Screen().WriteTyped(text, count); }
 
 }  // namespace
 
@@ -108,7 +110,7 @@ void LineEditor::Redraw(int trailingBlanks) {
     Screen().PlaceCursor(inputColumn_, inputLine_);
     std::string text = Line();
     text.append(std::size_t(std::max(0, trailingBlanks)), ' ');
-    Out(text.c_str());
+    Echo(text.data(), int(text.size()));
 }
 
 void LineEditor::HandleKey(char key) {
@@ -123,6 +125,7 @@ void LineEditor::HandleKey(char key) {
                 NextCompletion();
             return;
         case 3: return;
+        case 127: DeleteWordBack(); return;  // Ctrl+Backspace
         case 0: break;
         default: Type(key); return;
     }
@@ -141,6 +144,7 @@ void LineEditor::HandleKey(char key) {
             }
             break;
         case VK_DELETE: Delete(); break;
+        case ConsoleWindow::kEraseToEnd: DeleteToEnd(); break;
         case VK_UP: HistoryBack(*this); break;
         case VK_DOWN: HistoryForward(*this); break;
         case VK_F8: PreviousCompletion(); break;
@@ -162,7 +166,7 @@ void LineEditor::Keep(const EditLine& line) {
 void LineEditor::Show(EditLine::Change change, int trailingBlanks) {
     remember_ = restartCompletion = true;
     if (change == EditLine::Change::Typed) {
-        Ctx().output->Write(Line() + position - 1, 1);
+        Echo(Line() + position - 1, 1);
         return;
     }
     Redraw(trailingBlanks);
@@ -190,6 +194,24 @@ void LineEditor::Delete() {
     if (line.Delete() == EditLine::Change::Refused) return Refuse();
     Keep(line);
     Show(EditLine::Change::Shifted, 1);
+}
+
+// Ctrl+Delete (Ctrl+K): the characters from the cursor to the end go.
+void LineEditor::DeleteToEnd() {
+    EditLine line = Editing();
+    const int before = line.Length();
+    if (line.DeleteToEnd() == EditLine::Change::Refused) return Refuse();
+    Keep(line);
+    Show(EditLine::Change::Shifted, before - line.Length());
+}
+
+// Ctrl+Backspace (Ctrl+W): the word before the cursor and the blanks after it go.
+void LineEditor::DeleteWordBack() {
+    EditLine line = Editing();
+    const int before = line.Length();
+    if (line.DeleteWordBack() == EditLine::Change::Refused) return Refuse();
+    Keep(line);
+    Show(EditLine::Change::Shifted, before - line.Length());
 }
 
 void LineEditor::Left() {
@@ -270,7 +292,7 @@ void LineEditor::InsertCandidate(const char* candidate) {
     Keep(line);
     Redraw(previousCompletionLength_ - candidateLength);
     PlaceAt(position);
-    std::strncpy(completionText_.get(), candidate, kCompletionTextSize - 1);
+    CopyTruncated(candidate, completionText_.get(), kCompletionTextSize);
 }
 
 void LineEditor::NextCompletion() {

@@ -20,8 +20,6 @@ public:
 
     void RunInputLoop();
     void ShowPrompt();
-    std::uint8_t LastStatus() const { return lastStatus_; }
-    void SetLastStatus(std::uint8_t status) { lastStatus_ = status; }
 
     bool Remember() const { return remember_; }
     void SetRemember(bool on) { remember_ = on; }
@@ -44,6 +42,8 @@ private:
     void Type(char c);
     void Backspace();
     void Delete();
+    void DeleteToEnd();
+    void DeleteWordBack();
     void Left();
     void Right();
     void Home();

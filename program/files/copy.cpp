@@ -208,14 +208,14 @@ std::uint32_t CopySources(CommandArgs& args, const CopyPlan& plan) {
         }
         while (args.status == 0) {
             char name[80] = {};
-            std::strncpy(name, set.NextName(), 79);
+            CopyTruncated(set.NextName(), name, sizeof name);
             if (name[0] == 0) break;
             // One file's lookups check each directory on their way once.
             const dos::LookupWindow window;
             // Directories, pipes and devices hold no data to copy.
             if (AttributesOf(name) & (dos::kDirectory | dos::kDevice)) continue;
             char dest[80] = {};
-            std::strncpy(dest, MATCHWILDARG(name, destArg), 79);
+            CopyTruncated(MATCHWILDARG(name, destArg), dest, sizeof dest);
             // A destination that does not fit would be cut into another file's name.
             if (!FitsDos(dest)) {
                 SetStatus(Err::InvalidPath, ExpandedLower(destArg).c_str(), args);

@@ -149,7 +149,7 @@ std::vector<std::string> Subdirectories(const std::string& dir) {
             if (!directory) return;
             auto& s = *static_cast<Sink*>(context);
             char found[13] = {};
-            std::strncpy(found, name, 12);
+            CopyTruncated(name, found, sizeof found);
             OemToAnsi(found, found);
             s.names.push_back(SubdirectoryName(s.prefix, found));
         },

@@ -20,7 +20,7 @@ bool IsPlainFile(const std::string& oemName) {
 }  // namespace
 
 OemName::OemName(const char* ansi) : text{} {
-    std::strncpy(text, ansi, sizeof text - 1);
+    CopyTruncated(ansi, text, sizeof text);
     AnsiToOem(text, text);
 }
 

@@ -96,7 +96,7 @@ void ExceptCommand(CommandArgs& args) {
     }
 
     char line[kLineSize] = {};
-    std::strncpy(line, plan.command.c_str(), kLineSize - 1);
+    CopyTruncated(plan.command.c_str(), line, kLineSize);
     ProcessLine(line, args);
 
     std::string failed;

@@ -31,7 +31,7 @@ FileSetReader::FileSetReader(const char* pattern) : set_(CreateStringList<FileSe
         [](const char* name, bool, void* context) {
             auto& s = *static_cast<Sink*>(context);
             char found[13] = {};
-            std::strncpy(found, name, 12);
+            CopyTruncated(name, found, sizeof found);
             OemToAnsi(found, found);
             // A directory part of 67 and an 8.3 name make at most 79.
             std::string entry = s.prefix + found;
@@ -56,8 +56,7 @@ const char* FileSetReader::NextName() {
 
 bool FileSetReader::NextToActOn(CommandArgs& args, char (&name)[80]) {
     if (args.status != 0) return false;
-    std::strncpy(name, NextName(), 79);
-    name[79] = 0;
+    CopyTruncated(NextName(), name, sizeof name);
     if (name[0] == 0) return false;
     CheckInterrupt(args);
     return args.status == 0;

@@ -56,7 +56,7 @@ void MoveCommand(CommandArgs& args) {
     while (set.NextToActOn(args, name)) {
         if (AttributesOf(name) & (dos::kDirectory | dos::kDevice)) continue;
         char dest[80] = {};
-        std::strncpy(dest, MATCHWILDARG(name, destArg), 79);
+        CopyTruncated(MATCHWILDARG(name, destArg), dest, sizeof dest);
         if (!FitsDos(dest)) {
             SetStatus(Err::InvalidPath, ExpandedLower(destArg).c_str(), args);
             break;

@@ -49,7 +49,7 @@ void RenCommand(CommandArgs& args) {
         SplitDosName(name, dir, nullptr, nullptr);
         const std::string target = std::string(dir) + newArg;
         char newName[80] = {};
-        std::strncpy(newName, MATCHWILDARG(name, target.c_str()), 79);
+        CopyTruncated(MATCHWILDARG(name, target.c_str()), newName, sizeof newName);
         if (!FitsDos(newName)) {
             SetStatus(Err::InvalidPath, newArg, args);
             break;

@@ -58,7 +58,7 @@ void TypeCommand(CommandArgs& args) {
         }
         while (args.status == 0) {
             char name[80] = {};
-            std::strncpy(name, set.NextName(), 79);
+            CopyTruncated(set.NextName(), name, sizeof name);
             if (name[0] == 0) break;
             if (AttributesOf(name) & dos::kDirectory)
                 SetStatus(Err::FileNotFound, name, args);

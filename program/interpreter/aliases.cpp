@@ -73,7 +73,7 @@ void ExpandAlias(CommandArgs& args) {
         return;
     }
     char work[kLineSize] = {};
-    std::strncpy(work, definition.c_str(), kLineSize - 1);
+    CopyTruncated(definition.c_str(), work, kLineSize);
     if (PARMSUB(work, args.args, ctx.variables) != 1) {
         SetStatus(Err::InvalidSubstitution, definition.c_str(), args);
         return;

@@ -133,7 +133,7 @@ private:
 // Runs one line of the file with its markers replaced; returns the line's status.
 std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, CommandArgs& lineArgs) {
     char line[kLineSize] = {};
-    std::strncpy(line, CloseDosMarkers(text).c_str(), kLineSize - 1);
+    CopyTruncated(CloseDosMarkers(text).c_str(), line, kLineSize);
     if (PARMSUB(line, words, Ctx().variables) != 1) {
         SetStatus(Err::InvalidSubstitution, text, lineArgs);
         return lineArgs.status;
@@ -238,13 +238,16 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
 }
 
 void GotoCommand(CommandArgs& args) {
+    // The interrupt key polled as this line started wins over the jump: an
+    // endless loop of goto lines must stop at Ctrl+Break.
+    if (args.status == kStatusInterrupted) return;
     if (args.Arg(1) == nullptr) {
         SetStatus(Err::Usage, "", args);
         return;
     }
     Context& ctx = Ctx();
     std::memset(ctx.pendingLine, 0, kLineSize);
-    std::strncpy(ctx.pendingLine, args.Arg(1), kLineSize - 1);
+    CopyTruncated(args.Arg(1), ctx.pendingLine, kLineSize);
     args.status = kStatusGoto;
 }
 
@@ -275,6 +278,6 @@ void IfCommand(CommandArgs& args) {
     if (plan.negate) holds = !holds;
     if (!holds) return;
     char text[kLineSize] = {};
-    std::strncpy(text, plan.command.c_str(), kLineSize - 1);
+    CopyTruncated(plan.command.c_str(), text, kLineSize);
     ProcessLine(text, args);
 }

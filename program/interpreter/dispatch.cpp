@@ -60,7 +60,7 @@ const CommandEntry kCommandTable[kCommandCount] = {
 void NotBuiltCommand(CommandArgs& args) {
     // Not "Unknown Command": the command exists, it is only not built yet.
     char name[10] = {};
-    std::strncpy(name, vllib::CommandName(Cmd(Ctx().commandIndex)), sizeof name - 1);
+    CopyTruncated(vllib::CommandName(Cmd(Ctx().commandIndex)), name, sizeof name);
     for (char* c = name; *c != 0; ++c)
         if (*c >= 'A' && *c <= 'Z') *c = char(*c - 'A' + 'a');
     SetMessage(Msg::NotAvailableYet);

@@ -95,6 +95,9 @@ void Launch(const char* text, std::int16_t show, bool changeDirectory, CommandAr
     switch (result) {
         case 0: SetStatus(Err::InsufficientMemory, "", args); break;
         case 2: SetStatus(Err::UnknownCommand, word, args); break;
+        // A program the host may not run (no execute permission): named, as
+        // for any file the system refuses.
+        case 5: SetStatus(Err::AccessDenied, word, args); break;
         case 11:
         case 14: SetStatus(Err::InvalidCommandName, word, args); break;
         default: SetStatus(Err::LaunchFailed, "", args); break;

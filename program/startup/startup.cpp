@@ -22,7 +22,7 @@
 
 namespace {
 
-Context* current = nullptr;
+Context* g_current = nullptr;
 
 // The start-up command from the program's arguments, each followed by one
 // blank, cut to the line's 255 characters.
@@ -38,7 +38,7 @@ void CommandFromArguments(const char* commandLine, char* line) {
         text += ' ';
     }
     std::memset(line, 0, kLineSize);
-    std::strncpy(line, text.c_str(), kLineSize - 1);
+    CopyTruncated(text.c_str(), line, kLineSize);
 }
 
 bool HasArguments(const char* commandLine) {
@@ -118,8 +118,8 @@ void VersionCheck(LineEditor& editor, ConsoleWindow& console) {
 
 }  // namespace
 
-Context& Ctx() { return *current; }
-void SetContext(Context* context) { current = context; }
+Context& Ctx() { return *g_current; }
+void SetContext(Context* context) { g_current = context; }
 
 int TorvelMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int show) {
     Context ctx;
@@ -153,7 +153,7 @@ int TorvelMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine
         const std::string found = SearchPath("autoexec.vlb", TrustedStartFile, &search);
         if (!found.empty()) {
             std::memset(ctx.pendingLine, 0, kLineSize);
-            std::strncpy(ctx.pendingLine, found.c_str(), 79);
+            CopyTruncated(found.c_str(), ctx.pendingLine, 80);
             ExecuteLine();
         }
     }

@@ -8,6 +8,8 @@
 //                that come with it) and prints them in hex: "HEX:1b 5b 41"
 //   size         prints "SIZE:<columns>x<rows>" of the terminal
 //   winch        prints "WINCH>" and waits for a size change, then "SIZE:..."
+//                (SIGWINCH is blocked outside this wait, so a change that
+//                comes before the wait is kept for it, never lost)
 //   full         fills the screen: a frame of '#' with the size in the middle
 //   colors       prints a line in red on blue, then resets
 //   nohup        ignores hang-ups from here on
@@ -26,8 +28,8 @@
 
 namespace {
 
-volatile sig_atomic_t gWinch = 0;
-void OnWinch(int) { gWinch = 1; }
+volatile sig_atomic_t g_winch = 0;
+void OnWinch(int) { g_winch = 1; }
 
 void Out(const std::string& s) {
     std::fwrite(s.data(), 1, s.size(), stdout);
@@ -51,6 +53,11 @@ std::string SizeText() {
 
 int main(int argc, char** argv) {
     signal(SIGWINCH, OnWinch);
+    sigset_t winch, waiting;
+    sigemptyset(&winch);
+    sigaddset(&winch, SIGWINCH);
+    sigprocmask(SIG_BLOCK, &winch, &waiting);
+    sigdelset(&waiting, SIGWINCH);
     for (int i = 1; i < argc; ++i) {
         const std::string step = argv[i];
         const auto colon = step.find(':');
@@ -86,9 +93,9 @@ int main(int argc, char** argv) {
         } else if (word == "size") {
             Out(SizeText() + "\r\n");
         } else if (word == "winch") {
-            gWinch = 0;
             Out("WINCH>");
-            while (!gWinch) pause();
+            while (!g_winch) sigsuspend(&waiting);
+            g_winch = 0;
             Out("\r\n" + SizeText() + "\r\n");
         } else if (word == "full") {
             int c, r;

@@ -542,16 +542,16 @@ c:│lists. The window commands take a task id or the beginning of a window's   
   │ minimize 1234                                                              │
   │ activate notepad                                                           │
   │                                                                            │
+  │A program started from the prompt runs in a window of its own. Alt+Space    │
+  │opens the system menu of the active window: Restore, Move, Size, Minimize,  │
+  │Maximize, Close and Switch To; items that do not apply are greyed. After    │
+  │Move or Size the arrow keys move the outline, or its right and bottom edges;│
+  │Enter places the window, Esc leaves it as it was. The program sees its      │
+  │window's new size whenever the window changes size.                         │
   │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
+  │A file that cannot run as a program opens no window: without execute        │
+  │permission it is reported as "Access Denied", a directory, a foreign binary │
+  │or a script whose interpreter is missing as "Invalid Command Name".         │
   │                                                                            │
   └────────────────────────────────────────────────────────────────────────────┘
 

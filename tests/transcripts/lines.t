@@ -249,7 +249,7 @@ c:\>hello world
 Launch Successful - hello world, TaskID 1102
 
 c:\>notexec
-Invalid Command Name 'notexec.exe'
+Access Denied 'notexec.exe'
 
 c:\>
 
@@ -275,7 +275,7 @@ c:\>
 echo aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa
 echo a b c d e f g h i j k l m n o p q r s t u v w x y z a b c d e f g h i j k l m n o p q r s t u v w x y z a b c d e f g h i j k l m n o p q r s t u v w x y z a b c d e f g h i j k l m n o p q r s t u v w x y z a b c d e f g h i j k l m n o p q r s t u v w x y z
 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx del x
-echo café {ctrl+a}end
+echo café {ctrl+t}end
 echo ////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////////
 --- expect
 [-]                                 Velbrin                                   ▼↕
@@ -296,7 +296,7 @@ c:\>xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 xxxxx del x
 Unknown Command 'xxxxxxxx'
 
-c:\>echo café end
+c:\>echo café ¶end
 café end
 
 c:\>echo ///////////////////////////////////////////////////////////////////////

@@ -108,13 +108,13 @@ c:\>
 ser
 ser c
 --- expect
-Press F1 or enter 'HELP' for ▲
-                             █
-c:\>ser                      ░
-Serial number in Drive C: is ░
-                             ░
-c:\>ser c                    ░
-Serial number in Drive C: is ░
-                             ░
-c:\>                         ▼
+Press F1 or enter 'HELP' for h
+
+c:\>ser
+Serial number in Drive C: is 1
+
+c:\>ser c
+Serial number in Drive C: is 1
+
+c:\>
 <FF>

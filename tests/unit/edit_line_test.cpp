@@ -1,6 +1,6 @@
 // The edits of the prompt's line without a console: typing in both modes,
-// backspace, delete and the replacement completion makes, at the edges of the
-// line and of its capacity.
+// backspace, delete (one character, to the end, the word before) and the
+// replacement completion makes, at the edges of the line and of its capacity.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,6 +29,8 @@ TEST(EditLine, Edits) {
     const auto type = [](char c, bool insert) { return [=](EditLine& l) { return l.Type(c, insert); }; };
     const auto backspace = [](EditLine& l) { return l.Backspace(); };
     const auto del = [](EditLine& l) { return l.Delete(); };
+    const auto toEnd = [](EditLine& l) { return l.DeleteToEnd(); };
+    const auto wordBack = [](EditLine& l) { return l.DeleteWordBack(); };
     const auto replace = [](int start, int count, const char* text) {
         return [=](EditLine& l) { return l.Replace(start, count, text); };
     };
@@ -50,6 +52,13 @@ TEST(EditLine, Edits) {
         {"delete", "abc", 1, del, C::Shifted, "ac", 1},
         {"delete at start", "abc", 0, del, C::Shifted, "bc", 0},
         {"delete at end", "abc", 3, del, C::Refused, "abc", 3},
+        {"delete to the end", "echo one two", 5, toEnd, C::Shifted, "echo ", 5},
+        {"delete to the end at the end", "abc", 3, toEnd, C::Refused, "abc", 3},
+        {"delete the word before", "echo one two", 12, wordBack, C::Shifted, "echo one ", 9},
+        {"delete the word and the blanks after it", "echo one  ", 10, wordBack, C::Shifted, "echo ", 5},
+        {"delete the start of a word", "echo onetwo", 8, wordBack, C::Shifted, "echo two", 5},
+        {"delete the first word", "dir", 3, wordBack, C::Shifted, "", 0},
+        {"delete a word at the start", "abc", 0, wordBack, C::Refused, "abc", 0},
         {"replace a word", "dir fo x", 4, replace(4, 2, "foo.txt"), C::Shifted, "dir foo.txt x", 11},
         {"replace by less", "dir foo.txt x", 11, replace(4, 7, "f"), C::Shifted, "dir f x", 5},
         {"replace nothing: insert", "dir ", 4, replace(4, 0, "a.b"), C::Shifted, "dir a.b", 7},

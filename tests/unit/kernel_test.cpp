@@ -62,7 +62,7 @@ TEST(KernelTest, ErrorModeReturnsThePreviousOne) {
 }
 
 TEST(KernelTest, ModulesByNameAndResources) {
-    static const vlres::StringEntry strings[] = {{1, "one"}};
+    static const vlres::StringResource strings[] = {{1, "one"}};
     static const vlres::ModuleResources resources{strings, {}, {}, {}, {}};
     const HINSTANCE a = RegisterModule("KTESTMOD", &resources);
     ASSERT_GT(a, 32);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <tuple>
 
 #include "drivers/driver.h"
 #include "vlplatform/windows.h"
@@ -103,6 +104,26 @@ protected:
     void TearDown() override { std::remove(path_.c_str()); }
     std::string path_;
 };
+
+TEST(KeyScriptMouse, CellsCountFromOneAndAClickIsAPressAndARelease) {
+    using A = InputEvent::MouseAction;
+    struct { const char* script; std::vector<std::tuple<A, int, int>> events; } cases[] = {
+        {"{click:3,2}", {{A::Press, 2, 1}, {A::Release, 2, 1}}},
+        {"{press:80,25}{move:1,1}{release:1,1}", {{A::Press, 79, 24}, {A::Move, 0, 0}, {A::Release, 0, 0}}},
+        {"{WheelUp:10,5}{wheeldown:10,5}", {{A::WheelUp, 9, 4}, {A::WheelDown, 9, 4}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::tuple<A, int, int>> got;
+        for (const InputEvent& e : vlp::ParseKeyScript(c.script)) {
+            EXPECT_EQ(e.kind, InputEvent::Kind::Mouse) << c.script;
+            got.emplace_back(e.mouse, e.x, e.y);
+        }
+        EXPECT_EQ(got, c.events) << c.script;
+    }
+    // Malformed cells are typed as they stand.
+    for (const char* bad : {"{click:0,1}", "{click:3}", "{click:,2}", "{click:1,2,3}", "{click:a,b}", "{click:99999,1}"})
+        for (const InputEvent& e : vlp::ParseKeyScript(bad)) EXPECT_EQ(e.kind, InputEvent::Kind::Key) << bad;
+}
 
 TEST_F(HeadlessTest, WaitGivesTheScriptThenCloseThenEndOfInput) {
     auto d = Make("a{ctrl+break}b");

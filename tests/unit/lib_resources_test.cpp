@@ -22,7 +22,7 @@ const vlres::ModuleResources& Library() {
 }
 
 const char* Text(UINT id) {
-    for (const vlres::StringEntry& e : Library().strings)
+    for (const vlres::StringResource& e : Library().strings)
         if (e.id == id) return e.text;
     return nullptr;
 }
@@ -96,7 +96,7 @@ TEST(LibraryStrings, EveryErrorMessageOfTheArgumentGroupOpensAQuote) {
 }
 
 TEST(LibraryStrings, EveryTextFitsTheLoadLimit) {
-    for (const vlres::StringEntry& e : Library().strings) EXPECT_LT(std::strlen(e.text), 80u) << e.id;
+    for (const vlres::StringResource& e : Library().strings) EXPECT_LT(std::strlen(e.text), 80u) << e.id;
 }
 
 struct Item {

@@ -184,6 +184,65 @@ TEST(TtyKeyBindings, CapabilityNamesShareTheXtermCodes) {
     EXPECT_TRUE(sawCtrlLeft);
 }
 
+// The terminal's habits: what each key becomes after decoding.
+TEST(MapTerminalKey, ReadlineKeysBecomeTheEditingKeys) {
+    struct { const char* name; int code; bool alt; std::uint8_t vk, ch, mods; } cases[] = {
+        {"Ctrl+A Home", 1, false, VK_HOME, 0, 0},
+        {"Ctrl+E End", 5, false, VK_END, 0, 0},
+        {"Ctrl+B Left", 2, false, VK_LEFT, 0, 0},
+        {"Ctrl+F Right", 6, false, VK_RIGHT, 0, 0},
+        {"Ctrl+P Up", 16, false, VK_UP, 0, 0},
+        {"Ctrl+N Down", 14, false, VK_DOWN, 0, 0},
+        {"Ctrl+U Esc", 21, false, VK_ESCAPE, 27, 0},
+        {"Ctrl+D Delete", 4, false, VK_DELETE, 0, 0},
+        {"Ctrl+K Ctrl+Delete", 11, false, VK_DELETE, 0, C},
+        {"Ctrl+W Ctrl+Backspace", 23, false, VK_BACK, 127, C},
+        {"Ctrl+C Ctrl+Break", 3, false, VK_CANCEL, 3, C},
+        {"Ctrl+\\ stays Ctrl+Break", 28, false, VK_CANCEL, 3, C},
+        {"Ctrl+T stays a character", 20, false, 'T', 20, C},
+        {"Ctrl+Alt+A keeps its modifiers", 1, true, 'A', 1, C | A},
+        {"a plain letter is untouched", 'a', false, 'A', 'a', 0},
+    };
+    for (const auto& c : cases) {
+        InputEvent e;
+        ASSERT_TRUE(DecodeTtyKey(c.code, false, c.alt, e)) << c.name;
+        MapTerminalKey(e);
+        EXPECT_EQ(int(e.vk), int(c.vk)) << c.name;
+        EXPECT_EQ(int(e.ch), int(c.ch)) << c.name;
+        EXPECT_EQ(int(e.mods), int(c.mods)) << c.name;
+    }
+}
+
+std::string Typed(const std::vector<InputEvent>& keys) {
+    std::string out;
+    for (const InputEvent& e : keys) out += char(e.ch);
+    return out;
+}
+
+std::vector<int> Chars(std::u32string_view text) { return std::vector<int>(text.begin(), text.end()); }
+
+TEST(PasteKeys, LinesJoinWithTheSeparatorAndNothingRuns) {
+    struct { const char* name; std::u32string text; std::string typed; } cases[] = {
+        {"one line", U"dir /w", "dir /w"},
+        {"a trailing line end is dropped", U"dir\n", "dir"},
+        {"lines join with ^", U"echo one\necho two\n", "echo one^echo two"},
+        {"CR LF and blank lines are one separator", U"a\r\n\r\n\nb", "a^b"},
+        {"leading line ends are dropped", U"\n\nb", "b"},
+        {"a tab types a blank", U"a\tb", "a b"},
+        {"other controls are dropped", U"a\x1b\x07" U"b", "ab"},
+        {"cp1252 characters pass", U"caf\u00e9 \u20ac", "caf\xe9 \x80"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<InputEvent> keys = PasteKeys(Chars(c.text));
+        EXPECT_EQ(Typed(keys), c.typed) << c.name;
+        for (const InputEvent& e : keys) EXPECT_NE(e.vk, VK_RETURN) << c.name;
+    }
+    const std::vector<InputEvent> shifted = PasteKeys(Chars(U"A"));
+    ASSERT_EQ(shifted.size(), 1u);
+    EXPECT_EQ(shifted[0].vk, 'A');
+    EXPECT_EQ(shifted[0].mods, S);
+}
+
 TEST(UnicodeToCp1252, MapsTheWindowsRangeAndRefusesTheRest) {
     struct { char32_t in; int out; } cases[] = {
         {U'A', 'A'},     {0xA0, 0xA0},  {0xFF, 0xFF},   {0x20AC, 0x80}, {0x0178, 0x9F},

@@ -193,6 +193,28 @@ TEST_F(MenuTest, AcceleratorOfAGrayedPopupIsSwallowed) {
     Log().clear();
     EXPECT_EQ(TranslateAccelerator(h, acc, &msg), 1);
     for (const Recorded& r : Log()) EXPECT_NE(r.message, WM_COMMAND);
+    // Alt+F4 is also the frame's close key: a grayed Exit lets it go on to the frame.
+    msg.message = WM_SYSKEYDOWN;
+    msg.wParam = VK_F4;
+    msg.keyMods = vlp::kModAlt;
+    Log().clear();
+    EXPECT_EQ(TranslateAccelerator(h, acc, &msg), 0);
+    for (const Recorded& r : Log()) EXPECT_NE(r.message, WM_COMMAND);
+}
+
+TEST_F(MenuTest, MnemonicsAreUnderlinedUnlessGrayed) {
+    const HWND h = CreateWindow("Recorder", "Console", WS_OVERLAPPEDWINDOW, 0, 0, 400, 200, 0, menu, 0, nullptr);
+    ShowWindow(h, SW_SHOWNORMAL);
+    EnableMenuItem(menu, 1, MF_BYPOSITION | MF_GRAYED);
+    DrawMenuBar(h);
+    const vlp::Surface& s = Composed();
+    const std::string bar = Row(s, 2);
+    const std::size_t file = bar.find("File"), commands = bar.find("Commands");
+    ASSERT_NE(file, std::string::npos);
+    ASSERT_NE(commands, std::string::npos);
+    EXPECT_EQ(s.at(int(file), 2).style, vlp::kCellUnderline);
+    EXPECT_EQ(s.at(int(file) + 1, 2).style, 0);
+    EXPECT_EQ(s.at(int(commands), 2).style, 0);  // grayed
 }
 
 TEST_F(MenuTest, KeyboardMenuLoopPostsTheChosenCommand) {

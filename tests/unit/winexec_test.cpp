@@ -49,6 +49,8 @@ protected:
         script("work/notes.bat", "echo\n", 0644);
         script("bin/helper", "#!/bin/sh\necho helped > \"$0.out\"\n", 0755);
         script("bin/tool.sh", "echo tooled > \"$0.out\"\n", 0755);  // no interpreter line
+        script("work/orphan", "#!/nonexistent/interpreter\necho never\n", 0755);
+        script("work/foreign", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0", 13), 0755);
         ASSERT_EQ(mkdir((root_ + "/work/adir.exe").c_str(), 0777), 0);
     }
 
@@ -97,11 +99,13 @@ TEST_F(WinExecTest, ResultsForWhatCannotStart) {
         {"nosuch.exe arg", 2},
         {"", 2},
         {"   ", 2},
-        {"plain", 11},        // plain.exe is there but not executable
-        {"plain.exe", 11},
-        {"PLAIN.EXE", 11},
-        {"notes", 11},        // a .bat that the host cannot run
+        {"plain", 5},         // plain.exe is there without execute permission
+        {"plain.exe", 5},
+        {"PLAIN.EXE", 5},
+        {"notes", 5},         // a .bat without execute permission
         {"adir.exe", 11},     // not a regular file
+        {"orphan", 11},       // its "#!" names no interpreter
+        {"foreign", 11},      // binary the kernel refuses; no shell runs it
         {"C:\\NOWHERE\\X.EXE", 2},
     };
     for (const auto& c : cases) {

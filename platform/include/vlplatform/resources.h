@@ -11,7 +11,7 @@
 
 namespace vlres {
 
-struct StringEntry {
+struct StringResource {
     UINT id;
     const char* text;
 };
@@ -66,7 +66,7 @@ struct IconResource {
 };
 
 struct ModuleResources {
-    std::span<const StringEntry> strings;
+    std::span<const StringResource> strings;
     std::span<const MenuTemplate> menus;
     std::span<const AccelTable> accelerators;
     std::span<const DialogTemplate> dialogs;

@@ -79,6 +79,7 @@ constexpr UINT WM_NULL = 0x0000, WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOV
     WM_USER = 0x0400;
 
 constexpr UINT SC_CLOSE = 0xF060, SC_MINIMIZE = 0xF020, SC_MAXIMIZE = 0xF030, SC_RESTORE = 0xF120;
+constexpr UINT SC_SIZE = 0xF000, SC_MOVE = 0xF010, SC_TASKLIST = 0xF130;
 
 struct MSG {
     HWND hwnd;
@@ -389,6 +390,11 @@ HWND GetDlgItem(HWND dialog, std::int16_t id);
 LRESULT SendDlgItemMessage(HWND dialog, std::int16_t id, UINT message, WPARAM wParam, LPARAM lParam);
 void SetDlgItemText(HWND dialog, std::int16_t id, LPCSTR text);
 std::int16_t GetDlgItemText(HWND dialog, std::int16_t id, LPSTR buffer, std::int16_t size);
+// A dialog's own value (DWL_USER), where its procedure keeps what it works on;
+// as wide as a long parameter, so that it holds a pointer. Other indexes read 0.
+constexpr std::int16_t DWL_USER = 8;
+LPARAM GetWindowLong(HWND window, std::int16_t index);
+LPARAM SetWindowLong(HWND window, std::int16_t index, LPARAM value);
 
 // ---- user: clipboard ----
 BOOL OpenClipboard(HWND window);

@@ -1,0 +1,224 @@
+// The mouse: a driver reports the left button and the wheel in screen cells;
+// here they become the messages of the window under the pointer. A press in a
+// client area is WM_LBUTTONDOWN (WM_LBUTTONDBLCLK for a second press on the
+// same cell soon after, in a class that asks for it), and the release goes to
+// the window that took the press. Clicks on the menu bar open the menu; on a
+// scroll bar they scroll, and its thumb can be dragged; the wheel scrolls.
+#include <algorithm>
+#include <chrono>
+
+#include "user/desktop.h"
+#include "user/menu.h"
+
+namespace vlp {
+
+namespace {
+
+struct CellBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+// Where a window lies on the screen, in cells: the whole window and its client.
+struct Layout {
+    CellBox window, client;
+    NonClient nc;
+};
+
+Layout LayoutOf(const Desktop& d, const Window& w) {
+    Layout l;
+    const POINT o = d.windowOrigin(w);
+    l.window = {FloorDiv(o.x, kCellWidth), FloorDiv(o.y, kCellHeight), FloorDiv(o.x + w.width(), kCellWidth),
+                FloorDiv(o.y + w.height(), kCellHeight)};
+    const RECT cr = d.clientRect(w);
+    const POINT co = d.clientOrigin(w);
+    l.client.left = FloorDiv(co.x, kCellWidth);
+    l.client.top = FloorDiv(co.y, kCellHeight);
+    l.client.right = std::max(l.client.left, FloorDiv(o.x + cr.right, kCellWidth));
+    l.client.bottom = std::max(l.client.top, FloorDiv(o.y + cr.bottom, kCellHeight));
+    l.nc = d.nonClient(w);
+    return l;
+}
+
+enum class Part { None, Client, Menu, VScroll, HScroll, Other };
+
+struct Hit {
+    HWND window = 0;
+    Part part = Part::None;
+};
+
+// The innermost window at the cell, children first, the topmost of them first.
+Hit HitTest(const Desktop& d, HWND h, int x, int y) {
+    const Window* w = d.liveWindow(h);
+    if (!w || !w->visible) return {};
+    const Layout l = LayoutOf(d, *w);
+    if (!l.window.contains(x, y)) return {};
+    if (l.client.contains(x, y)) {
+        for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) {
+            const Hit inner = HitTest(d, *it, x, y);
+            if (inner.window) return inner;
+        }
+        return {h, Part::Client};
+    }
+    if (l.nc.vscroll && x == l.client.right && y >= l.client.top && y < l.client.bottom) return {h, Part::VScroll};
+    if (l.nc.hscroll && y == l.client.bottom && x >= l.client.left && x < l.client.right) return {h, Part::HScroll};
+    if (l.nc.menu && y == l.client.top - 1 && !w->isChild()) return {h, Part::Menu};
+    return {h, Part::Other};
+}
+
+struct MouseState {
+    HWND pressed = 0;  // the window that took the press, until the release
+    HWND dragged = 0;  // the window whose scroll-bar thumb is being dragged
+    bool dragVertical = true;
+    int lastX = -1, lastY = -1;
+    std::chrono::steady_clock::time_point lastPress;
+};
+
+MouseState gMouse;
+
+// The client pixel of a screen cell, as the screen shows the client's cells:
+// cell (0, 0) of the client lies at the cell that holds its origin.
+LPARAM ClientPoint(const Desktop& d, const Window& w, int x, int y) {
+    const POINT co = d.clientOrigin(w);
+    const int cx = (x - FloorDiv(co.x, kCellWidth)) * kCellWidth, cy = (y - FloorDiv(co.y, kCellHeight)) * kCellHeight;
+    return MAKELPARAM(WORD(std::int16_t(cx)), WORD(std::int16_t(cy)));
+}
+
+// The bar's track in cells along its length, the arrows at both ends excluded.
+struct Track {
+    int first = 0, length = 0;  // cells of the track
+};
+
+Track TrackOf(const Layout& l, bool vertical) {
+    const int start = vertical ? l.client.top : l.client.left;
+    const int length = vertical ? l.client.bottom - l.client.top : l.client.right - l.client.left;
+    return {start + 1, std::max(0, length - 2)};
+}
+
+int ThumbCell(const ScrollBar& b, const Track& t) {
+    const int lo = std::min(b.min, b.max), hi = std::max(b.min, b.max);
+    if (t.length < 1 || hi == lo) return -1;
+    return t.first + (t.length - 1) * (std::clamp<int>(b.pos, lo, hi) - lo) / (hi - lo);
+}
+
+int PositionAt(const ScrollBar& b, const Track& t, int cell) {
+    const int lo = std::min(b.min, b.max), hi = std::max(b.min, b.max);
+    if (t.length <= 1) return lo;
+    const int along = std::clamp(cell - t.first, 0, t.length - 1);
+    return lo + ((hi - lo) * along + (t.length - 1) / 2) / (t.length - 1);
+}
+
+}  // namespace
+
+void Desktop::handleMouse(const InputEvent& e) {
+    using Action = InputEvent::MouseAction;
+    if (MenuLoopActive()) {
+        if (HWND top = topLevelOf(active_))
+            post(top, kWmMenuMouse, WPARAM(e.mouse), MAKELPARAM(WORD(e.x), WORD(e.y)));
+        return;
+    }
+    if (gMouse.dragged) {
+        Window* w = liveWindow(gMouse.dragged);
+        if (!w) {
+            gMouse.dragged = 0;
+        } else if (e.mouse == Action::Move || e.mouse == Action::Release) {
+            const Layout l = LayoutOf(*this, *w);
+            const bool v = gMouse.dragVertical;
+            const int pos = PositionAt(v ? w->vbar : w->hbar, TrackOf(l, v), v ? e.y : e.x);
+            post(gMouse.dragged, v ? WM_VSCROLL : WM_HSCROLL, SB_THUMBPOSITION, MAKELPARAM(WORD(pos), 0));
+            if (e.mouse == Action::Release) {
+                post(gMouse.dragged, v ? WM_VSCROLL : WM_HSCROLL, SB_ENDSCROLL, 0);
+                gMouse.dragged = 0;
+            }
+            return;
+        }
+    }
+    if (e.mouse == Action::Move || e.mouse == Action::Release) {
+        Window* w = liveWindow(gMouse.pressed);
+        if (w) post(gMouse.pressed, e.mouse == Action::Move ? kWmMouseMove : WM_LBUTTONUP, 0, ClientPoint(*this, *w, e.x, e.y));
+        if (e.mouse == Action::Release) gMouse.pressed = 0;
+        return;
+    }
+
+    // A press or the wheel: the topmost window under the pointer takes it.
+    HWND top = 0;
+    for (HWND h : zorder_) {
+        const Window* w = liveWindow(h);
+        if (w && w->visible && !w->minimized && LayoutOf(*this, *w).window.contains(e.x, e.y)) {
+            top = h;
+            break;
+        }
+    }
+    if (!top) return;
+    const Window* t = liveWindow(top);
+    if (t->style & WS_DISABLED) {  // a modal box is open over it
+        if (e.mouse == Action::Press) MessageBeep(0);
+        return;
+    }
+    const Hit hit = HitTest(*this, top, e.x, e.y);
+    Window* w = liveWindow(hit.window);
+    if (!w) return;
+
+    if (e.mouse == Action::WheelUp || e.mouse == Action::WheelDown) {
+        for (HWND h = hit.window; h; h = liveWindow(h) && liveWindow(h)->isChild() ? liveWindow(h)->parent : 0) {
+            const Window* s = liveWindow(h);
+            if (!s || !(s->style & WS_VSCROLL)) continue;
+            for (int i = 0; i < 3; ++i) post(h, WM_VSCROLL, e.mouse == Action::WheelUp ? SB_LINEUP : SB_LINEDOWN, 0);
+            post(h, WM_VSCROLL, SB_ENDSCROLL, 0);
+            break;
+        }
+        return;
+    }
+
+    // A press: the window is activated first.
+    if (top != topLevelOf(active_) && hit.part != Part::Menu) post(top, kWmNcLButtonDown, kHtClient, 0);
+    const Layout l = LayoutOf(*this, *w);
+    switch (hit.part) {
+    case Part::Client: {
+        const auto now = std::chrono::steady_clock::now();
+        const bool twice = e.x == gMouse.lastX && e.y == gMouse.lastY && now - gMouse.lastPress < std::chrono::milliseconds(500);
+        const bool dbl = twice && w->cls && (w->cls->style & CS_DBLCLKS);
+        gMouse.lastX = dbl ? -1 : e.x;
+        gMouse.lastY = e.y;
+        gMouse.lastPress = now;
+        gMouse.pressed = hit.window;
+        post(hit.window, dbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, 0, ClientPoint(*this, *w, e.x, e.y));
+        return;
+    }
+    case Part::Menu: {
+        const std::vector<MenuBarItem> items = MenuBarItems(w->menu);
+        const std::vector<int> xs = LayoutMenuBar(items, l.window.left + l.nc.frameX / kCellWidth,
+                                                  l.window.right - l.nc.frameX / kCellWidth);
+        for (std::size_t k = 0; k < items.size(); ++k)
+            if (e.x >= xs[k] - 1 && e.x <= xs[k] + int(items[k].text.size())) {
+                post(top, kWmNcLButtonDown, kHtMenu, LPARAM(k));
+                return;
+            }
+        return;
+    }
+    case Part::VScroll:
+    case Part::HScroll: {
+        const bool v = hit.part == Part::VScroll;
+        const ScrollBar& b = v ? w->vbar : w->hbar;
+        const Track track = TrackOf(l, v);
+        const int at = v ? e.y : e.x;
+        const int thumb = ThumbCell(b, track);
+        WPARAM action;
+        if (at < track.first) action = SB_LINEUP;
+        else if (at >= track.first + track.length) action = SB_LINEDOWN;
+        else if (at == thumb) {
+            gMouse.dragged = hit.window;
+            gMouse.dragVertical = v;
+            return;
+        } else action = at < thumb ? SB_PAGEUP : SB_PAGEDOWN;
+        post(hit.window, v ? WM_VSCROLL : WM_HSCROLL, action, 0);
+        post(hit.window, v ? WM_VSCROLL : WM_HSCROLL, SB_ENDSCROLL, 0);
+        return;
+    }
+    case Part::Other:
+    case Part::None:
+        return;
+    }
+}
+
+}  // namespace vlp

@@ -1,0 +1,377 @@
+@termprog tp
+
+=== Alt+Space x maximises a program's window: the program gets SIGWINCH and the new size; Restore gives the old one back
+--- keys
+tp size winch winch
+{wait:WINCH>}{alt+space}r{snap}x{wait:SIZE:82x29}{alt+space}{snap}r{wait}{snap}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ F┌───────────────────────────────────────────────────────────────────────┐ Help
+Ve│[-]                      tp size winch winch                        ▼▲ │
+Co┌─────────────────────────┐                                             │
+  │ Restore                 │                                             │
+Pr│ Move                    │                                             │
+  │ Size                    │                                             │
+c:│ Minimize                │                                             │
+La│ Maximize                │                                             │
+  ├─────────────────────────┤                                             │
+c:│ Close            Alt+F4 │                                             │
+  ├─────────────────────────┤                                             │
+  │ Switch To...   Ctrl+Esc │                                             │
+  └─────────────────────────┘                                             │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  └───────────────────────────────────────────────────────────────────────┘
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                            tp size winch winch                             ▼
+┌─────────────────────────┐
+│ Restore                 │
+│ Move                    │
+│ Size                    │
+│ Minimize                │
+│ Maximize                │
+├─────────────────────────┤
+│ Close            Alt+F4 │
+├─────────────────────────┤
+│ Switch To...   Ctrl+Esc │
+└─────────────────────────┘
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ F┌───────────────────────────────────────────────────────────────────────┐ Help
+Ve│[-]                      tp size winch winch                        ▼▲ │
+Co│SIZE:71x21                                                             │
+  │WINCH>                                                                 │
+Pr│SIZE:82x29                                                             │
+  │WINCH>                                                                 │
+c:│SIZE:71x21                                                             │
+La│                                                                       │
+  │[The program ended with status 0. Press a key to close this window.]   │
+c:│                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  └───────────────────────────────────────────────────────────────────────┘
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>tp size winch winch
+Launch Successful - tp size winch winch, TaskID 1118
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== the console's system menu: Size and Maximize are greyed while it is maximised, Restore gives it a frame, Size then arrows and Enter resize it, Esc leaves it
+--- keys
+{alt+space}s{snap}r{alt+space}{snap}s{right}{right}{up}{snap}{return}{snap}{alt+space}m{left}{snap}{esc}{snap}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+┌─────────────────────────┐ute                                              Help
+│ Restore                 │
+│ Move                    │Microsoft Windows
+│ Size                    │
+│ Minimize                │r help
+│ Maximize                │
+├─────────────────────────┤
+│ Close            Alt+F4 │
+├─────────────────────────┤
+│ Switch To...   Ctrl+Esc │
+└─────────────────────────┘
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+┌───────────────────────────────────────────────────────────────┐
+│[-]                        Velbrin                          ▼▲ │
+┌─────────────────────────┐cute                            Help │
+│ Restore                 │                                    ▲│
+│ Move                    │ Microsoft Windows                  █│
+│ Size                    │                                    ░│
+│ Minimize                │or help                             ░│
+│ Maximize                │                                    ░│
+├─────────────────────────┤                                    ░│
+│ Close            Alt+F4 │                                    ░│
+├─────────────────────────┤                                    ░│
+│ Switch To...   Ctrl+Esc │                                    ░│
+└─────────────────────────┘                                    ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ▼│
+│◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░► │
+└───────────────────────────────────────────────────────────────┘
+<FF>
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒[-]                        Velbrin                          ▼▲ │  ▒
+▒ File  Edit  Commands  Execute                            Help │  ▒
+▒Velbrin Version 1.10                                          ▲│  ▒
+▒Command Line Interface for Microsoft Windows                  █│  ▒
+▒                                                              ░│  ▒
+▒Press F1 or enter 'HELP' for help                             ░│  ▒
+▒                                                              ░│  ▒
+▒c:\>                                                          ░│  ▒
+▒                                                              ░│  ▒
+▒                                                              ░│  ▒
+▒                                                              ░│  ▒
+▒                                                              ░│  ▒
+▒                                                              ░│  ▒
+▒                                                              ░│  ▒
+▒                                                              ▼│  ▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+└───────────────────────────────────────────────────────────────┘
+<FF>
+┌─────────────────────────────────────────────────────────────────┐
+│[-]                         Velbrin                           ▼▲ │
+│ File  Edit  Commands  Execute                              Help │
+│Velbrin Version 1.10                                            ▲│
+│Command Line Interface for Microsoft Windows                    █│
+│                                                                ░│
+│Press F1 or enter 'HELP' for help                               ░│
+│                                                                ░│
+│c:\>                                                            ░│
+│                                                                ░│
+│                                                                ░│
+│                                                                ░│
+│                                                                ░│
+│                                                                ░│
+│                                                                ▼│
+│◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░► │
+└─────────────────────────────────────────────────────────────────┘
+<FF>
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+│[-]                         Velbrin                           ▼▲ ▒
+│ File  Edit  Commands  Execute                              Help ▒
+│Velbrin Version 1.10                                            ▲▒
+│Command Line Interface for Microsoft Windows                    █▒
+│                                                                ░▒
+│Press F1 or enter 'HELP' for help                               ░▒
+│                                                                ░▒
+│c:\>                                                            ░▒
+│                                                                ░▒
+│                                                                ░▒
+│                                                                ░▒
+│                                                                ░▒
+│                                                                ░▒
+│                                                                ▼▒
+│◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░► ▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+<FF>
+┌─────────────────────────────────────────────────────────────────┐
+│[-]                         Velbrin                           ▼▲ │
+│ File  Edit  Commands  Execute                              Help │
+│Velbrin Version 1.10                                            ▲│
+│Command Line Interface for Microsoft Windows                    █│
+│                                                                ░│
+│Press F1 or enter 'HELP' for help                               ░│
+│                                                                ░│
+│c:\>                                                            ░│
+│                                                                ░│
+│                                                                ░│
+│                                                                ░│
+│                                                                ░│
+│                                                                ░│
+│                                                                ▼│
+│◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░► │
+└─────────────────────────────────────────────────────────────────┘
+<FF>
+┌─────────────────────────────────────────────────────────────────┐
+│[-]                         Velbrin                           ▼▲ │
+│ File  Edit  Commands  Execute                              Help │
+│Velbrin Version 1.10                                            ▲│
+│Command Line Interface for Microsoft Windows                    █│
+│                                                                ░│
+│Press F1 or enter 'HELP' for help                               ░│
+│                                                                ░│
+│c:\>                                                            ░│
+│                                                                ░│
+│c:\>                                                            ░│
+│                                                                ░│
+│                                                                ░│
+│                                                                ░│
+│                                                                ▼│
+│◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░► │
+└─────────────────────────────────────────────────────────────────┘
+<FF>
+
+=== Minimize from the system menu leaves an icon on the desktop; Alt+Tab restores it; Close hangs the program up
+--- keys
+{alt+space}r{alt+space}s{down}{down}{down}{down}{down}{down}{down}{down}{return}tp hold
+{wait:HOLD>}{alt+space}n{snap}{alt+tab}{wait:HOLD>}{snap}{alt+space}c{snap}
+--- expect
+┌───────────────────────────────────────────────────────────────┐
+│[-]                        Velbrin                          ▼▲ │
+│ File  Edit  Commands  Execute                            Help │
+│Velbrin Version 1.10                                          ▲│
+│Command Line Interface for Microsoft Windows                  █│
+│                                                              ░│
+│Press F1 or enter 'HELP' for help                             ░│
+│                                                              ░│
+│c:\>tp hold                                                   ░│
+│Launch Successful - tp hold, TaskID 1102                      ░│
+│                                                              ░│
+│c:\>                                                          ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ▼│
+│◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░► │
+└───────────────────────────────────────────────────────────────┘
+
+
+
+■ tp hold
+<FF>
+┌───────────────────────────────────────────────────────────────┐
+│[┌───────────────────────────────────────────────────────────────────────┐
+│ │[-]                            tp hold                              ▼▲ │
+│V│HOLD>                                                                  │
+│C│                                                                       │
+│ │                                                                       │
+│P│                                                                       │
+│ │                                                                       │
+│c│                                                                       │
+│L│                                                                       │
+│ │                                                                       │
+│c│                                                                       │
+│ │                                                                       │
+│ │                                                                       │
+│ │                                                                       │
+│ │                                                                       │
+│ │                                                                       │
+│ │                                                                       │
+│ │                                                                       │
+│ │                                                                       │
+│ │                                                                       │
+│ │                                                                       │
+│ │                                                                       │
+│ │                                                                       │
+│◄└───────────────────────────────────────────────────────────────────────┘
+└───────────────────────────────────────────────────────────────┘
+<FF>
+┌───────────────────────────────────────────────────────────────┐
+│[-]                        Velbrin                          ▼▲ │
+│ File  Edit  Commands  Execute                            Help │
+│Velbrin Version 1.10                                          ▲│
+│Command Line Interface for Microsoft Windows                  █│
+│                                                              ░│
+│Press F1 or enter 'HELP' for help                             ░│
+│                                                              ░│
+│c:\>tp hold                                                   ░│
+│Launch Successful - tp hold, TaskID 1102                      ░│
+│                                                              ░│
+│c:\>                                                          ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ▼│
+│◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░► │
+└───────────────────────────────────────────────────────────────┘
+<FF>
+┌───────────────────────────────────────────────────────────────┐
+│[-]                        Velbrin                          ▼▲ │
+│ File  Edit  Commands  Execute                            Help │
+│Velbrin Version 1.10                                          ▲│
+│Command Line Interface for Microsoft Windows                  █│
+│                                                              ░│
+│Press F1 or enter 'HELP' for help                             ░│
+│                                                              ░│
+│c:\>tp hold                                                   ░│
+│Launch Successful - tp hold, TaskID 1102                      ░│
+│                                                              ░│
+│c:\>                                                          ░│
+│                                                              ░│
+│c:\>                                                          ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ░│
+│                                                              ▼│
+│◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░► │
+└───────────────────────────────────────────────────────────────┘
+<FF>
