@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "text/textutil.h"
 #include "vllib/vllib.h"
@@ -35,17 +36,12 @@ std::string VariableValue(vllib::StringListRecord* list, const std::string& name
     std::string value;
     vllib::StringEntry* entry = first;
     for (std::uint32_t pair = 0; pair < list->count / 2 && entry && entry->next; ++pair) {
-        if (entry->text && EqualNoCase(entry->text, name.c_str()))
+        if (entry->text && EqualNoCase(entry->text, name))
             value = entry->next->text ? entry->next->text : "";
         entry = entry->next->next;
     }
     list->cursor = first;  // the lookup leaves the list at its start
     return value;
-}
-
-void AppendLimited(std::string& text, const std::string& more) {
-    if (text.size() >= kTextLimit) return;
-    text += more.substr(0, kTextLimit - text.size());
 }
 
 }  // namespace
@@ -67,13 +63,14 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
             scanStart = open + 1;
             continue;
         }
-        std::string inner = text.substr(open + 1, kInnerLimit);
-        std::size_t close = inner.find('%');
+        // The marker's name: up to its closing mark, looked for within kInnerLimit.
+        const std::string_view after = std::string_view(text).substr(open + 1, kInnerLimit);
+        const std::size_t close = after.find('%');
         if (close == std::string::npos || ++replacements > kReplacementLimit) {
             error = true;
             continue;
         }
-        inner.resize(close);
+        const std::string inner(after.substr(0, close));
 
         std::string replacement;
         int number = 0;
@@ -99,10 +96,9 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
             replacement = VariableValue(variables, inner);
         }
 
-        std::string kept = text.substr(open + 1 + close + 1, kTextLimit);
-        text.resize(open);
-        AppendLimited(text, replacement);
-        AppendLimited(text, kept);
+        // The marker gives way to its replacement; the whole stays within the limit.
+        text.replace(open, close + 2, replacement);
+        if (text.size() > kTextLimit) text.resize(kTextLimit);
     }
 
     CopyTruncated(text, work, kTextLimit + 1);

@@ -112,8 +112,9 @@ void SPLITARGS(BYTE& count, vllib::ArgTable& table, char* line) {
 
     auto removeAt = [line](std::size_t pos) { std::memmove(line + pos, line + pos + 1, std::strlen(line + pos)); };
 
+    // The scan never passes the line's end, which moves as quotes go.
     std::size_t i = 0;
-    while (i < std::strlen(line)) {
+    while (line[i] != '\0') {
         while (line[i] && IsSeparator(line[i])) ++i;
         std::size_t start = i;
         std::size_t end;

@@ -51,7 +51,8 @@ StoredAttr ReadStoredAttr(const std::string& hostPath, const struct stat& st) {
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
-        std::size_t operator()(const Key& k) const { return std::hash<std::uint64_t>()(k.ino * 1000003u ^ k.dev); }
+        // noexcept: the table then keeps no hash beside each of its many entries.
+        std::size_t operator()(const Key& k) const noexcept { return std::hash<std::uint64_t>()(k.ino * 1000003u ^ k.dev); }
     };
     struct Cached {
         timespec ctime;

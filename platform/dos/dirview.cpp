@@ -87,14 +87,14 @@ void DirView::AddNew(std::vector<std::string> sortedNames, const std::vector<Dir
     std::vector<std::string> dos = AssignDosNames(sortedNames, taken);
     for (std::size_t i = 0; i < sortedNames.size(); ++i) {
         kept_.erase(dos[i]);
-        auto it = byDos_.emplace(dos[i], DirEntry{std::move(sortedNames[i]), dos[i], kinds[i]}).first;
-        byHost_.emplace(std::string_view(it->second.host), &it->second);
+        auto it = byDos_.emplace(DirEntry{std::move(sortedNames[i]), dos[i], kinds[i]}).first;
+        byHost_.emplace(std::string_view(it->host), &*it);
     }
 }
 
 const DirEntry* DirView::FindDos(std::string_view dos) const {
     auto it = byDos_.find(dos);
-    if (it != byDos_.end()) return &it->second;
+    if (it != byDos_.end()) return &*it;
     return ShowsInView(dos) ? nullptr : FindHost(NewHostName(dos));
 }
 
@@ -117,8 +117,8 @@ void DirView::Remove(std::string_view host) {
     if (it != byHost_.end()) Erase(byDos_.find(it->second->dos));
 }
 
-void DirView::Erase(std::map<std::string, DirEntry, std::less<>>::iterator it) {
-    const DirEntry& e = it->second;
+void DirView::Erase(Table::iterator it) {
+    const DirEntry& e = *it;
     if (FittingDosName(e.host) != e.dos) kept_[e.dos] = e.host;
     byHost_.erase(std::string_view(e.host));  // before the name it views goes
     byDos_.erase(it);
@@ -128,7 +128,7 @@ void DirView::Refresh(std::vector<std::string> hostNames, std::vector<DirEntry::
     SortByName(hostNames, kinds);
     for (auto it = byDos_.begin(); it != byDos_.end();) {
         auto next = std::next(it);
-        if (!std::binary_search(hostNames.begin(), hostNames.end(), it->second.host)) Erase(it);
+        if (!std::binary_search(hostNames.begin(), hostNames.end(), it->host)) Erase(it);
         it = next;
     }
     std::vector<std::string> fresh;
@@ -220,7 +220,7 @@ void DirCache::MakeRoom(std::size_t weight, const std::string& keep) {
     }
 }
 
-DirCache::Slot* DirCache::Changed(const std::string& hostDir) {
+DirCache::Slot* DirCache::Changed(const std::string& hostDir, struct stat* seen) {
     auto it = slots_.find(hostDir);
     if (it == slots_.end()) return nullptr;
     struct stat st {};
@@ -232,25 +232,28 @@ DirCache::Slot* DirCache::Changed(const std::string& hostDir) {
     slot.mtime = st.st_mtim;
     slot.ctime = st.st_ctim;
     slot.ownChange = true;
+    if (seen) *seen = st;
     return &slot;
 }
 
-void DirCache::Added(const std::string& hostDir, const std::string& host, DirEntry::Kind kind) {
+bool DirCache::Added(const std::string& hostDir, const std::string& host, DirEntry::Kind kind, struct stat* seen) {
     plain_.clear();  // our own change: no answer is trusted across it
-    if (Slot* slot = Changed(hostDir)) {
-        names_ -= slot->view->Weight();
-        slot->view->Add(host, kind);
-        names_ += slot->view->Weight();
-    }
+    Slot* slot = Changed(hostDir, seen);
+    if (!slot) return false;
+    names_ -= slot->view->Weight();
+    slot->view->Add(host, kind);
+    names_ += slot->view->Weight();
+    return true;
 }
 
-void DirCache::Removed(const std::string& hostDir, const std::string& host) {
+bool DirCache::Removed(const std::string& hostDir, const std::string& host, struct stat* seen) {
     plain_.clear();  // our own change: no answer is trusted across it
-    if (Slot* slot = Changed(hostDir)) {
-        names_ -= slot->view->Weight();
-        slot->view->Remove(host);
-        names_ += slot->view->Weight();
-    }
+    Slot* slot = Changed(hostDir, seen);
+    if (!slot) return false;
+    names_ -= slot->view->Weight();
+    slot->view->Remove(host);
+    names_ += slot->view->Weight();
+    return true;
 }
 
 void DirCache::Moved(const std::string& fromHostDir, const std::string& toHostDir) {

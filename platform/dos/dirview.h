@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <ranges>
 #include <string>
@@ -20,7 +21,9 @@ struct DirEntry {
     enum Kind : unsigned char { Unknown, File, Directory };
     std::string host;  // the host name, as readdir gave it
     std::string dos;   // the 8.3 name, upper-case OEM
-    Kind kind = Unknown;  // as readdir told it; links and silent file systems stay Unknown
+    // As readdir told it; links and silent file systems stay Unknown. It may
+    // change while the entry stays where it is sorted.
+    mutable Kind kind = Unknown;
 };
 
 // The alias table of one directory. It lives while the program runs: a new
@@ -34,7 +37,7 @@ public:
     DirView& operator=(const DirView&) = delete;
 
     // Entries in bytewise order of their DOS names: the order of find-first.
-    auto Entries() const { return std::views::values(byDos_); }
+    const auto& Entries() const { return byDos_; }
     std::size_t Size() const { return byDos_.size(); }
     // Names held, shown or kept: what the view costs.
     std::size_t Weight() const { return byDos_.size() + kept_.size(); }
@@ -57,10 +60,19 @@ public:
 
 private:
     void AddNew(std::vector<std::string> sortedNames, const std::vector<DirEntry::Kind>& kinds);
-    void Erase(std::map<std::string, DirEntry, std::less<>>::iterator it);
+    // The entries sorted by DOS name, each its own key: a big directory holds
+    // each name once.
+    struct ByDos {
+        using is_transparent = void;
+        bool operator()(const DirEntry& a, const DirEntry& b) const { return a.dos < b.dos; }
+        bool operator()(const DirEntry& a, std::string_view b) const { return a.dos < b; }
+        bool operator()(std::string_view a, const DirEntry& b) const { return a < b.dos; }
+    };
+    using Table = std::set<DirEntry, ByDos>;
+    void Erase(Table::iterator it);
 
-    std::map<std::string, DirEntry, std::less<>> byDos_;              // keyed by DOS name
-    std::unordered_map<std::string_view, DirEntry*> byHost_;          // views of the entries' host names
+    Table byDos_;
+    std::unordered_map<std::string_view, const DirEntry*> byHost_;    // views of the entries' host names
     std::unordered_map<std::string, std::string> kept_;               // alias -> host name, for names gone
 };
 
@@ -78,8 +90,10 @@ public:
     // that filling or emptying a big directory lists it once. A change by
     // another process in the same instant of the directory's clock goes
     // unseen until its next change.
-    void Added(const std::string& hostDir, const std::string& host, DirEntry::Kind kind);
-    void Removed(const std::string& hostDir, const std::string& host);
+    // `seen` gets the directory's stat taken after the change, when the
+    // view was brought up to date (true); otherwise it is left alone.
+    bool Added(const std::string& hostDir, const std::string& host, DirEntry::Kind kind, struct stat* seen = nullptr);
+    bool Removed(const std::string& hostDir, const std::string& host, struct stat* seen = nullptr);
     // A directory the program renamed: its view and those below it move along.
     void Moved(const std::string& fromHostDir, const std::string& toHostDir);
     void Clear();
@@ -104,7 +118,7 @@ private:
     };
     // The slot of `hostDir` after our own change in it; null (and the slot
     // dropped) when the directory is no longer the one listed.
-    Slot* Changed(const std::string& hostDir);
+    Slot* Changed(const std::string& hostDir, struct stat* seen);
     // Room for `weight` more names, dropping other views when needed.
     void MakeRoom(std::size_t weight, const std::string& keep);
 

@@ -86,12 +86,19 @@ public:
     // and the DOS path of a host path below this drive's root.
     virtual std::optional<std::string> HostPath(const DosPath& path) = 0;
     virtual std::optional<DosPath> DosPathOf(const std::string& hostPath) = 0;
+    // The host identity (device and inode, links followed) of the existing
+    // entry `path` names; false when it reaches nothing on the drive.
+    virtual bool Identity(const DosPath& path, std::uint64_t& device, std::uint64_t& node);
     // The host directory of the root, empty when the drive has none.
     virtual std::string HostRoot() const = 0;
 };
 
 // A drive whose root is a host directory. Its symbolic links are followed only
 // to targets on the drive, unless `wideLinks` allows any target.
+// The lookup window open now (dos::LookupWindow), 0 when none: a stat taken
+// within a window may stand for the next ones of the same window.
+std::uint64_t CurrentLookupWindow();
+
 std::unique_ptr<Drive> MakeHostDirectoryDrive(std::string hostRoot, std::string label, bool wideLinks = false);
 
 }  // namespace vlp::dosfs

@@ -5,10 +5,13 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 #include <unordered_map>
 
 #include "dos/attributes.h"
@@ -103,10 +106,18 @@ bool CreatableName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && IsValid83(name);
 }
 
+// An entry a search will hand out. The DOS name is held as FindData holds
+// it (an 8.3 name fits whole): a search over a big directory holds many.
 struct Candidate {
-    enum Kind { Entry, Dot, DotDot, Label } kind;
+    enum Kind : unsigned char { Entry, Dot, DotDot, Label } kind;
+    char dos[13];
     std::string host;  // Entry: host name
-    std::string dos;
+
+    Candidate(Kind k, std::string h, std::string_view d) : kind(k), host(std::move(h)) {
+        const std::size_t n = std::min(d.size(), sizeof dos - 1);
+        d.copy(dos, n);
+        dos[n] = '\0';
+    }
 };
 
 class HostSearch final : public Search {
@@ -172,7 +183,7 @@ private:
         dirFd_ = -1;
     }
 
-    static void Fill(dos::FindData& data, const std::string& name) {
+    static void Fill(dos::FindData& data, std::string_view name) {
         std::size_t n = std::min<std::size_t>(name.size(), sizeof data.name - 1);
         name.copy(data.name, n);
         data.name[n] = '\0';
@@ -270,6 +281,10 @@ public:
             if (!HasWildcards(pattern)) {
                 if (const DirEntry* e = view->FindDos(OemUpper(pattern))) found.push_back({Candidate::Entry, e->host, e->dos});
             } else {
+                // Counted first, so that a big directory's copy is made at its size.
+                std::size_t matches = 0;
+                for (const DirEntry& e : view->Entries()) matches += MatchFcb(fcb, e.dos) ? 1 : 0;
+                found.reserve(found.size() + matches);
                 for (const DirEntry& e : view->Entries())
                     if (MatchFcb(fcb, e.dos)) found.push_back({Candidate::Entry, e.host, e.dos});
             }
@@ -319,7 +334,7 @@ public:
         if (Word e = ResolveEntry(path, r)) return e;
         if (!r.exists) return dos::kFileNotFound;
         struct stat st {};
-        const Reach reach = LookAt(r.host, st);
+        const Reach reach = LookOnce(r.host, st);
         if (reach == Reach::Gone) return ErrorFromErrno(errno);
         // A link not followed shows as the listing shows it, with nothing read behind it.
         attr = AttributesOf(st, r.name, reach == Reach::OnDrive && !Special(st) ? ReadStoredAttr(r.host, st) : StoredAttr{});
@@ -327,6 +342,7 @@ public:
     }
 
     Word SetAttr(const DosPath& path, Byte attr) override {
+        Changing();
         if (path.empty()) return dos::kAccessDenied;
         if (attr & (dos::kVolumeId | dos::kDirectory | 0xC0)) return dos::kAccessDenied;
         Resolved r;
@@ -366,12 +382,13 @@ public:
     }
 
     Word Open(const DosPath& path, dos::OpenMode mode, std::unique_ptr<File>& file) override {
+        if (mode != dos::OpenMode::Read) Changing();
         if (path.empty()) return dos::kAccessDenied;
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
         if (!r.exists) return dos::kFileNotFound;
         struct stat st {};
-        const Reach reach = LookAt(r.host, st);
+        const Reach reach = LookOnce(r.host, st);
         if (reach == Reach::Gone) return ErrorFromErrno(errno);
         if (reach == Reach::Dangling) return dos::kFileNotFound;
         // Directories, links off the drive, pipes and devices hold no file to open.
@@ -386,6 +403,7 @@ public:
     }
 
     Word Create(const DosPath& path, Byte attr, std::unique_ptr<File>& file) override {
+        Changing();
         if (path.empty()) return dos::kAccessDenied;
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
@@ -414,7 +432,8 @@ public:
             if (!CreatableName(path.back())) return dos::kPathNotFound;
             fd = ::open(r.host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
             if (fd < 0) return ErrorFromErrno(errno, dos::kPathNotFound);
-            cache_.Added(r.dirHost, r.name, DirEntry::File);
+            struct stat dirSt {};
+            OwnChange(r, cache_.Added(r.dirHost, r.name, DirEntry::File, &dirSt), dirSt);
             // A new file counts as archive without a stored attribute.
             if (attr & (dos::kHidden | dos::kSystem))
                 WriteStoredAttr(r.host, (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
@@ -430,6 +449,7 @@ public:
     }
 
     Word Delete(const DosPath& path) override {
+        Changing();
         if (path.empty() || HasWildcards(path.back())) return path.empty() ? dos::kAccessDenied : dos::kFileNotFound;
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
@@ -442,11 +462,13 @@ public:
         struct stat target {};
         if (LookAt(r.host, target) == Reach::OnDrive && !(target.st_mode & S_IWUSR)) return dos::kAccessDenied;
         if (::unlink(r.host.c_str()) != 0) return ErrorFromErrno(errno);
-        cache_.Removed(r.dirHost, r.name);
+        struct stat dirSt {};
+        OwnChange(r, cache_.Removed(r.dirHost, r.name, &dirSt), dirSt);
         return dos::kOk;
     }
 
     Word Rename(const DosPath& from, const DosPath& to) override {
+        Changing();
         if (from.empty() || to.empty()) return dos::kAccessDenied;
         Resolved src, dst;
         if (Word e = ResolveEntry(from, src)) return e;
@@ -468,17 +490,20 @@ public:
     }
 
     Word MakeDir(const DosPath& path) override {
+        Changing();
         if (path.empty()) return dos::kAccessDenied;
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
         if (r.exists) return dos::kAccessDenied;
         if (!CreatableName(path.back())) return dos::kPathNotFound;
         if (::mkdir(r.host.c_str(), 0777) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
-        cache_.Added(r.dirHost, r.name, DirEntry::Directory);
+        struct stat dirSt {};
+        OwnChange(r, cache_.Added(r.dirHost, r.name, DirEntry::Directory, &dirSt), dirSt);
         return dos::kOk;
     }
 
     Word RemoveDir(const DosPath& path) override {
+        Changing();
         if (path.empty()) return dos::kCurrentDirectory;
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
@@ -518,9 +543,25 @@ public:
         if (ResolveEntry(path, r)) return std::nullopt;
         if (r.exists && !boundary_.AllInside()) {
             struct stat st {};
-            if (LookAt(r.host, st) == Reach::Outside) return std::nullopt;
+            if (LookOnce(r.host, st) == Reach::Outside) return std::nullopt;
         }
         return r.host;
+    }
+
+    // As a stat of HostPath's answer, with the entry's existence taken from
+    // the view Create decides by: a name the view lacks reaches nothing, and
+    // a link off the drive reaches nothing on it.
+    bool Identity(const DosPath& path, std::uint64_t& device, std::uint64_t& node) override {
+        struct stat st {};
+        if (path.empty()) {
+            if (::stat(root_.c_str(), &st) != 0) return false;
+        } else {
+            Resolved r;
+            if (ResolveEntry(path, r) || !r.exists || LookOnce(r.host, st) != Reach::OnDrive) return false;
+        }
+        device = std::uint64_t(st.st_dev);
+        node = std::uint64_t(st.st_ino);
+        return true;
     }
 
     std::optional<DosPath> DosPathOf(const std::string& hostPath) override {
@@ -558,39 +599,87 @@ private:
         return Look(boundary_, AT_FDCWD, host.c_str(), host, st);
     }
 
+    // LookAt for the queries that change nothing (attributes, identity,
+    // open): within one lookup window an entry already looked at is not
+    // looked at again. Whatever changes an entry forgets them all (Changing).
+    Reach LookOnce(const std::string& host, struct stat& st) {
+        const std::uint64_t window = CurrentLookupWindow();
+        if (window == 0) return LookAt(host, st);
+        for (const Looked& l : looked_)
+            if (l.window == window && l.host == host) {
+                st = l.st;
+                return l.reach;
+            }
+        const Reach reach = LookAt(host, st);
+        if (reach != Reach::Gone) looked_[nextLooked_++ % looked_.size()] = Looked{host, window, reach, st};
+        return reach;
+    }
+
+    void Changing() {
+        for (Looked& l : looked_) l.window = 0;
+    }
+
     struct Resolved {
         std::string dirHost;  // the host directory holding the entry
         std::string host;     // the entry's host path
         std::string name;     // its host name
+        std::string dirKey;   // the directory's key among those resolved
         bool exists = false;
     };
 
     // Resolves the first `count` components as directories. A directory
     // resolved before is taken again when it is still the same directory;
-    // the walk from the root is made only for new names.
-    Word ResolveDir(const DosPath& path, std::size_t count, std::string& host, struct stat& st) {
+    // the walk from the root is made only for new names. Within one lookup
+    // window the directory's stat is taken once: our own changes in it
+    // refresh that stat (Restated), so they never make its view look stale.
+    Word ResolveDir(const DosPath& path, std::size_t count, std::string& host, struct stat& st,
+                    std::string* keyOut = nullptr) {
         std::string key;
-        if (count) {
-            for (std::size_t i = 0; i < count; ++i) {
-                key += path[i];
-                key += '\\';
+        for (std::size_t i = 0; i < count; ++i) {
+            key += path[i];
+            key += '\\';
+        }
+        const std::uint64_t window = CurrentLookupWindow();
+        auto it = resolved_.find(key);
+        if (it != resolved_.end()) {
+            ResolvedDir& known = it->second;
+            const bool fresh = window != 0 && known.window == window;
+            if (fresh || (::stat(known.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+                          st.st_dev == known.st.st_dev && st.st_ino == known.st.st_ino)) {
+                if (fresh) st = known.st;
+                known.st = st;
+                known.window = window;
+                host = known.host;
+                if (keyOut) *keyOut = std::move(key);
+                return dos::kOk;
             }
-            auto it = resolved_.find(key);
-            if (it != resolved_.end()) {
-                if (::stat(it->second.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == it->second.dev &&
-                    st.st_ino == it->second.ino) {
-                    host = it->second.host;
-                    return dos::kOk;
-                }
-                resolved_.erase(it);
-            }
+            resolved_.erase(it);
         }
         Word e = WalkDir(path, count, host, st);
-        if (e == dos::kOk && count) {
+        if (e == dos::kOk) {
             if (resolved_.size() > 65536) resolved_.clear();
-            resolved_[key] = ResolvedDir{host, st.st_dev, st.st_ino};
+            resolved_[key] = ResolvedDir{host, st, window};
+            if (keyOut) *keyOut = std::move(key);
         }
         return e;
+    }
+
+    void OwnChange(const Resolved& r, bool restated, const struct stat& dirSt) {
+        Restated(r.dirKey, restated ? &dirSt : nullptr);
+    }
+
+    // After our own change in the directory resolved as `key`: the stat the
+    // cache took of it then is the one to reuse; without one, the next
+    // lookup stats it again.
+    void Restated(const std::string& key, const struct stat* st) {
+        auto it = resolved_.find(key);
+        if (it == resolved_.end()) return;
+        if (st && st->st_dev == it->second.st.st_dev && st->st_ino == it->second.st.st_ino) {
+            it->second.st = *st;
+            it->second.window = CurrentLookupWindow();
+        } else {
+            it->second.window = 0;
+        }
     }
 
     Word WalkDir(const DosPath& path, std::size_t count, std::string& host, struct stat& st) {
@@ -615,7 +704,7 @@ private:
 
     Word ResolveEntry(const DosPath& path, Resolved& r) {
         struct stat st {};
-        if (Word e = ResolveDir(path, path.size() - 1, r.dirHost, st)) return e;
+        if (Word e = ResolveDir(path, path.size() - 1, r.dirHost, st, &r.dirKey)) return e;
         int error = 0;
         auto view = cache_.Get(r.dirHost, st, error);
         if (!view) return ErrorFromErrno(error, dos::kPathNotFound);
@@ -662,8 +751,8 @@ private:
 
     struct ResolvedDir {
         std::string host;
-        dev_t dev;
-        ino_t ino;
+        struct stat st;        // its latest stat
+        std::uint64_t window;  // the lookup window it was taken in, 0 for none
     };
 
     std::string root_;
@@ -671,6 +760,14 @@ private:
     Boundary boundary_;
     DirCache cache_;
     std::unordered_map<std::string, ResolvedDir> resolved_;  // keyed by "A\B\"
+    struct Looked {
+        std::string host;
+        std::uint64_t window = 0;  // 0: stands for nothing
+        Reach reach = Reach::Gone;
+        struct stat st {};
+    };
+    std::array<Looked, 4> looked_;  // the entries of this window looked at last
+    std::size_t nextLooked_ = 0;
 };
 
 }  // namespace

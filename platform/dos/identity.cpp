@@ -56,19 +56,29 @@ namespace {
 // Stat of what a DOS name reaches, links followed; false for a device name
 // (which opens the device, whatever host entry shares its name) and for a
 // name that reaches nothing.
-bool StatOf(const char* path, struct stat& st) {
-    const vlp::dosfs::ParsedName parsed = vlp::dosfs::State().Parse(path);
+bool IdentityOf(const char* path, std::uint64_t& device, std::uint64_t& node) {
+    vlp::dosfs::DosState& s = vlp::dosfs::State();
+    const vlp::dosfs::ParsedName parsed = s.Parse(path);
     if (!parsed.path.empty() && !parsed.trailing && vlp::dosfs::IsDeviceName(parsed.path.back())) return false;
-    const auto host = vlp::DosToHostPath(path);
-    return host && ::stat(host->c_str(), &st) == 0;
+    vlp::dosfs::Drive* drive = s.DriveFor(parsed);
+    return drive && drive->Identity(parsed.path, device, node);
 }
 
 }  // namespace
 
+LookupWindow::LookupWindow() : outer_(vlp::dosfs::State().lookupWindow == 0) {
+    vlp::dosfs::DosState& s = vlp::dosfs::State();
+    if (outer_) s.lookupWindow = ++s.lookupWindows;
+}
+
+LookupWindow::~LookupWindow() {
+    if (outer_) vlp::dosfs::State().lookupWindow = 0;
+}
+
 bool SameFile(const char* a, const char* b) {
-    struct stat first {}, second {};
-    if (!StatOf(a, first) || !StatOf(b, second)) return false;
-    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    std::uint64_t firstDevice = 0, firstNode = 0, secondDevice = 0, secondNode = 0;
+    if (!IdentityOf(a, firstDevice, firstNode) || !IdentityOf(b, secondDevice, secondNode)) return false;
+    return firstDevice == secondDevice && firstNode == secondNode;
 }
 
 bool DirectoryIdentity(const char* path, std::uint64_t& device, std::uint64_t& node) {
@@ -107,3 +117,14 @@ Trust FileTrust(const char* path) {
 }
 
 }  // namespace dos
+
+std::uint64_t vlp::dosfs::CurrentLookupWindow() { return State().lookupWindow; }
+
+bool vlp::dosfs::Drive::Identity(const DosPath& path, std::uint64_t& device, std::uint64_t& node) {
+    const auto host = HostPath(path);
+    struct stat st {};
+    if (!host || ::stat(host->c_str(), &st) != 0) return false;
+    device = std::uint64_t(st.st_dev);
+    node = std::uint64_t(st.st_ino);
+    return true;
+}

@@ -94,6 +94,10 @@ struct DosState {
     FileHandleTable handles;
     DosClock clock;
     DosEnvironment environment;
+    // The lookup window open now (dos::LookupWindow), 0 when none, and how
+    // many have been opened.
+    std::uint64_t lookupWindow = 0;
+    std::uint64_t lookupWindows = 0;
 
     Drive* DriveAt(int drive) const { return drive >= 0 && drive < 26 ? drives[drive].get() : nullptr; }
     // The drive a name call acts on: none for a name beyond DOS's limits,

@@ -102,6 +102,12 @@ Outcome CopyBinary(CommandArgs& args, dos::Handle source, Destination& dest) {
             if (args.status == kStatusInterrupted) return Outcome::Interrupted;
         }
         if (put < got) return Outcome::DiskFull;
+        // Less than asked for: the source's end was met, and asking again
+        // would only find it once more.
+        if (got < kStep) {
+            CheckInterrupt(args);
+            return args.status == kStatusInterrupted ? Outcome::Interrupted : Outcome::Done;
+        }
     }
 }
 
@@ -204,6 +210,8 @@ std::uint32_t CopySources(CommandArgs& args, const CopyPlan& plan) {
             char name[80] = {};
             CopyTruncated(set.NextName(), name, sizeof name);
             if (name[0] == 0) break;
+            // One file's lookups check each directory on their way once.
+            const dos::LookupWindow window;
             // Directories, pipes and devices hold no data to copy.
             if (AttributesOf(name) & (dos::kDirectory | dos::kDevice)) continue;
             char dest[80] = {};

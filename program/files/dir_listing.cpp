@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -183,7 +184,8 @@ public:
 private:
     bool Is(std::uint16_t flag) const { return (options_.layout & flag) != 0; }
     int VolumeLine(const std::string& pattern);
-    void Read(const std::string& path, std::vector<Entry>& entries, bool& denied, std::vector<std::string>* subdirs);
+    // A deque: a big listing grows without the copy and double room of a vector.
+    void Read(const std::string& path, std::deque<Entry>& entries, bool& denied, std::vector<std::string>* subdirs);
     int PrintEntries(const std::string& path, const std::vector<const Entry*>& order);
     int Totals(const std::string& path, std::uint64_t bytes, std::uint64_t count, std::uint64_t allocated);
     std::string LongForm(const Entry& e, const std::string& base, const std::string& ext) const;
@@ -217,7 +219,7 @@ int Lister::VolumeLine(const std::string& pattern) {
     return Printed(true) ? kListed : kPrintFailed;
 }
 
-void Lister::Read(const std::string& path, std::vector<Entry>& entries, bool& denied,
+void Lister::Read(const std::string& path, std::deque<Entry>& entries, bool& denied,
                   std::vector<std::string>* subdirs) {
     const OemName oem(path.c_str());
     dos::FindData data;
@@ -415,7 +417,7 @@ int Lister::One(const std::string& pattern, std::vector<std::string>* subdirs, b
     SplitDosName(full.c_str(), dir, name, ext);
     std::string path = std::string(dir) + (name[0] ? name : "*") + (ext[0] ? ext : ".*");
 
-    std::vector<Entry> entries;
+    std::deque<Entry> entries;
     bool denied = false;
     const bool whole = subdirs && path.size() >= 4 && path.compare(path.size() - 4, 4, "\\*.*") == 0;
     Read(path, entries, denied, whole ? subdirs : nullptr);

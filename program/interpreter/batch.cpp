@@ -152,10 +152,15 @@ std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, CommandArg
 std::string CloseDosMarkers(const char* line) {
     std::string out;
     const std::size_t length = std::strlen(line);
+    out.reserve(length + 8);
     std::size_t i = 0;
     while (i < length) {
         if (line[i] != '%') {
-            out += line[i++];
+            // The run up to the next marker goes over whole.
+            const void* mark = std::memchr(line + i, '%', length - i);
+            const std::size_t next = mark ? std::size_t(static_cast<const char*>(mark) - line) : length;
+            out.append(line + i, next - i);
+            i = next;
             continue;
         }
         if (line[i + 1] == '%') {
@@ -257,6 +262,7 @@ void RemCommand(CommandArgs&) {}
 
 void IfCommand(CommandArgs& args) {
     std::vector<std::string> words;
+    words.reserve(args.count);
     for (int i = 0; i < args.count; ++i) words.emplace_back(args.Arg(i));
     const IfPlan plan = PlanIf(words);
     if (plan.usage) {

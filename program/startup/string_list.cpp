@@ -209,11 +209,12 @@ bool RemovePair(StringList& list, const char* name) {
         return true;
     }
     bool removed = false;
+    const std::string_view wanted(name);
     StringEntry* entry = First(list);
     for (unsigned pairs = list.count <= 2 ? 1 : list.count / 2; pairs > 0; --pairs) {
         StringEntry* value = entry->next;
         StringEntry* following = value->next;
-        if (EqualNoCase(entry->text, name)) {
+        if (EqualNoCase(entry->text, wanted)) {
             UnlinkPair(list, entry, value);
             Rewind(list);
             removed = true;

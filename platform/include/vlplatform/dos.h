@@ -159,6 +159,23 @@ std::int64_t DiskFreeBytes(Byte drive);
 std::int64_t DiskSizeBytes(Byte drive);
 // Generic IOCTL media id (440Dh, 0866h): serial number; false when the drive has none.
 bool GetMediaSerial(Byte drive, std::uint32_t& serial);
+// While one lives, the lookups made belong to one operation on a few names
+// (the copy of one file: its attributes, identity, open and create), and
+// each directory on their way is checked against the host once, not at every
+// lookup. The program's own changes are seen at once; a change another
+// process makes during the operation, as with any change made during it, may
+// not be. Windows nest: the outermost one counts.
+class LookupWindow {
+public:
+    LookupWindow();
+    ~LookupWindow();
+    LookupWindow(const LookupWindow&) = delete;
+    LookupWindow& operator=(const LookupWindow&) = delete;
+
+private:
+    bool outer_;
+};
+
 // Whether two names reach one existing host file or directory (the same
 // device and inode, symbolic links followed): a second drive letter on the
 // same directory, a link or a hard link. False when either does not exist or

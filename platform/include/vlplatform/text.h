@@ -44,6 +44,13 @@ constexpr bool EqualNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The same with a C string, read only as far as it needs: no length first.
+constexpr bool EqualNoCase(const char* a, std::string_view b) {
+    for (std::size_t i = 0; i < b.size(); ++i)
+        if (a[i] == 0 || LowerAZ(a[i]) != LowerAZ(b[i])) return false;
+    return a[b.size()] == 0;
+}
+
 constexpr bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix);
 }
