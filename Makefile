@@ -4,8 +4,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
-RUN_PACKAGES = cmake g++ make pkg-config libncurses-dev libvterm-dev
-TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev python3 tmux bc time
+RUN_PACKAGES = cmake g++ make pkg-config libncurses-dev libvterm-dev nano bc
+TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev python3 tmux time
 CMAKE_FLAGS ?=
 
 .PHONY: all deps deps-run build build-run run install test test-sanitize test-tsan bench clean

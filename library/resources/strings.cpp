@@ -186,6 +186,7 @@ constexpr Text kTexts[] = {
     {Msg::FilesPrinted, " File(s) Printed"},
     {Msg::NotAvailableYet, "Not available yet: "},
     {Msg::ProgramsRunning, " program(s) still running. End them and exit (Y/N)? "},
+    {Msg::NoHostProgram, "No Program on This Host for '"},
     {Msg::DefaultCommands, "calc"},
     {Msg::DefaultCommands + 1, "calendar"},
     {Msg::DefaultCommands + 2, "cardfile"},

@@ -1,9 +1,12 @@
 // The DOS environment: a copy of the host's, values in OEM, PATH in DOS form.
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 #include "dos/hostpath.h"
 #include "dos/state.h"
+#include "host/datadir.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/text.h"
@@ -33,6 +36,25 @@ std::string DosPathList(const std::string& hostList) {
         out += *dos;
     }
     return out;
+}
+
+// The program's own .pif files are found along PATH, after the user's
+// directories, when a drive holds them.
+std::string WithProgramInfoDirectory(std::string path) {
+    for (const std::string& dir : DataDirectories()) {
+        struct stat st {};
+        if (stat((dir + "pif").c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+        const auto dos = HostToDosPath(dir + "pif");
+        if (!dos) continue;
+        for (std::size_t start = 0; start <= path.size();) {
+            std::size_t end = path.find(';', start);
+            if (end == std::string::npos) end = path.size();
+            if (EqualNoCase(path.substr(start, end - start), *dos)) return path;
+            start = end + 1;
+        }
+        return path.empty() ? *dos : path + ";" + *dos;
+    }
+    return path;
 }
 
 }  // namespace
@@ -69,7 +91,7 @@ void DosEnvironment::Load(char** hostEnvironment) {
         std::string value = eq + 1;
         if (Get(name)) continue;  // the first of names that differ only in case wins
         if (EqualNoCase(name, "PATH"))
-            value = DosPathList(value);
+            value = WithProgramInfoDirectory(DosPathList(value));
         else
             value = Utf8ToCp437(value);
         entries_.push_back(name + "=" + value);

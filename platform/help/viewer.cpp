@@ -17,6 +17,7 @@
 
 #include "dos/hostpath.h"
 #include "help/helpfile.h"
+#include "host/datadir.h"
 #include "user/desktop.h"
 #include "vlplatform/resources.h"
 #include "vlplatform/text.h"
@@ -411,27 +412,14 @@ LRESULT ViewerProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 
-std::string ExecutableDirectory() {
-    std::string path(4096, '\0');
-    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
-    if (n <= 0) return {};
-    path.resize(std::size_t(n));
-    return path.substr(0, path.rfind('/') + 1);
-}
-
-#ifndef VL_DATA_FROM_BIN
-#define VL_DATA_FROM_BIN "../share/velbrin"
-#endif
-
 // A name without drive or directory is looked for beside the running program
 // (in either case, as file names are written both ways), then in the
 // installed data directory, then in the current DOS directory; other names
 // are DOS names.
 std::optional<std::string> FindHelpFile(const std::string& name) {
     const bool bare = name.find_first_of("\\/:") == std::string::npos;
-    const std::string programDir = bare ? ExecutableDirectory() : std::string();
-    for (const std::string& dir : {programDir, programDir.empty() ? programDir : programDir + VL_DATA_FROM_BIN "/"}) {
-        if (DIR* d = dir.empty() ? nullptr : opendir(dir.c_str())) {
+    for (const std::string& dir : bare ? DataDirectories() : std::vector<std::string>{}) {
+        if (DIR* d = opendir(dir.c_str())) {
             std::optional<std::string> found;
             while (dirent* e = readdir(d))
                 if (EqualNoCase(e->d_name, name)) {

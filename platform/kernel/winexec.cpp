@@ -12,6 +12,7 @@
 #include "dos/hostpath.h"
 #include "help/helpfile.h"
 #include "kernel/kernel.h"
+#include "kernel/pif.h"
 #include "kernel/taskslots.h"
 #include "keyboard/codepage.h"
 #include "terminal/terminal.h"
@@ -23,9 +24,13 @@ namespace vlp {
 namespace {
 
 constexpr UINT kFileNotFound = 2;
+constexpr UINT kPathNotFound = 3;
 constexpr UINT kAccessDenied = 5;
 constexpr UINT kOutOfMemory = 8;
 constexpr UINT kBadFormat = 11;
+// A .pif whose program this host does not have (the code Windows gives a
+// document with no program to open it).
+constexpr UINT kNoHostProgram = 31;
 
 std::vector<std::string> SplitBlanks(const std::string& text) {
     std::vector<std::string> words;
@@ -55,10 +60,17 @@ Probe ProbeHost(const std::string& hostPath) {
     return Probe::Executable;
 }
 
+bool IsProgramInfo(const std::string& dosName) {
+    return dosName.size() > 4 && EqualNoCase(std::string_view(dosName).substr(dosName.size() - 4), ".PIF");
+}
+
 std::optional<Resolved> TryDosName(const std::string& dosName, bool executableOnly) {
     const auto host = DosToHostPath(dosName.c_str());
     if (!host) return std::nullopt;
-    switch (ProbeHost(*host)) {
+    Probe probe = ProbeHost(*host);
+    // A .pif is read, not run: it needs no execute permission.
+    if (probe == Probe::NoPermission && IsProgramInfo(dosName)) probe = Probe::Executable;
+    switch (probe) {
     case Probe::Missing: return std::nullopt;
     case Probe::NoPermission:
         if (executableOnly) return std::nullopt;
@@ -166,6 +178,68 @@ UINT SpawnError(int error) {
     }
 }
 
+// What a program name stands for: itself, or for a .pif the first of its
+// command lines whose program is found (its words come before the ones typed
+// after the name).
+struct Start {
+    UINT error = 0;
+    Resolved program;
+    std::vector<std::string> args;  // UTF-8, after the program
+    std::optional<std::string> cwd;
+    UINT show = SW_SHOWNORMAL;
+    bool closeOnEnd = false;
+};
+
+std::string DosVariable(const std::string& name) {
+    const char* value = dos::GetEnv(Utf8ToCp437(name).c_str());
+    return value ? Cp437ToUtf8(value) : std::string();
+}
+
+Start Prepare(const std::vector<std::string>& words, UINT show) {
+    Start start;
+    start.show = show;
+    start.program = Resolve(words[0]);
+    if (start.program.error) {
+        start.error = start.program.error;
+        return start;
+    }
+    if (!IsProgramInfo(start.program.dosName)) {
+        for (std::size_t i = 1; i < words.size(); ++i) start.args.push_back(Cp1252ToUtf8(words[i]));
+        start.cwd = CurrentHostDirectory();
+        return start;
+    }
+    const std::optional<ProgramInfo> info = ReadProgramInfo(start.program.hostPath);
+    if (!info) {
+        start.error = kAccessDenied;
+        return start;
+    }
+    start.error = kNoHostProgram;
+    for (const std::string& command : info->commands) {
+        const std::vector<std::string> named = SplitBlanks(ExpandVariables(command, DosVariable));
+        if (named.empty()) continue;
+        Resolved target = Resolve(Utf8ToCp1252(named[0]));
+        if (target.error || IsProgramInfo(target.dosName)) continue;
+        start.error = 0;
+        start.program = std::move(target);
+        start.args.assign(named.begin() + 1, named.end());
+        break;
+    }
+    if (start.error) return start;
+    for (std::size_t i = 1; i < words.size(); ++i) start.args.push_back(Cp1252ToUtf8(words[i]));
+    if (info->directory.empty()) {
+        start.cwd = CurrentHostDirectory();
+    } else {
+        start.cwd = DosToHostPath(Utf8ToCp437(info->directory).c_str());
+        struct stat st {};
+        if (!start.cwd || stat(start.cwd->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) start.error = kPathNotFound;
+    }
+    // runmin and runmax say how the window is shown; a plain start leaves it
+    // to the file.
+    if (show == SW_SHOWNORMAL && info->show) start.show = info->show;
+    start.closeOnEnd = info->closeOnEnd;
+    return start;
+}
+
 }  // namespace
 }  // namespace vlp
 
@@ -175,12 +249,13 @@ UINT WinExec(LPCSTR commandLine, UINT show) {
     const std::vector<std::string> words = SplitBlanks(commandLine);
     if (words.empty()) return kFileNotFound;
 
-    const Resolved program = Resolve(words[0]);
-    if (program.error == kFileNotFound && IsHelpViewerName(words[0])) {
+    Start prepared = Prepare(words, show);
+    if (prepared.error == kFileNotFound && IsHelpViewerName(words[0])) {
         const HINSTANCE viewer = help::StartViewer(words.size() > 1 ? words[1].c_str() : nullptr);
         return viewer ? viewer : kFileNotFound;
     }
-    if (program.error) return program.error;
+    if (prepared.error) return prepared.error;
+    const Resolved& program = prepared.program;
 
     InstallChildReaper();
     const int slot = ReserveTaskSlot();
@@ -189,15 +264,16 @@ UINT WinExec(LPCSTR commandLine, UINT show) {
     if (!instance) return 0;
 
     std::vector<std::string> args{program.hostPath};
-    for (std::size_t i = 1; i < words.size(); ++i) args.push_back(Cp1252ToUtf8(words[i]));
+    for (std::string& arg : prepared.args) args.push_back(std::move(arg));
 
     // Every program gets a window of its own on a pseudo-terminal.
     term::ProgramStart start;
     start.hostPath = program.hostPath;
     start.args = std::move(args);
-    start.cwd = CurrentHostDirectory();
+    start.cwd = std::move(prepared.cwd);
     for (const auto& w : words) start.title += (start.title.empty() ? "" : " ") + w;
-    start.show = show;
+    start.show = prepared.show;
+    start.closeOnEnd = prepared.closeOnEnd;
     start.instance = instance;
     ChildSignalBlock block;
     int pid = 0;

@@ -19,7 +19,7 @@ struct ErrorEntry {
     bool takesArgument;
 };
 
-// By error code 1 to 30.
+// By error code 1 to 31.
 constexpr ErrorEntry kErrors[vllib::kErrorCodeCount + 1] = {
     {Msg::InvalidParameter, 0, false},  // no code 0
     {Msg::InvalidParameter, 31, true},
@@ -52,6 +52,7 @@ constexpr ErrorEntry kErrors[vllib::kErrorCodeCount + 1] = {
     {Msg::MenuFileError, 210, true},
     {Msg::InvalidSubstitution, 220, true},
     {Msg::TaskNotFound, 121, true},
+    {Msg::NoHostProgram, 24, true},
 };
 
 // The usage text that follows a command's name; none for most commands.

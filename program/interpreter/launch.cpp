@@ -100,6 +100,8 @@ void Launch(const char* text, std::int16_t show, bool changeDirectory, CommandAr
         case 5: SetStatus(Err::AccessDenied, word, args); break;
         case 11:
         case 14: SetStatus(Err::InvalidCommandName, word, args); break;
+        // A .pif whose program this host lacks.
+        case 31: SetStatus(Err::NoHostProgram, word, args); break;
         default: SetStatus(Err::LaunchFailed, "", args); break;
     }
 }

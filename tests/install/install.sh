@@ -10,7 +10,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 cmake --install "$build" --prefix "$scratch/prefix" >"$scratch/install.log" 2>&1 || { cat "$scratch/install.log"; fail "cmake --install"; }
 torvel=$scratch/prefix/bin/torvel
 for f in bin/torvel lib/velbrin/libvlplatform.so lib/velbrin/libvllib.so lib/velbrin/libvltty.so \
-         share/velbrin/torvel.hlp share/man/man1/torvel.1; do
+         share/velbrin/torvel.hlp share/velbrin/pif/notepad.pif share/man/man1/torvel.1; do
   [ -e "$scratch/prefix/$f" ] || [ -e "$scratch/prefix/${f/lib\//lib64/}" ] || fail "$f is not installed"
 done
 # Nothing of the build tree is needed any more.

@@ -33,6 +33,8 @@ A .t file holds cases. Each case starts with a line "=== name" and has:
   @drive X: SUBDIR    drive X: is mapped to SUBDIR of the scratch directory
   @termprog PATH      the terminal test program (termprog beside torvel), copied
                       to PATH in the scratch directory
+  @pif PATH           the shipped .pif file of PATH's name (pif/ beside torvel),
+                      copied to PATH in the scratch directory
   @cwd SUBDIR         torvel starts with SUBDIR of the scratch directory as its
                       current directory (made when missing)
   @unprivileged       run torvel as an unprivileged user: when the runner is
@@ -283,6 +285,12 @@ def run_case(torvel, case):
                 full = os.path.join(scratch, rest)
                 os.makedirs(os.path.dirname(full), exist_ok=True)
                 shutil.copy(os.path.join(os.path.dirname(os.path.abspath(torvel)), "termprog"), full)
+            elif word == "@pif":
+                # one of the shipped .pif files (pif/ beside torvel), by name
+                full = os.path.join(scratch, rest)
+                os.makedirs(os.path.dirname(full), exist_ok=True)
+                shutil.copy(os.path.join(os.path.dirname(os.path.abspath(torvel)), "pif",
+                                         os.path.basename(rest)), full)
             elif word == "@cwd":
                 start = os.path.join(scratch, rest)
                 os.makedirs(start, exist_ok=True)

@@ -863,7 +863,13 @@ TEST_F(DosDrive, EnvironmentIsACopyWithPathInDosForm) {
     Init();
     setenv("PATH", oldPath.c_str(), 1);
     ASSERT_NE(GetEnv("PATH"), nullptr);
-    EXPECT_STREQ(GetEnv("path"), "C:\\USR\\BIN;D:\\LONG~JF7\\BIN");
+    // The host's entries, then the program's own .pif directory (the build's
+    // pif/ beside this test program, on C: here).
+    const std::string path = GetEnv("path");
+    const std::string host = "C:\\USR\\BIN;D:\\LONG~JF7\\BIN";
+    EXPECT_EQ(path.substr(0, host.size()), host);
+    const std::string after = path.substr(std::min(path.size(), host.size()));
+    EXPECT_TRUE(after.rfind(";C:\\", 0) == 0 && after.size() > 8 && after.substr(after.size() - 4) == "\\PIF") << path;
     EXPECT_STREQ(GetEnv("DOS_TEST_VALUE"), "abc");
     SetEnv("DOS_TEST_VALUE", "changed");
     EXPECT_STREQ(GetEnv("DOS_TEST_VALUE"), "changed");

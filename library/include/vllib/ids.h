@@ -189,6 +189,7 @@ enum class Msg : unsigned {
     FilesPrinted = 167,
     NotAvailableYet = 168,
     ProgramsRunning = 169,
+    NoHostProgram = 170,
     // series, reached by offset
     DefaultCommands = 1000,  // the 21 commands of the default user menu
     DayNames = 1075,         // Sun to Satur, by day of the week
@@ -235,9 +236,10 @@ enum class Err : std::uint8_t {
     MenuFileError = 28,
     InvalidSubstitution = 29,
     TaskNotFound = 30,
+    NoHostProgram = 31,
 };
 
-constexpr int kErrorCodeCount = 30;
+constexpr int kErrorCodeCount = 31;
 
 // ---- the built-in commands ----
 // The one list of built-in commands, in the order of their menu ids (from 100)

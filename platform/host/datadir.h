@@ -1,0 +1,19 @@
+// Where the program's own files are: beside the running program (a build
+// tree), then in the installed data directory.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vlp {
+
+// The directory of the running program, with a trailing '/'; empty when the
+// host does not say.
+std::string ExecutableDirectory();
+
+// The directories that may hold the program's data files, in the order they
+// are searched, each with a trailing '/'; empty when the program's own
+// directory is unknown.
+std::vector<std::string> DataDirectories();
+
+}  // namespace vlp

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Programs in windows of their own, in a real terminal: ls -l shows its output
+# and a key returns to the console, vi edits a file, runmin runs in the
+# background, Alt+Tab goes between a program and the console, and exit asks
+# while programs run.
+set -u
+torvel=$(realpath "$1")
+command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 0; }
+command -v vi >/dev/null || { echo "SKIP: vi is not installed"; exit 0; }
+session=vlprog$$
+scratch=$(mktemp -d)
+trap 'tmux kill-session -t $session 2>/dev/null; rm -rf "$scratch"' EXIT
+touch "$scratch/marker-file.txt"
+# The default drives (C: is the host root), so that ls, vi and sleep are
+# found along the PATH.
+tmux new-session -d -s $session -x 100 -y 34 \
+  "cd '$scratch' && TERM=xterm-256color '$torvel' --windir='$scratch'; echo TORVEL-ENDED \$?; sleep 30"
+
+screen() { tmux capture-pane -p -t $session; }
+wait_for() {  # text, seconds
+  for _ in $(seq 1 $(( $2 * 10 ))); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  echo "FAIL: '$1' did not appear"; screen; exit 1
+}
+wait_gone() {  # text, seconds
+  for _ in $(seq 1 $(( $2 * 10 ))); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  echo "FAIL: '$1' did not go"; screen; exit 1
+}
+
+wait_for "Press F1" 10
+tmux send-keys -t $session "ls -l" Enter
+wait_for "marker-file.txt" 10
+wait_for "The program ended with status 0" 10
+tmux send-keys -t $session Escape
+wait_gone "The program ended" 5
+tmux send-keys -t $session "echo back-at-console" Enter
+wait_for "back-at-console" 5
+
+tmux send-keys -t $session "vi a.txt" Enter
+wait_for "a.txt" 10
+sleep 0.5  # vi may still be setting up its screen; keys before that are kept anyway
+tmux send-keys -t $session "ihello from vi" Escape ":wq" Enter
+wait_for "The program ended with status 0" 10
+grep -qx "hello from vi" "$scratch/a.txt" || { echo "FAIL: vi did not write a.txt"; cat "$scratch/a.txt"; exit 1; }
+tmux send-keys -t $session Escape
+wait_gone "The program ended" 5
+
+tmux send-keys -t $session "runmin sleep 100" Enter
+wait_for "Launch Successful - sleep 100" 5
+tmux send-keys -t $session "echo still-here" Enter
+wait_for "still-here" 5
+
+# cat echoes what it reads: typed lines show which window has the keys.
+tmux send-keys -t $session "cat" Enter
+tmux send-keys -t $session "first-in-cat" Enter
+wait_for "first-in-cat" 5
+tmux send-keys -t $session M-Tab
+sleep 0.3
+tmux send-keys -t $session "echo typed-at-console" Enter
+wait_for "typed-at-console" 5
+tmux send-keys -t $session M-Tab
+sleep 0.3
+tmux send-keys -t $session "second-in-cat" Enter
+wait_for "second-in-cat" 5
+screen | grep -q "c:.*>second-in-cat" && { echo "FAIL: the second Alt+Tab left the keys at the console"; screen; exit 1; }
+tmux send-keys -t $session M-Tab
+sleep 0.3
+
+tmux send-keys -t $session "exit" Enter
+wait_for "still running" 5
+tmux send-keys -t $session "n"
+tmux send-keys -t $session "echo not-ended" Enter
+wait_for "not-ended" 5
+tmux send-keys -t $session "exit" Enter
+wait_for "still running" 5
+tmux send-keys -t $session "y"
+wait_for "TORVEL-ENDED 0" 10
+echo "ok: ls -l in a window, vi, runmin, Alt+Tab, exit asking"
