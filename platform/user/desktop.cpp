@@ -770,9 +770,11 @@ void Desktop::Snapshot() {
 }
 
 void Desktop::KeepScreenBeforeLastWindowGoes(HWND leaving) {
+    // Icons left behind (programs started minimised) do not count: the last
+    // screen worth keeping is the one before the last open window goes.
     for (HWND h : zorder_) {
         if (h == leaving) continue;
-        if (Window* w = LiveWindow(h); w && w->visible) return;
+        if (Window* w = LiveWindow(h); w && w->visible && !w->minimized) return;
     }
     Compose();
     lastScreen_ = screen_;
@@ -785,7 +787,7 @@ void Desktop::Shutdown() {
     shutDown_ = true;
     bool anyVisible = false;
     for (HWND h : zorder_)
-        if (Window* w = LiveWindow(h); w && w->visible) anyVisible = true;
+        if (Window* w = LiveWindow(h); w && w->visible && !w->minimized) anyVisible = true;
     driver_->Shutdown(!anyVisible && haveLastScreen_ ? lastScreen_ : screen_);
 }
 

@@ -378,6 +378,21 @@ c:\>exit
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>runmin tp hold
+Launch Successful - tp hold, TaskID 1108
+
+c:\>exit
+1 program(s) still running. End them and exit (Y/N)?
+
+c:\>exit
+1 program(s) still running. End them and exit (Y/N)?
 
 
 
@@ -392,22 +407,7 @@ c:\>exit
 
 
 
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-■ tp hold
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === keys reach the program as a terminal sends them; the pty has the window's inner size
