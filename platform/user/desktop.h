@@ -130,15 +130,23 @@ struct MenuLoop {
     bool system = false;  // the system menu: one popup, no bar
 };
 
+struct Menu;
+
 // Lookup tables of the menus and accelerators (menu.cpp); they hold handles,
 // so they live and die with the desktop that made them.
 struct MenuCaches {
     // Command ids of one menu tree, first occurrence in search order, with the
     // menu and position that hold them. The dispatcher asks the menu for every
-    // command name, so a lookup must not walk the tree each time.
+    // command name, so a lookup must not walk the tree nor the handle table
+    // each time: the index holds the menus themselves. Every destruction of a
+    // menu bumps the generation, so a current index names only live menus.
     struct CommandIndex {
         std::uint64_t generation = ~std::uint64_t(0);
-        std::unordered_map<UINT, std::pair<HMENU, std::size_t>> items;
+        struct Item {
+            Menu* owner;
+            std::size_t index;
+        };
+        std::unordered_map<UINT, Item> items;
     };
     // Bumped by every change of any menu's items, so that the command indexes
     // know when they are stale.

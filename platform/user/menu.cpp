@@ -52,7 +52,7 @@ void IndexCommands(HMENU h, int depth, CommandIndex& index) {
     if (!m || depth > 32) return;
     for (std::size_t i = 0; i < m->items.size(); ++i) {
         const MenuItem& it = m->items[i];
-        if (!(it.flags & MF_SEPARATOR)) index.items.try_emplace(it.id, h, i);
+        if (!(it.flags & MF_SEPARATOR)) index.items.try_emplace(it.id, CommandIndex::Item{m, i});
         if (it.popup) IndexCommands(it.popup, depth + 1, index);
     }
 }
@@ -93,26 +93,32 @@ namespace vlp {
 Menu* MenuOf(HMENU h) { return D().Handles().Get<Menu>(h, ObjectKind::Menu); }
 
 bool FindMenuItem(HMENU h, UINT item, UINT flags, Menu*& owner, std::size_t& index, int depth) {
-    Menu* m = MenuOf(h);
-    if (!m || depth > 32) return false;
+    if (depth > 32) return false;
     if (flags & MF_BYPOSITION) {
-        if (item >= m->items.size()) return false;
+        Menu* m = MenuOf(h);
+        if (!m || item >= m->items.size()) return false;
         owner = m;
         index = item;
         return true;
     }
+    // A current index exists only for a live menu (destroying one erases its
+    // index and makes every other one stale), so it answers without a look at
+    // the handle table.
     MenuCaches& caches = D().menuCaches;
-    CommandIndex& commands = caches.commandIndexes[h];
-    if (commands.generation != caches.generation) {
+    auto entry = caches.commandIndexes.find(h);
+    if (entry == caches.commandIndexes.end() || entry->second.generation != caches.generation) {
+        if (!MenuOf(h)) return false;
+        CommandIndex& commands = caches.commandIndexes[h];
         commands.items.clear();
         IndexCommands(h, depth, commands);
         commands.generation = caches.generation;
+        entry = caches.commandIndexes.find(h);
     }
-    const auto found = commands.items.find(item);
-    if (found == commands.items.end()) return false;
-    owner = MenuOf(found->second.first);
-    index = found->second.second;
-    return owner != nullptr;
+    const auto found = entry->second.items.find(item);
+    if (found == entry->second.items.end()) return false;
+    owner = found->second.owner;
+    index = found->second.index;
+    return true;
 }
 
 std::vector<MenuBarItem> MenuBarItems(HMENU menu) {

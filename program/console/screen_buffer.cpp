@@ -42,6 +42,10 @@ void ScreenBuffer::Release() {
 void ScreenBuffer::WriteText(const char* chars, int count) {
     Ctx().console->EnsureWindow();
     if (!cells_) return;  // the console is closing
+    // The cells change first; the window is scrolled and drawn once at the end
+    // (Present), not per line.
+    spans_.clear();
+    pendingScroll_ = 0;
     int left = cursorX_;
     int right = cursorX_;
     for (int i = 0; i < count; ++i) {
@@ -71,7 +75,8 @@ void ScreenBuffer::WriteText(const char* chars, int count) {
             }
         }
     }
-    DrawSpan(left, right);
+    NoteSpan(left, right);
+    Present();
     FollowCursor();
 }
 
@@ -82,7 +87,7 @@ void ScreenBuffer::WriteTyped(const char* chars, int count) {
 }
 
 void ScreenBuffer::LineAdvance(int& left, int& right) {
-    DrawSpan(left, right);
+    NoteSpan(left, right);
     left = right = 0;
     cursorX_ = 0;
     if (cursorY_ + 1 < lines_) {
@@ -91,16 +96,30 @@ void ScreenBuffer::LineAdvance(int& left, int& right) {
     }
     firstLine_ = (firstLine_ + 1) % lines_;
     std::memset(CellAddress(0, cursorY_), ' ', kColumns);
-    if (window_) {
-        ScrollWindow(window_, 0, std::int16_t(-cellHeight_), nullptr, nullptr);
-        UpdateWindow(window_);
-    }
+    ++pendingScroll_;
 }
 
-void ScreenBuffer::DrawSpan(int left, int right) {
-    if (left >= right || !window_) return;
+void ScreenBuffer::NoteSpan(int left, int right) {
+    if (left < right) spans_.push_back(Span{cursorY_, left, right, pendingScroll_});
+}
+
+void ScreenBuffer::Present() {
+    if (!window_) return;
+    // One scroll by all the lines the ring moved, and one paint of what it
+    // uncovered; then the written spans where their lines now are. A span
+    // whose line has left the ring or the top of the view is gone, as it
+    // would be had it been drawn and then scrolled away.
+    if (pendingScroll_ > 0) {
+        const int lines = std::min(pendingScroll_, lines_);
+        ScrollWindow(window_, 0, std::int16_t(-cellHeight_ * lines), nullptr, nullptr);
+        UpdateWindow(window_);
+    }
+    if (spans_.empty()) return;
     HDC dc = GetDC(window_);
-    DrawCells(dc, left, cursorY_, right - left);
+    for (const Span& span : spans_) {
+        const int y = span.line - (pendingScroll_ - span.scrolls);
+        if (y >= originY_) DrawCells(dc, span.left, y, span.right - span.left);
+    }
     ReleaseDC(window_, dc);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "vlplatform/windows.h"
 
@@ -66,9 +67,19 @@ private:
     bool typed_ = false;
     char* CellAddress(int x, int y) const { return cells_.get() + std::size_t((y + firstLine_) % lines_) * kColumns + x; }
     void LineAdvance(int& left, int& right);
-    void DrawSpan(int left, int right);
+    void NoteSpan(int left, int right);
+    void Present();
     void DrawCells(HDC dc, int x, int y, int count);
     void RecomputeRanges();
+
+    // What one WriteText changed, drawn by Present: the cells written, line by
+    // line (a line as it was when written, with the ring's moves up to then),
+    // and how many lines the ring moved.
+    struct Span {
+        int line, left, right, scrolls;
+    };
+    std::vector<Span> spans_;
+    int pendingScroll_ = 0;
 
     HWND window_ = 0;
     std::unique_ptr<char[]> cells_;
