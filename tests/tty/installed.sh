@@ -11,13 +11,7 @@ trap 'tmux kill-session -t $session 2>/dev/null; rm -rf "$scratch"' EXIT
 cmake --install "$(dirname "$torvel")" --prefix "$scratch/prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
 tmux new-session -d -s $session -x 90 -y 30 "sleep 600"
 
-wait_for() {  # text, seconds
-  for _ in $(seq 1 $(( $2 * 10 ))); do
-    tmux capture-pane -p -t $session | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  echo "FAIL: '$1' did not appear"; tmux capture-pane -p -t $session; exit 1
-}
+source "$(dirname "$0")/tmux.bash"
 flags() { tmux display -p -t $session '#{alternate_on} #{cursor_flag} #{keypad_cursor_flag} #{keypad_flag}'; }
 
 # signal, exit status the shell reports ("any" for a crash, which a

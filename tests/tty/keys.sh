@@ -11,14 +11,7 @@ yes 'a line of a file too long to wait for' | head -n 400000 > "$scratch/long.tx
 # A shell with job control runs torvel, so that Ctrl+Z has someone to return to.
 tmux new-session -d -s $session -x 80 -y 24 "cd '$scratch' && PS1='shell> ' bash --norc --noprofile -i"
 
-screen() { tmux capture-pane -p -t $session; }
-wait_for() {  # text, seconds
-  for _ in $(seq 1 $(( $2 * 10 ))); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  echo "FAIL: '$1' did not appear"; screen; exit 1
-}
+source "$(dirname "$0")/tmux.bash"
 
 wait_for 'shell>' 5
 tmux send-keys -t $session "TERM=xterm-256color '$torvel' --windir='$scratch' --drive=C:'$scratch'" Enter

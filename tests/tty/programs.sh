@@ -16,14 +16,7 @@ touch "$scratch/marker-file.txt"
 tmux new-session -d -s $session -x 100 -y 34 \
   "cd '$scratch' && TERM=xterm-256color '$torvel' --windir='$scratch'; echo TORVEL-ENDED \$?; sleep 30"
 
-screen() { tmux capture-pane -p -t $session; }
-wait_for() {  # text, seconds
-  for _ in $(seq 1 $(( $2 * 10 ))); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  echo "FAIL: '$1' did not appear"; screen; exit 1
-}
+source "$(dirname "$0")/tmux.bash"
 wait_gone() {  # text, seconds
   for _ in $(seq 1 $(( $2 * 10 ))); do
     screen | grep -qF -- "$1" || return 0

@@ -11,14 +11,7 @@ scratch=$(mktemp -d)
 trap 'tmux kill-session -t $session 2>/dev/null; rm -rf "$scratch"' EXIT
 run="cd '$scratch' && TERM=\$T '$torvel' --windir='$scratch' --drive=C:'$scratch'; echo TORVEL-ENDED \$?; sleep 30"
 
-screen() { tmux capture-pane -p -t $session; }
-wait_for() {  # text, seconds
-  for _ in $(seq 1 $(( $2 * 10 ))); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  echo "FAIL: '$1' did not appear"; screen; exit 1
-}
+source "$(dirname "$0")/tmux.bash"
 # A click of the left button at a 1-based column and row, as an xterm reports it.
 click() {
   tmux send-keys -t $session -l $'\e[<0;'"$1;$2M"

@@ -9,13 +9,7 @@ trap 'tmux kill-session -t $session 2>/dev/null; rm -rf "$scratch"' EXIT
 tmux new-session -d -s $session -x 90 -y 30 \
   "cd '$scratch' && TERM=xterm-256color '$torvel' --windir='$scratch' --drive=C:'$scratch'; echo TORVEL-ENDED \$?; sleep 30"
 
-wait_for() {  # text, seconds
-  for _ in $(seq 1 $(( $2 * 10 ))); do
-    tmux capture-pane -p -t $session | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  echo "FAIL: '$1' did not appear"; tmux capture-pane -p -t $session; exit 1
-}
+source "$(dirname "$0")/tmux.bash"
 
 wait_for "Velbrin Version 1.10" 10
 wait_for 'c:\>' 5
