@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/console_window.h"
+#include "console/messages.h"
 #include "console/output_device.h"
 #include "console/screen_buffer.h"
 #include "editor/line_editor.h"
@@ -54,6 +55,13 @@ struct StartFileSearch {
     std::vector<std::string> refused;  // each named once, though PATH may lead to it again
 };
 
+// A text of the string table.
+std::string Text(Msg id) {
+    char buffer[81];
+    LoadText(id, buffer);
+    return buffer;
+}
+
 bool TrustedStartFile(const std::string& found, void* context) {
     const dos::Trust trust = RunTrust(found);
     if (trust == dos::Trust::Trusted) return true;
@@ -63,9 +71,11 @@ bool TrustedStartFile(const std::string& found, void* context) {
     LowerInPlace(shown.data());
     if (std::find(search.refused.begin(), search.refused.end(), shown) != search.refused.end()) return false;
     search.refused.push_back(shown);
-    const std::string line = trust == dos::Trust::OtherOwner       ? "autoexec.vlb not run: " + shown + " belongs to another user"
-                             : trust == dos::Trust::OthersMayWrite ? "autoexec.vlb not run: others may change " + shown
-                                                                   : "autoexec.vlb not run: cannot check " + shown;
+    std::string line = Text(Msg::StartFileNotRun);
+    if (trust == dos::Trust::OtherOwner)
+        line += shown + Text(Msg::StartFileOtherOwner);
+    else
+        line += Text(trust == dos::Trust::OthersMayWrite ? Msg::StartFileOthersMayWrite : Msg::StartFileUnchecked) + shown;
     search.output.WriteLine(line.c_str());
     return false;
 }
@@ -77,7 +87,7 @@ void StartDriveNote(OutputDevice& output) {
     char host[512] = {};
     if (!dos::DeepStartDirectory(drive, host, sizeof host)) return;
     OemToAnsi(host, host);
-    std::string line = "Start directory too deep for DOS names, mapped to ";
+    std::string line = Text(Msg::StartDriveMapped);
     line += char('A' + drive);
     line += ':';
     output.WriteLine(line.c_str());
@@ -93,9 +103,9 @@ void MissingDriveNotes(OutputDevice& output) {
         char host[512] = {};
         if (dos::DriveReady(drive) || !dos::DriveHostDirectory(drive, host, sizeof host)) continue;
         OemToAnsi(host, host);
-        std::string line = "Drive ";
+        std::string line = Text(Msg::DriveWord);
         line += char('A' + drive);
-        line += ": not ready: no directory ";
+        line += Text(Msg::DriveNoDirectory);
         line += host;
         output.WriteLine(line.c_str());
         any = true;

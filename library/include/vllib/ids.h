@@ -190,6 +190,13 @@ enum class Msg : unsigned {
     NotAvailableYet = 168,
     ProgramsRunning = 169,
     NoHostProgram = 170,
+    StartFileNotRun = 171,
+    StartFileOtherOwner = 172,
+    StartFileOthersMayWrite = 173,
+    StartFileUnchecked = 174,
+    StartDriveMapped = 175,
+    DriveWord = 176,
+    DriveNoDirectory = 177,
     // series, reached by offset
     DefaultCommands = 1000,  // the 21 commands of the default user menu
     DayNames = 1075,         // Sun to Satur, by day of the week
