@@ -26,8 +26,9 @@ struct ProgramStart {
 // can be seen to end.
 int StartInWindow(const ProgramStart& start, int& pid);
 
-// Main thread: takes the programs' output into their windows.
-void PumpTerminals();
+// Main thread: takes the programs' output into their windows, for a few
+// milliseconds at most; true when more is waiting.
+bool PumpTerminals();
 // A key script's {wait:TEXT}: true once the active window shows TEXT, or,
 // for an empty TEXT, once its program has ended (at once when the active
 // window is no terminal).

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "keyboard/codepage.h"
@@ -20,8 +21,16 @@ namespace {
 
 constexpr const char* kClassName = "VlTerminal";
 // Output taken into one window per turn of the message loop: input and the
-// other windows get their turn between two such pieces.
+// other windows get their turn between two such turns. A turn is bounded in
+// time as well as in bytes (some output costs the emulator far more per byte
+// than other): pieces are fed until the turn's time is spent, every window
+// getting at least one piece.
 constexpr std::size_t kFeedPerTurn = 256 * 1024;
+constexpr std::size_t kFeedPiece = 16 * 1024;
+constexpr auto kFeedBudget = std::chrono::milliseconds(4);
+// While output keeps coming, a window is repainted once a frame, not once a
+// turn; its last state is always shown.
+constexpr auto kFrame = std::chrono::milliseconds(20);
 constexpr int kHangupGraceMs = 1000;
 
 struct TerminalState : WindowExtra {
@@ -33,6 +42,8 @@ struct TerminalState : WindowExtra {
     bool outputEnded = false;
     bool ended = false;
     bool closeOnEnd = false;
+    bool stale = false;  // damage not shown yet: minimised, or within the frame
+    std::chrono::steady_clock::time_point lastShown;
 };
 
 std::vector<HWND> g_terminals;
@@ -87,18 +98,23 @@ void Paint(HWND h, TerminalState& s) {
     EndPaint(h, &ps);
 }
 
-// Takes what the program wrote; true when more is waiting.
-bool Pump(HWND h) {
+// Takes what the program wrote, piece by piece until the deadline; true when
+// more is waiting.
+bool Pump(HWND h, std::chrono::steady_clock::time_point deadline) {
     TerminalState* s = StateOf(h);
     if (!s) return false;
     Hub& hub = Hub::Get();
     bool more = false;
     if (s->channel >= 0 && !s->outputEnded) {
-        bool eof = false;
-        const std::string data = hub.Take(s->channel, kFeedPerTurn, eof, more);
-        if (!data.empty()) s->emu->Feed(data);
-        if (eof) s->outputEnded = true;
-        hub.Write(s->channel, s->emu->TakeReplies());
+        std::size_t fed = 0;
+        do {
+            bool eof = false;
+            const std::string data = hub.Take(s->channel, kFeedPiece, eof, more);
+            if (!data.empty()) s->emu->Feed(data);
+            fed += data.size();
+            if (eof) s->outputEnded = true;
+            hub.Write(s->channel, s->emu->TakeReplies());
+        } while (more && !s->outputEnded && fed < kFeedPerTurn && std::chrono::steady_clock::now() < deadline);
     }
     if (!s->ended && s->outputEnded) {
         const auto task = FindTask(s->instance);
@@ -112,7 +128,12 @@ bool Pump(HWND h) {
         }
     }
     if (s->emu->TitleChanged()) SetWindowText(h, Utf8ToCp1252(s->emu->Title()).c_str());
-    if (s->emu->TakeDamage()) {
+    // An icon shows none of its screen: its damage waits until it is restored.
+    if (s->emu->TakeDamage()) s->stale = true;
+    const auto now = std::chrono::steady_clock::now();
+    if (s->stale && !IsIconic(h) && (!more || now - s->lastShown >= kFrame)) {
+        s->stale = false;
+        s->lastShown = now;
         InvalidateRect(h, nullptr, FALSE);
         PlaceCursor(h, *s);
     }
@@ -246,14 +267,20 @@ int StartInWindow(const ProgramStart& start, int& pid) {
     return 0;
 }
 
-void PumpTerminals() {
-    if (g_terminals.empty()) return;
+bool PumpTerminals() {
+    if (g_terminals.empty()) return false;
     Hub& hub = Hub::Get();
     hub.DrainWake();
     bool more = false;
+    const auto deadline = std::chrono::steady_clock::now() + kFeedBudget;
+    // Each turn starts with the next window, so that none waits behind the
+    // others' pieces for the time of the turn.
+    static std::size_t first = 0;
     const std::vector<HWND> all = g_terminals;
-    for (HWND h : all) more |= Pump(h);
+    first = (first + 1) % all.size();
+    for (std::size_t i = 0; i < all.size(); ++i) more |= Pump(all[(first + i) % all.size()], deadline);
     if (more) hub.WakeMain();
+    return more;
 }
 
 bool TerminalReady(std::string_view text) {

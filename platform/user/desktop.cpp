@@ -48,6 +48,10 @@ struct TaskObject : UserObject {
 // spread out over calls and time.
 constexpr int kPeeksPerPoll = 16;
 constexpr auto kPollInterval = std::chrono::milliseconds(5);
+// Programs' output is taken when the queue and the input are idle, after the
+// screen is shown, and at least this often while they are not: keys and
+// paints go first, never behind a flood of output.
+constexpr auto kPumpInterval = std::chrono::milliseconds(20);
 // A program that asks PeekMessage this often in a row without doing anything
 // else is waiting for input in a loop; it then gets a short sleep.
 
@@ -401,7 +405,7 @@ bool Desktop::GetMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remo
             msg->message = WM_QUIT;
             return true;
         }
-        if (sources_.pump) sources_.pump();
+        PumpSources(false);
         if (!wait) PollDriver(false);
         bool found = FindQueued(msg, filter, first, last, remove);
         if (!found && quit_) {
@@ -437,6 +441,14 @@ bool Desktop::GetMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remo
     }
 }
 
+void Desktop::PumpSources(bool now) {
+    if (!sources_.pump) return;
+    const auto at = std::chrono::steady_clock::now();
+    if (!now && at - lastPump_ < kPumpInterval) return;
+    lastPump_ = at;
+    sourcesBusy_ = sources_.pump();
+}
+
 void Desktop::PollDriver(bool blocking) {
     InputEvent event;
     if (blocking) {
@@ -446,10 +458,18 @@ void Desktop::PollDriver(bool blocking) {
             return;
         }
         Present(false);
-        driver_->Wait(event);
-        lastPoll_ = std::chrono::steady_clock::now();
-        peeksSincePoll_ = 0;
-        HandleEvent(event);
+        // Output still waiting is taken without a wait; else the wait ends
+        // on input or on output come.
+        if (!sourcesBusy_) {
+            driver_->Wait(event);
+            lastPoll_ = std::chrono::steady_clock::now();
+            peeksSincePoll_ = 0;
+            if (event.kind != InputEvent::Kind::Wake) {
+                HandleEvent(event);
+                return;
+            }
+        }
+        PumpSources(true);
         return;
     }
     if (++peeksSincePoll_ < kPeeksPerPoll) {
@@ -573,7 +593,7 @@ void Desktop::SetSources(const Sources& sources) {
 void Desktop::WaitFor(const std::string& text) {
     if (!sources_.ready) return;
     for (;;) {
-        if (sources_.pump) sources_.pump();
+        if (sources_.pump) sourcesBusy_ = sources_.pump();
         if (sources_.ready(text) || TerminationSignal() != 0) return;
         struct pollfd p{sources_.wakeFd, POLLIN, 0};
         ::poll(&p, 1, 100);

@@ -230,7 +230,7 @@ public:
     // on the main thread then, and what a key script's {wait:TEXT} waits for.
     struct Sources {
         int wakeFd = -1;
-        void (*pump)() = nullptr;
+        bool (*pump)() = nullptr;  // true when more output is waiting
         bool (*ready)(std::string_view text) = nullptr;
     };
     void SetSources(const Sources& sources);
@@ -244,6 +244,7 @@ public:
 
 private:
     void PollDriver(bool blocking);
+    void PumpSources(bool now);  // else only once the interval has passed
     bool FindQueued(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
     bool FindPaint(MSG* msg, HWND filter, UINT first, UINT last);
     bool FindPaintIn(HWND h, MSG* msg, HWND filter);
@@ -278,7 +279,8 @@ private:
     bool presentedOnce_ = false;
     std::string lastTitle_;
     int peeksSincePoll_ = 0;
-    std::chrono::steady_clock::time_point lastPoll_, lastPresent_;
+    std::chrono::steady_clock::time_point lastPoll_, lastPresent_, lastPump_;
+    bool sourcesBusy_ = false;  // the last pump left output waiting
     bool shutDown_ = false;
     Sources sources_;
     std::optional<std::string> pendingWait_;

@@ -10,18 +10,8 @@
 #include "vlplatform/windows.h"
 
 void ClsCommand(CommandArgs&) { Ctx().screen->ClearScreen(); }
-// Programs still running end with the session: ask before taking them along.
 void ExitCommand(CommandArgs& args) {
-    const UINT running = GetNumTasks() - 1;  // the console is a task too
-    if (running > 0) {
-        SetMessageText(OUTNUMSTR(std::int32_t(running)));
-        AppendMessage(Msg::ProgramsRunning);
-        PrintMessageText();
-        const char key = Ctx().console->TakeAnswerKey();
-        PrintMessageLine();
-        if (key != 'y' && key != 'Y') return;
-    }
-    args.status = kStatusExit;
+    if (Ctx().console->ConfirmProgramsEnd()) args.status = kStatusExit;
 }
 
 void WinexitCommand(CommandArgs& args) {

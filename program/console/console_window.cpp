@@ -129,6 +129,39 @@ void ConsoleWindow::ShowHelp(UINT command, const char* data) {
     WinHelp(window_, kHelpFile, command, reinterpret_cast<std::uintptr_t>(data));
 }
 
+// Closed by the user (Alt+F4, File > Exit, the system menu): as the exit
+// command, asks first while programs still run. As the shell, the question
+// to end Windows is the one asked.
+void ConsoleWindow::CloseAsked() {
+    if (closing_) return;
+    if (!ISWINDOWSSHELL(Ctx().previousInstance) && !ConfirmProgramsEnd()) return;
+    CloseConsole();
+}
+
+// Programs still running end with the session: ask before taking them along.
+bool ConsoleWindow::ConfirmProgramsEnd() {
+    const UINT running = GetNumTasks() - 1;  // the console is a task too
+    if (running == 0) return true;
+    if (asking_) return false;
+    asking_ = true;
+    // Asked while a line is typed (the console closed): on a line of its own,
+    // and the line comes back below it.
+    const bool editing = reading_;
+    if (editing) Ctx().output->Write("\r\n");
+    SetMessageText(OUTNUMSTR(std::int32_t(running)));
+    AppendMessage(Msg::ProgramsRunning);
+    PrintMessageText();
+    const char key = TakeAnswerKey();
+    PrintMessageLine();
+    asking_ = false;
+    const bool yes = key == 'y' || key == 'Y';
+    if (editing && !yes && Ctx().editor) {
+        Ctx().editor->ShowAgain();
+        Ctx().output->Flush();
+    }
+    return yes;
+}
+
 void ConsoleWindow::CloseConsole() {
     Context& ctx = Ctx();
     if (ISWINDOWSSHELL(ctx.previousInstance) && !PROMPTENDWINDOWS(window_)) return;
@@ -248,7 +281,7 @@ void ConsoleWindow::MenuCommand(WPARAM id) {
     }
     switch (MenuId(id)) {
         case MenuId::ExitWindows: PROMPTENDWINDOWS(window_); break;
-        case MenuId::Exit: CloseConsole(); break;
+        case MenuId::Exit: CloseAsked(); break;
         case MenuId::Browse: DOBROWSE(window_); break;
         case MenuId::CopyScreenBuffer: CopyScreenBuffer(); break;
         case MenuId::HelpContents: ShowHelp(HELP_INDEX, nullptr); break;
@@ -302,10 +335,8 @@ LRESULT ConsoleWindow::Handle(HWND window, UINT message, WPARAM wParam, LPARAM l
             if (reading_) RemoveCaret();
             focused_ = false;
             break;
-        case WM_CLOSE:
-        case WM_DESTROY:
-            CloseConsole();
-            break;
+        case WM_CLOSE: CloseAsked(); break;
+        case WM_DESTROY: CloseConsole(); break;
         case WM_COMMAND:
             MenuCommand(wParam);
             break;

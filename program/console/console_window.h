@@ -23,12 +23,16 @@ public:
     // extended key, whose code is taken too so that it does not reach the
     // next command line.
     char TakeAnswerKey();
+    // Asks whether to end the programs still running; true when there are
+    // none or the answer is yes.
+    bool ConfirmProgramsEnd();
     void PlaceCaret(bool insertShape);
     void RemoveCaret();
     bool CaretShown() const { return caretShown_; }
     void ShowHelp(UINT command, const char* data);
     void CopyScreenBuffer();
     void CloseConsole();
+    void CloseAsked();
 
     HWND Window() const { return window_; }
     HMENU Menu() const { return menu_; }
@@ -58,6 +62,7 @@ private:
     bool closing_ = false;
     bool focused_ = false;
     bool reading_ = false;
+    bool asking_ = false;  // a close asked while the question is out changes nothing
     bool caretShown_ = false;
     bool interrupt_ = false;
     bool menuText_ = false;

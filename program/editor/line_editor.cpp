@@ -106,6 +106,14 @@ void LineEditor::Refuse() {
 
 void LineEditor::PlaceAt(int index) { Screen().PlaceCursorAfter(inputColumn_, inputLine_, index); }
 
+void LineEditor::ShowAgain() {
+    Out(ExpandPrompt().c_str());
+    inputColumn_ = Screen().CursorColumn();
+    inputLine_ = Screen().CursorLine();
+    Redraw(0);
+    PlaceAt(position);
+}
+
 void LineEditor::Redraw(int trailingBlanks) {
     Screen().PlaceCursor(inputColumn_, inputLine_);
     std::string text = Line();

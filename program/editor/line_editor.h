@@ -20,6 +20,9 @@ public:
 
     void RunInputLoop();
     void ShowPrompt();
+    // The prompt and the line being typed again, below what was printed
+    // while it was being typed.
+    void ShowAgain();
 
     bool Remember() const { return remember_; }
     void SetRemember(bool on) { remember_ = on; }

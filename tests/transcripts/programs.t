@@ -477,3 +477,72 @@ c:\>
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
+
+=== closing the console with a program running asks first, as exit does; a script that ends there ends with status 0
+--- keys
+runmin tp hold
+{alt+f4}{snap}necho still here
+{alt+f4}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>runmin tp hold
+Launch Successful - tp hold, TaskID 1108
+
+c:\>
+1 program(s) still running. End them and exit (Y/N)?
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>runmin tp hold
+Launch Successful - tp hold, TaskID 1108
+
+c:\>
+1 program(s) still running. End them and exit (Y/N)?
+c:\>echo still here
+still here
+
+c:\>
+1 program(s) still running. End them and exit (Y/N)?
+c:\>1 program(s) still running. End them and exit (Y/N)?
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
