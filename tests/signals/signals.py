@@ -19,19 +19,22 @@ import tempfile
 import threading
 import time
 
-# Big enough that a copy is still running when the signal comes, sparse so
-# that making it costs nothing.
-SOURCE_SIZE = 1500 * 1024 * 1024
+# A text copy of many short lines: one interrupt poll per line keeps it
+# running for seconds, where a binary copy of a big file may be done inside
+# the kernel before the signal comes (and one of a sparse file at once).
+LINE = b"x\r\n"
+LINES = 40_000_000
+SOURCE_SIZE = len(LINE) * LINES
 WAIT_SECONDS = 60
 
 CASES = [
     # name, signal, key script, what to wait for, lines the last screen must show
     ("copy stops on SIGTERM", signal.SIGTERM,
-     "copy big.dat dest.dat\n", "dest",
+     "copy /a big.dat dest.dat\n", "dest",
      ["Copying c:\\big.dat => c:\\dest.dat", "Interrupt key pressed", "c:\\>"]),
     # The signal stops a command even when the interrupt key is switched off.
     ("copy stops on SIGHUP with break off", signal.SIGHUP,
-     "break off\ncopy big.dat dest.dat\n", "dest",
+     "break off\ncopy /a big.dat dest.dat\n", "dest",
      ["Copying c:\\big.dat => c:\\dest.dat", "Interrupt key pressed", "c:\\>"]),
     ("pause ends on SIGTERM", signal.SIGTERM,
      "pause\n{snap}{hold}", "snapshot",
@@ -56,7 +59,9 @@ def run_case(torvel, name, sig, keys, wait_for, expected):
         source = os.path.join(scratch, "big.dat")
         dest = os.path.join(scratch, "dest.dat")
         with open(source, "wb") as f:
-            f.truncate(SOURCE_SIZE)
+            block = LINE * 100_000
+            for _ in range(LINES // 100_000):
+                f.write(block)
         with open(os.path.join(scratch, "keys"), "w") as f:
             f.write(keys)
         env = dict(os.environ)
