@@ -47,6 +47,8 @@ struct TerminalState : WindowExtra {
 };
 
 std::vector<HWND> g_terminals;
+// The window a pump turn starts with, moving on each turn.
+std::size_t g_firstPumped = 0;
 
 TerminalState* StateOf(HWND h) {
     Window* w = TheDesktop().LiveWindow(h);
@@ -275,10 +277,9 @@ bool PumpTerminals() {
     const auto deadline = std::chrono::steady_clock::now() + kFeedBudget;
     // Each turn starts with the next window, so that none waits behind the
     // others' pieces for the time of the turn.
-    static std::size_t first = 0;
     const std::vector<HWND> all = g_terminals;
-    first = (first + 1) % all.size();
-    for (std::size_t i = 0; i < all.size(); ++i) more |= Pump(all[(first + i) % all.size()], deadline);
+    g_firstPumped = (g_firstPumped + 1) % all.size();
+    for (std::size_t i = 0; i < all.size(); ++i) more |= Pump(all[(g_firstPumped + i) % all.size()], deadline);
     if (more) hub.WakeMain();
     return more;
 }
