@@ -152,7 +152,7 @@ LPARAM GetWindowLong(HWND window, std::int16_t index) {
         DWORD style = w->style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
         if (w->visible) style |= WS_VISIBLE;
         if (w->minimized) style |= WS_MINIMIZE;
-        if (w->maximized && !w->minimized) style |= WS_MAXIMIZE;  // an icon remembers, but is not, maximised
+        if (IsZoomed(window)) style |= WS_MAXIMIZE;
         return LPARAM(LONG(style));
     }
     case GWL_WNDPROC: {
@@ -366,9 +366,10 @@ BOOL IsIconic(HWND window) {
     return w && w->minimized ? TRUE : FALSE;
 }
 
+// An icon that was maximised remembers it for its restore, but is not zoomed.
 BOOL IsZoomed(HWND window) {
     Window* w = D().LiveWindow(window);
-    return w && w->maximized ? TRUE : FALSE;
+    return w && w->maximized && !w->minimized ? TRUE : FALSE;
 }
 
 // ---------------------------------------------------------------- showing

@@ -149,6 +149,9 @@ TEST_F(WindowQueryTest, StyleWordsAndProcedureAddressesFollowTheWindow) {
     EXPECT_EQ(DWORD(GetWindowLong(h, GWL_STYLE)), DWORD(WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_MAXIMIZE));
     ShowWindow(h, SW_MINIMIZE);
     EXPECT_EQ(DWORD(GetWindowLong(h, GWL_STYLE)) & (WS_MINIMIZE | WS_MAXIMIZE), DWORD(WS_MINIMIZE));
+    EXPECT_FALSE(IsZoomed(h)) << "an icon is not zoomed, though it was maximised";
+    ShowWindow(h, SW_RESTORE);
+    EXPECT_TRUE(IsZoomed(h)) << "and comes back maximised";
     EXPECT_EQ(GetWindowWord(child, GWW_HINSTANCE), 0x0777);
     EXPECT_EQ(GetWindowWord(child, GWW_HWNDPARENT), h);
     // One procedure, one address, the same from the window and its class;
