@@ -960,6 +960,43 @@ c:\>
 1 program(s) still running. End them and exit (Y/N)?
 <FF>
 
+=== long titles: the task list shows 78 characters of a title, task with an id 79, and the window commands 78
+@rows console
+@screen 100x70
+--- keys
+tp title:T012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789 hold
+{wait:HOLD>}{alt+tab}task
+task t0123
+activate t0123
+--- expect
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>tp title:T012345678901234567890123456789012345678901234567890123456789012345
+678901234567890123456789 hold
+Launch Successful - tp title:T01234567890123456789012345678901234567890123456789
+01234567890123456789, TaskID 1290
+
+c:\>task
+  ID   Name
+ 1056  Velbrin
+ 1290  T012345678901234567890123456789012345678901234567890123456789012345678901
+23456
+
+c:\>task t0123
+T012345678901234567890123456789012345678901234567890123456789012345678901234567
+(1290)
+  ID   Name
+
+c:\>activate t0123
+Task 1290 "T01234567890123456789012345678901234567890123456789012345678901234567
+890123456" Activated
+
+c:\>
+<FF>
+
 === closing a program that ignores hang-up ends it all the same
 @rows console
 --- keys
