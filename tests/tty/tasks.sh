@@ -9,8 +9,8 @@ command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 0; }
 session=vltask$$
 scratch=$(mktemp -d)
 # A tmux server of its own, so that its clipboard setting and buffers are this test's.
-socket="vltask$$"
-tm() { tmux -L "$socket" "$@"; }
+tmux_socket="vltask$$"
+source "$(dirname "$0")/tmux.bash"
 trap 'tm kill-server 2>/dev/null; rm -rf "$scratch"' EXIT
 printf '#!/bin/sh\nread line\necho "got:$line" > sent.txt\n' > "$scratch/wl"
 chmod +x "$scratch/wl"
@@ -21,14 +21,6 @@ tm -f /dev/null new-session -d -s $session -x 100 -y 34 \
   "cd '$scratch' && TERM=xterm-256color '$torvel' --windir='$scratch'; echo TORVEL-ENDED \$?; sleep 30"
 tm set-option -s set-clipboard on
 
-screen() { tm capture-pane -p -t "$session"; }
-wait_for() {  # text, seconds
-  for _ in $(seq 1 $(( $2 * 10 ))); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  echo "FAIL: '$1' did not appear"; screen; exit 1
-}
 keys() { tm send-keys -t $session "$@"; }
 wait_top() {  # text, seconds: the top row (a maximised window's caption) shows it
   for _ in $(seq 1 $(( $2 * 10 ))); do
