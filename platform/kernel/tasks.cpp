@@ -12,6 +12,10 @@
 #include <atomic>
 #include <chrono>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <mutex>
 #include <thread>
 
@@ -196,19 +200,74 @@ void MarkTaskEnding(HINSTANCE instance) {
 
 void SetChildWakeFd(int fd) { g_childWakeFd.store(fd); }
 
+namespace {
+
+// The live (not zombie) processes whose session is `sid`, from /proc: a
+// background child that outlived its session's leader belongs to no process
+// group we know, only to the session.
+std::vector<int> SessionMembers(int sid) {
+    std::vector<int> out;
+    DIR* dir = opendir("/proc");
+    if (!dir) return out;
+    while (const dirent* e = readdir(dir)) {
+        char* end = nullptr;
+        const long pid = std::strtol(e->d_name, &end, 10);
+        if (pid <= 0 || *end) continue;
+        char path[64];
+        std::snprintf(path, sizeof path, "/proc/%ld/stat", pid);
+        FILE* f = std::fopen(path, "re");
+        if (!f) continue;
+        char buf[512];
+        const std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+        std::fclose(f);
+        buf[n] = 0;
+        // pid (comm) state ppid pgrp session ...; comm may hold blanks and ')'.
+        const char* close = std::strrchr(buf, ')');
+        char state = 0;
+        int ppid = 0, pgrp = 0, session = 0;
+        if (!close || std::sscanf(close + 1, " %c %d %d %d", &state, &ppid, &pgrp, &session) != 4) continue;
+        if (session == sid && state != 'Z' && state != 'X') out.push_back(int(pid));
+    }
+    closedir(dir);
+    return out;
+}
+
+// False when the task that led `sid` was reaped and its id now names
+// another process: the session is someone else's.
+bool SessionIsOurs(int sid) {
+    const auto task = FindTaskByPid(sid);
+    if (!task) return false;
+    return task->running || kill(sid, 0) != 0;
+}
+
+}  // namespace
+
+int SignalSession(int sid, int signal) {
+    if (sid <= 1 || !SessionIsOurs(sid)) return 0;
+    const std::vector<int> members = SessionMembers(sid);
+    for (const int pid : members) kill(pid, signal);
+    return int(members.size());
+}
+
+bool SessionAlive(int sid) { return sid > 1 && SessionIsOurs(sid) && !SessionMembers(sid).empty(); }
+
 void EndAllTasks(int graceMs) {
-    auto anyRunning = [] {
+    auto signalAll = [](int signal) {
+        int reached = 0;
+        for (const auto& task : ListTasks()) reached += SignalSession(task.pid, signal);
+        return reached;
+    };
+    auto anyAlive = [] {
         for (const auto& task : ListTasks())
-            if (task.running) return true;
+            if (SessionAlive(task.pid)) return true;
         return false;
     };
-    if (!anyRunning()) return;
-    SignalAllTasks(SIGHUP);
-    SignalAllTasks(SIGCONT);
-    for (int waited = 0; waited < graceMs && anyRunning(); waited += 10)
+    if (!signalAll(SIGHUP)) return;
+    signalAll(SIGCONT);
+    for (int waited = 0; waited < graceMs && anyAlive(); waited += 10)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    SignalAllTasks(SIGKILL);
-    for (int waited = 0; waited < 2000 && anyRunning(); waited += 5)
+    signalAll(SIGKILL);
+    for (int waited = 0; waited < 2000 && anyAlive(); waited += 5)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 

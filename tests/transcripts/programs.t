@@ -546,3 +546,41 @@ c:\>1 program(s) still running. End them and exit (Y/N)?
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
+
+=== a program that leaves a background child on its terminal ends when it is reaped, its last output read to the end; closing its window hangs the child up
+@screen 82x14
+--- keys
+tp say:before orphan:hup.txt lines:2000 exit:4
+{wait}{snap}{esc}exit
+@has hup.txt hup\n
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ F┌───────────────────────────────────────────────────────────────────────┐ Help
+Ve│[-]         tp say:before orphan:hup.txt lines:2000 exit:4          ▼▲ │
+Co│line 1995                                                              │
+  │line 1996                                                              │
+Pr│line 1997                                                              │
+  │line 1998                                                              │
+c:│line 1999                                                              │
+La│line 2000                                                              │1172
+  │                                                                       │
+c:│[The program ended with status 4. Press a key to close this window.]   │
+  └───────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>tp say:before orphan:hup.txt lines:2000 exit:4
+Launch Successful - tp say:before orphan:hup.txt lines:2000 exit:4, TaskID 1172
+
+c:\>exit
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
