@@ -557,3 +557,117 @@ c:\>
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
+
+=== Ctrl+Esc and Switch To open the task list on the window Alt+Tab would choose: Enter switches, Esc stays, End Task and Del close the one chosen
+@screen 70x20
+--- keys
+tp title:First line
+{wait:LINE>}{alt+tab}tp title:Second line
+{wait:LINE>}{ctrl+esc}{snap}{esc}{snap}{ctrl+esc}{return}echo at the console
+{alt+space}w{down}{alt+e}{ctrl+esc}{snap}{del}{ctrl+esc}{snap}{esc}exit
+--- expect
+[-]                            Velbrin                             ▼↕
+ File  Edit  Commands  Execute                                   Help
+Velb┌─────────────────────────────────────────────────────────────┐
+Comm│[-]                        Second                         ▼▲ │
+    │LINE>                                                        │
+Pres│                                                             │
+    │        ╔════════════════════════════════════════════╗       │
+c:\>│        ║[-]                Task List                ║       │
+Laun│        ║                                            ║       │
+    │        ║  Second                                    ║       │
+c:\>│        ║  Velbrin                                   ║       │
+Laun│        ║  First                                     ║       │
+    │        ║                                            ║       │
+c:\>│        ║  [Switch To ]    End Task       Cancel     ║       │
+    │        ║                                            ║       │
+    │        ╚════════════════════════════════════════════╝       │
+    │                                                             │
+    └─────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                            Velbrin                             ▼↕
+ File  Edit  Commands  Execute                                   Help
+Velb┌─────────────────────────────────────────────────────────────┐
+Comm│[-]                        Second                         ▼▲ │
+    │LINE>                                                        │
+Pres│                                                             │
+    │                                                             │
+c:\>│                                                             │
+Laun│                                                             │
+    │                                                             │
+c:\>│                                                             │
+Laun│                                                             │
+    │                                                             │
+c:\>│                                                             │
+    │                                                             │
+    │                                                             │
+    │                                                             │
+    └─────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                            Velbrin                             ▼↕
+ File  Edit  Commands  Execute                                   Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+             ╔════════════════════════════════════════════╗
+c:\>tp title:║[-]                Task List                ║
+Launch Succes║                                            ║
+             ║  Velbrin                                   ║
+c:\>tp title:║  Second                                    ║
+Launch Succes║                                            ║
+             ║                                            ║
+c:\>echo at t║  [Switch To ]    End Task       Cancel     ║
+at the consol║                                            ║
+             ╚════════════════════════════════════════════╝
+c:\>
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                            Velbrin                             ▼↕
+ File  Edit  Commands  Execute                                   Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+             ╔════════════════════════════════════════════╗
+c:\>tp title:║[-]                Task List                ║
+Launch Succes║                                            ║
+             ║  Velbrin                                   ║
+c:\>tp title:║                                            ║
+Launch Succes║                                            ║
+             ║                                            ║
+c:\>echo at t║  [Switch To ]    End Task       Cancel     ║
+at the consol║                                            ║
+             ╚════════════════════════════════════════════╝
+c:\>
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                            Velbrin                             ▼↕
+ File  Edit  Commands  Execute                                   Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>tp title:First line
+Launch Successful - tp title:First line, TaskID 1118
+
+c:\>tp title:Second line
+Launch Successful - tp title:Second line, TaskID 1172
+
+c:\>echo at the console
+at the console
+
+c:\>exit
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
