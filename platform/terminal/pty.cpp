@@ -230,13 +230,20 @@ int Hub::Add(int master) {
 
 void Hub::Write(int id, std::string bytes) {
     if (bytes.empty()) return;
+    bool wasIdle;
     {
         std::lock_guard lock(impl_->mutex);
         auto it = impl_->channels.find(id);
         if (it == impl_->channels.end() || it->second.fd < 0) return;
-        it->second.in.push_back(std::move(bytes));
+        auto& in = it->second.in;
+        wasIdle = in.empty();
+        // Keys come one by one: they join the last piece (not the one being
+        // written), and only the first of a run wakes the thread, which
+        // already waits to write while anything is queued.
+        if (in.size() > 1 && in.back().size() < 4096) in.back() += bytes;
+        else in.push_back(std::move(bytes));
     }
-    Poke();
+    if (wasIdle) Poke();
 }
 
 std::string Hub::Take(int id, std::size_t max, bool& ended, bool& more) {
