@@ -3,6 +3,7 @@
 // from them.
 #include "kernel/tasks.h"
 
+#include <dirent.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <mutex>
 #include <thread>
 
@@ -202,11 +202,12 @@ void SetChildWakeFd(int fd) { g_childWakeFd.store(fd); }
 
 namespace {
 
-// The live (not zombie) processes whose session is `sid`, from /proc: a
-// background child that outlived its session's leader belongs to no process
-// group we know, only to the session.
-std::vector<int> SessionMembers(int sid) {
+// The live (not zombie) processes whose session is one of `sids`, from
+// /proc, in one pass: a background child that outlived its session's leader
+// belongs to no process group we know, only to the session.
+std::vector<int> SessionMembers(const std::vector<int>& sids) {
     std::vector<int> out;
+    if (sids.empty()) return out;
     DIR* dir = opendir("/proc");
     if (!dir) return out;
     while (const dirent* e = readdir(dir)) {
@@ -226,42 +227,49 @@ std::vector<int> SessionMembers(int sid) {
         char state = 0;
         int ppid = 0, pgrp = 0, session = 0;
         if (!close || std::sscanf(close + 1, " %c %d %d %d", &state, &ppid, &pgrp, &session) != 4) continue;
-        if (session == sid && state != 'Z' && state != 'X') out.push_back(int(pid));
+        if (state != 'Z' && state != 'X' && std::find(sids.begin(), sids.end(), session) != sids.end())
+            out.push_back(int(pid));
     }
     closedir(dir);
     return out;
 }
 
-// False when the task that led `sid` was reaped and its id now names
+// False when the task that led the session was reaped and its id now names
 // another process: the session is someone else's.
+bool SessionIsOurs(const TaskInfo& task) { return task.pid > 1 && (task.running || kill(task.pid, 0) != 0); }
+
 bool SessionIsOurs(int sid) {
     const auto task = FindTaskByPid(sid);
-    if (!task) return false;
-    return task->running || kill(sid, 0) != 0;
+    return task && SessionIsOurs(*task);
+}
+
+// The sessions of every task, running or ended, that are still ours.
+std::vector<int> OurSessions() {
+    std::vector<int> sids;
+    for (const auto& task : ListTasks())
+        if (SessionIsOurs(task)) sids.push_back(task.pid);
+    return sids;
 }
 
 }  // namespace
 
 int SignalSession(int sid, int signal) {
     if (sid <= 1 || !SessionIsOurs(sid)) return 0;
-    const std::vector<int> members = SessionMembers(sid);
+    const std::vector<int> members = SessionMembers({sid});
     for (const int pid : members) kill(pid, signal);
     return int(members.size());
 }
 
-bool SessionAlive(int sid) { return sid > 1 && SessionIsOurs(sid) && !SessionMembers(sid).empty(); }
+bool SessionAlive(int sid) { return sid > 1 && SessionIsOurs(sid) && !SessionMembers({sid}).empty(); }
 
 void EndAllTasks(int graceMs) {
+    // One pass over /proc a round, whatever the number of tasks.
     auto signalAll = [](int signal) {
-        int reached = 0;
-        for (const auto& task : ListTasks()) reached += SignalSession(task.pid, signal);
-        return reached;
+        const std::vector<int> members = SessionMembers(OurSessions());
+        for (const int pid : members) kill(pid, signal);
+        return !members.empty();
     };
-    auto anyAlive = [] {
-        for (const auto& task : ListTasks())
-            if (SessionAlive(task.pid)) return true;
-        return false;
-    };
+    auto anyAlive = [] { return !SessionMembers(OurSessions()).empty(); };
     if (!signalAll(SIGHUP)) return;
     signalAll(SIGCONT);
     for (int waited = 0; waited < graceMs && anyAlive(); waited += 10)
