@@ -22,13 +22,14 @@ constexpr int kEndBase = 0x2000;
 
 bool g_open = false;
 
-// Visible, unowned top-level windows that have a title, topmost first.
+// The windows Alt+Tab goes between (visible, unowned, enabled top-level
+// windows) that have a title, topmost first.
 std::vector<HWND> Tasks() {
     Desktop& d = TheDesktop();
     std::vector<HWND> out;
     for (HWND h : d.ZOrder()) {
         Window* w = d.LiveWindow(h);
-        if (!w || !w->visible || w->owner) continue;
+        if (!w || !w->visible || w->owner || (w->style & WS_DISABLED)) continue;
         if (GetWindowTextLength(h) > 0) out.push_back(h);
     }
     return out;
@@ -91,8 +92,7 @@ void ShowTaskList(HWND from) {
     for (const std::string& t : titles) SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t.c_str()));
     // The window behind the one the list was opened from: Alt+Tab's choice.
     const HWND current = d.TopLevelOf(from);
-    int start = 0;
-    if (tasks.size() > 1) start = !tasks.empty() && tasks[0] == current ? 1 : 0;
+    const int start = tasks.size() > 1 && tasks[0] == current ? 1 : 0;
     SendMessage(list, LB_SETCURSEL, WPARAM(start), 0);
     struct Button { int id; const char* label; };
     const Button buttons[kButtons] = {{IDOK, "&Switch To"}, {kIdEndTask, "&End Task"}, {IDCANCEL, "Cancel"}};
