@@ -81,7 +81,7 @@ void ShowTaskList(HWND from) {
     const int cols = std::clamp(widest + 6, buttonsWidth + 4, maxCols);
     const int listRows = std::clamp(int(tasks.size()), 3, std::max(3, d.ScreenRows() / 2));
     const int rows = listRows + 4;
-    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | 0x0080 /*DS_MODALFRAME*/;
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     const int width = cols * kCellWidth, height = rows * kCellHeight;
     const HWND box = CreateDialogWindow(0, "Task List", style, (d.ScreenWidth() - width) / 2,
                                         (d.ScreenHeight() - height) / 2, width, height, 0, TaskListProc, false);
