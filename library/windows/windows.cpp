@@ -1,4 +1,10 @@
-// The beep, arranging icons, and the main window of a program instance.
+// The window routines: the beep, arranging icons, finding a window by task id
+// or title and the main window of a program instance, and typing a keystroke
+// text into a window.
+#include <cstdlib>
+#include <cstring>
+
+#include "text/textutil.h"
 #include "vllib/vllib.h"
 
 namespace {
@@ -18,6 +24,82 @@ BOOL FindInstanceWindow(HWND window, LPARAM data) {
     return TRUE;
 }
 
+// One character in lower case, by the ANSI set's rules (titles are no file names).
+char LowerAnsi(char c) {
+    char text[2] = {c, 0};
+    AnsiLower(text);
+    return text[0];
+}
+
+struct TitleSearch {
+    const char* name = nullptr;
+    std::size_t length = 0;
+    HWND found = 0;
+};
+
+// Visits every top-level window; the first whose title begins with the name wins.
+BOOL FindTitledWindow(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<TitleSearch*>(data);
+    if (search.found) return TRUE;
+    char title[79] = {};
+    GetWindowText(window, title, sizeof title);
+    if (std::strlen(title) < search.length) return TRUE;
+    for (std::size_t i = 0; i < search.length; ++i)
+        if (LowerAnsi(title[i]) != LowerAnsi(search.name[i])) return TRUE;
+    search.found = window;
+    return TRUE;
+}
+
+bool IsMenuGroup(const char* text) {
+    static constexpr char kMenu[] = "menu,";
+    for (std::size_t i = 0; i < sizeof kMenu - 1; ++i)
+        if (LowerAZ(text[i]) != kMenu[i]) return false;
+    return true;
+}
+
+// Types `text` from `pos` into `window` up to its "]" or its end; returns the
+// position after the "]" (or the end). `error` is set when a menu group was
+// left open.
+std::size_t SendText(HWND window, const char* text, std::size_t pos, bool& error) {
+    const std::size_t end = std::strlen(text);
+    while (pos < end && !error) {
+        const char c = text[pos];
+        if (c == ']') return pos + 1;
+        if (c != '[') {
+            SendMessage(window, WM_CHAR, BYTE(c), 0);
+            ++pos;
+            continue;
+        }
+        if (text[pos + 1] == '[') {
+            SendMessage(window, WM_CHAR, BYTE('['), 0);
+            pos += 2;
+            continue;
+        }
+        if (!IsMenuGroup(text + pos + 1)) {
+            // An unknown group: the bracket and the character after it are dropped.
+            pos += text[pos + 1] ? 2 : 1;
+            continue;
+        }
+        PostMessage(window, WM_SYSCOMMAND, SC_KEYMENU, 0);
+        pos += 6;
+        for (;;) {
+            if (pos >= end) {
+                error = true;
+                break;
+            }
+            if (text[pos] == ']') {
+                ++pos;
+                break;
+            }
+            PostMessage(window, WM_CHAR, BYTE(text[pos]), 1);
+            ++pos;
+            // A nested text goes to whatever window is active by now.
+            if (text[pos] == '[') pos = SendText(GetActiveWindow(), text, pos + 1, error);
+        }
+    }
+    return end;
+}
+
 }  // namespace
 
 void BEEP() { MessageBeep(0); }
@@ -28,4 +110,24 @@ HWND GETINSTANCEWINDOW(HINSTANCE instance) {
     InstanceSearch search{instance, 0};
     EnumWindows(FindInstanceWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+HWND GETWINTASK(const char* text) {
+    if (ISSTRNUMERIC(text)) {
+        // A number no 16-bit handle can be names no window, rather than the
+        // window it would wrap around to.
+        if (std::strlen(text) > 5 || std::atol(text) > 0xFFFF) return 0;
+        WORD handle = 0;
+        TEXT2WORD(handle, text);
+        return handle;
+    }
+    TitleSearch search{text, std::strlen(text), 0};
+    EnumWindows(FindTitledWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+BYTE PSENDSTR(HWND window, const char* text) {
+    bool error = false;
+    SendText(window, text, 0, error);
+    return error ? 1 : 0;
 }

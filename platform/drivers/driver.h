@@ -125,6 +125,7 @@ struct DriverOptions {
     int columns = 80;       // headless screen size
     int rows = 25;
     std::string keysFile;   // headless key script: "" or "-" = standard input
+    std::string clipboardFile;  // headless: every text put on the clipboard replaces this file ("": none)
     // Readable once the process is asked to end: a driver that blocks waiting
     // for input also wakes on it and answers Terminate. -1: none.
     int endFd = -1;

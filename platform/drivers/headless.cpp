@@ -26,8 +26,9 @@ namespace {
 
 class HeadlessDriver : public Driver {
 public:
-    HeadlessDriver(int columns, int rows, std::vector<InputEvent> script, int endFd)
-        : columns_(columns), rows_(rows), script_(std::move(script)), endFd_(endFd) {}
+    HeadlessDriver(int columns, int rows, std::vector<InputEvent> script, int endFd, std::string clipboardFile)
+        : columns_(columns), rows_(rows), script_(std::move(script)), endFd_(endFd),
+          clipboardFile_(std::move(clipboardFile)) {}
 
     int Columns() const override { return columns_; }
     int Rows() const override { return rows_; }
@@ -75,6 +76,20 @@ public:
 
     void Beep() override { ++beeps_; }
 
+    // There is no terminal to hand the clipboard to; a test reads it here.
+    void SetClipboard(std::string_view utf8) override {
+        if (clipboardFile_.empty()) return;
+        const int fd = ::open(clipboardFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0) return;
+        for (std::size_t done = 0; done < utf8.size();) {
+            const ssize_t n = ::write(fd, utf8.data() + done, utf8.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += std::size_t(n);
+        }
+        ::close(fd);
+    }
+
 private:
     static bool Stops(InputEvent e) {
         MapTerminalKey(e);
@@ -103,6 +118,7 @@ private:
     bool closed_ = false;
     int beeps_ = 0;
     int endFd_;
+    std::string clipboardFile_;
 };
 
 // The whole key script from `fd`; an error text when it cannot be read (a
@@ -139,7 +155,8 @@ std::unique_ptr<Driver> MakeHeadlessDriver(const DriverOptions& options) {
     }
     const int columns = options.columns > 0 ? options.columns : 80;
     const int rows = options.rows > 0 ? options.rows : 25;
-    return std::make_unique<HeadlessDriver>(columns, rows, ParseKeyScript(text), options.endFd);
+    return std::make_unique<HeadlessDriver>(columns, rows, ParseKeyScript(text), options.endFd,
+                                            options.clipboardFile);
 }
 
 }  // namespace vlp

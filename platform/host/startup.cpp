@@ -33,6 +33,7 @@ struct Options {
     int columns = 80;
     int rows = 25;
     std::string keysFile;
+    std::string clipboardFile;
     std::vector<DriveMapping> drives;
     std::string windir;
     std::optional<std::string> clock;
@@ -53,6 +54,7 @@ void PrintUsage(const std::string& name) {
               << "                                 and output are terminals, else headless)\n"
               << "  --screen=COLSxROWS             screen size of the headless driver (default 80x25)\n"
               << "  --keys=FILE                    key script of the headless driver (- = standard input)\n"
+              << "  --clipboard=FILE               headless: write the clipboard's text to FILE\n"
               << "  --drive=X:DIR                  map drive X: to the host directory DIR (repeatable)\n"
               << "  --windir=DIR                   directory of WIN.INI and SYSTEM.INI (default:\n"
               << "                                 $VELBRIN_WINDIR, else $XDG_CONFIG_HOME/velbrin,\n"
@@ -137,7 +139,7 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
         const std::string value = hasValue ? std::string(arg.substr(eq + 1)) : std::string();
         const auto bad = [&] { return "invalid value for " + std::string(name) + ": '" + value + "'"; };
         static constexpr std::string_view kKnown[] = {"--help", "--version", "--driver", "--screen", "--keys",
-                                                      "--drive", "--windir", "--clock", "--show"};
+                                                      "--clipboard", "--drive", "--windir", "--clock", "--show"};
         if (std::find(std::begin(kKnown), std::end(kKnown), name) == std::end(kKnown))
             return "unknown option " + std::string(name);
         if (name == "--help" || name == "--version") {
@@ -156,6 +158,9 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& o) {
         } else if (name == "--keys") {
             if (value.empty()) return bad();
             o.keysFile = value;
+        } else if (name == "--clipboard") {
+            if (value.empty()) return bad();
+            o.clipboardFile = AbsoluteDir(value);
         } else if (name == "--drive") {
             const char letter = value.empty() ? '\0' : value[0];
             const bool isLetter = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
@@ -385,6 +390,7 @@ int PlatformRun(int argc, char** argv, const char* programName, WinMainProc winM
     driverOptions.columns = options.columns;
     driverOptions.rows = options.rows;
     driverOptions.keysFile = options.keysFile;
+    driverOptions.clipboardFile = options.clipboardFile;
     InstallTerminationHandlers();
     driverOptions.endFd = TerminationFd();
     std::unique_ptr<Driver> driver =

@@ -13,6 +13,11 @@ namespace vlp {
 HINSTANCE AllocateInstance();
 void ReleaseInstance(HINSTANCE instance);
 
+// The module of the window system itself (USER): the owner of the built-in
+// window classes. Its handle lies below those handed out, so registering it
+// moves no other module's or program's handle.
+HINSTANCE SystemModule();
+
 // The host path of a Windows-directory file, found without regard to case;
 // the upper-case name inside the directory when no such file exists yet.
 std::string WindowsDirectoryFile(const std::string& bareName);

@@ -88,6 +88,20 @@ void ReleaseInstance(HINSTANCE instance) {
     t.usedInstances.erase(instance);
 }
 
+HINSTANCE SystemModule() {
+    static constexpr HINSTANCE kSystemModule = 0x00F6;
+    static constexpr vlres::ModuleResources kNoResources{};
+    static const bool registered = [] {
+        auto& t = Table();
+        std::lock_guard lock(t.mutex);
+        // Its file is the platform library, found from an address inside it.
+        t.modules.push_back({"USER", kSystemModule, &kNoResources, HostFileOf(&kNoResources)});
+        return true;
+    }();
+    (void)registered;
+    return kSystemModule;
+}
+
 const vlres::ModuleResources* ModuleResourcesOf(HINSTANCE instance) {
     auto& t = Table();
     std::lock_guard lock(t.mutex);

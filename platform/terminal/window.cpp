@@ -222,14 +222,20 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void RegisterTerminalClass(Desktop& d) {
-    if (d.FindClass(kClassName)) return;
-    WNDCLASS wc{};
-    wc.lpfnWndProc = TerminalProc;
-    wc.lpszClassName = kClassName;
-    wc.style = kCsTerminalKeys;  // Ctrl+A, Ctrl+C, Ctrl+Z ... reach the program as typed
-    wc.hbrBackground = CreateSolidBrush(RGB(0, 0, 0));
-    RegisterClass(&wc);
+// Each program has a terminal window class of its own, registered under its
+// instance, so that its window's class tells its module: the program.
+void RegisterTerminalClass(Desktop& d, HINSTANCE instance) {
+    WindowClass* first = d.FindClass(kClassName);
+    if (!d.OwnClass(kClassName, instance)) {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = TerminalProc;
+        wc.lpszClassName = kClassName;
+        wc.hInstance = instance;
+        wc.style = kCsTerminalKeys;  // Ctrl+A, Ctrl+C, Ctrl+Z ... reach the program as typed
+        wc.hbrBackground = first ? first->background : CreateSolidBrush(RGB(0, 0, 0));  // one brush for all
+        RegisterClass(&wc);
+    }
+    if (first) return;
     Desktop::Sources sources;
     sources.wakeFd = Hub::Get().WakeFd();
     sources.pump = PumpTerminals;
@@ -241,7 +247,7 @@ void RegisterTerminalClass(Desktop& d) {
 
 int StartInWindow(const ProgramStart& start, int& pid) {
     Desktop& d = TheDesktop();
-    RegisterTerminalClass(d);
+    RegisterTerminalClass(d, start.instance);
     const int width = std::max(20 * kCellWidth, d.ScreenWidth() * 9 / 10);
     const int height = std::max(6 * kCellHeight, d.ScreenHeight() * 8 / 10);
     const HWND h = CreateWindow(kClassName, start.title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,

@@ -176,7 +176,7 @@ Window* Desktop::LiveWindow(HWND h) const {
     return w && !w->destroyed ? w : nullptr;
 }
 
-WindowClass* Desktop::FindClass(LPCSTR name) {
+WindowClass* Desktop::FindClass(LPCSTR name, HINSTANCE instance) {
     if (name == nullptr) return nullptr;
     if (IS_INTRESOURCE(name)) {
         const ATOM atom = ATOM(reinterpret_cast<std::uintptr_t>(name));
@@ -184,9 +184,20 @@ WindowClass* Desktop::FindClass(LPCSTR name) {
             if (c->atom == atom) return c.get();
         return nullptr;
     }
-    for (auto& c : classes_)
-        if (EqualNoCase(c->name, name)) return c.get();
-    return nullptr;
+    // A class of the module itself comes first, as a module's own classes
+    // hide another's of the same name; then any class of that name.
+    WindowClass* any = nullptr;
+    for (auto& c : classes_) {
+        if (!EqualNoCase(c->name, name)) continue;
+        if (c->instance == instance) return c.get();
+        if (!any) any = c.get();
+    }
+    return any;
+}
+
+WindowClass* Desktop::OwnClass(LPCSTR name, HINSTANCE instance) {
+    WindowClass* c = FindClass(name, instance);
+    return c && c->instance == instance ? c : nullptr;
 }
 
 WindowClass* Desktop::AddClass(const WNDCLASS& wc, bool builtIn) {

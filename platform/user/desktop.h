@@ -24,7 +24,7 @@ namespace vlp {
 
 // Internal message numbers and codes this layer needs beside the public header.
 constexpr UINT kWmGetDlgCode = 0x0087;
-constexpr UINT kScKeyMenu = 0xF100;
+constexpr UINT kScKeyMenu = SC_KEYMENU;
 constexpr WPARAM kSizeRestored = 0, kSizeMinimized = 1, kSizeMaximized = 2;
 constexpr WPARAM kWaInactive = 0, kWaActive = 1;
 constexpr UINT kBnClicked = 0;
@@ -172,7 +172,10 @@ public:
     Window* LiveWindow(HWND h) const;  // not yet being destroyed
     HWND DesktopWindow() const { return desktopHwnd_; }
     HTASK Task() const { return task_; }
-    WindowClass* FindClass(LPCSTR name);
+    // By name or atom; the class that `instance` registered under that name
+    // first, else any of that name.
+    WindowClass* FindClass(LPCSTR name, HINSTANCE instance = 0);
+    WindowClass* OwnClass(LPCSTR name, HINSTANCE instance);  // only the one `instance` registered
     WindowClass* AddClass(const WNDCLASS& wc, bool builtIn);
     std::vector<HWND>& ZOrder() { return zorder_; }  // top-level windows, topmost first
     void Bury(HWND h);                                // frees the handle, keeps the object alive
@@ -292,6 +295,9 @@ public:
     int defaultPlacements = 0;
     MenuLoop menuLoop;
     MenuCaches menuCaches;
+    // The 16:16 addresses given to window procedures: the offset of each, by
+    // module and procedure.
+    std::map<std::pair<HINSTANCE, std::uintptr_t>, WORD> procAddresses;
 };
 
 // The desktop of the process; made with a null driver on first use when
@@ -316,6 +322,8 @@ std::string StripAmpersand(std::string_view text, int* mnemonicIndex = nullptr);
 // Built-in window classes (controls and dialogs), registered by the desktop.
 void RegisterControlClasses(Desktop& d);
 LRESULT DialogDefProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// A dialog's DWL_USER value; nullptr for a window that is no dialog.
+LPARAM* DialogUserSlot(HWND dialog);
 // A dialog's or message box's own handling of a key before it is dispatched.
 bool DialogKey(HWND dialog, const MSG& msg);
 

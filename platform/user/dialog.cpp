@@ -282,17 +282,9 @@ std::int16_t DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGP
     return DialogBoxParam(instance, templateName, owner, proc, 0);
 }
 
-LPARAM GetWindowLong(HWND window, std::int16_t index) {
-    DialogData* data = DataOf(window);
-    return data && index == DWL_USER ? data->user : 0;
-}
-
-LPARAM SetWindowLong(HWND window, std::int16_t index, LPARAM value) {
-    DialogData* data = DataOf(window);
-    if (!data || index != DWL_USER) return 0;
-    const LPARAM before = data->user;
-    data->user = value;
-    return before;
+LPARAM* vlp::DialogUserSlot(HWND dialog) {
+    DialogData* data = DataOf(dialog);
+    return data ? &data->user : nullptr;
 }
 
 std::int16_t DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param) {

@@ -170,7 +170,11 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                 OpenSystemMenu(top);
                 return 0;
             }
-            if (Window* t = d.LiveWindow(top); t && t->menu) RunMenuLoop(top, letter ? -1 : 0, letter);
+            Window* t = d.LiveWindow(top);
+            if (t && t->menu)
+                RunMenuLoop(top, letter ? -1 : 0, letter);
+            else if (t && letter == 0 && (t->style & WS_SYSMENU))
+                OpenSystemMenu(top);  // a window without a menu bar has only its system menu
             return 0;
         }
         default: return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "kernel/kernel.h"
 #include "user/desktop.h"
 #include "vlplatform/text.h"
 
@@ -43,12 +44,14 @@ void Place(Window& w, const RECT& r, WPARAM sizeType, bool forceSize = false) {
 ATOM RegisterClass(const WNDCLASS* wc) {
     if (!wc || !wc->lpszClassName || IS_INTRESOURCE(wc->lpszClassName) || !*wc->lpszClassName) return 0;
     Desktop& d = D();
-    if (d.FindClass(wc->lpszClassName)) return 0;
+    // Each module has classes of its own: the same name may be registered
+    // once per module (every program's terminal window class is its own).
+    if (d.OwnClass(wc->lpszClassName, wc->hInstance)) return 0;
     return d.AddClass(*wc, false)->atom;
 }
 
-BOOL GetClassInfo(HINSTANCE, LPCSTR className, WNDCLASS* wc) {
-    WindowClass* c = D().FindClass(className);
+BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* wc) {
+    WindowClass* c = D().FindClass(className, instance);
     if (!c || !wc) return FALSE;
     wc->style = c->style;
     wc->lpfnWndProc = c->proc;
@@ -63,10 +66,6 @@ BOOL GetClassInfo(HINSTANCE, LPCSTR className, WNDCLASS* wc) {
     return TRUE;
 }
 
-namespace {
-constexpr std::int16_t kGcwHModule = -16, kGcwCbWndExtra = -18, kGcwCbClsExtra = -20, kGcwStyle = -26;
-}
-
 WORD SetClassWord(HWND window, std::int16_t index, WORD value) {
     Window* w = D().LiveWindow(window);
     if (!w || !w->cls) return 0;
@@ -76,12 +75,40 @@ WORD SetClassWord(HWND window, std::int16_t index, WORD value) {
     case GCW_HBRBACKGROUND: old = c.background; c.background = value; break;
     case GCW_HCURSOR: old = c.cursor; c.cursor = value; break;
     case GCW_HICON: old = c.icon; c.icon = value; break;
-    case kGcwStyle: old = c.style; c.style = value; break;
+    case GCW_STYLE: old = c.style; c.style = value; break;
     default: return 0;
     }
     D().MarkDirty();
     return old;
 }
+
+namespace {
+
+// The module that owns a class: the one that registered it, or the window
+// system for its own classes.
+HINSTANCE ModuleOf(const WindowClass& c) { return c.instance ? c.instance : SystemModule(); }
+
+// Window procedures have no 16-bit address on this host; each is given one
+// the first time it is asked for: the code selector of its module (the
+// module's handle with the bits of a local-table, ring-3 selector) and an
+// offset that counts that module's procedures, so the same run of a
+// program shows the same addresses.
+LONG ProcAddress(WNDPROC proc, HINSTANCE module) {
+    if (!proc) return 0;
+    Desktop& d = D();
+    auto& offsets = d.procAddresses;
+    const auto key = std::make_pair(module, reinterpret_cast<std::uintptr_t>(proc));
+    auto it = offsets.find(key);
+    if (it == offsets.end()) {
+        WORD count = 0;
+        for (const auto& [k, offset] : offsets)
+            if (k.first == module) ++count;
+        it = offsets.emplace(key, WORD(0x0010 + 0x0200 * count)).first;
+    }
+    return MAKELONG(it->second, WORD(module | 0x0007));
+}
+
+}  // namespace
 
 WORD GetClassWord(HWND window, std::int16_t index) {
     Window* w = D().LiveWindow(window);
@@ -91,12 +118,61 @@ WORD GetClassWord(HWND window, std::int16_t index) {
     case GCW_HBRBACKGROUND: return c.background;
     case GCW_HCURSOR: return c.cursor;
     case GCW_HICON: return c.icon;
-    case kGcwHModule: return c.instance;
-    case kGcwCbWndExtra: return WORD(c.wndExtra);
-    case kGcwCbClsExtra: return WORD(c.clsExtra);
-    case kGcwStyle: return c.style;
+    case GCW_HMODULE: return ModuleOf(c);
+    case GCW_CBWNDEXTRA: return WORD(c.wndExtra);
+    case GCW_CBCLSEXTRA: return WORD(c.clsExtra);
+    case GCW_STYLE: return c.style;
     default: return 0;
     }
+}
+
+LONG GetClassLong(HWND window, std::int16_t index) {
+    Window* w = D().LiveWindow(window);
+    if (!w || !w->cls || index != GCL_WNDPROC) return 0;
+    return ProcAddress(w->cls->proc, ModuleOf(*w->cls));
+}
+
+WORD GetWindowWord(HWND window, std::int16_t index) {
+    Window* w = D().LiveWindow(window);
+    if (!w) return 0;
+    switch (index) {
+    case GWW_HINSTANCE: return w->instance;
+    case GWW_HWNDPARENT: return GetParent(window);
+    case GWW_ID: return w->id;
+    default: return 0;
+    }
+}
+
+LPARAM GetWindowLong(HWND window, std::int16_t index) {
+    Window* w = D().LiveWindow(window);
+    if (!w) return 0;
+    switch (index) {
+    case GWL_STYLE: {
+        // The state bits follow the window's state, whatever it was made with.
+        DWORD style = w->style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
+        if (w->visible) style |= WS_VISIBLE;
+        if (w->minimized) style |= WS_MINIMIZE;
+        if (w->maximized && !w->minimized) style |= WS_MAXIMIZE;  // an icon remembers, but is not, maximised
+        return LPARAM(LONG(style));
+    }
+    case GWL_WNDPROC: {
+        // A procedure of the window's own (a subclass) belongs to the window's module.
+        const bool classProc = w->cls && w->proc == w->cls->proc;
+        return LPARAM(ProcAddress(w->proc, classProc ? ModuleOf(*w->cls) : (w->instance ? w->instance : SystemModule())));
+    }
+    case DWL_USER:
+        if (LPARAM* slot = DialogUserSlot(window)) return *slot;
+        return 0;
+    default: return 0;
+    }
+}
+
+LPARAM SetWindowLong(HWND window, std::int16_t index, LPARAM value) {
+    LPARAM* slot = index == DWL_USER ? DialogUserSlot(window) : nullptr;
+    if (!slot) return 0;
+    const LPARAM before = *slot;
+    *slot = value;
+    return before;
 }
 
 std::int16_t GetClassName(HWND window, LPSTR buffer, std::int16_t size) {
@@ -111,7 +187,7 @@ HWND CreateWindow(LPCSTR className, LPCSTR title, DWORD style, std::int16_t x, s
                   std::int16_t width, std::int16_t height, HWND parent, HMENU menu, HINSTANCE instance,
                   void* param) {
     Desktop& d = D();
-    WindowClass* cls = d.FindClass(className);
+    WindowClass* cls = d.FindClass(className, instance);
     if (!cls) return 0;
     const bool child = (style & WS_CHILD) != 0;
     Window* parentWindow = d.LiveWindow(parent);
@@ -584,6 +660,29 @@ BOOL EnumWindows(WNDENUMPROC proc, LPARAM param) {
         if (!proc(h, param)) return FALSE;
     }
     return TRUE;
+}
+
+namespace {
+
+// Depth first, each child before its own children, bottom to top as the
+// children are kept; false when the visitor asked to stop.
+bool VisitChildren(Desktop& d, HWND parent, WNDENUMPROC proc, LPARAM param) {
+    Window* p = d.LiveWindow(parent);
+    if (!p) return true;
+    const std::vector<HWND> children = p->children;
+    for (HWND h : children) {
+        if (!d.LiveWindow(h)) continue;
+        if (!proc(h, param)) return false;
+        if (!VisitChildren(d, h, proc, param)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM param) {
+    if (!proc || !D().LiveWindow(parent)) return FALSE;
+    return VisitChildren(D(), parent, proc, param) ? TRUE : FALSE;
 }
 
 HTASK GetWindowTask(HWND window) {

@@ -29,6 +29,13 @@ void AboutCommand(CommandArgs& args);
 // window routines
 void BeepCommand(CommandArgs& args);
 void ArrangeCommand(CommandArgs& args);
+// window and task commands
+void TaskCommand(CommandArgs& args);
+void WindowCommand(CommandArgs& args);  // activate, close, maximize, minimize, restore, winmove, winsize
+void SendCommand(CommandArgs& args);
+void WininfoCommand(CommandArgs& args);
+void WinclassCommand(CommandArgs& args);
+void CliploadCommand(CommandArgs& args);
 // clearing and ending
 void ClsCommand(CommandArgs& args);
 void ExitCommand(CommandArgs& args);

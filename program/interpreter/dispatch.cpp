@@ -35,18 +35,14 @@ constexpr CommandHandler RenameCommand = RenCommand;
 constexpr CommandHandler RmdirCommand = RdCommand;
 constexpr CommandHandler QuestionCommand = HelpCommand;
 constexpr CommandHandler PrintCommand = NotBuiltCommand;
-constexpr CommandHandler ActivateCommand = NotBuiltCommand;
-constexpr CommandHandler CliploadCommand = NotBuiltCommand;
-constexpr CommandHandler CloseCommand = NotBuiltCommand;
-constexpr CommandHandler MaximizeCommand = NotBuiltCommand;
-constexpr CommandHandler MinimizeCommand = NotBuiltCommand;
-constexpr CommandHandler RestoreCommand = NotBuiltCommand;
-constexpr CommandHandler SendCommand = NotBuiltCommand;
-constexpr CommandHandler TaskCommand = NotBuiltCommand;
-constexpr CommandHandler WinclassCommand = NotBuiltCommand;
-constexpr CommandHandler WininfoCommand = NotBuiltCommand;
-constexpr CommandHandler WinmoveCommand = NotBuiltCommand;
-constexpr CommandHandler WinsizeCommand = NotBuiltCommand;
+// The commands that send a window a system command share one handler.
+constexpr CommandHandler ActivateCommand = WindowCommand;
+constexpr CommandHandler CloseCommand = WindowCommand;
+constexpr CommandHandler MaximizeCommand = WindowCommand;
+constexpr CommandHandler MinimizeCommand = WindowCommand;
+constexpr CommandHandler RestoreCommand = WindowCommand;
+constexpr CommandHandler WinmoveCommand = WindowCommand;
+constexpr CommandHandler WinsizeCommand = WindowCommand;
 
 }  // namespace
 

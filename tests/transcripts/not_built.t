@@ -3,11 +3,10 @@
 
 === an unbuilt command says it is not available yet, by its name in lower case
 --- keys
-task
-WINMOVE 1 2 3
 print a.txt
+PRINT b.txt
 nosuchcmd
-task^echo the failed command stops the line
+print^echo the failed command stops the line
 --- expect
 [-]                                 Velbrin                                   ▼↕
  File  Edit  Commands  Execute                                              Help
@@ -16,22 +15,22 @@ Command Line Interface for Microsoft Windows
 
 Press F1 or enter 'HELP' for help
 
-c:\>task
-Not available yet: task
-
-c:\>WINMOVE 1 2 3
-Not available yet: winmove
-
 c:\>print a.txt
+Not available yet: print
+
+c:\>PRINT b.txt
 Not available yet: print
 
 c:\>nosuchcmd
 Unknown Command 'nosuchcm'
 
-c:\>task^echo the failed command stops the line
-Not available yet: task
+c:\>print^echo the failed command stops the line
+Not available yet: print
 
 c:\>
+
+
+
 
 
 

@@ -57,7 +57,9 @@ VLLIB_EXPORT BYTE DONEMENU(vllib::CommandList*& list, WORD, WORD);              
 // ---- window and task routines ----
 VLLIB_EXPORT void BEEP();                                   // 13
 VLLIB_EXPORT void ARRANGE();                                // 14
+VLLIB_EXPORT HWND GETWINTASK(const char* text);             // 39: 0 when nothing matches
 VLLIB_EXPORT HWND GETINSTANCEWINDOW(HINSTANCE instance);    // 41
+VLLIB_EXPORT BYTE PSENDSTR(HWND window, const char* text);  // 43: 1 when a menu group was left open
 
 // ---- dialogs, title and clock ----
 VLLIB_EXPORT void DOABOUTBOX(HWND owner);                   // 22

@@ -79,7 +79,7 @@ constexpr UINT WM_NULL = 0x0000, WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOV
     WM_USER = 0x0400;
 
 constexpr UINT SC_CLOSE = 0xF060, SC_MINIMIZE = 0xF020, SC_MAXIMIZE = 0xF030, SC_RESTORE = 0xF120;
-constexpr UINT SC_SIZE = 0xF000, SC_MOVE = 0xF010, SC_TASKLIST = 0xF130;
+constexpr UINT SC_SIZE = 0xF000, SC_MOVE = 0xF010, SC_KEYMENU = 0xF100, SC_TASKLIST = 0xF130;
 
 struct MSG {
     HWND hwnd;
@@ -148,9 +148,16 @@ constexpr DWORD WS_OVERLAPPED = 0x00000000L, WS_POPUP = 0x80000000L, WS_CHILD = 
     WS_MINIMIZEBOX = 0x00020000L, WS_MAXIMIZEBOX = 0x00010000L,
     WS_OVERLAPPEDWINDOW = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
-constexpr UINT CS_VREDRAW = 0x0001, CS_HREDRAW = 0x0002, CS_DBLCLKS = 0x0008;
+constexpr UINT CS_VREDRAW = 0x0001, CS_HREDRAW = 0x0002, CS_KEYCVTWINDOW = 0x0004, CS_DBLCLKS = 0x0008,
+    CS_OWNDC = 0x0020, CS_CLASSDC = 0x0040, CS_PARENTDC = 0x0080, CS_NOKEYCVT = 0x0100, CS_NOCLOSE = 0x0200,
+    CS_SAVEBITS = 0x0800, CS_BYTEALIGNCLIENT = 0x1000, CS_BYTEALIGNWINDOW = 0x2000, CS_GLOBALCLASS = 0x4000;
 constexpr std::int16_t CW_USEDEFAULT = std::int16_t(0x8000);
-constexpr std::int16_t GCW_HBRBACKGROUND = -10, GCW_HCURSOR = -12, GCW_HICON = -14;
+// Indexes of GetClassWord and GetClassLong.
+constexpr std::int16_t GCW_HBRBACKGROUND = -10, GCW_HCURSOR = -12, GCW_HICON = -14, GCW_HMODULE = -16,
+    GCW_CBWNDEXTRA = -18, GCW_CBCLSEXTRA = -20, GCL_WNDPROC = -24, GCW_STYLE = -26;
+// Indexes of GetWindowWord and GetWindowLong.
+constexpr std::int16_t GWL_WNDPROC = -4, GWW_HINSTANCE = -6, GWW_HWNDPARENT = -8, GWW_ID = -12,
+    GWL_STYLE = -16;
 
 constexpr std::int16_t SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_NORMAL = 1, SW_SHOWMINIMIZED = 2,
     SW_SHOWMAXIMIZED = 3, SW_MAXIMIZE = 3, SW_SHOWNOACTIVATE = 4, SW_SHOW = 5, SW_MINIMIZE = 6,
@@ -317,6 +324,11 @@ HWND GetParent(HWND window);
 BOOL EnableWindow(HWND window, BOOL enable);
 BOOL IsWindowEnabled(HWND window);
 BOOL EnumWindows(WNDENUMPROC proc, LPARAM param);
+// Every child of `parent` and their descendants, each before its own children.
+BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM param);
+WORD GetWindowWord(HWND window, std::int16_t index);
+// GCL_WNDPROC: the class's window procedure as a 16:16 address (see GWL_WNDPROC).
+LONG GetClassLong(HWND window, std::int16_t index);
 std::int16_t GetClassName(HWND window, LPSTR buffer, std::int16_t size);
 HTASK GetWindowTask(HWND window);
 HWND GetDesktopWindow();
@@ -391,7 +403,10 @@ LRESULT SendDlgItemMessage(HWND dialog, std::int16_t id, UINT message, WPARAM wP
 void SetDlgItemText(HWND dialog, std::int16_t id, LPCSTR text);
 std::int16_t GetDlgItemText(HWND dialog, std::int16_t id, LPSTR buffer, std::int16_t size);
 // A dialog's own value (DWL_USER), where its procedure keeps what it works on;
-// as wide as a long parameter, so that it holds a pointer. Other indexes read 0.
+// as wide as a long parameter, so that it holds a pointer. GWL_STYLE reads the
+// style with its state bits (visible, minimised, maximised); GWL_WNDPROC the
+// window procedure as the 16:16 address the platform gives each procedure:
+// the code selector of its module, high word, and an offset, low word.
 constexpr std::int16_t DWL_USER = 8;
 LPARAM GetWindowLong(HWND window, std::int16_t index);
 LPARAM SetWindowLong(HWND window, std::int16_t index, LPARAM value);
