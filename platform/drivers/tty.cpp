@@ -145,7 +145,7 @@ private:
     SCREEN* OpenScreen(const char* term);
     void ArmRestore();
     void BindModifiedKeys();
-    void DrawCell(int column, int row, const Cell& cell);
+    void DrawCell(int column, int row, const Cell& cell, bool wide);
     int ColorIndex(std::uint32_t rgb);
     void ReadAvailable();
     void HandleInput(int r, wint_t wc);
@@ -359,11 +359,19 @@ int TtyDriver::ColorIndex(std::uint32_t rgb) {
     return index;
 }
 
-void TtyDriver::DrawCell(int column, int row, const Cell& cell) {
+// A character of two columns, drawn whole where the cell after it is its
+// second half (ch 0) and lies on the screen.
+bool WideAt(const Surface& screen, int column, int row, int columns) {
+    const char32_t ch = screen.At(column, row).ch;
+    return ch >= 0x80 && ch <= 0x10FFFF && column + 1 < columns && screen.At(column + 1, row).ch == 0 &&
+           wcwidth(wchar_t(ch)) == 2;
+}
+
+void TtyDriver::DrawCell(int column, int row, const Cell& cell, bool wide) {
     wchar_t text[2] = {L' ', 0};
     char32_t ch = cell.ch;
     if (ch >= 0x20 && !(ch >= 0x7F && ch < 0xA0) && ch <= 0x10FFFF)
-        text[0] = wcwidth(wchar_t(ch)) == 1 ? wchar_t(ch) : L'?';
+        text[0] = wcwidth(wchar_t(ch)) == (wide ? 2 : 1) ? wchar_t(ch) : L'?';
 
     attr_t attrs = (cell.style & kCellUnderline) ? A_UNDERLINE : A_NORMAL;
     int pair = 0;
@@ -395,9 +403,18 @@ void TtyDriver::Present(const Surface& screen, const CaretState& caret) {
     }
     int cols = std::min(screen.Columns(), COLS);
     int rows = std::min(screen.Rows(), LINES);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            if (full || !(last_.At(c, r) == screen.At(c, r))) DrawCell(c, r, screen.At(c, r));
+    // A changed row is drawn whole (curses sends only what differs): a wide
+    // character and its second half go together, whichever of them changed.
+    for (int r = 0; r < rows; ++r) {
+        bool changed = full;
+        for (int c = 0; c < cols && !changed; ++c) changed = !(last_.At(c, r) == screen.At(c, r));
+        if (!changed) continue;
+        for (int c = 0; c < cols;) {
+            const bool wide = WideAt(screen, c, r, cols);
+            DrawCell(c, r, screen.At(c, r), wide);
+            c += wide ? 2 : 1;
+        }
+    }
     last_ = screen;
     fullRedraw_ = false;
 

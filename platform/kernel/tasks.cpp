@@ -3,6 +3,7 @@
 // from them.
 #include "kernel/tasks.h"
 
+#include <dirent.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,9 @@
 #include <atomic>
 #include <chrono>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -196,19 +200,82 @@ void MarkTaskEnding(HINSTANCE instance) {
 
 void SetChildWakeFd(int fd) { g_childWakeFd.store(fd); }
 
+namespace {
+
+// The live (not zombie) processes whose session is one of `sids`, from
+// /proc, in one pass: a background child that outlived its session's leader
+// belongs to no process group we know, only to the session.
+std::vector<int> SessionMembers(const std::vector<int>& sids) {
+    std::vector<int> out;
+    if (sids.empty()) return out;
+    DIR* dir = opendir("/proc");
+    if (!dir) return out;
+    while (const dirent* e = readdir(dir)) {
+        char* end = nullptr;
+        const long pid = std::strtol(e->d_name, &end, 10);
+        if (pid <= 0 || *end) continue;
+        char path[64];
+        std::snprintf(path, sizeof path, "/proc/%ld/stat", pid);
+        FILE* f = std::fopen(path, "re");
+        if (!f) continue;
+        char buf[512];
+        const std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+        std::fclose(f);
+        buf[n] = 0;
+        // pid (comm) state ppid pgrp session ...; comm may hold blanks and ')'.
+        const char* close = std::strrchr(buf, ')');
+        char state = 0;
+        int ppid = 0, pgrp = 0, session = 0;
+        if (!close || std::sscanf(close + 1, " %c %d %d %d", &state, &ppid, &pgrp, &session) != 4) continue;
+        if (state != 'Z' && state != 'X' && std::find(sids.begin(), sids.end(), session) != sids.end())
+            out.push_back(int(pid));
+    }
+    closedir(dir);
+    return out;
+}
+
+// False when the task that led the session was reaped and its id now names
+// another process: the session is someone else's.
+bool SessionIsOurs(const TaskInfo& task) { return task.pid > 1 && (task.running || kill(task.pid, 0) != 0); }
+
+bool SessionIsOurs(int sid) {
+    const auto task = FindTaskByPid(sid);
+    return task && SessionIsOurs(*task);
+}
+
+// The sessions of every task, running or ended, that are still ours.
+std::vector<int> OurSessions() {
+    std::vector<int> sids;
+    for (const auto& task : ListTasks())
+        if (SessionIsOurs(task)) sids.push_back(task.pid);
+    return sids;
+}
+
+}  // namespace
+
+int SignalSession(int sid, int signal) {
+    if (sid <= 1 || !SessionIsOurs(sid)) return 0;
+    const std::vector<int> members = SessionMembers({sid});
+    for (const int pid : members) kill(pid, signal);
+    return int(members.size());
+}
+
+bool SessionAlive(int sid) { return sid > 1 && SessionIsOurs(sid) && !SessionMembers({sid}).empty(); }
+
 void EndAllTasks(int graceMs) {
-    auto anyRunning = [] {
-        for (const auto& task : ListTasks())
-            if (task.running) return true;
-        return false;
+    // One pass over /proc a round, whatever the number of tasks.
+    auto signalAll = [](int signal) {
+        const std::vector<int> members = SessionMembers(OurSessions());
+        for (const int pid : members) kill(pid, signal);
+        return !members.empty();
     };
-    if (!anyRunning()) return;
-    SignalAllTasks(SIGHUP);
-    SignalAllTasks(SIGCONT);
-    for (int waited = 0; waited < graceMs && anyRunning(); waited += 10)
+    auto anyAlive = [] { return !SessionMembers(OurSessions()).empty(); };
+    if (!signalAll(SIGHUP)) return;
+    signalAll(SIGCONT);
+    for (int waited = 0; waited < graceMs && anyAlive(); waited += 10)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    SignalAllTasks(SIGKILL);
-    for (int waited = 0; waited < 2000 && anyRunning(); waited += 5)
+    signalAll(SIGKILL);
+    for (int waited = 0; waited < 2000 && anyAlive(); waited += 5)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 

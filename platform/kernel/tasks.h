@@ -31,8 +31,14 @@ std::vector<TaskInfo> ListTasks();  // in the order they were started
 bool SignalTask(HINSTANCE instance, int signal);
 // Sends a host signal to every running task (the end of the session).
 void SignalAllTasks(int signal);
-// Ends every running task: SIGHUP, then SIGKILL for those still there after
-// the grace; returns once all are reaped (no orphan, no zombie).
+// Sends a host signal to every live process of the session a task leads (it
+// was started with setsid), the background children that outlived it
+// included; the number of processes reached. A session whose leader was
+// reaped and whose id now names another process is left alone.
+int SignalSession(int sid, int signal);
+bool SessionAlive(int sid);
+// Ends every task's session, running or ended: SIGHUP, then SIGKILL for what
+// is still there after the grace; returns once none is left (no orphan).
 void EndAllTasks(int graceMs);
 // Written a byte (from the signal handler) whenever a child ends.
 void SetChildWakeFd(int fd);

@@ -155,6 +155,11 @@ namespace {
 // once this much is buffered.
 constexpr std::size_t kOutputLimit = 1 << 20;
 constexpr std::size_t kReadChunk = 64 * 1024;
+// A reaped program's output ends once the master has been quiet this long,
+// or at the latest this long after the reap, counted while there is room to
+// read (a background child that prints on must not hold the end for ever).
+constexpr auto kDrainQuiet = std::chrono::milliseconds(20);
+constexpr auto kDrainLimit = std::chrono::milliseconds(250);
 
 struct Channel {
     int fd = -1;
@@ -162,10 +167,12 @@ struct Channel {
     std::deque<std::string> in;  // to the program
     std::size_t inOffset = 0;    // of the first piece
     bool eof = false;
+    bool draining = false;
+    std::chrono::steady_clock::time_point quietUntil, drainUntil;
 };
 
 struct PendingKill {
-    pid_t group;
+    pid_t session;
     std::chrono::steady_clock::time_point when;
 };
 }  // namespace
@@ -223,13 +230,20 @@ int Hub::Add(int master) {
 
 void Hub::Write(int id, std::string bytes) {
     if (bytes.empty()) return;
+    bool wasIdle;
     {
         std::lock_guard lock(impl_->mutex);
         auto it = impl_->channels.find(id);
         if (it == impl_->channels.end() || it->second.fd < 0) return;
-        it->second.in.push_back(std::move(bytes));
+        auto& in = it->second.in;
+        wasIdle = in.empty();
+        // Keys come one by one: they join the last piece (not the one being
+        // written), and only the first of a run wakes the thread, which
+        // already waits to write while anything is queued.
+        if (in.size() > 1 && in.back().size() < 4096) in.back() += bytes;
+        else in.push_back(std::move(bytes));
     }
-    Poke();
+    if (wasIdle) Poke();
 }
 
 std::string Hub::Take(int id, std::size_t max, bool& ended, bool& more) {
@@ -258,7 +272,20 @@ std::string Hub::Take(int id, std::size_t max, bool& ended, bool& more) {
     return got;
 }
 
-void Hub::Close(int id, pid_t group, int graceMs) {
+void Hub::EndAfterDrain(int id) {
+    {
+        std::lock_guard lock(impl_->mutex);
+        auto it = impl_->channels.find(id);
+        if (it == impl_->channels.end() || it->second.draining) return;
+        const auto now = std::chrono::steady_clock::now();
+        it->second.draining = true;
+        it->second.quietUntil = now + kDrainQuiet;
+        it->second.drainUntil = now + kDrainLimit;
+    }
+    Poke();
+}
+
+void Hub::Close(int id, pid_t session, int graceMs) {
     {
         std::lock_guard lock(impl_->mutex);
         auto it = impl_->channels.find(id);
@@ -266,10 +293,11 @@ void Hub::Close(int id, pid_t group, int graceMs) {
             if (it->second.fd >= 0) ::close(it->second.fd);
             impl_->channels.erase(it);
         }
-        if (group > 0) {
-            if (kill(-group, SIGHUP) != 0) kill(group, SIGHUP);
-            kill(-group, SIGCONT);
-            impl_->kills.push_back({group, std::chrono::steady_clock::now() + std::chrono::milliseconds(graceMs)});
+        // As a terminal closing hangs up its session: the program, and what
+        // it left running in the background, when it ended before.
+        if (session > 0 && SignalSession(session, SIGHUP) > 0) {
+            SignalSession(session, SIGCONT);
+            impl_->kills.push_back({session, std::chrono::steady_clock::now() + std::chrono::milliseconds(graceMs)});
         }
     }
     Poke();
@@ -288,10 +316,28 @@ void Hub::Run() {
         fds.push_back({impl_->control[0], POLLIN, 0});
         ids.push_back(0);
         int timeout = -1;
+        bool endedNow = false;
         {
             std::lock_guard lock(impl_->mutex);
+            const auto now = std::chrono::steady_clock::now();
             for (auto& [id, c] : impl_->channels) {
                 if (c.fd < 0 || c.eof) continue;
+                if (c.draining) {
+                    if (c.out.size() >= kOutputLimit) {
+                        // No room to read: the clocks wait with the reader.
+                        c.quietUntil = std::max(c.quietUntil, now + kDrainQuiet);
+                        c.drainUntil = std::max(c.drainUntil, now + kDrainQuiet);
+                    } else if (now >= c.quietUntil || now >= c.drainUntil) {
+                        c.eof = true;
+                        c.in.clear();
+                        endedNow = true;
+                        continue;
+                    } else {
+                        const auto until = std::min(c.quietUntil, c.drainUntil);
+                        const int ms = int(std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count()) + 1;
+                        if (timeout < 0 || ms < timeout) timeout = ms;
+                    }
+                }
                 short events = 0;
                 if (c.out.size() < kOutputLimit) events |= POLLIN;
                 if (!c.in.empty()) events |= POLLOUT;
@@ -299,16 +345,13 @@ void Hub::Run() {
                 fds.push_back({c.fd, events, 0});
                 ids.push_back(id);
             }
-            const auto now = std::chrono::steady_clock::now();
             for (auto it = impl_->kills.begin(); it != impl_->kills.end();) {
-                const auto task = FindTaskByPid(it->group);
-                if (!task || !task->running) {
+                if (!SessionAlive(it->session)) {
                     it = impl_->kills.erase(it);
                     continue;
                 }
                 if (now >= it->when) {
-                    kill(-it->group, SIGKILL);
-                    kill(it->group, SIGKILL);
+                    SignalSession(it->session, SIGKILL);
                     it = impl_->kills.erase(it);
                     continue;
                 }
@@ -316,9 +359,10 @@ void Hub::Run() {
                 if (timeout < 0 || ms < timeout) timeout = ms;
                 ++it;
             }
-            // A hung-up program's end comes by SIGCHLD; look again soon.
+            // A hung-up session's end shows in /proc only; look again soon.
             if (!impl_->kills.empty() && (timeout < 0 || timeout > 50)) timeout = 50;
         }
+        if (endedNow) WakeMain();
         if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) continue;
         if (fds[0].revents & POLLIN) {
             char drain[256];
@@ -350,6 +394,7 @@ void Hub::Run() {
                     const ssize_t n = ::read(c.fd, buf.data(), buf.size());
                     if (n > 0) {
                         c.out.append(buf.data(), std::size_t(n));
+                        if (c.draining) c.quietUntil = std::chrono::steady_clock::now() + kDrainQuiet;
                         woke = true;
                         continue;
                     }

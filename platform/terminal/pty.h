@@ -39,9 +39,14 @@ public:
     // Up to `max` bytes of output; `ended` once the master answered end of
     // file (every byte before it has been taken).
     std::string Take(int id, std::size_t max, bool& ended, bool& more);
-    // Closes the master (a hang-up for the program), sends SIGHUP to the
-    // process group and SIGKILL after the grace when it still runs.
-    void Close(int id, pid_t group, int graceMs);
+    // The program was reaped: its output ends once what it left is read. A
+    // background child may still hold the slave, so no end of file comes;
+    // the end is the master gone quiet (what the kernel still had in hand
+    // arrives within microseconds of the read).
+    void EndAfterDrain(int id);
+    // Closes the master (a hang-up for the program), sends SIGHUP to every
+    // process of the session and SIGKILL after the grace to those still there.
+    void Close(int id, pid_t session, int graceMs);
     // Any kill still waiting for its grace.
     bool KillsPending();
 

@@ -40,6 +40,7 @@ struct TerminalState : WindowExtra {
     int pid = 0;
     HINSTANCE instance = 0;
     bool outputEnded = false;
+    bool draining = false;  // the program was reaped: what it left is being read
     bool ended = false;
     bool closeOnEnd = false;
     bool stale = false;  // damage not shown yet: minimised, or within the frame
@@ -118,9 +119,17 @@ bool Pump(HWND h, std::chrono::steady_clock::time_point deadline) {
             hub.Write(s->channel, s->emu->TakeReplies());
         } while (more && !s->outputEnded && fed < kFeedPerTurn && std::chrono::steady_clock::now() < deadline);
     }
-    if (!s->ended && s->outputEnded) {
+    if (!s->ended) {
+        // The window's program is the process started: its end is its reap,
+        // and the output is read to its end after it, even when a background
+        // child of it still holds the terminal.
         const auto task = FindTask(s->instance);
-        if (!task || !task->running) {
+        const bool reaped = !task || !task->running;
+        if (reaped && !s->outputEnded && !s->draining && s->channel >= 0) {
+            s->draining = true;
+            hub.EndAfterDrain(s->channel);
+        }
+        if (reaped && s->outputEnded) {
             s->ended = true;
             if (s->closeOnEnd) {
                 DestroyWindow(h);
@@ -145,7 +154,9 @@ bool Pump(HWND h, std::chrono::steady_clock::time_point deadline) {
 void CloseProgram(TerminalState& s) {
     if (s.channel < 0) return;
     if (!s.ended) MarkTaskEnding(s.instance);
-    Hub::Get().Close(s.channel, s.ended ? 0 : s.pid, kHangupGraceMs);
+    // The session is hung up whether its leader runs or not: a background
+    // child it left goes with the window, as with a terminal that closes.
+    Hub::Get().Close(s.channel, s.pid, kHangupGraceMs);
     s.channel = -1;
     s.master = -1;
 }

@@ -345,6 +345,11 @@ LRESULT ListProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_GETCOUNT:
         return LRESULT(l.items.size());
     case WM_KEYDOWN: {
+        // A list that asks for the keys offers each to its parent first;
+        // -2 says the parent took it.
+        if ((w->style & kLbsWantKeyboardInput) && w->parent &&
+            SendMessage(w->parent, kWmVKeyToItem, wParam, MAKELPARAM(h, WORD(l.sel))) == -2)
+            return 0;
         if (l.items.empty()) return 0;
         const int rows = VisibleRows(*w);
         const int cur = l.sel < 0 ? -1 : l.sel;

@@ -586,8 +586,12 @@ void Desktop::SwitchWindow(bool toBottom) {
         return;
     }
     // The window active before this one: pressed again, Alt+Tab goes back.
-    const HWND next = cycle[0] == current ? cycle[1] : cycle[0];
-    Window* w = WindowOf(next);
+    SwitchTo(cycle[0] == current ? cycle[1] : cycle[0]);
+}
+
+void Desktop::SwitchTo(HWND next) {
+    Window* w = LiveWindow(next);
+    if (!w) return;
     if (w->minimized) ShowWindow(next, SW_RESTORE);
     else Activate(next);
     if (Window* again = LiveWindow(next)) Invalidate(*again, nullptr, true);
@@ -615,6 +619,12 @@ void Desktop::HandleKey(HWND target, const InputEvent& event) {
     const bool alt = (event.mods & kModAlt) != 0;
     if (alt && (event.vk == VK_TAB || event.vk == VK_ESCAPE) && !MenuLoopActive()) {
         SwitchWindow(event.vk == VK_ESCAPE);
+        return;
+    }
+    // Ctrl+Esc is the system's, as Switch To... of the system menu.
+    if (!alt && (event.mods & kModControl) && event.vk == VK_ESCAPE && !MenuLoopActive()) {
+        if (const HWND top = TopLevelOf(active_)) Post(top, WM_SYSCOMMAND, SC_TASKLIST, 0, 0, 0);
+        else ShowTaskList(0);
         return;
     }
     const bool sys = alt || event.vk == VK_F10;

@@ -197,6 +197,7 @@ public:
     // only without `wait` and nothing queued.
     bool GetMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
     void SwitchWindow(bool toBottom);  // Alt+Esc when toBottom, else Alt+Tab
+    void SwitchTo(HWND top);           // activates it, restoring an icon
     void PurgeMessages(HWND h);
     BYTE KeyMods() const { return keyMods_; }
 
@@ -344,6 +345,8 @@ void DrawMenuPopups(Surface& screen);
 // The system commands of the default window procedure (syscommand.cpp).
 void OpenSystemMenu(HWND top);
 void TrackMoveSize(HWND top, bool size);
+// The task list of SC_TASKLIST (Switch To..., Ctrl+Esc).
+void ShowTaskList(HWND from);
 void DrawTrackOutline(Surface& screen);
 
 // Colours of the desktop, in the driver's 0xRRGGBB form.

@@ -162,7 +162,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case SC_RESTORE: ShowWindow(window, SW_RESTORE); return 0;
         case SC_MOVE:
         case SC_SIZE: TrackMoveSize(d.TopLevelOf(window), (wParam & 0xFFF0) == SC_SIZE); return 0;
-        case SC_TASKLIST: d.SwitchWindow(false); return 0;
+        case SC_TASKLIST: ShowTaskList(d.TopLevelOf(window)); return 0;
         case kScKeyMenu: {
             const char letter = char(LOWORD(DWORD(lParam)));
             HWND top = d.TopLevelOf(window);

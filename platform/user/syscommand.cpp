@@ -47,8 +47,31 @@ void OpenSystemMenu(HWND top) {
     DestroyMenu(menu);
 }
 
-// Arrows move the outline (or, sizing, its right and bottom edges) a cell at
-// a time; Enter puts the window there, Esc leaves it where it was.
+namespace {
+
+enum Edge : unsigned { kEdgeLeft = 1, kEdgeRight = 2, kEdgeTop = 4, kEdgeBottom = 8 };
+
+// The sizes a window may be tracked to: the system's, as the window answers
+// WM_GETMINMAXINFO; the largest is the screen with the frame around it.
+MINMAXINFO TrackLimits(Window& w) {
+    Desktop& d = TheDesktop();
+    const NonClient nc = d.NonClientOf(w);
+    const HWND top = w.handle;
+    MINMAXINFO mmi{};
+    mmi.ptMinTrackSize = POINT{std::int16_t(GetSystemMetrics(SM_CXMINTRACK)), std::int16_t(GetSystemMetrics(SM_CYMINTRACK))};
+    mmi.ptMaxTrackSize = POINT{std::int16_t(d.ScreenWidth() + 2 * nc.frameX), std::int16_t(d.ScreenHeight() + 2 * nc.frameY)};
+    mmi.ptMaxSize = mmi.ptMaxTrackSize;
+    SendMessage(top, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+    return mmi;
+}
+
+}  // namespace
+
+// Moving, the arrows move the outline a cell at a time. Sizing, the first
+// arrow picks the edge that moves (Left the left edge, Up the top one ...)
+// and an arrow of the other axis adds that axis's edge, giving a corner;
+// after that the arrows move the edges picked, within the window's tracking
+// limits. Enter puts the window there, Esc leaves it where it was.
 void TrackMoveSize(HWND top, bool size) {
     Desktop& d = TheDesktop();
     Window* w = d.LiveWindow(top);
@@ -56,9 +79,11 @@ void TrackMoveSize(HWND top, bool size) {
     if (size && (w->minimized || !(w->style & WS_THICKFRAME))) return;
     const POINT o = d.WindowOrigin(*w);
     const RECT start{o.x, o.y, std::int16_t(o.x + w->Width()), std::int16_t(o.y + (w->rect.bottom - w->rect.top))};
+    const MINMAXINFO limits = size ? TrackLimits(*w) : MINMAXINFO{};
+    if (!d.LiveWindow(top)) return;
     gOutline = Outline{true, start};
     d.MarkDirty();
-    const int minWidth = GetSystemMetrics(SM_CXMINTRACK), minHeight = GetSystemMetrics(SM_CYMINTRACK);
+    unsigned edges = 0;
     bool accept = false;
     for (bool done = false; !done;) {
         MSG msg;
@@ -84,8 +109,20 @@ void TrackMoveSize(HWND top, bool size) {
         }
         RECT& r = gOutline.rect;
         if (size) {
-            r.right = std::int16_t(std::max(r.left + minWidth, r.right + dx));
-            r.bottom = std::int16_t(std::max(r.top + minHeight, r.bottom + dy));
+            if (dx && !(edges & (kEdgeLeft | kEdgeRight))) {
+                edges |= dx < 0 ? kEdgeLeft : kEdgeRight;
+                dx = 0;
+            }
+            if (dy && !(edges & (kEdgeTop | kEdgeBottom))) {
+                edges |= dy < 0 ? kEdgeTop : kEdgeBottom;
+                dy = 0;
+            }
+            const int minW = limits.ptMinTrackSize.x, maxW = std::max<int>(minW, limits.ptMaxTrackSize.x);
+            const int minH = limits.ptMinTrackSize.y, maxH = std::max<int>(minH, limits.ptMaxTrackSize.y);
+            if (edges & kEdgeLeft) r.left = std::int16_t(std::clamp(r.left + dx, r.right - maxW, r.right - minW));
+            if (edges & kEdgeRight) r.right = std::int16_t(std::clamp(r.right + dx, r.left + minW, r.left + maxW));
+            if (edges & kEdgeTop) r.top = std::int16_t(std::clamp(r.top + dy, r.bottom - maxH, r.bottom - minH));
+            if (edges & kEdgeBottom) r.bottom = std::int16_t(std::clamp(r.bottom + dy, r.top + minH, r.top + maxH));
         } else {
             r.left = std::int16_t(r.left + dx);
             r.right = std::int16_t(r.right + dx);

@@ -15,7 +15,12 @@
 //   nohup        ignores hang-ups from here on
 //   hold         prints "HOLD>" and waits for ever (a signal ends it)
 //   lines:N      prints N numbered lines
+//   orphan:FILE  leaves a background child in a process group of its own
+//                that holds the terminal (as a job-control shell's job does)
+//                and waits; a hang-up makes it write "hup" to FILE and end
+//                (after "nohup" it ignores hang-ups, as its parent does)
 //   exit:N       ends with status N
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -30,6 +35,16 @@ namespace {
 
 volatile sig_atomic_t g_winch = 0;
 void OnWinch(int) { g_winch = 1; }
+
+const char* g_hupFile = nullptr;
+void OnHup(int) {
+    const int fd = open(g_hupFile, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0) {
+        [[maybe_unused]] ssize_t n = write(fd, "hup\n", 4);
+        close(fd);
+    }
+    _exit(0);
+}
 
 void Out(const std::string& s) {
     std::fwrite(s.data(), 1, s.size(), stdout);
@@ -119,6 +134,19 @@ int main(int argc, char** argv) {
         } else if (word == "lines") {
             const int n = std::atoi(arg.c_str());
             for (int k = 1; k <= n; ++k) Out("line " + std::to_string(k) + "\r\n");
+        } else if (word == "orphan") {
+            const pid_t child = fork();
+            if (child == 0) {
+                setpgid(0, 0);
+                struct sigaction old {};
+                sigaction(SIGHUP, nullptr, &old);
+                if (old.sa_handler != SIG_IGN) {
+                    g_hupFile = argv[i] + 7;
+                    signal(SIGHUP, OnHup);
+                }
+                for (;;) pause();
+            }
+            if (child < 0) return 98;
         } else if (word == "exit") {
             return std::atoi(arg.c_str());
         } else {

@@ -546,3 +546,187 @@ c:\>1 program(s) still running. End them and exit (Y/N)?
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
+
+=== a program that leaves a background child on its terminal ends when it is reaped, its last output read to the end; closing its window hangs the child up
+@screen 82x14
+@has hup.txt hup\n
+--- keys
+tp say:before orphan:hup.txt lines:2000 exit:4
+{wait}{snap}{esc}exit
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ F┌───────────────────────────────────────────────────────────────────────┐ Help
+Ve│[-]         tp say:before orphan:hup.txt lines:2000 exit:4          ▼▲ │
+Co│line 1995                                                              │
+  │line 1996                                                              │
+Pr│line 1997                                                              │
+  │line 1998                                                              │
+c:│line 1999                                                              │
+La│line 2000                                                              │1172
+  │                                                                       │
+c:│[The program ended with status 4. Press a key to close this window.]   │
+  └───────────────────────────────────────────────────────────────────────┘
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>tp say:before orphan:hup.txt lines:2000 exit:4
+Launch Successful - tp say:before orphan:hup.txt lines:2000 exit:4, TaskID 1172
+
+c:\>exit
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== arrange puts the icons of minimised program windows in a row at the bottom, closing the gap a closed one left
+@screen 70x14
+--- keys
+{alt+space}r
+runmin tp say:1 hold
+runmin tp say:2 hold
+runmin tp say:3 hold
+{snap}{ctrl+esc}{alt+e}{snap}arrange
+{snap}exit
+y
+--- expect
+┌──────────────────────────────────────────────────────┐
+│[-]                    Velbrin                     ▼▲ │
+│ File  Edit  Commands  Execute                   Help │
+│Launch Successful - tp say:3 hold, TaskID 1236       ▲│
+│                                                     █│
+│c:\>                                                 ▼│
+│◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░► │
+└──────────────────────────────────────────────────────┘
+
+
+
+
+
+■ tp say:1  ■ tp say:2  ■ tp say:3
+<FF>
+┌──────────────────────────────────────────────────────┐
+│[-]                    Velbrin                     ▼▲ │
+│ File  Edit  Commands  Execute                   Help │
+│Launch Successful - tp say:3 hold, TaskID 1236       ▲│
+│                                                     █│
+│c:\>                                                 ▼│
+│◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░► │
+└──────────────────────────────────────────────────────┘
+
+
+
+
+
+            ■ tp say:2  ■ tp say:3
+<FF>
+┌──────────────────────────────────────────────────────┐
+│[-]                    Velbrin                     ▼▲ │
+│ File  Edit  Commands  Execute                   Help │
+│c:\>arrange                                          ▲│
+│                                                     █│
+│c:\>                                                 ▼│
+│◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░► │
+└──────────────────────────────────────────────────────┘
+
+
+
+
+
+■ tp say:2  ■ tp say:3
+<FF>
+┌──────────────────────────────────────────────────────┐
+│[-]                    Velbrin                     ▼▲ │
+│ File  Edit  Commands  Execute                   Help │
+│2 program(s) still running. End them and exit (Y/N)? ▲│
+│                                                     █│
+│                                                     ▼│
+│◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░► │
+└──────────────────────────────────────────────────────┘
+
+
+
+
+
+■ tp say:2  ■ tp say:3
+<FF>
+
+=== a megabyte typed into a program that copies it to a file arrives whole (an empty line, then 16384 lines of 64 bytes), while the program echoes it back
+@screen 82x12
+@exec catto #!/bin/sh\necho READY\nexec cat > typed.txt\n
+@repeat 16384 0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+
+@length typed.txt 1048577
+--- keys
+catto
+{wait:READY}
+{repeat}
+{ctrl+d}{wait}{snap}{esc}exit
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ F┌───────────────────────────────────────────────────────────────────────┐ Help
+Ve│[-]                             catto                               ▼▲ │
+Co│0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+        │
+  │0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+        │
+Pr│0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+        │
+  │0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+        │
+c:│                                                                       │
+La│[The program ended with status 0. Press a key to close this window.]   │
+  └───────────────────────────────────────────────────────────────────────┘
+c:\>
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+
+Press F1 or enter 'HELP' for help
+
+c:\>catto
+Launch Successful - catto, TaskID 1090
+
+c:\>exit
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+
+=== while a program prints 100 MB the console takes keys, and Alt+Tab goes to the flooding window and back
+@screen 82x12
+@exec flood #!/bin/sh\nhead -c 100000000 /dev/zero | tr "\\0" x\necho\necho FLOOD-DONE\nexec sleep 300\n
+--- keys
+flood
+{wait:xxxxxxxx}{alt+tab}echo typed while it floods
+{snap}{alt+tab}{alt+f4}echo the flood closed
+exit
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Press F1 or enter 'HELP' for help
+
+c:\>flood
+Launch Successful - flood, TaskID 1090
+
+c:\>echo typed while it floods
+typed while it floods
+
+c:\>
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+c:\>echo typed while it floods
+typed while it floods
+
+c:\>echo the flood closed
+the flood closed
+
+c:\>exit
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>

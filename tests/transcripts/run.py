@@ -31,6 +31,8 @@ A .t file holds cases. Each case starts with a line "=== name" and has:
                       written as the DOS layer writes it ("0x22" and a NUL)
   @chmod PATH OCTAL   the fixture's mode, applied last (with @readonly)
   @drive X: SUBDIR    drive X: is mapped to SUBDIR of the scratch directory
+  @repeat N TEXT      each key-script line that is exactly "{repeat}" becomes N
+                      lines of TEXT (a long typed text without a long .t file)
   @termprog PATH      the terminal test program (termprog beside torvel), copied
                       to PATH in the scratch directory
   @pif PATH           the shipped .pif file of PATH's name (pif/ beside torvel),
@@ -226,6 +228,7 @@ def run_case(torvel, case):
         status, checks, readonly, extra, eol = 0, [], [], [], True
         start = scratch
         touches, dosattrs, modes, masks, unprivileged, owners = [], [], [], [], False, []
+        repeats = []
         for d in case["directives"]:
             word, _, rest = d.partition(" ")
             if word in ("@file", "@exec"):
@@ -281,6 +284,9 @@ def run_case(torvel, case):
                 folder = os.path.join(scratch, sub)
                 os.makedirs(folder, exist_ok=True)
                 args.append("--drive=" + letter + folder)
+            elif word == "@repeat":
+                count, _, text = rest.partition(" ")
+                repeats.append((int(count), text))
             elif word == "@termprog":
                 full = os.path.join(scratch, rest)
                 os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -337,7 +343,14 @@ def run_case(torvel, case):
             os.chmod(p, 0o555 if os.path.isdir(p) else 0o444)
         for p, mode in modes:
             os.chmod(p, mode)
-        keys = "\n".join(case["keys"])
+        lines = []
+        for line in case["keys"]:
+            if line == "{repeat}" and repeats:
+                count, text = repeats[0]
+                lines.extend([text] * count)
+            else:
+                lines.append(line)
+        keys = "\n".join(lines)
         if case["keys"] and eol:
             keys += "\n"
         keyfile = os.path.join(scratch, ".keys")

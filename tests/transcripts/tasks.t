@@ -449,7 +449,7 @@ tp hold
 {wait:HOLD>}{alt+tab}winmove tp
 {right}{right}{down}{enter}{alt+tab}wininfo tp
 winsize tp
-{left}{up}{enter}{alt+tab}wininfo tp
+{right}{left}{down}{up}{enter}{alt+tab}wininfo tp
 winmove tp
 {right}{esc}{alt+tab}wininfo tp
 --- expect

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Programs in windows of their own, in a real terminal: ls -l shows its output
-# and a key returns to the console, vi edits a file, runmin runs in the
+# and a key returns to the console, wide characters show whole, vi edits a file, runmin runs in the
 # background, Alt+Tab goes between a program and the console, and exit asks
 # while programs run.
 set -u
@@ -11,6 +11,10 @@ session=vlprog$$
 scratch=$(mktemp -d)
 trap 'tmux kill-session -t $session 2>/dev/null; rm -rf "$scratch"' EXIT
 touch "$scratch/marker-file.txt"
+# Two-column characters between narrow ones: each is drawn once, whole, and
+# what follows stays in its place.
+printf '#!/bin/sh\nprintf "wide:\\346\\227\\245\\346\\234\\254\\350\\252\\236:end\\n"\n' >"$scratch/widetext"
+chmod +x "$scratch/widetext"
 # The default drives (C: is the host root), so that ls, vi and sleep are
 # found along the PATH.
 tmux new-session -d -s $session -x 100 -y 34 \
@@ -33,6 +37,12 @@ tmux send-keys -t $session Escape
 wait_gone "The program ended" 5
 tmux send-keys -t $session "echo back-at-console" Enter
 wait_for "back-at-console" 5
+
+tmux send-keys -t $session "widetext" Enter
+wait_for "The program ended with status 0" 10
+wait_for "wide:日本語:end" 2
+tmux send-keys -t $session Escape
+wait_gone "The program ended" 5
 
 tmux send-keys -t $session "vi a.txt" Enter
 wait_for "a.txt" 10
@@ -73,4 +83,4 @@ tmux send-keys -t $session "exit" Enter
 wait_for "still running" 5
 tmux send-keys -t $session "y"
 wait_for "TORVEL-ENDED 0" 10
-echo "ok: ls -l in a window, vi, runmin, Alt+Tab, exit asking"
+echo "ok: ls -l in a window, wide characters, vi, runmin, Alt+Tab, exit asking"
