@@ -193,6 +193,9 @@ public:
     // Takes the next message; blocks when `wait` and nothing is there. False
     // only without `wait` and nothing queued.
     bool GetMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
+    // A peek of everything that would find nothing and do nothing but count
+    // itself is only counted (true); false when it has work and must be made.
+    bool CountIdlePeek();
     void SwitchWindow(bool toBottom);  // Alt+Esc when toBottom, else Alt+Tab
     void PurgeMessages(HWND h);
     BYTE KeyMods() const { return keyMods_; }
@@ -244,6 +247,7 @@ public:
 
 private:
     void PollDriver(bool blocking);
+    bool PollDue(int peeks) const;  // the driver is polled at this count of peeks
     void PumpSources(bool now);  // else only once the interval has passed
     bool FindQueued(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
     bool FindPaint(MSG* msg, HWND filter, UINT first, UINT last);
