@@ -35,8 +35,43 @@ std::size_t EndOfLine(const char* text, std::size_t length) {
 }  // namespace
 
 bool DosTextReader::ReadLine(char* line, std::size_t limit, std::size_t& length) {
+    const char* text = nullptr;
+    if (!NextLine(text, limit, length)) return false;
+    std::memcpy(line, text, length);
+    return true;
+}
+
+bool DosTextReader::NextLine(const char*& text, std::size_t limit, std::size_t& length) {
     length = 0;
+    if (skipLF_) {  // the last line ended at a CR that closed its block
+        skipLF_ = false;
+        if (Fill() && block_[pos_] == '\n') ++pos_;
+    }
     if (stopped_ || !Fill() || block_[pos_] == kCtrlZ) return false;
+    const char* start = block_.data() + pos_;
+    const std::size_t avail = used_ - pos_;
+    const std::size_t n = EndOfLine(start, avail);
+    if (n == avail) {  // the line goes on in the next block: gathered in a copy
+        if (carry_.size() < limit) carry_.resize(limit);
+        text = carry_.data();
+        return Gather(carry_.data(), limit, length);
+    }
+    // The whole line lies in the block: shown where it is. Its end is passed
+    // without reading on, which would overwrite the block.
+    text = start;
+    length = n < limit ? n : limit;
+    pos_ += n;
+    const char end = block_[pos_];
+    if (end == kCtrlZ) return true;
+    ++pos_;
+    if (end == '\r') {
+        if (pos_ == used_) skipLF_ = true;
+        else if (block_[pos_] == '\n') ++pos_;
+    }
+    return true;
+}
+
+bool DosTextReader::Gather(char* line, std::size_t limit, std::size_t& length) {
     std::size_t unpolled = 0;  // bytes of this line since the last poll
     while (Fill()) {
         const char* start = block_.data() + pos_;

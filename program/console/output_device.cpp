@@ -61,8 +61,10 @@ void OutputDevice::Write(const char* text, std::size_t length) {
     if (binding_ == Binding::Console) Flush();
 }
 
-void OutputDevice::WriteLine(const char* text) {
-    Append(text, std::strlen(text));
+void OutputDevice::WriteLine(const char* text) { WriteLine(text, std::strlen(text)); }
+
+void OutputDevice::WriteLine(const char* text, std::size_t length) {
+    Append(text, length);
     Append("\r\n", 2);
     if (binding_ == Binding::Console) Flush();
 }

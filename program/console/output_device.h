@@ -25,6 +25,7 @@ public:
     void Write(const char* text);
     void Write(const char* text, std::size_t length);
     void WriteLine(const char* text);
+    void WriteLine(const char* text, std::size_t length);  // and CR LF, in one write
     void Flush();
     // Whether a write failed since the last call; asking clears it.
     bool TakeFailure() {

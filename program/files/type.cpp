@@ -31,12 +31,10 @@ void TypeFile(const char* name, CommandArgs& args) {
     }
     OutputDevice& out = *Ctx().output;
     DosTextReader reader(handle, DosTextReader::kBlockSize, [&args] { return Interrupted(args); });
-    char line[kLineChars + 3];
+    const char* line = nullptr;
     std::size_t length = 0;
-    while (args.status == 0 && reader.ReadLine(line, kLineChars, length)) {
-        line[length] = '\r';
-        line[length + 1] = '\n';
-        out.Write(line, length + 2);
+    while (args.status == 0 && reader.NextLine(line, kLineChars, length)) {
+        out.WriteLine(line, length);
         CheckInterrupt(args);
     }
     dos::Close(handle);
