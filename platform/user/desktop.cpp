@@ -448,14 +448,14 @@ bool Desktop::PollDue(int peeks) const {
     return driver_->ShowsScreen() && std::chrono::steady_clock::now() - lastPoll_ >= kPollInterval;
 }
 
-bool Desktop::CountIdlePeek() {
+int Desktop::IdlePeeksAhead() const {
     // Anything a peek would do makes it a real one: freeing the graveyard,
     // pumping the sources, a message, the quit, a paint, a present, a poll.
     if ((callDepth == 0 && !graveyard_.empty()) || sources_.pump || !queue_.empty() || quit_ || paintPending_ ||
         (dirty_ && driver_->ShowsScreen()) || PollDue(peeksSincePoll_ + 1))
-        return false;
-    ++peeksSincePoll_;
-    return true;
+        return 0;
+    // A driver polled by the clock is only known for the next peek.
+    return driver_->ShowsScreen() ? 1 : kPeeksPerPoll - 1 - peeksSincePoll_;
 }
 
 void Desktop::PumpSources(bool now) {

@@ -193,9 +193,10 @@ public:
     // Takes the next message; blocks when `wait` and nothing is there. False
     // only without `wait` and nothing queued.
     bool GetMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
-    // A peek of everything that would find nothing and do nothing but count
-    // itself is only counted (true); false when it has work and must be made.
-    bool CountIdlePeek();
+    // Peeks of everything that would find nothing and do nothing but count
+    // themselves: how many in a row from now, and counting them as made.
+    int IdlePeeksAhead() const;
+    void CountIdlePeeks(int count) { peeksSincePoll_ += count; }
     void SwitchWindow(bool toBottom);  // Alt+Esc when toBottom, else Alt+Tab
     void PurgeMessages(HWND h);
     BYTE KeyMods() const { return keyMods_; }

@@ -40,6 +40,7 @@ bool OutputDevice::BindFile(const char* dosName, bool append) {
     binding_ = Binding::File;
     handle_ = handle;
     failed_ = false;
+    discard_ = false;
     return true;
 }
 
@@ -70,7 +71,7 @@ void OutputDevice::WriteLine(const char* text, std::size_t length) {
 }
 
 void OutputDevice::Append(const char* text, std::size_t length) {
-    if (binding_ == Binding::Null || (binding_ == Binding::File && failed_)) return;
+    if (binding_ == Binding::Null || (binding_ == Binding::File && (failed_ || discard_))) return;
     // The console device writes through its 128-byte buffer and lets the window
     // breathe after every flush; files take larger blocks.
     const std::size_t capacity = binding_ == Binding::Console ? kConsoleBuffer : kFileBuffer;

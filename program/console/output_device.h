@@ -34,6 +34,9 @@ public:
         return failed;
     }
     Binding Bound() const { return binding_; }
+    // A file binding to the null device: what is written is dropped here
+    // instead of copied on to be dropped there.
+    void DiscardWrites() { discard_ = binding_ == Binding::File; }
 
 private:
     void Append(const char* text, std::size_t length);
@@ -44,6 +47,7 @@ private:
     Binding binding_ = Binding::Console;
     dos::Handle handle_ = dos::kNoHandle;
     bool failed_ = false;
+    bool discard_ = false;
     std::size_t used_ = 0;
     char buffer_[kFileBuffer];
 };

@@ -30,13 +30,23 @@ void TypeFile(const char* name, CommandArgs& args) {
         return;
     }
     OutputDevice& out = *Ctx().output;
-    DosTextReader reader(handle, DosTextReader::kBlockSize, [&args] { return Interrupted(args); });
+    // Output to the console polls on its own; to a file or nul, nothing else
+    // does, and the polls that find nothing cost next to nothing.
+    const bool quiet = out.Bound() != OutputDevice::Binding::Console;
+    QuietPolls polls(args);
+    const auto check = [&] {
+        if (quiet) polls.Check();
+        else CheckInterrupt(args);
+        return args.status == kStatusInterrupted;
+    };
+    DosTextReader reader(handle, DosTextReader::kBlockSize, check);
     const char* line = nullptr;
     std::size_t length = 0;
     while (args.status == 0 && reader.NextLine(line, kLineChars, length)) {
         out.WriteLine(line, length);
-        CheckInterrupt(args);
+        check();
     }
+    polls.Settle();
     dos::Close(handle);
     dos::ClearDosError();
 }

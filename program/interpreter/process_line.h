@@ -14,3 +14,24 @@ void CheckInterrupt(CommandArgs& args);
 // The same as a poll inside one long operation (a huge line, a big file):
 // true once the interrupt key was pressed.
 bool Interrupted(CommandArgs& args);
+
+// The interrupt polls of a loop that does nothing else with the windows
+// meanwhile (its output goes to a file or to nul): the polls that would find
+// nothing are counted in one go, the others are made as CheckInterrupt does.
+class QuietPolls {
+public:
+    explicit QuietPolls(CommandArgs& args) : args_(args) {}
+    ~QuietPolls() { Settle(); }
+    QuietPolls(const QuietPolls&) = delete;
+    QuietPolls& operator=(const QuietPolls&) = delete;
+
+    void Check();  // as CheckInterrupt(args)
+    bool Interrupted();  // as Interrupted(args)
+    // Counts the polls taken so far; due before anything else polls.
+    void Settle();
+
+private:
+    CommandArgs& args_;
+    unsigned ahead_ = 0;    // polls known to find nothing, not taken yet
+    unsigned counted_ = 0;  // of those, the ones taken
+};

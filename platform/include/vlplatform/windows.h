@@ -327,11 +327,14 @@ std::int16_t GetSystemMetrics(std::int16_t index);
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove);
 BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last);
-// Platform extension: when PeekMessage(msg, 0, 0, 0, PM_REMOVE) made now
-// would find nothing and do nothing but count itself, counts it and returns
-// TRUE; FALSE when that peek has work to do and must be made. A loop that
-// polls often spends next to nothing on the polls that find nothing.
-BOOL CountIdlePeek();
+// Platform extension: how many PeekMessage(msg, 0, 0, 0, PM_REMOVE) in a row,
+// made from now, would find nothing and do nothing but count themselves, as
+// long as the program does nothing else with windows or messages meanwhile;
+// and CountIdlePeeks counts that many as made. A loop that polls often spends
+// next to nothing on the polls that find nothing, and the input driver is
+// still polled at the same peeks.
+UINT IdlePeeksAhead();
+void CountIdlePeeks(UINT count);
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
