@@ -4,18 +4,38 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
 
 // The length up to the first CR, LF or Ctrl-Z; `length` when there is none.
-// One pass, sixteen bytes at a time (the compiler's vectors: SSE2 or NEON),
-// the rest byte by byte.
+// One pass, 32 bytes at a time with one test per turn (SSE2's byte masks;
+// the compiler's vectors elsewhere, NEON for one), the rest byte by byte.
 std::size_t EndOfLine(const char* text, std::size_t length) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), end = _mm_set1_epi8(kCtrlZ);
+    const auto hits = [&](std::size_t at) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, lf), _mm_cmpeq_epi8(b, cr)), _mm_cmpeq_epi8(b, end));
+        return std::uint32_t(_mm_movemask_epi8(m));
+    };
+    for (; i + 32 <= length; i += 32) {
+        const std::uint32_t mask = hits(i) | hits(i + 16) << 16;
+        if (mask != 0) return i + std::size_t(std::countr_zero(mask));
+    }
+    if (i + 16 <= length) {
+        if (const std::uint32_t mask = hits(i)) return i + std::size_t(std::countr_zero(mask));
+        i += 16;
+    }
+#else
     using Bytes = unsigned char __attribute__((vector_size(16)));
     using Halves = std::uint64_t __attribute__((vector_size(16)));
     constexpr Bytes kLF = Bytes{} + '\n', kCR = Bytes{} + '\r', kEnd = Bytes{} + kCtrlZ;
-    std::size_t i = 0;
     for (; i + 16 <= length; i += 16) {
         Bytes block;
         std::memcpy(&block, text + i, 16);
@@ -27,6 +47,7 @@ std::size_t EndOfLine(const char* text, std::size_t length) {
             return i + std::size_t(half * 8 + bit / 8);
         }
     }
+#endif
     for (; i < length; ++i)
         if (text[i] == '\n' || text[i] == '\r' || text[i] == kCtrlZ) return i;
     return length;

@@ -65,13 +65,14 @@ void OutputDevice::Write(const char* text, std::size_t length) {
 void OutputDevice::WriteLine(const char* text) { WriteLine(text, std::strlen(text)); }
 
 void OutputDevice::WriteLine(const char* text, std::size_t length) {
+    if (Drops()) return;
     Append(text, length);
     Append("\r\n", 2);
     if (binding_ == Binding::Console) Flush();
 }
 
 void OutputDevice::Append(const char* text, std::size_t length) {
-    if (binding_ == Binding::Null || (binding_ == Binding::File && (failed_ || discard_))) return;
+    if (Drops()) return;
     // The console device writes through its 128-byte buffer and lets the window
     // breathe after every flush; files take larger blocks.
     const std::size_t capacity = binding_ == Binding::Console ? kConsoleBuffer : kFileBuffer;

@@ -41,6 +41,7 @@ public:
 private:
     void Append(const char* text, std::size_t length);
     void FlushFile();
+    bool Drops() const { return binding_ == Binding::Null || (binding_ == Binding::File && (failed_ || discard_)); }
 
     static constexpr std::size_t kConsoleBuffer = 128;
     static constexpr std::size_t kFileBuffer = 8192;

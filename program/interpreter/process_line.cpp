@@ -101,7 +101,9 @@ bool Interrupted(CommandArgs& args) {
 }
 
 void QuietPolls::Check() {
-    if (ahead_ > 0 && !Ctx().console->InterruptFlag() && TerminationSignal() == 0) {
+    // The interrupt key is seen by a real poll only: in between no message is
+    // handled, and the request to end the process is asked for every time.
+    if (ahead_ > 0 && TerminationSignal() == 0) {
         --ahead_;
         ++counted_;
         args_.status = 0;
