@@ -31,6 +31,12 @@ public:
     // The same, the line left where it was read when it can be: `text` holds
     // until the next call.
     bool NextLine(const char*& text, std::size_t limit, std::size_t& length);
+    // Reading starts again where the handle is now (after a seek): what was
+    // read ahead is dropped, and the stops and ends are forgotten.
+    void Restart() {
+        finished_ = failed_ = stopped_ = skipLF_ = false;
+        used_ = pos_ = 0;
+    }
     bool Failed() const { return failed_; }
     bool Stopped() const { return stopped_; }
 

@@ -374,6 +374,10 @@ HMENU GetSubMenu(HMENU menu, std::int16_t position);
 std::int16_t GetMenuItemCount(HMENU menu);
 UINT GetMenuItemID(HMENU menu, std::int16_t position);
 std::int16_t GetMenuString(HMENU menu, UINT item, LPSTR buffer, std::int16_t size, UINT flags);
+// Platform extension: a count that changes with every change of any menu's
+// items and every destruction of a menu, for a program that keeps what it
+// read from a menu.
+DWORD GetMenuChangeCount();
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags);
 BOOL AppendMenu(HMENU menu, UINT flags, UINT idOrPopup, LPCSTR text);
