@@ -34,9 +34,9 @@
 
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "commands/commands.h"
 #include "console/console_window.h"
@@ -273,10 +273,7 @@ void PauseCommand(CommandArgs& args) {
 void RemCommand(CommandArgs&) {}
 
 void IfCommand(CommandArgs& args) {
-    std::vector<std::string> words;
-    words.reserve(args.count);
-    for (int i = 0; i < args.count; ++i) words.emplace_back(args.Arg(i));
-    const IfPlan plan = PlanIf(words);
+    const IfPlan plan = PlanIf(std::span<const char* const>(args.args, args.count));
     if (plan.usage) {
         SetStatus(Err::Usage, "", args);
         return;
