@@ -15,7 +15,7 @@ constexpr char kCtrlZ = 0x1A;
 // The length up to the first CR, LF or Ctrl-Z; `length` when there is none.
 // One pass, 32 bytes at a time with one test per turn (SSE2's byte masks;
 // the compiler's vectors elsewhere, NEON for one), the rest byte by byte.
-std::size_t EndOfLine(const char* text, std::size_t length) {
+[[gnu::always_inline]] inline std::size_t EndOfLine(const char* text, std::size_t length) {
     std::size_t i = 0;
 #if defined(__SSE2__)
     const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), end = _mm_set1_epi8(kCtrlZ);
@@ -68,7 +68,7 @@ bool DosTextReader::NextLine(const char*& text, std::size_t limit, std::size_t& 
         skipLF_ = false;
         if (Fill() && block_[pos_] == '\n') ++pos_;
     }
-    if (stopped_ || !Fill() || block_[pos_] == kCtrlZ) return false;
+    if (stopped_ || (pos_ >= used_ && !Fill()) || block_[pos_] == kCtrlZ) return false;
     const char* start = block_.data() + pos_;
     const std::size_t avail = used_ - pos_;
     const std::size_t n = EndOfLine(start, avail);
