@@ -64,8 +64,7 @@ void OutputDevice::Write(const char* text, std::size_t length) {
 
 void OutputDevice::WriteLine(const char* text) { WriteLine(text, std::strlen(text)); }
 
-void OutputDevice::WriteLine(const char* text, std::size_t length) {
-    if (Drops()) return;
+void OutputDevice::AppendLine(const char* text, std::size_t length) {
     Append(text, length);
     Append("\r\n", 2);
     if (binding_ == Binding::Console) Flush();

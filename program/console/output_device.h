@@ -25,7 +25,10 @@ public:
     void Write(const char* text);
     void Write(const char* text, std::size_t length);
     void WriteLine(const char* text);
-    void WriteLine(const char* text, std::size_t length);  // and CR LF, in one write
+    // And CR LF, in one write; nothing at all when the binding drops it.
+    void WriteLine(const char* text, std::size_t length) {
+        if (!Drops()) AppendLine(text, length);
+    }
     void Flush();
     // Whether a write failed since the last call; asking clears it.
     bool TakeFailure() {
@@ -40,6 +43,7 @@ public:
 
 private:
     void Append(const char* text, std::size_t length);
+    void AppendLine(const char* text, std::size_t length);
     void FlushFile();
     bool Drops() const { return binding_ == Binding::Null || (binding_ == Binding::File && (failed_ || discard_)); }
 

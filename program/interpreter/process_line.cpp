@@ -100,15 +100,7 @@ bool Interrupted(CommandArgs& args) {
     return args.status == kStatusInterrupted;
 }
 
-void QuietPolls::Check() {
-    // The interrupt key is seen by a real poll only: in between no message is
-    // handled, and the request to end the process is asked for every time.
-    if (ahead_ > 0 && TerminationSignal() == 0) {
-        --ahead_;
-        ++counted_;
-        args_.status = 0;
-        return;
-    }
+void QuietPolls::Poll() {
     Settle();
     CheckInterrupt(args_);
     ahead_ = IdlePeeksAhead();

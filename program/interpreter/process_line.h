@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-struct CommandArgs;
+#include "interpreter/command_args.h"
+#include "vlplatform/host.h"
 
 // Runs PendingLine as the editor hands it over and returns the line's status.
 std::uint8_t ExecuteLine();
@@ -25,12 +26,24 @@ public:
     QuietPolls(const QuietPolls&) = delete;
     QuietPolls& operator=(const QuietPolls&) = delete;
 
-    void Check();  // as CheckInterrupt(args)
+    void Check() {  // as CheckInterrupt(args)
+        // The interrupt key is seen by a real poll only: in between no message
+        // is handled, and the request to end the process is asked every time.
+        if (ahead_ > 0 && TerminationSignal() == 0) {
+            --ahead_;
+            ++counted_;
+            args_.status = 0;
+        } else {
+            Poll();
+        }
+    }
     bool Interrupted();  // as Interrupted(args)
     // Counts the polls taken so far; due before anything else polls.
     void Settle();
 
 private:
+    void Poll();
+
     CommandArgs& args_;
     unsigned ahead_ = 0;    // polls known to find nothing, not taken yet
     unsigned counted_ = 0;  // of those, the ones taken
