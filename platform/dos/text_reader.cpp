@@ -92,6 +92,30 @@ bool DosTextReader::NextLine(const char*& text, std::size_t limit, std::size_t& 
     return true;
 }
 
+std::size_t DosTextReader::SkipLines(std::size_t most) {
+    std::size_t lines = 0;
+    if (skipLF_ || stopped_) return 0;
+    while (lines < most && pos_ < used_ && block_[pos_] != kCtrlZ) {
+        const std::size_t avail = used_ - pos_;
+        const std::size_t n = EndOfLine(block_.data() + pos_, avail);
+        if (n == avail) break;  // the line goes on in the next block
+        std::size_t end = pos_ + n;
+        const char c = block_[end];
+        if (c == kCtrlZ) {  // the last line of the text: the Ctrl-Z stays
+            pos_ = end;
+            ++lines;
+            break;
+        }
+        if (c == '\r') {
+            if (end + 1 == used_) break;  // its LF may open the next block
+            if (block_[end + 1] == '\n') ++end;
+        }
+        pos_ = end + 1;
+        ++lines;
+    }
+    return lines;
+}
+
 bool DosTextReader::Gather(char* line, std::size_t limit, std::size_t& length) {
     std::size_t unpolled = 0;  // bytes of this line since the last poll
     while (Fill()) {

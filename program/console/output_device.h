@@ -37,6 +37,8 @@ public:
         return failed;
     }
     Binding Bound() const { return binding_; }
+    // Whatever is written now goes nowhere (nul, or a file that failed).
+    bool Drops() const { return binding_ == Binding::Null || (binding_ == Binding::File && (failed_ || discard_)); }
     // A file binding to the null device: what is written is dropped here
     // instead of copied on to be dropped there.
     void DiscardWrites() { discard_ = binding_ == Binding::File; }
@@ -45,7 +47,6 @@ private:
     void Append(const char* text, std::size_t length);
     void AppendLine(const char* text, std::size_t length);
     void FlushFile();
-    bool Drops() const { return binding_ == Binding::Null || (binding_ == Binding::File && (failed_ || discard_)); }
 
     static constexpr std::size_t kConsoleBuffer = 128;
     static constexpr std::size_t kFileBuffer = 8192;

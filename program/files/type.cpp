@@ -42,7 +42,17 @@ void TypeFile(const char* name, CommandArgs& args) {
     DosTextReader reader(handle, DosTextReader::kBlockSize, check);
     const char* line = nullptr;
     std::size_t length = 0;
-    while (args.status == 0 && reader.NextLine(line, kLineChars, length)) {
+    // Lines that go nowhere while their polls find nothing are only passed
+    // over and counted: the same polls at the same lines.
+    const bool drops = quiet && out.Drops();
+    while (args.status == 0) {
+        if (drops && polls.Idle() > 0) {
+            if (const std::size_t n = reader.SkipLines(polls.Idle())) {
+                polls.TakeIdle(unsigned(n));
+                continue;
+            }
+        }
+        if (!reader.NextLine(line, kLineChars, length)) break;
         out.WriteLine(line, length);
         check();
     }

@@ -26,6 +26,14 @@ public:
     QuietPolls(const QuietPolls&) = delete;
     QuietPolls& operator=(const QuietPolls&) = delete;
 
+    // The polls known to find nothing, and taking `count` of them at once
+    // (count <= Idle()), as many Check calls would.
+    unsigned Idle() const { return ahead_; }
+    void TakeIdle(unsigned count) {
+        ahead_ -= count;
+        counted_ += count;
+        args_.status = 0;
+    }
     void Check() {  // as CheckInterrupt(args)
         // The interrupt key is seen by a real poll only: in between no message
         // is handled, and the request to end the process is asked every time.

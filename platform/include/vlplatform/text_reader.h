@@ -31,6 +31,10 @@ public:
     // The same, the line left where it was read when it can be: `text` holds
     // until the next call.
     bool NextLine(const char*& text, std::size_t limit, std::size_t& length);
+    // Passes over at most `most` lines as that many NextLine calls would, as
+    // long as each lies whole in the block read; returns how many. 0 when the
+    // next line is no such line (NextLine takes it, and the end of the text).
+    std::size_t SkipLines(std::size_t most);
     // Reading starts again where the handle is now (after a seek): what was
     // read ahead is dropped, and the stops and ends are forgotten.
     void Restart() {
