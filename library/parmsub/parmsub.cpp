@@ -2,7 +2,6 @@
 // definition are replaced by the invoking line's words and by variables.
 #include <algorithm>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 #include "text/textutil.h"
@@ -20,29 +19,40 @@ constexpr int kReplacementLimit = 1000;
 // Reads a marker's number as TEXT2WORD reads numbers (16 bits, wrapping at
 // 65536, as everywhere else in the program); false when it is no run of
 // digits or its value passes 128.
-bool EntryNumber(const std::string& digits, int& value) {
-    if (!ISSTRNUMERIC(digits.c_str())) return false;
+bool EntryNumber(const char* digits, int& value) {
+    if (!ISSTRNUMERIC(digits)) return false;
     WORD word = 0;
-    TEXT2WORD(word, digits.c_str());
+    TEXT2WORD(word, digits);
     value = word;
     return value <= kLastEntry;
 }
 
 // The VariableList through the program's record layout: a ring whose first
-// entry is last->next, names and values alternating.
-std::string VariableValue(vllib::StringListRecord* list, const std::string& name) {
-    if (!list || !list->last || list->count < 2) return {};
+// entry is last->next, names and values alternating. The value of the last
+// pair of that name, "" when there is none.
+const char* VariableValue(vllib::StringListRecord* list, const char* name) {
+    if (!list || !list->last || list->count < 2) return "";
     vllib::StringEntry* first = list->last->next;
-    std::string value;
+    const char* value = "";
     vllib::StringEntry* entry = first;
     for (std::uint32_t pair = 0; pair < list->count / 2 && entry && entry->next; ++pair) {
-        if (entry->text && EqualNoCase(entry->text, name))
-            value = entry->next->text ? entry->next->text : "";
+        if (entry->text && EqualNoCase(entry->text, name)) value = entry->next->text ? entry->next->text : "";
         entry = entry->next->next;
     }
     list->cursor = first;  // the lookup leaves the list at its start
     return value;
 }
+
+// A replacement built up to the room the line has left for it: what would
+// pass the limit is cut anyway.
+struct Replacement {
+    char text[kTextLimit + 1];
+    std::size_t length = 0;
+    std::size_t room = 0;
+    void Add(const char* part) {
+        while (*part != 0 && length < room) text[length++] = *part++;
+    }
+};
 
 }  // namespace
 
@@ -50,57 +60,71 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
     // Entries past the arguments are null by the table's contract.
     auto entry = [&](int n) -> const char* { return n >= 0 && n <= kLastEntry ? args[n] : nullptr; };
 
-    std::string text(work, std::min(std::strlen(work), kTextLimit));
+    // The line in a buffer of its limit: no marker makes it longer.
+    char text[kTextLimit + 1];
+    std::size_t size = std::min(std::strlen(work), kTextLimit);
+    std::memcpy(text, work, size);
+    text[size] = 0;
     std::size_t scanStart = 0;
     bool error = false;
     int replacements = 0;
 
     for (;;) {
-        std::size_t open = text.find('%', scanStart);
-        if (open == std::string::npos || error) break;
-        if (open + 1 < text.size() && text[open + 1] == '%') {
-            text.erase(open, 1);
+        const void* mark = scanStart < size ? std::memchr(text + scanStart, '%', size - scanStart) : nullptr;
+        if (!mark || error) break;
+        const std::size_t open = std::size_t(static_cast<const char*>(mark) - text);
+        if (open + 1 < size && text[open + 1] == '%') {
+            std::memmove(text + open, text + open + 1, size - open);  // the NUL goes along
+            --size;
             scanStart = open + 1;
             continue;
         }
         // The marker's name: up to its closing mark, looked for within kInnerLimit.
-        const std::string_view after = std::string_view(text).substr(open + 1, kInnerLimit);
-        const std::size_t close = after.find('%');
-        if (close == std::string::npos || ++replacements > kReplacementLimit) {
+        const std::size_t within = std::min(size - (open + 1), kInnerLimit);
+        const void* closing = std::memchr(text + open + 1, '%', within);
+        if (!closing || ++replacements > kReplacementLimit) {
             error = true;
             continue;
         }
-        const std::string inner(after.substr(0, close));
+        const std::size_t close = std::size_t(static_cast<const char*>(closing) - (text + open + 1));
+        char inner[kInnerLimit + 1];
+        std::memcpy(inner, text + open + 1, close);
+        inner[close] = 0;
 
-        std::string replacement;
+        Replacement replacement;
+        replacement.room = kTextLimit - open;
         int number = 0;
-        if (!inner.empty() && inner.back() == '*') {
-            std::string start = inner.substr(0, inner.size() - 1);
-            if (start.empty()) {
+        if (close > 0 && inner[close - 1] == '*') {
+            inner[close - 1] = 0;  // the start of the run
+            if (inner[0] == 0) {
                 number = 1;
-            } else if (!EntryNumber(start, number)) {
+            } else if (!EntryNumber(inner, number)) {
                 error = true;
                 continue;
             }
             for (int n = number; entry(n); ++n) {
-                replacement += entry(n);
-                if (entry(n + 1)) replacement += ' ';
+                replacement.Add(entry(n));
+                if (entry(n + 1)) replacement.Add(" ");
             }
-        } else if (ISSTRNUMERIC(inner.c_str())) {
+        } else if (ISSTRNUMERIC(inner)) {
             if (!EntryNumber(inner, number)) {
                 error = true;
                 continue;
             }
-            if (const char* e = entry(number)) replacement = e;
+            if (const char* e = entry(number)) replacement.Add(e);
         } else {
-            replacement = VariableValue(variables, inner);
+            replacement.Add(VariableValue(variables, inner));
         }
 
         // The marker gives way to its replacement; the whole stays within the limit.
-        text.replace(open, close + 2, replacement);
-        if (text.size() > kTextLimit) text.resize(kTextLimit);
+        const std::size_t tail = open + close + 2;
+        const std::size_t tailKept = std::min(size - tail, kTextLimit - open - replacement.length);
+        std::memmove(text + open + replacement.length, text + tail, tailKept);
+        std::memcpy(text + open, replacement.text, replacement.length);
+        size = open + replacement.length + tailKept;
+        text[size] = 0;
     }
 
-    CopyTruncated(text, work, kTextLimit + 1);
+    CopyTruncated(std::string_view(text, size), work, kTextLimit + 1);
     return error ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 // Character classes, argument splitting and number formatting.
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -8,6 +9,15 @@
 namespace {
 
 bool IsSeparator(char c) { return c == '\t' || c == ' ' || c == ',' || c == ';'; }
+
+// The characters a plain word of SPLITARGS stops at or looks at twice: the
+// end, the separators, the switch sign and the two quotes.
+constexpr auto kWordStops = [] {
+    std::array<bool, 256> stops{};
+    for (unsigned char c : {'\0', '\t', ' ', ',', ';', '/', '"', '`'}) stops[c] = true;
+    return stops;
+}();
+bool IsWordStop(char c) { return kWordStops[static_cast<unsigned char>(c)]; }
 
 // Each formatter owns its buffer; a call overwrites the previous text.
 char g_numBuffer[3];
@@ -102,12 +112,10 @@ BYTE ISGOODVARNAME(const char* text) {
 // Splits a command line into the argument table. Backquotes group a word and
 // are removed from the line; double quotes group a word and stay; inside a
 // plain word a doubled quote stands for one. The table never grows past its
-// last entry: surplus words are dropped.
+// last entry: surplus words are dropped. A word of the table's last split
+// lends its room to the new word in its place when that fits.
 void SPLITARGS(BYTE& count, vllib::ArgTable& table, char* line) {
-    for (int k = 0; k < count && k < vllib::kArgEntries; ++k) {
-        delete[] table[k];
-        table[k] = nullptr;
-    }
+    const int previous = count < vllib::kArgEntries ? count : vllib::kArgEntries;
     count = 0;
 
     auto removeAt = [line](std::size_t pos) { std::memmove(line + pos, line + pos + 1, std::strlen(line + pos)); };
@@ -130,27 +138,37 @@ void SPLITARGS(BYTE& count, vllib::ArgTable& table, char* line) {
             if (line[i] == '"') ++i;
             end = i;
         } else {
-            for (;;) {
-                char c = line[i];
-                if (c == '\0' || IsSeparator(c) || c == '/') break;
-                if (c == '"' || c == '`') {
-                    if (line[i + 1] != c) break;
-                    removeAt(i);
-                }
-                ++i;
+            for (;; ++i) {
+                const char c = line[i];
+                if (!IsWordStop(c)) continue;
+                if (c != '"' && c != '`') break;  // the end, a separator or a switch
+                if (line[i + 1] != c) break;
+                removeAt(i);
             }
             end = i;
         }
         if (count < vllib::kArgEntries) {
             std::size_t length = end - start;
+            char* old = count < previous ? table[count] : nullptr;
             char* copy = nullptr;
             if (length > 0) {
-                copy = new char[length + 1];
+                if (old && std::strlen(old) >= length) {
+                    copy = old;
+                } else {
+                    delete[] old;
+                    copy = new char[length + 1];
+                }
                 std::memcpy(copy, line + start, length);
                 copy[length] = '\0';
+            } else {
+                delete[] old;
             }
             table[count++] = copy;
         }
+    }
+    for (int k = count; k < previous; ++k) {
+        delete[] table[k];
+        table[k] = nullptr;
     }
     if (count > 0 && table[count - 1] == nullptr) --count;
 }

@@ -4,18 +4,38 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
 
 // The length up to the first CR, LF or Ctrl-Z; `length` when there is none.
-// One pass, sixteen bytes at a time (the compiler's vectors: SSE2 or NEON),
-// the rest byte by byte.
-std::size_t EndOfLine(const char* text, std::size_t length) {
+// One pass, 32 bytes at a time with one test per turn (SSE2's byte masks;
+// the compiler's vectors elsewhere, NEON for one), the rest byte by byte.
+[[gnu::always_inline]] inline std::size_t EndOfLine(const char* text, std::size_t length) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), end = _mm_set1_epi8(kCtrlZ);
+    const auto hits = [&](std::size_t at) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, lf), _mm_cmpeq_epi8(b, cr)), _mm_cmpeq_epi8(b, end));
+        return std::uint32_t(_mm_movemask_epi8(m));
+    };
+    for (; i + 32 <= length; i += 32) {
+        const std::uint32_t mask = hits(i) | hits(i + 16) << 16;
+        if (mask != 0) return i + std::size_t(std::countr_zero(mask));
+    }
+    if (i + 16 <= length) {
+        if (const std::uint32_t mask = hits(i)) return i + std::size_t(std::countr_zero(mask));
+        i += 16;
+    }
+#else
     using Bytes = unsigned char __attribute__((vector_size(16)));
     using Halves = std::uint64_t __attribute__((vector_size(16)));
     constexpr Bytes kLF = Bytes{} + '\n', kCR = Bytes{} + '\r', kEnd = Bytes{} + kCtrlZ;
-    std::size_t i = 0;
     for (; i + 16 <= length; i += 16) {
         Bytes block;
         std::memcpy(&block, text + i, 16);
@@ -27,6 +47,7 @@ std::size_t EndOfLine(const char* text, std::size_t length) {
             return i + std::size_t(half * 8 + bit / 8);
         }
     }
+#endif
     for (; i < length; ++i)
         if (text[i] == '\n' || text[i] == '\r' || text[i] == kCtrlZ) return i;
     return length;
@@ -35,8 +56,67 @@ std::size_t EndOfLine(const char* text, std::size_t length) {
 }  // namespace
 
 bool DosTextReader::ReadLine(char* line, std::size_t limit, std::size_t& length) {
+    const char* text = nullptr;
+    if (!NextLine(text, limit, length)) return false;
+    std::memcpy(line, text, length);
+    return true;
+}
+
+bool DosTextReader::NextLine(const char*& text, std::size_t limit, std::size_t& length) {
     length = 0;
-    if (stopped_ || !Fill() || block_[pos_] == kCtrlZ) return false;
+    if (skipLF_) {  // the last line ended at a CR that closed its block
+        skipLF_ = false;
+        if (Fill() && block_[pos_] == '\n') ++pos_;
+    }
+    if (stopped_ || (pos_ >= used_ && !Fill()) || block_[pos_] == kCtrlZ) return false;
+    const char* start = block_.data() + pos_;
+    const std::size_t avail = used_ - pos_;
+    const std::size_t n = EndOfLine(start, avail);
+    if (n == avail) {  // the line goes on in the next block: gathered in a copy
+        if (carry_.size() < limit) carry_.resize(limit);
+        text = carry_.data();
+        return Gather(carry_.data(), limit, length);
+    }
+    // The whole line lies in the block: shown where it is. Its end is passed
+    // without reading on, which would overwrite the block.
+    text = start;
+    length = n < limit ? n : limit;
+    pos_ += n;
+    const char end = block_[pos_];
+    if (end == kCtrlZ) return true;
+    ++pos_;
+    if (end == '\r') {
+        if (pos_ == used_) skipLF_ = true;
+        else if (block_[pos_] == '\n') ++pos_;
+    }
+    return true;
+}
+
+std::size_t DosTextReader::SkipLines(std::size_t most) {
+    std::size_t lines = 0;
+    if (skipLF_ || stopped_) return 0;
+    while (lines < most && pos_ < used_ && block_[pos_] != kCtrlZ) {
+        const std::size_t avail = used_ - pos_;
+        const std::size_t n = EndOfLine(block_.data() + pos_, avail);
+        if (n == avail) break;  // the line goes on in the next block
+        std::size_t end = pos_ + n;
+        const char c = block_[end];
+        if (c == kCtrlZ) {  // the last line of the text: the Ctrl-Z stays
+            pos_ = end;
+            ++lines;
+            break;
+        }
+        if (c == '\r') {
+            if (end + 1 == used_) break;  // its LF may open the next block
+            if (block_[end + 1] == '\n') ++end;
+        }
+        pos_ = end + 1;
+        ++lines;
+    }
+    return lines;
+}
+
+bool DosTextReader::Gather(char* line, std::size_t limit, std::size_t& length) {
     std::size_t unpolled = 0;  // bytes of this line since the last poll
     while (Fill()) {
         const char* start = block_.data() + pos_;

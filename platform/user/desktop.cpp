@@ -452,6 +452,23 @@ bool Desktop::GetMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remo
     }
 }
 
+bool Desktop::PollDue(int peeks) const {
+    // A driver that shows nothing plays a script: its polls follow the
+    // count of calls alone, so that a run repeats exactly.
+    if (peeks >= kPeeksPerPoll) return true;
+    return driver_->ShowsScreen() && std::chrono::steady_clock::now() - lastPoll_ >= kPollInterval;
+}
+
+int Desktop::IdlePeeksAhead() const {
+    // Anything a peek would do makes it a real one: freeing the graveyard,
+    // pumping the sources, a message, the quit, a paint, a present, a poll.
+    if ((callDepth == 0 && !graveyard_.empty()) || sources_.pump || !queue_.empty() || quit_ || paintPending_ ||
+        (dirty_ && driver_->ShowsScreen()) || PollDue(peeksSincePoll_ + 1))
+        return 0;
+    // A driver polled by the clock is only known for the next peek.
+    return driver_->ShowsScreen() ? 1 : kPeeksPerPoll - 1 - peeksSincePoll_;
+}
+
 void Desktop::PumpSources(bool now) {
     if (!sources_.pump) return;
     const auto at = std::chrono::steady_clock::now();
@@ -483,13 +500,7 @@ void Desktop::PollDriver(bool blocking) {
         PumpSources(true);
         return;
     }
-    if (++peeksSincePoll_ < kPeeksPerPoll) {
-        // A driver that shows nothing plays a script: its polls follow the
-        // count of calls alone, so that a run repeats exactly.
-        if (!driver_->ShowsScreen()) return;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - lastPoll_ < kPollInterval) return;
-    }
+    if (!PollDue(++peeksSincePoll_)) return;
     peeksSincePoll_ = 0;
     lastPoll_ = std::chrono::steady_clock::now();
     while (driver_->Poll(event)) {

@@ -196,6 +196,10 @@ public:
     // Takes the next message; blocks when `wait` and nothing is there. False
     // only without `wait` and nothing queued.
     bool GetMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
+    // Peeks of everything that would find nothing and do nothing but count
+    // themselves: how many in a row from now, and counting them as made.
+    int IdlePeeksAhead() const;
+    void CountIdlePeeks(int count) { peeksSincePoll_ += count; }
     void SwitchWindow(bool toBottom);  // Alt+Esc when toBottom, else Alt+Tab
     void SwitchTo(HWND top);           // activates it, restoring an icon
     void PurgeMessages(HWND h);
@@ -248,6 +252,7 @@ public:
 
 private:
     void PollDriver(bool blocking);
+    bool PollDue(int peeks) const;  // the driver is polled at this count of peeks
     void PumpSources(bool now);  // else only once the interval has passed
     bool FindQueued(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
     bool FindPaint(MSG* msg, HWND filter, UINT first, UINT last);

@@ -217,6 +217,8 @@ UINT GetMenuItemID(HMENU menu, std::int16_t position) {
     return (it.flags & MF_SEPARATOR) ? 0 : it.id;
 }
 
+DWORD GetMenuChangeCount() { return DWORD(D().menuCaches.generation); }
+
 std::int16_t GetMenuString(HMENU menu, UINT item, LPSTR buffer, std::int16_t size, UINT flags) {
     Menu* owner = nullptr;
     std::size_t index = 0;

@@ -51,6 +51,9 @@ BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
     return D().GetMessage(msg, window, first, last, (remove & PM_REMOVE) != 0, false) ? TRUE : FALSE;
 }
 
+UINT IdlePeeksAhead() { return UINT(D().IdlePeeksAhead()); }
+void CountIdlePeeks(UINT count) { D().CountIdlePeeks(int(count)); }
+
 BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last) {
     MSG local{};
     if (!msg) msg = &local;

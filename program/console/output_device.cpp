@@ -40,6 +40,7 @@ bool OutputDevice::BindFile(const char* dosName, bool append) {
     binding_ = Binding::File;
     handle_ = handle;
     failed_ = false;
+    discard_ = false;
     return true;
 }
 
@@ -61,14 +62,16 @@ void OutputDevice::Write(const char* text, std::size_t length) {
     if (binding_ == Binding::Console) Flush();
 }
 
-void OutputDevice::WriteLine(const char* text) {
-    Append(text, std::strlen(text));
+void OutputDevice::WriteLine(const char* text) { WriteLine(text, std::strlen(text)); }
+
+void OutputDevice::AppendLine(const char* text, std::size_t length) {
+    Append(text, length);
     Append("\r\n", 2);
     if (binding_ == Binding::Console) Flush();
 }
 
 void OutputDevice::Append(const char* text, std::size_t length) {
-    if (binding_ == Binding::Null || (binding_ == Binding::File && failed_)) return;
+    if (Drops()) return;
     // The console device writes through its 128-byte buffer and lets the window
     // breathe after every flush; files take larger blocks.
     const std::size_t capacity = binding_ == Binding::Console ? kConsoleBuffer : kFileBuffer;

@@ -25,6 +25,10 @@ public:
     void Write(const char* text);
     void Write(const char* text, std::size_t length);
     void WriteLine(const char* text);
+    // And CR LF, in one write; nothing at all when the binding drops it.
+    void WriteLine(const char* text, std::size_t length) {
+        if (!Drops()) AppendLine(text, length);
+    }
     void Flush();
     // Whether a write failed since the last call; asking clears it.
     bool TakeFailure() {
@@ -33,9 +37,15 @@ public:
         return failed;
     }
     Binding Bound() const { return binding_; }
+    // Whatever is written now goes nowhere (nul, or a file that failed).
+    bool Drops() const { return binding_ == Binding::Null || (binding_ == Binding::File && (failed_ || discard_)); }
+    // A file binding to the null device: what is written is dropped here
+    // instead of copied on to be dropped there.
+    void DiscardWrites() { discard_ = binding_ == Binding::File; }
 
 private:
     void Append(const char* text, std::size_t length);
+    void AppendLine(const char* text, std::size_t length);
     void FlushFile();
 
     static constexpr std::size_t kConsoleBuffer = 128;
@@ -43,6 +53,7 @@ private:
     Binding binding_ = Binding::Console;
     dos::Handle handle_ = dos::kNoHandle;
     bool failed_ = false;
+    bool discard_ = false;
     std::size_t used_ = 0;
     char buffer_[kFileBuffer];
 };

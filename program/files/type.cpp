@@ -30,15 +30,33 @@ void TypeFile(const char* name, CommandArgs& args) {
         return;
     }
     OutputDevice& out = *Ctx().output;
-    DosTextReader reader(handle, DosTextReader::kBlockSize, [&args] { return Interrupted(args); });
-    char line[kLineChars + 3];
+    // Output to the console polls on its own; to a file or nul, nothing else
+    // does, and the polls that find nothing cost next to nothing.
+    const bool quiet = out.Bound() != OutputDevice::Binding::Console;
+    QuietPolls polls(args);
+    const auto check = [&] {
+        if (quiet) polls.Check();
+        else CheckInterrupt(args);
+        return args.status == kStatusInterrupted;
+    };
+    DosTextReader reader(handle, DosTextReader::kBlockSize, check);
+    const char* line = nullptr;
     std::size_t length = 0;
-    while (args.status == 0 && reader.ReadLine(line, kLineChars, length)) {
-        line[length] = '\r';
-        line[length + 1] = '\n';
-        out.Write(line, length + 2);
-        CheckInterrupt(args);
+    // Lines that go nowhere while their polls find nothing are only passed
+    // over and counted: the same polls at the same lines.
+    const bool drops = quiet && out.Drops();
+    while (args.status == 0) {
+        if (drops && polls.Idle() > 0) {
+            if (const std::size_t n = reader.SkipLines(polls.Idle())) {
+                polls.TakeIdle(unsigned(n));
+                continue;
+            }
+        }
+        if (!reader.NextLine(line, kLineChars, length)) break;
+        out.WriteLine(line, length);
+        check();
     }
+    polls.Settle();
     dos::Close(handle);
     dos::ClearDosError();
 }

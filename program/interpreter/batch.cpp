@@ -34,8 +34,9 @@
 
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "commands/commands.h"
 #include "console/console_window.h"
@@ -57,13 +58,14 @@ constexpr int kMaxDepth = 16;
 // Small blocks: a batch file per nesting level is read through one.
 constexpr std::size_t kBlockSize = 4096;
 
-// The label that a line defines, or "" when it is no label line.
-std::string LabelOf(const char* line) {
-    while (*line != 0 && ISSPACECHAR(*line)) ++line;
-    if (*line != ':') return {};
-    const char* end = ++line;
-    while (*end != 0 && !ISSPACECHAR(*end)) ++end;
-    return std::string(line, end);
+// The label that a line defines, or "" when it is no label line; the line
+// ends at `end` or at a NUL.
+std::string_view LabelOf(const char* line, const char* end) {
+    while (line != end && *line != 0 && ISSPACECHAR(*line)) ++line;
+    if (line == end || *line != ':') return {};
+    const char* last = ++line;
+    while (last != end && *last != 0 && !ISSPACECHAR(*last)) ++last;
+    return std::string_view(line, std::size_t(last - line));
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -96,7 +98,7 @@ public:
         std::uint64_t at = 0;
         if (handle_ == dos::kNoHandle || dos::Seek(handle_, std::int64_t(0), dos::SeekFrom::Start, at) != dos::kOk)
             return Open();
-        reader_.emplace(handle_, kBlockSize, [this] { return Interrupted(args_); });
+        reader_->Restart();
         return true;
     }
 
@@ -111,9 +113,11 @@ public:
     // Reads from the start up to the line that defines `label`: false when no
     // line does (the file is then at its end).
     bool FindLabel(const std::string& label) {
-        char line[kLineSize];
-        while (!label.empty() && Next(line))
-            if (EqualNoCase(LabelOf(line).c_str(), label.c_str())) return true;
+        const char* line = nullptr;
+        std::size_t length = 0;
+        // The lines are looked at where they were read, as Next would cut them.
+        while (!label.empty() && reader_ && reader_->NextLine(line, kLineSize - 1, length))
+            if (EqualNoCase(LabelOf(line, line + length), label)) return true;
         return false;
     }
 
@@ -131,9 +135,11 @@ private:
 };
 
 // Runs one line of the file with its markers replaced; returns the line's status.
-std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, CommandArgs& lineArgs) {
+// `closed` is a buffer kept from line to line.
+std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, std::string& closed, CommandArgs& lineArgs) {
     char line[kLineSize] = {};
-    CopyTruncated(CloseDosMarkers(text).c_str(), line, kLineSize);
+    CloseDosMarkers(text, closed);
+    CopyTruncated(closed, line, kLineSize);
     if (PARMSUB(line, words, Ctx().variables) != 1) {
         SetStatus(Err::InvalidSubstitution, text, lineArgs);
         return lineArgs.status;
@@ -151,6 +157,12 @@ std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, CommandArg
 // argument 1 followed by "2", as in an alias.
 std::string CloseDosMarkers(const char* line) {
     std::string out;
+    CloseDosMarkers(line, out);
+    return out;
+}
+
+void CloseDosMarkers(const char* line, std::string& out) {
+    out.clear();
     const std::size_t length = std::strlen(line);
     out.reserve(length + 8);
     std::size_t i = 0;
@@ -182,7 +194,6 @@ std::string CloseDosMarkers(const char* line) {
         out.append(line + i, end - i);
         i = end;
     }
-    return out;
 }
 
 void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
@@ -205,9 +216,10 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
     char savedLine[kLineSize];
     std::memcpy(savedLine, ctx.pendingLine, kLineSize);
     char text[kLineSize];
+    std::string closed;
     while (file.Next(text)) {
         CommandArgs lineArgs('^');
-        const std::uint16_t status = RunLine(text, words, lineArgs);
+        const std::uint16_t status = RunLine(text, words, closed, lineArgs);
         if (ctx.batchChainStopped || status == kStatusExit || status == kStatusInterrupted) {
             ctx.errorLevel = status;
             args.status = status;
@@ -261,10 +273,7 @@ void PauseCommand(CommandArgs& args) {
 void RemCommand(CommandArgs&) {}
 
 void IfCommand(CommandArgs& args) {
-    std::vector<std::string> words;
-    words.reserve(args.count);
-    for (int i = 0; i < args.count; ++i) words.emplace_back(args.Arg(i));
-    const IfPlan plan = PlanIf(words);
+    const IfPlan plan = PlanIf(std::span<const char* const>(args.args, args.count));
     if (plan.usage) {
         SetStatus(Err::Usage, "", args);
         return;

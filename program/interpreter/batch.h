@@ -14,3 +14,4 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args);
 // The line with every DOS-style marker (%1, %*, %2* without the closing "%")
 // closed, so that PARMSUB reads it; nothing else changes.
 std::string CloseDosMarkers(const char* line);
+void CloseDosMarkers(const char* line, std::string& out);  // the same into `out`, its room kept

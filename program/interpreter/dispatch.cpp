@@ -44,6 +44,28 @@ constexpr CommandHandler RestoreCommand = WindowCommand;
 constexpr CommandHandler WinmoveCommand = WindowCommand;
 constexpr CommandHandler WinsizeCommand = WindowCommand;
 
+// The menu's command names, read again only when a menu changed since.
+const CommandNames& MenuCommandNames() {
+    Context& ctx = Ctx();
+    CommandNames& names = ctx.commandNames;
+    const HMENU menu = ctx.console->Menu();
+    const DWORD changes = GetMenuChangeCount();
+    if (names.read && names.menu == menu && names.menuChanges == changes) return names;
+    names.count = 0;
+    while (names.count < CommandNames::kMost) {
+        char* name = names.names[names.count];
+        name[0] = 0;
+        GetMenuString(menu, vllib::CommandId(Cmd(names.count)), name, 9, MF_BYCOMMAND);
+        names.lengths[names.count] = std::uint8_t(std::strlen(name));
+        if (name[0] == 0) break;
+        ++names.count;
+    }
+    names.menu = menu;
+    names.menuChanges = changes;
+    names.read = true;
+    return names;
+}
+
 }  // namespace
 
 // Every command of the list has a handler named after it.
@@ -80,15 +102,17 @@ void DispatchCommand(char* text, CommandArgs& args) {
         args.reportsStatus = true;
         ChangeDrive(args);
     } else {
+        // The first command whose name starts the word, in the menu's order,
+        // up to the first index without a name.
+        const CommandNames& names = MenuCommandNames();
         bool found = false;
-        char name[10] = " ";
         ctx.commandIndex = 0;
-        while (!found && ctx.commandIndex != 255 && name[0] != 0) {
-            name[0] = 0;
-            const auto command = Cmd(ctx.commandIndex);
-            GetMenuString(ctx.console->Menu(), vllib::CommandId(command), name, 9, MF_BYCOMMAND);
-            const std::size_t length = std::strlen(name);
-            if (length > 0 && NamesMatch(args.args[0], name, length) && ISARGCHAR(args.args[0][length])) {
+        for (int i = 0; !found && i < names.count; ++i) {
+            const char* name = names.names[i];
+            const std::size_t length = names.lengths[i];
+            ctx.commandIndex = std::uint8_t(i);
+            const auto command = Cmd(i);
+            if (NamesMatch(args.args[0], name, length) && ISARGCHAR(args.args[0][length])) {
                 if (std::strlen(args.args[0]) > length) InsertArgument(int(length), 0, args);
                 if (!IsBatchControl(command)) args.reportsStatus = true;
                 // "/?" after any built-in command opens its help topic instead of running it.
@@ -102,6 +126,8 @@ void DispatchCommand(char* text, CommandArgs& args) {
             ++ctx.commandIndex;
         }
         if (!found) {
+            // The index after the one without a name, as when each was asked for.
+            ctx.commandIndex = std::uint8_t(names.count < CommandNames::kMost ? names.count + 1 : names.count);
             args.reportsStatus = true;
             Launch(args.commandText, SW_SHOWNORMAL, false, args);
         }

@@ -3,38 +3,42 @@
 #include "startup/text.h"
 #include "vllib/vllib.h"
 
-IfPlan PlanIf(const std::vector<std::string>& words) {
+IfPlan PlanIf(std::span<const char* const> line) {
     IfPlan plan;
-    const std::size_t count = words.size();
+    const std::size_t count = line.size();
+    const auto words = [&line](std::size_t i) { return std::string_view(line[i] ? line[i] : ""); };
     // Fewer words than a condition and a command.
     if (count <= 3) {
         plan.usage = true;
         return plan;
     }
-    plan.negate = EqualNoCase(words[1].c_str(), "not");
+    plan.negate = EqualNoCase(words(1), "not");
     const std::size_t k = plan.negate ? 2 : 1;
     std::size_t commandStart = k + 2;
-    if (EqualNoCase(words[k].c_str(), "errorlevel")) {
+    if (EqualNoCase(words(k), "errorlevel")) {
         plan.test = IfPlan::Test::Errorlevel;
-        if (k + 1 < count) TEXT2WORD(plan.number, words[k + 1].c_str());
-    } else if (EqualNoCase(words[k].c_str(), "exist")) {
+        if (k + 1 < count) TEXT2WORD(plan.number, words(k + 1).data());
+    } else if (EqualNoCase(words(k), "exist")) {
         plan.test = IfPlan::Test::Exist;
         if (k + 1 >= count) {
             plan.usage = true;
             return plan;
         }
-        plan.left = words[k + 1];
+        plan.left = words(k + 1);
     } else {
         // "==" exactly, a blank on each side: "=" or "a==b" is no condition.
-        if (k + 2 >= count || words[k + 1] != "==" || count <= 4) {
+        if (k + 2 >= count || words(k + 1) != "==" || count <= 4) {
             plan.usage = true;
             return plan;
         }
         plan.test = IfPlan::Test::Same;
-        plan.left = words[k];
-        plan.right = words[k + 2];
+        plan.left = words(k);
+        plan.right = words(k + 2);
         commandStart = k + 3;
     }
-    for (std::size_t i = commandStart; i < count; ++i) plan.command += words[i] + ' ';
+    for (std::size_t i = commandStart; i < count; ++i) {
+        plan.command += words(i);
+        plan.command += ' ';
+    }
     return plan;
 }

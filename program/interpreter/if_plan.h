@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
-#include <vector>
 
 struct IfPlan {
     enum class Test {
@@ -20,4 +20,5 @@ struct IfPlan {
 };
 
 // `words` are the command's arguments, the command word first.
-IfPlan PlanIf(const std::vector<std::string>& words);
+// `line`: the words of the if line, "if" itself first.
+IfPlan PlanIf(std::span<const char* const> line);

@@ -30,6 +30,18 @@ struct Settings {
     std::uint16_t promptCapacity = 70;
 };
 
+// The names of the Commands popup by command index, as the dispatcher reads
+// them from the menu: kept until a menu changes (dispatch.cpp).
+struct CommandNames {
+    static constexpr int kMost = 255;  // command indexes 0 to 254
+    HMENU menu = 0;
+    DWORD menuChanges = 0;
+    bool read = false;
+    int count = 0;  // the names before the first index the menu has none for
+    char names[kMost][10] = {};
+    std::uint8_t lengths[kMost] = {};
+};
+
 struct Context {
     HINSTANCE instance = 0;
     HINSTANCE previousInstance = 0;
@@ -55,6 +67,7 @@ struct Context {
     HistoryList* history = nullptr;
     PairList* aliases = nullptr;
     PairList* variables = nullptr;
+    CommandNames commandNames;
 };
 
 // The state of this run; valid from the start of WinMain to the end of the process.

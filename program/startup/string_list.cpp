@@ -67,6 +67,54 @@ void UnlinkPair(StringListRecord& list, StringEntry* name, StringEntry* value) {
     list.count -= 2;
 }
 
+// The pair of that name when it is the only one of the name, as RemovePair
+// walks the pairs; null otherwise (and for a lone entry).
+StringEntry* SolePair(StringListRecord& list, std::string_view name) {
+    if (list.count == 0 || !list.last || list.last->next == list.last) return nullptr;
+    StringEntry* found = nullptr;
+    StringEntry* entry = First(list);
+    for (unsigned pairs = list.count <= 2 ? 1 : list.count / 2; pairs > 0; --pairs) {
+        if (EqualNoCase(entry->text, name)) {
+            if (found) return nullptr;
+            found = entry;
+        }
+        entry = entry->next->next;
+    }
+    return found;
+}
+
+// The entry's text becomes a copy of `text`, in the old one's room when it fits.
+void ReplaceText(StringEntry& entry, const char* text) {
+    const std::size_t length = std::strlen(text);
+    if (length > std::strlen(entry.text)) {
+        char* copy = new char[length + 1];
+        delete[] entry.text;
+        entry.text = copy;
+    }
+    std::memcpy(entry.text, text, length + 1);
+}
+
+// Moves the pair name -> value to the end of a growing ring, as taking it out
+// and appending it again would; the texts stay where they are.
+void MovePairToEnd(StringListRecord& list, StringEntry* name, StringEntry* value) {
+    if (value == list.last) return;
+    StringEntry* after = value->next;
+    if (name == First(list)) {
+        after->previous = nullptr;
+        list.last->next = after;
+    } else {
+        name->previous->next = after;
+        after->previous = name->previous;
+    }
+    StringEntry* first = First(list);
+    name->previous = list.last;
+    name->next = value;
+    value->previous = name;
+    value->next = first;
+    list.last->next = name;
+    list.last = value;
+}
+
 // Copies the text that starts at text and runs while keep(c) holds, at most
 // kPairPartMax characters; returns where the run ended.
 template <class Keep>
@@ -177,6 +225,15 @@ bool SetPair(StringList& list, const char* definition) {
     while (*rest && ISSPACECHAR(*rest)) ++rest;
     CopyRun(value, rest, [](char) { return true; });
 
+    // The only pair of the name goes to the end with its new value: the list
+    // ends as removing the pair and appending a new one leaves it.
+    if (StringEntry* pair = list.growing ? SolePair(list, name) : nullptr) {
+        MovePairToEnd(list, pair, pair->next);
+        ReplaceText(*pair, name);
+        ReplaceText(*pair->next, value);
+        Rewind(list);
+        return true;
+    }
     const bool replaced = RemovePair(list, name);
     Append(list, name);
     Append(list, value);

@@ -10,12 +10,17 @@
 
 namespace {
 
-std::vector<std::string> Split(const std::string& line) {
-    std::istringstream in(line);
+// The words of a line, kept for as long as the plan is made from them.
+struct Split {
+    explicit Split(const std::string& line) {
+        std::istringstream in(line);
+        for (std::string word; in >> word;) words.push_back(word);
+        for (const std::string& w : words) pointers.push_back(w.c_str());
+    }
+    operator std::span<const char* const>() const { return pointers; }
     std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
-    return words;
-}
+    std::vector<const char*> pointers;
+};
 
 using T = IfPlan::Test;
 

@@ -237,6 +237,33 @@ TEST(PairListTest, ReplacedPairBecomesTheLastPair) {
     EXPECT_EQ(Ring(*list), (Texts{"b", "2", "c", "3", "a", "9"}));
 }
 
+// A replaced pair moves from wherever it stood; its texts may grow or shrink.
+TEST(PairListTest, ReplacingFromEveryPlaceKeepsTheRingWhole) {
+    struct Case {
+        const char* definition;
+        Texts ring;
+    };
+    const Case cases[] = {
+        {"a 1234", {"b", "22", "c", "333", "a", "1234"}},
+        {"b", {"a", "1", "c", "333", "b", ""}},
+        {"B 22222", {"a", "1", "c", "333", "b", "22222"}},
+        {"c 3", {"a", "1", "b", "22", "c", "3"}},
+    };
+    for (const Case& c : cases) {
+        Owned<PairList> list;
+        for (const char* d : {"a 1", "b 22", "c 333"}) SetPair(*list, d);
+        EXPECT_TRUE(SetPair(*list, c.definition)) << c.definition;
+        EXPECT_EQ(Ring(*list), c.ring) << c.definition;
+        EXPECT_EQ(list->count, 6u);
+        EXPECT_EQ(list->cursor, list->last->next) << "rewound to the first entry";
+        // Appending after the move goes on from the new last pair.
+        SetPair(*list, "d 4");
+        Texts longer = c.ring;
+        longer.insert(longer.end(), {"d", "4"});
+        EXPECT_EQ(Ring(*list), longer) << c.definition;
+    }
+}
+
 TEST(PairListTest, DefinitionMayPointIntoTheList) {
     Owned<PairList> list;
     SetPair(*list, "a a 1");

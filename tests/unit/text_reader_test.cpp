@@ -100,3 +100,48 @@ TEST(TextReaderEnds, EveryEndAtEveryOffsetSplitsTheText) {
         }
     }
 }
+
+// SkipLines passes over the lines NextLine would hand out, no more: mixed with
+// NextLine at every count and block size, the two together go through the
+// text's lines in order, with a CR that closes a block and a Ctrl-Z that ends
+// the text, and the line after a skip starts where the skipped ones ended.
+TEST(TextReaderSkip, SkippedAndReadLinesFollowTheText) {
+    const std::filesystem::path root = test_platform::Up();
+    std::string text;
+    std::vector<std::string> expected;
+    const char* ends[] = {"\r\n", "\n", "\r"};
+    for (std::size_t n = 0; n < 300; ++n) {
+        // Lines of 1 to 23 characters: a lone CR is never followed by an LF.
+        const std::string line(n * 7 % 23 + 1, char('a' + n % 26));
+        text += line + ends[n % 3];
+        expected.push_back(line);
+    }
+    text += "last\x1Anot read\r\n";
+    expected.push_back("last");
+    std::ofstream(root / "skip.txt", std::ios::binary | std::ios::trunc) << text;
+    for (const std::size_t block : {std::size_t(7), std::size_t(64), std::size_t(100), DosTextReader::kBlockSize}) {
+        for (const std::size_t most : {std::size_t(1), std::size_t(3), std::size_t(15), std::size_t(1000)}) {
+            dos::Handle handle = dos::kNoHandle;
+            ASSERT_EQ(dos::Open("c:\\skip.txt", dos::OpenMode::Read, handle), dos::kOk);
+            DosTextReader reader(handle, block);
+            std::vector<std::string> got;
+            bool skipped = false;
+            for (;;) {
+                if (const std::size_t n = reader.SkipLines(most)) {
+                    ASSERT_LE(n, most);
+                    ASSERT_LE(got.size() + n, expected.size());
+                    got.insert(got.end(), expected.begin() + std::ptrdiff_t(got.size()),
+                               expected.begin() + std::ptrdiff_t(got.size() + n));
+                    skipped = true;
+                }
+                const char* line = nullptr;
+                std::size_t length = 0;
+                if (!reader.NextLine(line, 100, length)) break;
+                got.emplace_back(line, length);
+            }
+            dos::Close(handle);
+            EXPECT_EQ(got, expected) << "block " << block << ", most " << most;
+            EXPECT_TRUE(skipped) << "block " << block << ", most " << most;
+        }
+    }
+}

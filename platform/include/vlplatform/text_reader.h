@@ -28,18 +28,34 @@ public:
     // terminated; false at the end of the text, on a read error, or when the
     // poll stopped it (the line read so far is dropped).
     bool ReadLine(char* line, std::size_t limit, std::size_t& length);
+    // The same, the line left where it was read when it can be: `text` holds
+    // until the next call.
+    bool NextLine(const char*& text, std::size_t limit, std::size_t& length);
+    // Passes over at most `most` lines as that many NextLine calls would, as
+    // long as each lies whole in the block read; returns how many. 0 when the
+    // next line is no such line (NextLine takes it, and the end of the text).
+    std::size_t SkipLines(std::size_t most);
+    // Reading starts again where the handle is now (after a seek): what was
+    // read ahead is dropped, and the stops and ends are forgotten.
+    void Restart() {
+        finished_ = failed_ = stopped_ = skipLF_ = false;
+        used_ = pos_ = 0;
+    }
     bool Failed() const { return failed_; }
     bool Stopped() const { return stopped_; }
 
 private:
     bool Fill();
+    bool Gather(char* line, std::size_t limit, std::size_t& length);
 
     dos::Handle handle_;
     std::vector<char> block_;
+    std::vector<char> carry_;  // a line that goes on from one block into the next
     Poll poll_;
     bool finished_ = false;
     bool failed_ = false;
     bool stopped_ = false;
+    bool skipLF_ = false;  // an LF that starts the next block ends the last line
     std::size_t used_ = 0;
     std::size_t pos_ = 0;
 };

@@ -339,6 +339,14 @@ std::int16_t GetSystemMetrics(std::int16_t index);
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove);
 BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last);
+// Platform extension: how many PeekMessage(msg, 0, 0, 0, PM_REMOVE) in a row,
+// made from now, would find nothing and do nothing but count themselves, as
+// long as the program does nothing else with windows or messages meanwhile;
+// and CountIdlePeeks counts that many as made. A loop that polls often spends
+// next to nothing on the polls that find nothing, and the input driver is
+// still polled at the same peeks.
+UINT IdlePeeksAhead();
+void CountIdlePeeks(UINT count);
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -378,6 +386,10 @@ HMENU GetSubMenu(HMENU menu, std::int16_t position);
 std::int16_t GetMenuItemCount(HMENU menu);
 UINT GetMenuItemID(HMENU menu, std::int16_t position);
 std::int16_t GetMenuString(HMENU menu, UINT item, LPSTR buffer, std::int16_t size, UINT flags);
+// Platform extension: a count that changes with every change of any menu's
+// items and every destruction of a menu, for a program that keeps what it
+// read from a menu.
+DWORD GetMenuChangeCount();
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags);
 BOOL AppendMenu(HMENU menu, UINT flags, UINT idOrPopup, LPCSTR text);
