@@ -530,29 +530,29 @@ c:│press Enter. Choose a topic with Tab and press Enter, or press S to search.
  File  Edit  Commands  Execute                                              Help
 Ve┌────────────────────────────────────────────────────────────────────────────┐
 Co│[-]                            Velbrin Help                              ▼▲ │
-  │ [Contents] [Search] [Back]                                                 │
-Pr│ Program windows and tasks                                                  │
-  │Every top-level window on the desktop has a task id, a number that <Task>   │
-c:│lists. The window commands take a task id or the beginning of a window's    │
-  │title: <Activate>, <Close>, <Maximize>, <Minimize>, <Restore>, <Winmove>,   │
-  │<Winsize>, <Wininfo>, <Winclass> and <Send>. <Arrange> lines up the         │
-  │minimised windows.                                                          │
-  │                                                                            │
-  │ task                                                                       │
-  │ minimize 1234                                                              │
-  │ activate notepad                                                           │
-  │                                                                            │
-  │A program started from the prompt runs in a window of its own. Alt+Space    │
-  │opens the system menu of the active window: Restore, Move, Size, Minimize,  │
-  │Maximize, Close and Switch To; items that do not apply are greyed. After    │
-  │Move or Size the arrow keys move the outline, or its right and bottom edges;│
-  │Enter places the window, Esc leaves it as it was. The program sees its      │
-  │window's new size whenever the window changes size.                         │
-  │                                                                            │
-  │A file that cannot run as a program opens no window: without execute        │
-  │permission it is reported as "Access Denied", a directory, a foreign binary │
-  │or a script whose interpreter is missing as "Invalid Command Name".         │
-  │                                                                            │
+  │ [Contents] [Search] [Back]                                                ▲│
+Pr│ Program windows and tasks                                                 █│
+  │Every top-level window on the desktop has a task id, a number that <Task>  ░│
+c:│lists. The window commands take a task id or the beginning of a window's   ░│
+  │title: <Activate>, <Close>, <Maximize>, <Minimize>, <Restore>, <Winmove>,  ░│
+  │<Winsize>, <Wininfo>, <Winclass> and <Send>. <Arrange> lines up the        ░│
+  │minimised windows.                                                         ░│
+  │                                                                           ░│
+  │ task                                                                      ░│
+  │ minimize 1234                                                             ░│
+  │ activate notepad                                                          ░│
+  │                                                                           ░│
+  │A program started from the prompt runs in a window of its own. Alt+Space   ░│
+  │opens the system menu of the active window: Restore, Move, Size, Minimize, ░│
+  │Maximize, Close and Switch To; items that do not apply are greyed. After   ░│
+  │Move the arrow keys move the outline. After Size the first arrow picks the ░│
+  │edge to move (Left the left edge, Up the top ...) and an arrow of the other░│
+  │axis adds a second edge, for a corner. Enter places the window, Esc leaves ░│
+  │it as it was. The program sees its window's new size whenever the window   ░│
+  │changes size.                                                              ░│
+  │                                                                           ░│
+  │Switch To, or Ctrl+Esc, opens the task list: Enter switches to the window  ░│
+  │chosen, End Task or Del closes it, Esc goes back.                          ▼│
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
