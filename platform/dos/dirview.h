@@ -103,7 +103,16 @@ public:
     // kept by the directory's identity and times as views are: the same
     // directory reached again, by another path too (a PATH entry twice, /bin
     // as /usr/bin), is not listed again. `builtNs` is Now() before the pass.
+    // Answers are also kept from one run to the next (FlushKeptNames), and
+    // pair a DOS name with its host name both ways: KnownDosName is the
+    // other way round, for a directory not viewed yet.
     bool PlainAnswer(const struct stat& st, const std::string& wanted, std::string& host) const;
+    bool KnownDosName(const struct stat& st, const std::string& host, std::string& dos) const;
+    // An entry of the view of `hostDir`, kept for the next run while the
+    // view is as one listing named it (no history of this run in it). Host
+    // paths turned into DOS form (PATH, the start directory) keep theirs;
+    // walks through trees do not, or they would crowd those out.
+    void KeepViewName(const std::string& hostDir, const struct stat& st, const DirEntry& entry);
     void KeepPlainAnswer(const struct stat& st, std::int64_t builtNs, const std::string& wanted, const std::string& host);
     static std::int64_t Now();
 
@@ -114,6 +123,7 @@ private:
         timespec mtime, ctime;
         std::int64_t builtNs;  // host clock when listed
         bool ownChange;        // brought up to date by our own change: current while the times match
+        bool fresh;            // as one listing named it: no history of this run in it
         std::shared_ptr<DirView> view;
     };
     // The slot of `hostDir` after our own change in it; null (and the slot
@@ -136,5 +146,8 @@ private:
     std::size_t names_ = 0;
     std::vector<Plain> plain_;  // the latest few, oldest first
 };
+
+// Writes the answers kept for the next run, when there are new ones.
+void FlushKeptNames();
 
 }  // namespace vlp::dosfs

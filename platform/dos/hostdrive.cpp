@@ -576,8 +576,16 @@ public:
             // the directory's names instead of its whole view with aliases.
             // A small directory is listed into its view, which later walks
             // through it take again; a large one only when the name needs it.
-            std::string claimant;
-            if (!cache_.Holds(cur) && st.st_size > kSmallDirBytes && FindFittingName(cur, st, part, claimant) &&
+            // A name an earlier run found here, the directory unchanged since,
+            // costs no listing at all.
+            std::string claimant, known;
+            const bool viewed = cache_.Holds(cur);
+            if (!viewed && cache_.KnownDosName(st, part, known)) {
+                out.push_back(std::move(known));
+                cur = Join(cur, part);
+                continue;
+            }
+            if (!viewed && st.st_size > kSmallDirBytes && FindFittingName(cur, st, part, claimant) &&
                 claimant == part) {
                 out.push_back(OemUpper(part));
                 cur = Join(cur, part);
@@ -588,6 +596,7 @@ public:
             if (!view) return std::nullopt;
             const DirEntry* e = view->FindHost(part);
             if (!e) return std::nullopt;
+            cache_.KeepViewName(cur, st, *e);
             out.push_back(e->dos);
             cur = Join(cur, part);
         }
@@ -686,12 +695,20 @@ private:
         host = root_;
         if (::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return dos::kDriveNotReady;
         for (std::size_t i = 0; i < count; ++i) {
-            int error = 0;
-            auto view = cache_.Get(host, st, error);
-            if (!view) return ErrorFromErrno(error, dos::kPathNotFound);
-            const DirEntry* e = view->FindDos(path[i]);
-            if (!e) return dos::kPathNotFound;
-            std::string next = Join(host, e->host);
+            std::string name;
+            if (!cache_.Holds(host) && cache_.PlainAnswer(st, path[i], name)) {
+                // Answered without a view: by a pass over the names in this
+                // run, or by an earlier run while the directory is unchanged.
+                if (name.empty()) return dos::kPathNotFound;
+            } else {
+                int error = 0;
+                auto view = cache_.Get(host, st, error);
+                if (!view) return ErrorFromErrno(error, dos::kPathNotFound);
+                const DirEntry* e = view->FindDos(path[i]);
+                if (!e) return dos::kPathNotFound;
+                name = e->host;
+            }
+            std::string next = Join(host, name);
             const Reach reach = LookAt(next, st);
             if (reach == Reach::Gone) return errno == EACCES ? dos::kAccessDenied : dos::kPathNotFound;
             // A directory link off the drive is seen, never entered.
