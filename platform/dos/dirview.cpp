@@ -230,6 +230,10 @@ public:
         Load();
         if (path_.empty()) return;
         const Record fresh{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), Ns(st.st_mtim), Ns(st.st_ctim), wanted, host};
+        for (const Record& r : records_)
+            if (r.dev == fresh.dev && r.ino == fresh.ino && r.mtime == fresh.mtime && r.ctime == fresh.ctime &&
+                r.wanted == wanted && r.host == host)
+                return;
         std::erase_if(records_, [&](const Record& r) { return r.dev == fresh.dev && r.ino == fresh.ino && r.wanted == wanted; });
         if (records_.size() >= kMaxRecords) records_.erase(records_.begin());
         records_.push_back(fresh);
