@@ -78,7 +78,7 @@ bool ListDirectory(const std::string& hostDir, std::vector<std::string>& names, 
 
 DirView::DirView(std::vector<std::string> hostNames, std::vector<DirEntry::Kind> kinds) {
     SortByName(hostNames, kinds);
-    byHost_.reserve(hostNames.size());
+    byHost_.Reserve(hostNames.size());
     AddNew(std::move(hostNames), kinds);
 }
 
@@ -93,7 +93,7 @@ void DirView::AddNew(std::vector<std::string> sortedNames, const std::vector<Dir
     for (std::size_t i = 0; i < sortedNames.size(); ++i) {
         kept_.erase(dos[i]);
         auto it = byDos_.emplace(DirEntry{std::move(sortedNames[i]), dos[i], kinds[i]}).first;
-        byHost_.emplace(std::string_view(it->host), &*it);
+        byHost_.Insert(&*it);
     }
 }
 
@@ -104,28 +104,26 @@ const DirEntry* DirView::FindDos(std::string_view dos) const {
 }
 
 const DirEntry* DirView::FindHost(std::string_view host) const {
-    auto it = byHost_.find(host);
-    return it != byHost_.end() ? it->second : nullptr;
+    return byHost_.Find(host);
 }
 
 const DirEntry& DirView::Add(const std::string& host, DirEntry::Kind kind) {
-    if (auto it = byHost_.find(host); it != byHost_.end()) {
-        it->second->kind = kind;
-        return *it->second;
+    if (const DirEntry* known = byHost_.Find(host)) {
+        known->kind = kind;
+        return *known;
     }
     AddNew({host}, {kind});
     return *FindHost(host);
 }
 
 void DirView::Remove(std::string_view host) {
-    auto it = byHost_.find(host);
-    if (it != byHost_.end()) Erase(byDos_.find(it->second->dos));
+    if (const DirEntry* known = byHost_.Find(host)) Erase(byDos_.find(known->dos));
 }
 
 void DirView::Erase(Table::iterator it) {
     const DirEntry& e = *it;
     if (FittingDosName(e.host) != e.dos) kept_[e.dos] = e.host;
-    byHost_.erase(std::string_view(e.host));  // before the name it views goes
+    byHost_.Erase(e.host);  // before the name it points at goes
     byDos_.erase(it);
 }
 
@@ -139,8 +137,8 @@ void DirView::Refresh(std::vector<std::string> hostNames, std::vector<DirEntry::
     std::vector<std::string> fresh;
     std::vector<DirEntry::Kind> freshKinds;
     for (std::size_t i = 0; i < hostNames.size(); ++i) {
-        if (auto it = byHost_.find(hostNames[i]); it != byHost_.end()) {
-            it->second->kind = kinds[i];
+        if (const DirEntry* known = byHost_.Find(hostNames[i])) {
+            known->kind = kinds[i];
         } else {
             fresh.push_back(std::move(hostNames[i]));
             freshKinds.push_back(kinds[i]);

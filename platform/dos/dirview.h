@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dos/flat_table.h"
+
 namespace vlp::dosfs {
 
 struct DirEntry {
@@ -24,6 +26,29 @@ struct DirEntry {
     // As readdir told it; links and silent file systems stay Unknown. It may
     // change while the entry stays where it is sorted.
     mutable Kind kind = Unknown;
+};
+
+// The entries of a table by host name: pointers to the entries, which hold
+// the names, so that a big directory's index costs a pointer or two per name.
+class HostIndex {
+public:
+    void Reserve(std::size_t count) { table_.Reserve(count); }
+    const DirEntry* Find(std::string_view host) const {
+        const DirEntry* const* slot = table_.Find(host);
+        return slot ? *slot : nullptr;
+    }
+    void Insert(const DirEntry* entry) { table_.Put(std::string_view(entry->host), entry); }
+    void Erase(std::string_view host) { table_.Erase(host); }
+
+private:
+    struct Traits {
+        using Slot = const DirEntry*;
+        static bool Used(Slot s) { return s != nullptr; }
+        static std::uint64_t Hash(std::string_view host) { return MixHash(std::hash<std::string_view>{}(host)); }
+        static std::uint64_t Hash(Slot s) { return Hash(std::string_view(s->host)); }
+        static bool Holds(Slot s, std::string_view host) { return s->host == host; }
+    };
+    FlatTable<Traits> table_;
 };
 
 // The alias table of one directory. It lives while the program runs: a new
@@ -72,7 +97,7 @@ private:
     void Erase(Table::iterator it);
 
     Table byDos_;
-    std::unordered_map<std::string_view, const DirEntry*> byHost_;    // views of the entries' host names
+    HostIndex byHost_;
     std::unordered_map<std::string, std::string> kept_;               // alias -> host name, for names gone
 };
 
