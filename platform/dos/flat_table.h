@@ -2,13 +2,14 @@
 // entry per name of a big directory: no node, no heap block and no stored
 // hash per entry. Open addressing with linear probing; a slot that goes
 // pulls the ones after it back, so that no search stops short. It is at most
-// three quarters full and grows by half, so that once grown it stays at
-// least half full.
+// three quarters full and grows by half (or to a size asked for), so that
+// once grown it stays at least half full.
 //
 // Traits give the slot type, whether a slot is used (a value-made Slot is
 // free), the hash of a slot and of a key, and whether a slot holds a key.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -28,13 +29,12 @@ public:
         size_ = 0;
     }
 
-    // Room for `count` more slots without growing.
+    // Room for `count` more slots without growing: by half at least, and
+    // for a known number (a listing's) just that.
     void Reserve(std::size_t count) {
-        std::size_t capacity = slots_.size();
-        if ((size_ + count) * 4 <= capacity * 3) return;
-        if (capacity < 16) capacity = 16;
-        while ((size_ + count) * 4 > capacity * 3) capacity += capacity / 2;
-        Rehash(capacity);
+        const std::size_t needed = size_ + count;
+        if (needed * 4 <= slots_.size() * 3) return;
+        Rehash(std::max<std::size_t>({16, slots_.size() + slots_.size() / 2, needed * 4 / 3 + 1}));
     }
 
     template <typename Key>
