@@ -280,6 +280,18 @@ private:
         return out;
     }
 
+    template <typename Int>
+    static bool Number(std::string_view text, Int& out) {
+        if (text.empty() || text.size() > 19) return false;
+        std::uint64_t value = 0;
+        for (char c : text) {
+            if (c < '0' || c > '9') return false;
+            value = value * 10 + std::uint64_t(c - '0');
+        }
+        out = Int(value);
+        return true;
+    }
+
     static bool Unhex(std::string_view text, std::string& out) {
         if (text == "-") return true;
         if (text.size() % 2) return false;
@@ -319,18 +331,20 @@ private:
                 first = false;
                 continue;
             }
-            unsigned long long dev = 0, ino = 0;
-            long long mtime = 0, ctime = 0;
-            char wanted[16] = {}, host[1024] = {};
+            // "dev ino mtime ctime WANTED host-in-hex" ("-" for none)
+            std::string_view fields[6];
+            std::size_t count = 0;
+            for (std::size_t at = 0; at < line.size() && count < 6;) {
+                const std::size_t blank = std::min(line.find(' ', at), line.size());
+                fields[count++] = std::string_view(line).substr(at, blank - at);
+                at = blank + 1;
+            }
             Record r;
-            if (std::sscanf(line.c_str(), "%llu %llu %lld %lld %15s %1023s", &dev, &ino, &mtime, &ctime, wanted, host) != 6 ||
-                !Unhex(host, r.host) || (r.host.empty() && std::strcmp(host, "-") != 0))
+            if (count != 6 || !Number(fields[0], r.dev) || !Number(fields[1], r.ino) || !Number(fields[2], r.mtime) ||
+                !Number(fields[3], r.ctime) || fields[4].empty() || fields[4].size() > 12 || !Unhex(fields[5], r.host) ||
+                (r.host.empty() && fields[5] != "-"))
                 continue;
-            r.dev = dev;
-            r.ino = ino;
-            r.mtime = mtime;
-            r.ctime = ctime;
-            r.wanted = wanted;
+            r.wanted = std::string(fields[4]);
             if (records_.size() < kMaxRecords) records_.push_back(std::move(r));
         }
     }

@@ -47,8 +47,13 @@ struct TaskTable {
     std::uint64_t nextOrder = 1;
 };
 
+std::atomic<bool> g_tableMade{false};  // else no task was ever started
+
 TaskTable& Table() {
-    static auto* table = new TaskTable;
+    static auto* table = [] {
+        g_tableMade.store(true);
+        return new TaskTable;
+    }();
     return *table;
 }
 
@@ -197,6 +202,8 @@ void MarkTaskEnding(HINSTANCE instance) {
 void SetChildWakeFd(int fd) { g_childWakeFd.store(fd); }
 
 void EndAllTasks(int graceMs) {
+    // A session that started no program has nothing to end, nor a table to make.
+    if (!g_tableMade.load()) return;
     auto anyRunning = [] {
         for (const auto& task : ListTasks())
             if (task.running) return true;
