@@ -228,7 +228,7 @@ public:
 
     bool Ready() const override {
         struct stat st {};
-        return ::stat(root_.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        return StatOnce(root_, st) && S_ISDIR(st.st_mode);
     }
 
     std::string Label() const override { return label_; }
@@ -600,7 +600,7 @@ public:
         std::string cur = root_;
         for (const std::string& part : parts) {
             struct stat st {};
-            if (::stat(cur.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+            if (!StatOnce(cur, st) || !S_ISDIR(st.st_mode)) return std::nullopt;
             // A name that fits 8.3 and claims it shows as itself: one pass over
             // the directory's names instead of its whole view with aliases.
             // A small directory is listed into its view, which later walks
@@ -653,8 +653,24 @@ private:
         return reach;
     }
 
+    // A directory's stat, taken once within one lookup window (the walks
+    // from the root that turn PATH into DOS form pass the same ones again).
+    bool StatOnce(const std::string& path, struct stat& st) const {
+        const std::uint64_t window = CurrentLookupWindow();
+        if (window == 0) return ::stat(path.c_str(), &st) == 0;
+        for (const Stated& s : stated_)
+            if (s.window == window && s.path == path) {
+                st = s.st;
+                return true;
+            }
+        if (::stat(path.c_str(), &st) != 0) return false;
+        stated_[nextStated_++ % stated_.size()] = Stated{path, window, st};
+        return true;
+    }
+
     void Changing() {
         for (Looked& l : looked_) l.window = 0;
+        for (Stated& s : stated_) s.window = 0;
     }
 
     struct Resolved {
@@ -722,7 +738,7 @@ private:
 
     Word WalkDir(const DosPath& path, std::size_t count, std::string& host, struct stat& st) {
         host = root_;
-        if (::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return dos::kDriveNotReady;
+        if (!StatOnce(host, st) || !S_ISDIR(st.st_mode)) return dos::kDriveNotReady;
         for (std::size_t i = 0; i < count; ++i) {
             std::string name;
             if (!cache_.Holds(host) && cache_.PlainAnswer(st, path[i], name)) {
@@ -738,7 +754,7 @@ private:
                 name = e->host;
             }
             std::string next = Join(host, name);
-            const Reach reach = LookAt(next, st);
+            const Reach reach = LookOnce(next, st);
             if (reach == Reach::Gone) return errno == EACCES ? dos::kAccessDenied : dos::kPathNotFound;
             // A directory link off the drive is seen, never entered.
             if (reach == Reach::Outside) return dos::kAccessDenied;
@@ -812,7 +828,14 @@ private:
         Reach reach = Reach::Gone;
         struct stat st {};
     };
-    std::array<Looked, 4> looked_;  // the entries of this window looked at last
+    std::array<Looked, 16> looked_;  // the entries of this window looked at last
+    struct Stated {
+        std::string path;
+        std::uint64_t window = 0;  // 0: stands for nothing
+        struct stat st {};
+    };
+    mutable std::array<Stated, 16> stated_;  // directories stat-ed in this window
+    mutable std::size_t nextStated_ = 0;
     std::size_t nextLooked_ = 0;
 };
 
