@@ -168,6 +168,9 @@ std::optional<TaskInfo> FindTaskByPid(int pid) {
 }
 
 std::vector<TaskInfo> ListTasks() {
+    // Without a table no program was started: nothing to list, nor a table to
+    // make (as ending the session asks).
+    if (!g_tableMade.load()) return {};
     ReapSlots();
     auto& t = Table();
     std::lock_guard lock(t.mutex);
@@ -202,8 +205,6 @@ void MarkTaskEnding(HINSTANCE instance) {
 void SetChildWakeFd(int fd) { g_childWakeFd.store(fd); }
 
 void EndAllTasks(int graceMs) {
-    // A session that started no program has nothing to end, nor a table to make.
-    if (!g_tableMade.load()) return;
     auto anyRunning = [] {
         for (const auto& task : ListTasks())
             if (task.running) return true;
