@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <unordered_map>
+#include <vector>
+
+#include "dos/flat_table.h"
 
 namespace vlp::dosfs {
 namespace {
@@ -44,37 +46,98 @@ StoredAttr ReadStoredAttr(const std::string& hostPath) {
     return {StoredState::Present, dos::Byte(bits & 0xFF)};
 }
 
+namespace {
+
+// The attributes read, by identity: a slot per entry of a listing of a big
+// directory, so a small one, its device told by its place in a short list. A
+// value read within a tick of its last change may be stale already: it is
+// kept as such and never answers.
+class StoredAttrCache {
+public:
+    static StoredAttrCache& Get() {
+        static StoredAttrCache cache;
+        return cache;
+    }
+
+    bool Find(const struct stat& st, StoredAttr& value) const {
+        const std::size_t device = DeviceOf(st.st_dev);
+        if (device == devices_.size()) return false;
+        const Slot* s = table_.Find(Id{std::uint64_t(st.st_ino), std::uint16_t(device)});
+        if (!s || !s->settled || s->ctime != Ns(st.st_ctim)) return false;
+        value = StoredAttr{StoredState(s->state), s->bits};
+        return true;
+    }
+
+    void Keep(const struct stat& st, std::int64_t readNs, const StoredAttr& value) {
+        std::size_t device = DeviceOf(st.st_dev);
+        if (table_.Size() >= kMaxEntries || (device == devices_.size() && devices_.size() >= kMaxDevices)) {
+            table_.Clear();
+            devices_.clear();
+            device = 0;
+        }
+        if (device == devices_.size()) devices_.push_back(std::uint64_t(st.st_dev));
+        const Id id{std::uint64_t(st.st_ino), std::uint16_t(device)};
+        table_.Put(id, Slot{id.ino, Ns(st.st_ctim), id.device, std::uint8_t(value.state), value.bits,
+                            readNs - Ns(st.st_ctim) > 50'000'000, true});
+    }
+
+    // A listing is about to look at `count` entries: room for as many at
+    // once. Entries held already may be among them, so no more than that.
+    void Expect(std::size_t count) {
+        if (count > table_.Size() && count < kMaxEntries) table_.Reserve(count - table_.Size());
+    }
+
+private:
+    struct Id {
+        std::uint64_t ino;
+        std::uint16_t device;
+    };
+    struct Slot {
+        std::uint64_t ino = 0;
+        std::int64_t ctime = 0;
+        std::uint16_t device = 0;
+        std::uint8_t state = 0;  // a StoredState
+        dos::Byte bits = 0;
+        bool settled = false;
+        bool used = false;
+    };
+    struct Traits {
+        using Slot = StoredAttrCache::Slot;
+        static bool Used(const Slot& s) { return s.used; }
+        static std::uint64_t Hash(const Id& id) { return MixHash(id.ino * 1000003u ^ id.device); }
+        static std::uint64_t Hash(const Slot& s) { return Hash(Id{s.ino, s.device}); }
+        static bool Holds(const Slot& s, const Id& id) { return s.ino == id.ino && s.device == id.device; }
+    };
+    static constexpr std::size_t kMaxEntries = 500'000;
+    static constexpr std::size_t kMaxDevices = 4096;
+
+    static std::int64_t Ns(const timespec& ts) { return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec; }
+
+    std::size_t DeviceOf(dev_t dev) const {
+        std::size_t i = 0;
+        while (i < devices_.size() && devices_[i] != std::uint64_t(dev)) ++i;
+        return i;
+    }
+
+    std::vector<std::uint64_t> devices_;
+    FlatTable<Traits> table_;
+};
+
+}  // namespace
+
 StoredAttr ReadStoredAttr(const std::string& hostPath, const struct stat& st) {
-    struct Key {
-        dev_t dev;
-        ino_t ino;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        // noexcept: the table then keeps no hash beside each of its many entries.
-        std::size_t operator()(const Key& k) const noexcept { return std::hash<std::uint64_t>()(k.ino * 1000003u ^ k.dev); }
-    };
-    struct Cached {
-        timespec ctime;
-        std::int64_t readNs;
-        StoredAttr value;
-    };
-    static std::unordered_map<Key, Cached, KeyHash> cache;
+    StoredAttrCache& cache = StoredAttrCache::Get();
+    StoredAttr known;
+    if (cache.Find(st, known)) return known;
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    std::int64_t nowNs = std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
-    std::int64_t ctimeNs = std::int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-    Key key{st.st_dev, st.st_ino};
-    auto it = cache.find(key);
-    // A value read within a tick of its last change may be stale already.
-    if (it != cache.end() && it->second.ctime.tv_sec == st.st_ctim.tv_sec &&
-        it->second.ctime.tv_nsec == st.st_ctim.tv_nsec && it->second.readNs - ctimeNs > 50'000'000)
-        return it->second.value;
+    const std::int64_t nowNs = std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
     StoredAttr value = ReadStoredAttr(hostPath);
-    if (cache.size() > 500'000) cache.clear();
-    cache[key] = Cached{st.st_ctim, nowNs, value};
+    cache.Keep(st, nowNs, value);
     return value;
 }
+
+void ExpectStoredAttrs(std::size_t count) { StoredAttrCache::Get().Expect(count); }
 
 int WriteStoredAttr(const std::string& hostPath, dos::Byte bits, bool directory) {
     unsigned value = (bits & kStoredBits) | (directory ? dos::kDirectory : 0);

@@ -26,6 +26,9 @@ StoredAttr ReadStoredAttr(const std::string& hostPath);
 // listing a tree and then asking for each entry's attributes reads each
 // attribute once.
 StoredAttr ReadStoredAttr(const std::string& hostPath, const struct stat& st);
+// A listing of `count` entries begins: the cache makes room for them at once
+// rather than growing on the way.
+void ExpectStoredAttrs(std::size_t count);
 // 0, or the errno of the failed write (ENOTSUP where the file system has no
 // user extended attributes).
 int WriteStoredAttr(const std::string& hostPath, dos::Byte bits, bool directory);

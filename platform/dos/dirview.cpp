@@ -1,15 +1,20 @@
 #include "dos/dirview.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <numeric>
 #include <optional>
 
 #include "dos/names.h"
+#include "host/init.h"
 
 namespace vlp::dosfs {
 namespace {
@@ -73,7 +78,7 @@ bool ListDirectory(const std::string& hostDir, std::vector<std::string>& names, 
 
 DirView::DirView(std::vector<std::string> hostNames, std::vector<DirEntry::Kind> kinds) {
     SortByName(hostNames, kinds);
-    byHost_.reserve(hostNames.size());
+    byHost_.Reserve(hostNames.size());
     AddNew(std::move(hostNames), kinds);
 }
 
@@ -88,7 +93,7 @@ void DirView::AddNew(std::vector<std::string> sortedNames, const std::vector<Dir
     for (std::size_t i = 0; i < sortedNames.size(); ++i) {
         kept_.erase(dos[i]);
         auto it = byDos_.emplace(DirEntry{std::move(sortedNames[i]), dos[i], kinds[i]}).first;
-        byHost_.emplace(std::string_view(it->host), &*it);
+        byHost_.Insert(&*it);
     }
 }
 
@@ -99,28 +104,26 @@ const DirEntry* DirView::FindDos(std::string_view dos) const {
 }
 
 const DirEntry* DirView::FindHost(std::string_view host) const {
-    auto it = byHost_.find(host);
-    return it != byHost_.end() ? it->second : nullptr;
+    return byHost_.Find(host);
 }
 
 const DirEntry& DirView::Add(const std::string& host, DirEntry::Kind kind) {
-    if (auto it = byHost_.find(host); it != byHost_.end()) {
-        it->second->kind = kind;
-        return *it->second;
+    if (const DirEntry* known = byHost_.Find(host)) {
+        known->kind = kind;
+        return *known;
     }
     AddNew({host}, {kind});
     return *FindHost(host);
 }
 
 void DirView::Remove(std::string_view host) {
-    auto it = byHost_.find(host);
-    if (it != byHost_.end()) Erase(byDos_.find(it->second->dos));
+    if (const DirEntry* known = byHost_.Find(host)) Erase(byDos_.find(known->dos));
 }
 
 void DirView::Erase(Table::iterator it) {
     const DirEntry& e = *it;
     if (FittingDosName(e.host) != e.dos) kept_[e.dos] = e.host;
-    byHost_.erase(std::string_view(e.host));  // before the name it views goes
+    byHost_.Erase(e.host);  // before the name it points at goes
     byDos_.erase(it);
 }
 
@@ -134,8 +137,8 @@ void DirView::Refresh(std::vector<std::string> hostNames, std::vector<DirEntry::
     std::vector<std::string> fresh;
     std::vector<DirEntry::Kind> freshKinds;
     for (std::size_t i = 0; i < hostNames.size(); ++i) {
-        if (auto it = byHost_.find(hostNames[i]); it != byHost_.end()) {
-            it->second->kind = kinds[i];
+        if (const DirEntry* known = byHost_.Find(hostNames[i])) {
+            known->kind = kinds[i];
         } else {
             fresh.push_back(std::move(hostNames[i]));
             freshKinds.push_back(kinds[i]);
@@ -169,6 +172,7 @@ std::shared_ptr<const DirView> DirCache::Get(const std::string& hostDir, const s
         s.ctime = st.st_ctim;
         s.builtNs = built;
         s.ownChange = false;
+        s.fresh = false;
         std::shared_ptr<const DirView> view = s.view;
         MakeRoom(0, hostDir);
         return view;
@@ -177,7 +181,7 @@ std::shared_ptr<const DirView> DirCache::Get(const std::string& hostDir, const s
     auto view = std::make_shared<DirView>(std::move(names), std::move(kinds));
     MakeRoom(view->Weight(), hostDir);
     names_ += view->Weight();
-    slots_[hostDir] = Slot{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, built, false, view};
+    slots_[hostDir] = Slot{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, built, false, true, view};
     return view;
 }
 
@@ -189,14 +193,223 @@ bool DirCache::Current(dev_t dev, ino_t ino, const timespec& mtime, const timesp
 
 std::int64_t DirCache::Now() { return NowNs(); }
 
+namespace {
+
+// Answers of plain-name searches kept from one run to the next, in a hidden
+// file of the Windows directory: a start-up that looks for its start file
+// along PATH need not read the names of /usr/bin again while it is the same
+// directory with the same times. Only a listing made well after the
+// directory's last change is kept: any change after it, ours or another
+// process's, moves the directory's times even on a file system whose clock
+// ticks in seconds. The file is a cache: unreadable, foreign or damaged, it
+// counts as empty; a run that cannot write it goes on without it.
+class KeptAnswers {
+public:
+    static KeptAnswers& Get() {
+        static KeptAnswers kept;
+        return kept;
+    }
+
+    bool Find(const struct stat& st, const std::string& wanted, std::string& host) {
+        std::lock_guard lock(mutex_);
+        Load();
+        for (const Record& r : records_)
+            if (r.wanted == wanted && r.dev == std::uint64_t(st.st_dev) && r.ino == std::uint64_t(st.st_ino) &&
+                r.mtime == Ns(st.st_mtim) && r.ctime == Ns(st.st_ctim)) {
+                host = r.host;
+                return true;
+            }
+        return false;
+    }
+
+    void Keep(const struct stat& st, std::int64_t builtNs, const std::string& wanted, const std::string& host) {
+        if (builtNs - Ns(st.st_mtim) <= kSettledNs || builtNs - Ns(st.st_ctim) <= kSettledNs) return;
+        std::lock_guard lock(mutex_);
+        Load();
+        if (path_.empty()) return;
+        const Record fresh{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), Ns(st.st_mtim), Ns(st.st_ctim), wanted, host};
+        for (const Record& r : records_)
+            if (r.dev == fresh.dev && r.ino == fresh.ino && r.mtime == fresh.mtime && r.ctime == fresh.ctime &&
+                r.wanted == wanted && r.host == host)
+                return;
+        std::erase_if(records_, [&](const Record& r) { return r.dev == fresh.dev && r.ino == fresh.ino && r.wanted == wanted; });
+        if (records_.size() >= kMaxRecords) records_.erase(records_.begin());
+        records_.push_back(fresh);
+        dirty_ = true;
+    }
+
+    // The host name whose DOS name a kept answer says `dos` is: an answer
+    // pairs the two both ways, as a fresh view does.
+    bool FindDos(const struct stat& st, const std::string& host, std::string& dos) {
+        if (host.empty()) return false;
+        std::lock_guard lock(mutex_);
+        Load();
+        for (const Record& r : records_)
+            if (r.host == host && r.dev == std::uint64_t(st.st_dev) && r.ino == std::uint64_t(st.st_ino) &&
+                r.mtime == Ns(st.st_mtim) && r.ctime == Ns(st.st_ctim)) {
+                dos = r.wanted;
+                return true;
+            }
+        return false;
+    }
+
+    void Flush() {
+        std::lock_guard lock(mutex_);
+        if (dirty_) Store();
+        dirty_ = false;
+    }
+
+private:
+    struct Record {
+        std::uint64_t dev, ino;
+        std::int64_t mtime, ctime;
+        std::string wanted, host;
+    };
+    // Longer than the coarsest file-system clock in use (FAT's two seconds).
+    static constexpr std::int64_t kSettledNs = 3'000'000'000;
+    static constexpr std::size_t kMaxRecords = 256;
+    static constexpr const char* kHeader = "velbrin kept names 1";
+
+    static std::string Hex(std::string_view text) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        std::string out;
+        for (unsigned char c : text) {
+            out += kDigits[c >> 4];
+            out += kDigits[c & 15];
+        }
+        return out;
+    }
+
+    template <typename Int>
+    static bool Number(std::string_view text, Int& out) {
+        if (text.empty() || text.size() > 19) return false;
+        std::uint64_t value = 0;
+        for (char c : text) {
+            if (c < '0' || c > '9') return false;
+            value = value * 10 + std::uint64_t(c - '0');
+        }
+        out = Int(value);
+        return true;
+    }
+
+    static bool Unhex(std::string_view text, std::string& out) {
+        if (text == "-") return true;
+        if (text.size() % 2) return false;
+        auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
+        for (std::size_t i = 0; i < text.size(); i += 2) {
+            const int hi = digit(text[i]), lo = digit(text[i + 1]);
+            if (hi < 0 || lo < 0) return false;
+            out += char(hi * 16 + lo);
+        }
+        return true;
+    }
+
+    void Load() {
+        if (loaded_) return;
+        loaded_ = true;
+        const std::string& dir = WindowsDirectory();
+        if (dir.empty()) return;
+        path_ = dir + "/.velbrin-names";
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) return;
+        std::string text;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_size < (1 << 20)) {
+            text.resize(std::size_t(st.st_size));
+            if (::read(fd, text.data(), text.size()) != ssize_t(text.size())) text.clear();
+        }
+        ::close(fd);
+        std::size_t start = 0;
+        bool first = true;
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string::npos) break;  // a line cut short is no record
+            const std::string line = text.substr(start, end - start);
+            start = end + 1;
+            if (first) {
+                if (line != kHeader) return;
+                first = false;
+                continue;
+            }
+            // "dev ino mtime ctime WANTED host-in-hex" ("-" for none)
+            std::string_view fields[6];
+            std::size_t count = 0;
+            for (std::size_t at = 0; at < line.size() && count < 6;) {
+                const std::size_t blank = std::min(line.find(' ', at), line.size());
+                fields[count++] = std::string_view(line).substr(at, blank - at);
+                at = blank + 1;
+            }
+            Record r;
+            if (count != 6 || !Number(fields[0], r.dev) || !Number(fields[1], r.ino) || !Number(fields[2], r.mtime) ||
+                !Number(fields[3], r.ctime) || fields[4].empty() || fields[4].size() > 12 || !Unhex(fields[5], r.host) ||
+                (r.host.empty() && fields[5] != "-"))
+                continue;
+            r.wanted = std::string(fields[4]);
+            if (records_.size() < kMaxRecords) records_.push_back(std::move(r));
+        }
+    }
+
+    // Written whole beside the old one and renamed over it: a reader sees the
+    // old file or the new, never a part.
+    void Store() {
+        struct stat dirSt {};
+        const std::string dir = path_.substr(0, path_.rfind('/'));
+        if (::stat(dir.c_str(), &dirSt) != 0 || !S_ISDIR(dirSt.st_mode)) return;  // never made for this
+        std::string text = std::string(kHeader) + "\n";
+        for (const Record& r : records_) {
+            char head[128];
+            std::snprintf(head, sizeof head, "%llu %llu %lld %lld ", static_cast<unsigned long long>(r.dev),
+                          static_cast<unsigned long long>(r.ino), static_cast<long long>(r.mtime),
+                          static_cast<long long>(r.ctime));
+            text += head;
+            text += r.wanted;
+            text += ' ';
+            text += r.host.empty() ? std::string("-") : Hex(r.host);
+            text += '\n';
+        }
+        const std::string temp = path_ + "." + std::to_string(::getpid());
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) return;
+        const bool written = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
+        if (::close(fd) != 0 || !written || ::rename(temp.c_str(), path_.c_str()) != 0) ::unlink(temp.c_str());
+    }
+
+    std::mutex mutex_;
+    bool loaded_ = false;
+    bool dirty_ = false;
+    std::string path_;
+    std::vector<Record> records_;  // oldest first
+};
+
+}  // namespace
+
 bool DirCache::PlainAnswer(const struct stat& st, const std::string& wanted, std::string& host) const {
     for (const Plain& p : plain_)
         if (p.wanted == wanted && Current(p.dev, p.ino, p.mtime, p.ctime, p.builtNs, st)) {
             host = p.host;
             return true;
         }
-    return false;
+    return KeptAnswers::Get().Find(st, wanted, host);
 }
+
+bool DirCache::KnownDosName(const struct stat& st, const std::string& host, std::string& dos) const {
+    for (const Plain& p : plain_)
+        if (!p.host.empty() && p.host == host && Current(p.dev, p.ino, p.mtime, p.ctime, p.builtNs, st)) {
+            dos = p.wanted;
+            return true;
+        }
+    return KeptAnswers::Get().FindDos(st, host, dos);
+}
+
+void DirCache::KeepViewName(const std::string& hostDir, const struct stat& st, const DirEntry& entry) {
+    auto it = slots_.find(hostDir);
+    if (it == slots_.end() || !it->second.fresh || it->second.dev != st.st_dev || it->second.ino != st.st_ino ||
+        !Same(it->second.mtime, st.st_mtim) || !Same(it->second.ctime, st.st_ctim))
+        return;
+    KeptAnswers::Get().Keep(st, it->second.builtNs, entry.dos, entry.host);
+}
+
+void FlushKeptNames() { KeptAnswers::Get().Flush(); }
 
 void DirCache::KeepPlainAnswer(const struct stat& st, std::int64_t builtNs, const std::string& wanted,
                                const std::string& host) {
@@ -204,6 +417,7 @@ void DirCache::KeepPlainAnswer(const struct stat& st, std::int64_t builtNs, cons
     std::erase_if(plain_, [&](const Plain& p) { return p.dev == st.st_dev && p.ino == st.st_ino && p.wanted == wanted; });
     if (plain_.size() >= kMaxPlain) plain_.erase(plain_.begin());
     plain_.push_back(Plain{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, builtNs, wanted, host});
+    KeptAnswers::Get().Keep(st, builtNs, wanted, host);
 }
 
 void DirCache::MakeRoom(std::size_t weight, const std::string& keep) {
@@ -232,6 +446,7 @@ DirCache::Slot* DirCache::Changed(const std::string& hostDir, struct stat* seen)
     slot.mtime = st.st_mtim;
     slot.ctime = st.st_ctim;
     slot.ownChange = true;
+    slot.fresh = false;
     if (seen) *seen = st;
     return &slot;
 }
@@ -271,6 +486,7 @@ void DirCache::Moved(const std::string& fromHostDir, const std::string& toHostDi
         }
     }
     for (auto& [key, slot] : moving) {
+        slot.fresh = false;
         Invalidate(key);
         slots_.emplace(std::move(key), std::move(slot));
     }

@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dos/flat_table.h"
+
 namespace vlp::dosfs {
 
 struct DirEntry {
@@ -24,6 +26,29 @@ struct DirEntry {
     // As readdir told it; links and silent file systems stay Unknown. It may
     // change while the entry stays where it is sorted.
     mutable Kind kind = Unknown;
+};
+
+// The entries of a table by host name: pointers to the entries, which hold
+// the names, so that a big directory's index costs a pointer or two per name.
+class HostIndex {
+public:
+    void Reserve(std::size_t count) { table_.Reserve(count); }
+    const DirEntry* Find(std::string_view host) const {
+        const DirEntry* const* slot = table_.Find(host);
+        return slot ? *slot : nullptr;
+    }
+    void Insert(const DirEntry* entry) { table_.Put(std::string_view(entry->host), entry); }
+    void Erase(std::string_view host) { table_.Erase(host); }
+
+private:
+    struct Traits {
+        using Slot = const DirEntry*;
+        static bool Used(Slot s) { return s != nullptr; }
+        static std::uint64_t Hash(std::string_view host) { return MixHash(std::hash<std::string_view>{}(host)); }
+        static std::uint64_t Hash(Slot s) { return Hash(std::string_view(s->host)); }
+        static bool Holds(Slot s, std::string_view host) { return s->host == host; }
+    };
+    FlatTable<Traits> table_;
 };
 
 // The alias table of one directory. It lives while the program runs: a new
@@ -72,7 +97,7 @@ private:
     void Erase(Table::iterator it);
 
     Table byDos_;
-    std::unordered_map<std::string_view, const DirEntry*> byHost_;    // views of the entries' host names
+    HostIndex byHost_;
     std::unordered_map<std::string, std::string> kept_;               // alias -> host name, for names gone
 };
 
@@ -103,7 +128,16 @@ public:
     // kept by the directory's identity and times as views are: the same
     // directory reached again, by another path too (a PATH entry twice, /bin
     // as /usr/bin), is not listed again. `builtNs` is Now() before the pass.
+    // Answers are also kept from one run to the next (FlushKeptNames), and
+    // pair a DOS name with its host name both ways: KnownDosName is the
+    // other way round, for a directory not viewed yet.
     bool PlainAnswer(const struct stat& st, const std::string& wanted, std::string& host) const;
+    bool KnownDosName(const struct stat& st, const std::string& host, std::string& dos) const;
+    // An entry of the view of `hostDir`, kept for the next run while the
+    // view is as one listing named it (no history of this run in it). Host
+    // paths turned into DOS form (PATH, the start directory) keep theirs;
+    // walks through trees do not, or they would crowd those out.
+    void KeepViewName(const std::string& hostDir, const struct stat& st, const DirEntry& entry);
     void KeepPlainAnswer(const struct stat& st, std::int64_t builtNs, const std::string& wanted, const std::string& host);
     static std::int64_t Now();
 
@@ -114,6 +148,7 @@ private:
         timespec mtime, ctime;
         std::int64_t builtNs;  // host clock when listed
         bool ownChange;        // brought up to date by our own change: current while the times match
+        bool fresh;            // as one listing named it: no history of this run in it
         std::shared_ptr<DirView> view;
     };
     // The slot of `hostDir` after our own change in it; null (and the slot
@@ -136,5 +171,8 @@ private:
     std::size_t names_ = 0;
     std::vector<Plain> plain_;  // the latest few, oldest first
 };
+
+// Writes the answers kept for the next run, when there are new ones.
+void FlushKeptNames();
 
 }  // namespace vlp::dosfs

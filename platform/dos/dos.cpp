@@ -30,16 +30,21 @@ std::string Joined(const DosPath& path) {
 
 }  // namespace
 
-DosState& State() {
+DosState& UnplacedState() {
     static DosState* state = [] {
         auto* s = new DosState;  // lives to process end: handles are flushed by ShutdownDos
         s->drives[2] = MakeHostDirectoryDrive("/", "");
-        PlaceAtHostDirectory(*s);
         // DOS closes what a program leaves open when it ends; buffered data must reach the files.
-        std::atexit([] { State().handles.CloseAll(); });
+        std::atexit([] { UnplacedState().handles.CloseAll(); });
         return s;
     }();
     return *state;
+}
+
+DosState& State() {
+    DosState& s = UnplacedState();
+    if (!s.placed) PlaceAtHostDirectory(s);
+    return s;
 }
 
 dos::Word Fail(dos::Word code) {
@@ -66,6 +71,7 @@ ParsedName DosState::Parse(const char* name) const {
 }
 
 void PlaceAtHostDirectory(DosState& state) {
+    state.placed = true;
     state.deepStartDrive = -1;
     char buffer[PATH_MAX];
     if (!getcwd(buffer, sizeof buffer)) return;

@@ -82,6 +82,8 @@ std::vector<std::string> dos::PathDirectories() {
 namespace vlp::dosfs {
 
 void DosEnvironment::Load(char** hostEnvironment) {
+    // PATH's directories share their parents: each is looked at once.
+    const dos::LookupWindow window;
     entries_.clear();
     blockValid_ = false;
     for (char** e = hostEnvironment; e && *e; ++e) {

@@ -106,58 +106,81 @@ bool CreatableName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && IsValid83(name);
 }
 
-// An entry a search will hand out. The DOS name is held as FindData holds
-// it (an 8.3 name fits whole): a search over a big directory holds many.
-struct Candidate {
-    enum Kind : unsigned char { Entry, Dot, DotDot, Label } kind;
-    char dos[13];
-    std::string host;  // Entry: host name
+// The entries a search will hand out: each DOS name as FindData holds it
+// (an 8.3 name fits whole), the host names one after another in one block.
+// A search over a big directory holds many.
+class Candidates {
+public:
+    enum Kind : unsigned char { Entry, Dot, DotDot, Label };
+    struct Item {
+        std::uint32_t host;  // Entry: where its host name starts in the block
+        std::uint16_t hostLength;
+        Kind kind;
+        char dos[13];
+    };
 
-    Candidate(Kind k, std::string h, std::string_view d) : kind(k), host(std::move(h)) {
-        const std::size_t n = std::min(d.size(), sizeof dos - 1);
-        d.copy(dos, n);
-        dos[n] = '\0';
+    void Reserve(std::size_t count, std::size_t hostBytes) {
+        items_.reserve(items_.size() + count);
+        hosts_.reserve(hosts_.size() + hostBytes);
     }
+
+    void Add(Kind kind, std::string_view host, std::string_view dos) {
+        Item item{std::uint32_t(hosts_.size()), std::uint16_t(host.size()), kind, {}};
+        const std::size_t n = std::min(dos.size(), sizeof item.dos - 1);
+        dos.copy(item.dos, n);
+        item.dos[n] = '\0';
+        hosts_ += host;
+        items_.push_back(item);
+    }
+
+    std::size_t Size() const { return items_.size(); }
+    const Item& operator[](std::size_t i) const { return items_[i]; }
+    std::string_view Host(const Item& item) const { return std::string_view(hosts_).substr(item.host, item.hostLength); }
+
+private:
+    std::vector<Item> items_;
+    std::string hosts_;
 };
 
 class HostSearch final : public Search {
 public:
-    HostSearch(std::string dirHost, Byte attr, std::vector<Candidate> candidates, Boundary boundary)
+    HostSearch(std::string dirHost, Byte attr, Candidates candidates, Boundary boundary)
         : dirHost_(std::move(dirHost)), attr_(attr), candidates_(std::move(candidates)), boundary_(std::move(boundary)) {}
     ~HostSearch() override { CloseDir(); }
 
     std::string_view HostName() const override {
-        if (pos_ == 0 || pos_ > candidates_.size()) return {};
-        const Candidate& c = candidates_[pos_ - 1];
-        return c.kind == Candidate::Entry ? std::string_view(c.host) : std::string_view();
+        if (pos_ == 0 || pos_ > candidates_.Size()) return {};
+        const Candidates::Item& c = candidates_[pos_ - 1];
+        return c.kind == Candidates::Entry ? candidates_.Host(c) : std::string_view();
     }
 
     Word Next(dos::FindData& data) override {
-        while (pos_ < candidates_.size()) {
-            const Candidate& c = candidates_[pos_++];
-            if (c.kind == Candidate::Label) {
+        while (pos_ < candidates_.Size()) {
+            const Candidates::Item& c = candidates_[pos_++];
+            const std::string host(candidates_.Host(c));
+            if (c.kind == Candidates::Label) {
                 data.attr = dos::kVolumeId;
                 PackTime(::time(nullptr), data.time, data.date);
                 data.size = 0;
                 Fill(data, c.dos);
                 return dos::kOk;
             }
-            std::string path = c.kind == Candidate::Entry ? Join(dirHost_, c.host)
-                               : c.kind == Candidate::Dot ? dirHost_
+            std::string path = c.kind == Candidates::Entry ? Join(dirHost_, host)
+                               : c.kind == Candidates::Dot ? dirHost_
                                                           : Join(dirHost_, "..");
             struct stat st {};
             Reach reach = Reach::OnDrive;
-            if (c.kind != Candidate::Entry) {
+            if (c.kind != Candidates::Entry) {
                 if (::stat(path.c_str(), &st) != 0) continue;
-            } else if ((reach = LookRelative(c.host, path, st)) == Reach::Gone) {
+            } else if ((reach = LookRelative(host, path, st)) == Reach::Gone) {
                 continue;  // gone since the search began
             }
             StoredAttr stored;
-            if (c.kind == Candidate::Entry && xattrs_ && reach == Reach::OnDrive && !Special(st)) {
+            if (c.kind == Candidates::Entry && xattrs_ && reach == Reach::OnDrive && !Special(st)) {
                 stored = ReadStoredAttr(path, st);
                 if (stored.state == StoredState::Unsupported) xattrs_ = false;
             }
-            Byte attr = c.kind == Candidate::Entry ? AttributesOf(st, c.host, stored) : Byte(dos::kDirectory);
+            Byte attr = c.kind == Candidates::Entry ? AttributesOf(st, host, stored) : Byte(dos::kDirectory);
             // Normal files always; hidden, system and directories only when asked for.
             if (attr & (dos::kHidden | dos::kSystem | dos::kDirectory) & ~attr_) continue;
             data.attr = attr;
@@ -191,7 +214,7 @@ private:
 
     std::string dirHost_;
     Byte attr_;
-    std::vector<Candidate> candidates_;
+    Candidates candidates_;
     std::size_t pos_ = 0;
     Boundary boundary_;
     bool xattrs_ = true;
@@ -205,7 +228,7 @@ public:
 
     bool Ready() const override {
         struct stat st {};
-        return ::stat(root_.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        return StatOnce(root_, st) && S_ISDIR(st.st_mode);
     }
 
     std::string Label() const override { return label_; }
@@ -259,36 +282,42 @@ public:
         struct stat st {};
         if (Word e = ResolveDir(dir, dir.size(), host, st)) return e;
         if (attr != dos::kVolumeId && !Searchable(host)) return dos::kAccessDenied;
-        std::vector<Candidate> found;
+        Candidates found;
         FcbPattern fcb = MakeFcbPattern(pattern);
         bool root = dir.empty();
         if ((attr & dos::kVolumeId) && root && !label_.empty() && MatchFcb(fcb, label_))
-            found.push_back({Candidate::Label, {}, label_});
+            found.Add(Candidates::Label, {}, label_);
         std::string exact;
         if (attr != dos::kVolumeId && !(attr & dos::kDirectory) && !cache_.Holds(host) &&
             FindFittingName(host, st, pattern, exact)) {
             // A plain name looked for in a directory not listed yet, such as a
             // program searched along PATH: one pass over the names, no aliases.
-            if (!exact.empty()) found.push_back({Candidate::Entry, exact, OemUpper(pattern)});
+            if (!exact.empty()) found.Add(Candidates::Entry, exact, OemUpper(pattern));
         } else if (attr != dos::kVolumeId) {
             int error = 0;
             auto view = cache_.Get(host, st, error);
             if (!view) return ErrorFromErrno(error, dos::kPathNotFound);
             if (!root && (attr & dos::kDirectory)) {
-                if (MatchFcb(fcb, ".")) found.push_back({Candidate::Dot, {}, "."});
-                if (MatchFcb(fcb, "..")) found.push_back({Candidate::DotDot, {}, ".."});
+                if (MatchFcb(fcb, ".")) found.Add(Candidates::Dot, {}, ".");
+                if (MatchFcb(fcb, "..")) found.Add(Candidates::DotDot, {}, "..");
             }
             if (!HasWildcards(pattern)) {
-                if (const DirEntry* e = view->FindDos(OemUpper(pattern))) found.push_back({Candidate::Entry, e->host, e->dos});
+                if (const DirEntry* e = view->FindDos(OemUpper(pattern))) found.Add(Candidates::Entry, e->host, e->dos);
             } else {
                 // Counted first, so that a big directory's copy is made at its size.
-                std::size_t matches = 0;
-                for (const DirEntry& e : view->Entries()) matches += MatchFcb(fcb, e.dos) ? 1 : 0;
-                found.reserve(found.size() + matches);
+                std::size_t matches = 0, hostBytes = 0;
                 for (const DirEntry& e : view->Entries())
-                    if (MatchFcb(fcb, e.dos)) found.push_back({Candidate::Entry, e.host, e.dos});
+                    if (MatchFcb(fcb, e.dos)) {
+                        ++matches;
+                        hostBytes += e.host.size();
+                    }
+                found.Reserve(matches, hostBytes);
+                for (const DirEntry& e : view->Entries())
+                    if (MatchFcb(fcb, e.dos)) found.Add(Candidates::Entry, e.host, e.dos);
             }
         }
+        // Each entry handed out has its stored attributes looked at.
+        ExpectStoredAttrs(found.Size());
         search = std::make_unique<HostSearch>(std::move(host), attr, std::move(found), boundary_);
         return dos::kOk;
     }
@@ -571,13 +600,21 @@ public:
         std::string cur = root_;
         for (const std::string& part : parts) {
             struct stat st {};
-            if (::stat(cur.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+            if (!StatOnce(cur, st) || !S_ISDIR(st.st_mode)) return std::nullopt;
             // A name that fits 8.3 and claims it shows as itself: one pass over
             // the directory's names instead of its whole view with aliases.
             // A small directory is listed into its view, which later walks
             // through it take again; a large one only when the name needs it.
-            std::string claimant;
-            if (!cache_.Holds(cur) && st.st_size > kSmallDirBytes && FindFittingName(cur, st, part, claimant) &&
+            // A name an earlier run found here, the directory unchanged since,
+            // costs no listing at all.
+            std::string claimant, known;
+            const bool viewed = cache_.Holds(cur);
+            if (!viewed && cache_.KnownDosName(st, part, known)) {
+                out.push_back(std::move(known));
+                cur = Join(cur, part);
+                continue;
+            }
+            if (!viewed && st.st_size > kSmallDirBytes && FindFittingName(cur, st, part, claimant) &&
                 claimant == part) {
                 out.push_back(OemUpper(part));
                 cur = Join(cur, part);
@@ -588,6 +625,7 @@ public:
             if (!view) return std::nullopt;
             const DirEntry* e = view->FindHost(part);
             if (!e) return std::nullopt;
+            cache_.KeepViewName(cur, st, *e);
             out.push_back(e->dos);
             cur = Join(cur, part);
         }
@@ -615,8 +653,24 @@ private:
         return reach;
     }
 
+    // A directory's stat, taken once within one lookup window (the walks
+    // from the root that turn PATH into DOS form pass the same ones again).
+    bool StatOnce(const std::string& path, struct stat& st) const {
+        const std::uint64_t window = CurrentLookupWindow();
+        if (window == 0) return ::stat(path.c_str(), &st) == 0;
+        for (const Stated& s : stated_)
+            if (s.window == window && s.path == path) {
+                st = s.st;
+                return true;
+            }
+        if (::stat(path.c_str(), &st) != 0) return false;
+        stated_[nextStated_++ % stated_.size()] = Stated{path, window, st};
+        return true;
+    }
+
     void Changing() {
         for (Looked& l : looked_) l.window = 0;
+        for (Stated& s : stated_) s.window = 0;
     }
 
     struct Resolved {
@@ -684,15 +738,23 @@ private:
 
     Word WalkDir(const DosPath& path, std::size_t count, std::string& host, struct stat& st) {
         host = root_;
-        if (::stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return dos::kDriveNotReady;
+        if (!StatOnce(host, st) || !S_ISDIR(st.st_mode)) return dos::kDriveNotReady;
         for (std::size_t i = 0; i < count; ++i) {
-            int error = 0;
-            auto view = cache_.Get(host, st, error);
-            if (!view) return ErrorFromErrno(error, dos::kPathNotFound);
-            const DirEntry* e = view->FindDos(path[i]);
-            if (!e) return dos::kPathNotFound;
-            std::string next = Join(host, e->host);
-            const Reach reach = LookAt(next, st);
+            std::string name;
+            if (!cache_.Holds(host) && cache_.PlainAnswer(st, path[i], name)) {
+                // Answered without a view: by a pass over the names in this
+                // run, or by an earlier run while the directory is unchanged.
+                if (name.empty()) return dos::kPathNotFound;
+            } else {
+                int error = 0;
+                auto view = cache_.Get(host, st, error);
+                if (!view) return ErrorFromErrno(error, dos::kPathNotFound);
+                const DirEntry* e = view->FindDos(path[i]);
+                if (!e) return dos::kPathNotFound;
+                name = e->host;
+            }
+            std::string next = Join(host, name);
+            const Reach reach = LookOnce(next, st);
             if (reach == Reach::Gone) return errno == EACCES ? dos::kAccessDenied : dos::kPathNotFound;
             // A directory link off the drive is seen, never entered.
             if (reach == Reach::Outside) return dos::kAccessDenied;
@@ -766,7 +828,14 @@ private:
         Reach reach = Reach::Gone;
         struct stat st {};
     };
-    std::array<Looked, 4> looked_;  // the entries of this window looked at last
+    std::array<Looked, 16> looked_;  // the entries of this window looked at last
+    struct Stated {
+        std::string path;
+        std::uint64_t window = 0;  // 0: stands for nothing
+        struct stat st {};
+    };
+    mutable std::array<Stated, 16> stated_;  // directories stat-ed in this window
+    mutable std::size_t nextStated_ = 0;
     std::size_t nextLooked_ = 0;
 };
 

@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 
+#include "dos/dirview.h"
 #include "dos/names.h"
 #include "dos/state.h"
 #include "host/init.h"
@@ -82,7 +83,7 @@ std::optional<std::int64_t> ParseClock(const std::string& text) {
 }  // namespace
 
 void InitDos(const std::vector<DriveMapping>& mappings, const std::optional<std::string>& clock) {
-    dosfs::DosState& s = dosfs::State();
+    dosfs::DosState& s = dosfs::UnplacedState();
     s.handles.CloseAll();
     s.searches.Clear();
     std::array<std::string, 26> roots, labels;
@@ -120,9 +121,10 @@ void InitDos(const std::vector<DriveMapping>& mappings, const std::optional<std:
 }
 
 void ShutdownDos() {
-    dosfs::DosState& s = dosfs::State();
+    dosfs::DosState& s = dosfs::UnplacedState();
     s.handles.CloseAll();
     s.searches.Clear();
+    dosfs::FlushKeptNames();
 }
 
 }  // namespace vlp

@@ -90,6 +90,7 @@ struct DosState {
     dos::Word error = 0;
     bool verify = false;
     bool environmentLoaded = false;
+    bool placed = false;  // the start drive and directory are set
     SearchTable searches;
     FileHandleTable handles;
     DosClock clock;
@@ -109,6 +110,10 @@ struct DosState {
 // The one state; before InitDos it holds the default table (C: = "/", the
 // start directory from the host's current directory).
 DosState& State();
+// The state as made, before any placing: for InitDos, which places the
+// drives it makes itself (placing the default table first would walk the
+// start directory twice).
+DosState& UnplacedState();
 // Sets the start drive and directory from the host's current directory.
 void PlaceAtHostDirectory(DosState& state);
 // The DOS form "X:\DIR\SUB" of a host path, using the drive whose root holds

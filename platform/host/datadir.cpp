@@ -8,11 +8,19 @@
 
 namespace vlp {
 
+const std::string& ExecutablePath() {
+    static const std::string path = [] {
+        std::string text(4096, '\0');
+        const ssize_t n = readlink("/proc/self/exe", text.data(), text.size() - 1);
+        text.resize(n > 0 ? std::size_t(n) : 0);
+        return text;
+    }();
+    return path;
+}
+
 std::string ExecutableDirectory() {
-    std::string path(4096, '\0');
-    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
-    if (n <= 0) return {};
-    path.resize(std::size_t(n));
+    const std::string& path = ExecutablePath();
+    if (path.empty()) return {};
     return path.substr(0, path.rfind('/') + 1);
 }
 

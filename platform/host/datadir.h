@@ -7,6 +7,9 @@
 
 namespace vlp {
 
+// The running program's file, as the host names it when first asked (the
+// program does not move while it runs); empty when the host does not say.
+const std::string& ExecutablePath();
 // The directory of the running program, with a trailing '/'; empty when the
 // host does not say.
 std::string ExecutableDirectory();

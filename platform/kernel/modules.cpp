@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/datadir.h"
 #include "kernel/kernel.h"
 #include "kernel/tasks.h"
 #include "vlplatform/text.h"
@@ -56,11 +57,7 @@ std::string HostFileOf(const vlres::ModuleResources* resources) {
         Dl_info info{};
         if (dladdr(resources, &info) && info.dli_fname && info.dli_fname[0] == '/') return info.dli_fname;
     }
-    std::string path(4096, '\0');
-    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
-    if (n <= 0) return {};
-    path.resize(std::size_t(n));
-    return path;
+    return ExecutablePath();
 }
 
 }  // namespace

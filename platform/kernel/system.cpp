@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "dos/hostpath.h"
 #include "host/init.h"
@@ -53,42 +54,38 @@ const std::string& WindowsDirectory() {
 
 std::string WindowsDirectoryFile(const std::string& bareName) {
     const std::string dir = WindowsDirectory();
-    // The profile calls ask at every prompt; the answer holds while the
-    // directory is unchanged, so one stat replaces the scan.
-    struct Known {
+    // The profile calls ask at every prompt, for names in either case; the
+    // directory's names, in the order the host lists them, hold while it is
+    // unchanged, so one stat replaces the scan.
+    struct Listing {
         std::string dir;
         timespec changed{};
-        std::string path;
+        bool read = false;
+        std::vector<std::string> names;
     };
     static std::mutex cacheMutex;
-    static std::unordered_map<std::string, Known> cache;
+    static Listing listing;
     struct stat st{};
     const bool haveDir = ::stat(dir.c_str(), &st) == 0;
     std::lock_guard lock(cacheMutex);
-    if (haveDir) {
-        auto it = cache.find(bareName);
-        if (it != cache.end() && it->second.dir == dir && it->second.changed.tv_sec == st.st_mtim.tv_sec &&
-            it->second.changed.tv_nsec == st.st_mtim.tv_nsec)
-            return it->second.path;
-    }
-    std::string path;
-    if (DIR* d = opendir(dir.c_str())) {
-        std::string match;
-        while (const dirent* e = readdir(d)) {
-            if (EqualNoCase(e->d_name, bareName)) {
-                match = e->d_name;
-                // An exact spelling wins over another case of the same name.
-                if (match == bareName) break;
-            }
+    if (!haveDir || !listing.read || listing.dir != dir || listing.changed.tv_sec != st.st_mtim.tv_sec ||
+        listing.changed.tv_nsec != st.st_mtim.tv_nsec) {
+        listing = Listing{dir, st.st_mtim, false, {}};
+        if (DIR* d = opendir(dir.c_str())) {
+            while (const dirent* e = readdir(d)) listing.names.emplace_back(e->d_name);
+            closedir(d);
         }
-        closedir(d);
-        if (!match.empty()) path = dir + "/" + match;
+        listing.read = haveDir;
     }
-    if (path.empty()) {
-        path = dir + "/" + ToUpperAZ(bareName);
+    std::string match;
+    for (const std::string& name : listing.names) {
+        if (EqualNoCase(name, bareName)) {
+            match = name;
+            // An exact spelling wins over another case of the same name.
+            if (match == bareName) break;
+        }
     }
-    if (haveDir) cache[bareName] = Known{dir, st.st_mtim, path};
-    return path;
+    return dir + "/" + (match.empty() ? ToUpperAZ(bareName) : match);
 }
 
 std::string DosFormOrHost(const std::string& hostPath) {

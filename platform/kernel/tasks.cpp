@@ -51,8 +51,13 @@ struct TaskTable {
     std::uint64_t nextOrder = 1;
 };
 
+std::atomic<bool> g_tableMade{false};  // else no task was ever started
+
 TaskTable& Table() {
-    static auto* table = new TaskTable;
+    static auto* table = [] {
+        g_tableMade.store(true);
+        return new TaskTable;
+    }();
     return *table;
 }
 
@@ -167,6 +172,9 @@ std::optional<TaskInfo> FindTaskByPid(int pid) {
 }
 
 std::vector<TaskInfo> ListTasks() {
+    // Without a table no program was started: nothing to list, nor a table to
+    // make (as ending the session asks).
+    if (!g_tableMade.load()) return {};
     ReapSlots();
     auto& t = Table();
     std::lock_guard lock(t.mutex);

@@ -2,6 +2,9 @@
 // ANSI <-> OEM best-fit maps and the ANSI character classes.
 #include "keyboard/codepage.h"
 
+#include <algorithm>
+#include <array>
+
 #include "keyboard/tables.h"
 
 namespace vlp {
@@ -74,11 +77,37 @@ int UnicodeToCp1252(char32_t u) {
     return -1;
 }
 
+namespace {
+
+// The high half of cp437 by Unicode value (ties by byte), made at compile
+// time: every screen cell and name byte asks the way back, so it is a
+// binary search, not a scan.
+struct Cp437Back {
+    char32_t u;
+    unsigned char byte;
+};
+
+constexpr std::array<Cp437Back, 128> kCp437Back = [] {
+    std::array<Cp437Back, 128> out{};
+    for (int i = 0; i < 128; ++i) {
+        const Cp437Back item{kCp437High[i], static_cast<unsigned char>(0x80 + i)};
+        int j = i;
+        while (j > 0 && (out[j - 1].u > item.u || (out[j - 1].u == item.u && out[j - 1].byte > item.byte))) {
+            out[j] = out[j - 1];
+            --j;
+        }
+        out[j] = item;
+    }
+    return out;
+}();
+
+}  // namespace
+
 int UnicodeToCp437(char32_t u) {
     if (u < 0x80) return int(u);
-    for (int i = 0; i < 128; ++i)
-        if (kCp437High[i] == u) return 0x80 + i;
-    return -1;
+    const auto it = std::lower_bound(kCp437Back.begin(), kCp437Back.end(), u,
+                                     [](const Cp437Back& a, char32_t b) { return a.u < b; });
+    return it != kCp437Back.end() && it->u == u ? it->byte : -1;
 }
 
 std::string Cp1252ToUtf8(std::string_view cp1252) {

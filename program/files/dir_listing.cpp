@@ -199,6 +199,7 @@ private:
     char dirTagShort_[80];
     std::vector<Identity> ancestors_;
     bool hostNames_ = false;
+    std::vector<std::string> shownHosts_;  // of the directory being listed, as Entry::host counts them
 };
 
 int Lister::VolumeLine(const std::string& pattern) {
@@ -226,9 +227,10 @@ void Lister::Read(const std::string& path, std::deque<Entry>& entries, bool& den
     dos::Word error = dos::FindFirst(oem, kSearchMask, data);
     denied = error == dos::kAccessDenied;
     const bool search = Is(kSearch);
+    shownHosts_.clear();
     const std::string prefix = subdirs ? Lowered(path.substr(0, path.size() - 3)) : std::string();  // drops "*.*"
     while (error == dos::kOk) {
-        Entry e;
+        Entry e{};
         e.attr = data.attr;
         e.time = (std::uint32_t(data.date) << 16) | data.time;
         e.size = data.size;
@@ -241,12 +243,15 @@ void Lister::Read(const std::string& path, std::deque<Entry>& entries, bool& den
             if (dos::FindHostName(data, host, sizeof host)) {
                 std::string lowerHost = host;
                 AnsiLower(lowerHost.data());
-                if (lowerHost != AnsiLower(dosName)) e.host = host;
+                if (lowerHost != AnsiLower(dosName)) {
+                    shownHosts_.emplace_back(host);
+                    e.host = std::uint32_t(shownHosts_.size());
+                }
             }
         }
         if (subdirs && (e.attr & dos::kDirectory) && !IsDots(e.name)) subdirs->push_back(SubdirectoryName(prefix, e.name));
         // A search lists matches only; "." and ".." would make every directory one.
-        if (Passes(options_.filter, e.attr) && !(search && IsDots(e.name))) entries.push_back(std::move(e));
+        if (Passes(options_.filter, e.attr) && !(search && IsDots(e.name))) entries.push_back(e);
         error = dos::FindNext(data);
     }
     dos::FindClose(data);
@@ -284,9 +289,9 @@ std::string Lister::LongForm(const Entry& e, const std::string& base, const std:
     line += RightAligned(OUTNUMSTR(time >> 11), 2);
     line += ':';
     line += NUMSTR(std::int16_t((time >> 5) & 0x3F));
-    if (!e.host.empty()) {
+    if (e.host != 0) {
         line += "  ";
-        line += e.host;
+        line += shownHosts_[e.host - 1];
     }
     return line;
 }

@@ -19,12 +19,16 @@ constexpr int kListed = 0;
 constexpr int kPrintFailed = 2;
 constexpr int kInterrupted = 15;
 
+// One a file: a listing of a big directory holds many, so the few host names
+// shown beside them are held apart.
 struct Entry {
-    std::uint8_t attr;
-    std::uint32_t time;  // packed date in the high half, time in the low half
     std::uint64_t size;  // whole: 4 GiB and more are shown, sorted and added as they are
+    std::uint32_t time;  // packed date in the high half, time in the low half
+    // The host's own name where the long layout shows it: 1 + its place among
+    // the listing's host names, 0 for none.
+    std::uint32_t host;
+    std::uint8_t attr;
     char name[13];  // as DOS gives it, upper case, ANSI
-    std::string host;  // the host's own name where the long layout shows it, else empty
 };
 
 // Sorts `order` (pointers into the listing) by a sort value; an order without a

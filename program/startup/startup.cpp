@@ -160,7 +160,12 @@ int TorvelMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine
         ExecuteLine();
     } else {
         StartFileSearch search{output, {}};
-        const std::string found = SearchPath("autoexec.vlb", TrustedStartFile, &search);
+        std::string found;
+        {
+            // One look along PATH: the directories the walks share are looked at once.
+            const dos::LookupWindow window;
+            found = SearchPath("autoexec.vlb", TrustedStartFile, &search);
+        }
         if (!found.empty()) {
             std::memset(ctx.pendingLine, 0, kLineSize);
             CopyTruncated(found.c_str(), ctx.pendingLine, 80);
