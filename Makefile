@@ -41,7 +41,7 @@ run: build-run
 
 install: deps-run
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
-	cmake --build $(BUILD) -j $(JOBS) --target torvel manpage
+	cmake --build $(BUILD) -j $(JOBS) --target torvel_installed manpage
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 test: build

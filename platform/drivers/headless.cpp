@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -149,8 +148,8 @@ std::unique_ptr<Driver> MakeHeadlessDriver(const DriverOptions& options) {
     else error = ReadKeyScript(fd, text);
     if (fd >= 0 && !standardInput) ::close(fd);
     if (error) {
-        std::cerr << "torvel: cannot read the key script '" << (standardInput ? "-" : options.keysFile)
-                  << "': " << *error << "\n";
+        std::fprintf(stderr, "torvel: cannot read the key script '%s': %s\n",
+                     standardInput ? "-" : options.keysFile.c_str(), error->c_str());
         return nullptr;
     }
     const int columns = options.columns > 0 ? options.columns : 80;

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -47,33 +46,34 @@ constexpr const char* kVersion = "1.10";
 
 
 void PrintUsage(const std::string& name) {
-    std::cout << "Usage: " << name << " [options] [--] [command ...]\n"
-              << "Runs the command line interface; a command after the options runs first.\n\n"
-              << "Options:\n"
-              << "  --driver=tty|headless          display driver (default: tty when standard input\n"
-              << "                                 and output are terminals, else headless)\n"
-              << "  --screen=COLSxROWS             screen size of the headless driver (default 80x25)\n"
-              << "  --keys=FILE                    key script of the headless driver (- = standard input)\n"
-              << "  --clipboard=FILE               headless: write the clipboard's text to FILE\n"
-              << "  --drive=X:DIR                  map drive X: to the host directory DIR (repeatable)\n"
-              << "  --windir=DIR                   directory of WIN.INI and SYSTEM.INI (default:\n"
-              << "                                 $VELBRIN_WINDIR, else $XDG_CONFIG_HOME/velbrin,\n"
-              << "                                 else ~/.config/velbrin)\n"
-              << "  --clock=YYYY-MM-DDTHH:MM:SS    start the DOS clock there and hold it still\n"
-              << "  --show=normal|max|min          how the console window starts (default max)\n"
-              << "  --help                         show this text and end\n"
-              << "  --version                      show the version and end\n"
-              << "  --                             end of the options\n\n"
-              << "Keys in a terminal:\n"
-              << "  Ctrl+C, Ctrl+\\ or Break        interrupt the running command (Ctrl+Break)\n"
-              << "  Ctrl+A E B F P N               Home, End, Left, Right, Up, Down in the line\n"
-              << "  Ctrl+U K W D                   clear the line, delete to its end, the word\n"
-              << "                                 before the cursor, the character under it\n"
-              << "  Ctrl+L, Ctrl+Z                 draw the screen again, suspend (fg continues)\n"
-              << "  F10, or Alt and a letter       open the menus\n"
-              << "  Alt+F4, or the command exit    end the program\n"
-              << "  Alt+Tab                        go to the next window (help, started programs)\n"
-              << "  F1                             help\n";
+    std::printf("Usage: %s [options] [--] [command ...]\n", name.c_str());
+    std::fputs("Runs the command line interface; a command after the options runs first.\n\n"
+               "Options:\n"
+               "  --driver=tty|headless          display driver (default: tty when standard input\n"
+               "                                 and output are terminals, else headless)\n"
+               "  --screen=COLSxROWS             screen size of the headless driver (default 80x25)\n"
+               "  --keys=FILE                    key script of the headless driver (- = standard input)\n"
+               "  --clipboard=FILE               headless: write the clipboard's text to FILE\n"
+               "  --drive=X:DIR                  map drive X: to the host directory DIR (repeatable)\n"
+               "  --windir=DIR                   directory of WIN.INI and SYSTEM.INI (default:\n"
+               "                                 $VELBRIN_WINDIR, else $XDG_CONFIG_HOME/velbrin,\n"
+               "                                 else ~/.config/velbrin)\n"
+               "  --clock=YYYY-MM-DDTHH:MM:SS    start the DOS clock there and hold it still\n"
+               "  --show=normal|max|min          how the console window starts (default max)\n"
+               "  --help                         show this text and end\n"
+               "  --version                      show the version and end\n"
+               "  --                             end of the options\n\n"
+               "Keys in a terminal:\n"
+               "  Ctrl+C, Ctrl+\\ or Break        interrupt the running command (Ctrl+Break)\n"
+               "  Ctrl+A E B F P N               Home, End, Left, Right, Up, Down in the line\n"
+               "  Ctrl+U K W D                   clear the line, delete to its end, the word\n"
+               "                                 before the cursor, the character under it\n"
+               "  Ctrl+L, Ctrl+Z                 draw the screen again, suspend (fg continues)\n"
+               "  F10, or Alt and a letter       open the menus\n"
+               "  Alt+F4, or the command exit    end the program\n"
+               "  Alt+Tab                        go to the next window (help, started programs)\n"
+               "  F1                             help\n",
+               stdout);
 }
 
 std::string AbsoluteDir(const std::string& dir) {
@@ -354,8 +354,6 @@ void Halt(int code) {
     EndAllTasks(1000);
     if (g_desktopUp.exchange(false)) ShutdownDesktop();
     if (g_dosUp.exchange(false)) ShutdownDos();
-    std::cout.flush();
-    std::cerr.flush();
     std::fflush(nullptr);
     _exit(code);
 }
@@ -365,17 +363,17 @@ int PlatformRun(int argc, char** argv, const char* programName, WinMainProc winM
     const std::string name = ToLowerAZ(programName && *programName ? programName : "torvel");
     Options options;
     if (const auto error = ParseOptions(argc, argv, options)) {
-        std::cerr << name << ": " << *error << "\n" << "Try '" << name << " --help'.\n";
+        std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", name.c_str(), error->c_str(), name.c_str());
         return 2;
     }
     if (options.help) {
         PrintUsage(name);
-        std::cout.flush();
+        std::fflush(stdout);
         return 0;
     }
     if (options.version) {
-        std::cout << name << " " << kVersion << "\n";
-        std::cout.flush();
+        std::printf("%s %s\n", name.c_str(), kVersion);
+        std::fflush(stdout);
         return 0;
     }
 
@@ -397,7 +395,7 @@ int PlatformRun(int argc, char** argv, const char* programName, WinMainProc winM
         driverOptions.name == "tty" ? MakeTtyDriver(driverOptions) : MakeHeadlessDriver(driverOptions);
     if (!driver) {
         // The headless driver says itself what it could not read.
-        if (driverOptions.name == "tty") std::cerr << name << ": the tty display driver could not start\n";
+        if (driverOptions.name == "tty") std::fprintf(stderr, "%s: the tty display driver could not start\n", name.c_str());
         Halt(1);
     }
     InitDesktop(std::move(driver));

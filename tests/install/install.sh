@@ -13,6 +13,14 @@ for f in bin/torvel lib/velbrin/libvlplatform.so lib/velbrin/libvllib.so lib/vel
          share/velbrin/torvel.hlp share/velbrin/pif/notepad.pif share/man/man1/torvel.1; do
   [ -e "$scratch/prefix/$f" ] || [ -e "$scratch/prefix/${f/lib\//lib64/}" ] || fail "$f is not installed"
 done
+# No run path entry is empty, in either tree: the loader would take it for
+# the current directory and look for libraries wherever torvel is started.
+command -v readelf >/dev/null || fail "readelf is needed to check the run paths"
+for f in "$build/torvel" "$build"/lib*.so "$scratch/prefix/bin/torvel" "$scratch"/prefix/lib*/velbrin/*.so; do
+  [ -e "$f" ] || fail "$f is missing"
+  runpath=$(readelf -d "$f" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]$/\1/p')
+  [ -z "$runpath" ] || case ":$runpath:" in *::*) fail "$f has an empty run path entry: '$runpath'" ;; esac
+done
 # Nothing of the build tree is needed any more.
 mkdir "$scratch/work"
 out=$(cd "$scratch/work" && printf 'help dir\n{snap}{esc}exit\n' |
