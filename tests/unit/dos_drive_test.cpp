@@ -574,7 +574,9 @@ TEST_F(DosDrive, CopyDataMovesTheBytesAndKeepsTheHoles) {
         EXPECT_TRUE(bytes == expected + "!") << "the copy differs, " << bytes.size() << " bytes";
         struct stat copy {};
         ASSERT_EQ(::stat((root_ / "copy.dat").c_str(), &copy), 0);
-        if (holes) EXPECT_LE(copy.st_blocks, source.st_blocks + 16);
+        if (holes) {
+            EXPECT_LE(copy.st_blocks, source.st_blocks + 16);
+        }
     }
     vlp::dosfs::UseKernelCopy(true);
 
