@@ -152,7 +152,10 @@ bool DosTextReader::Fill() {
     if (finished_) return false;
     dos::Word done = 0;
     const auto want = dos::Word(block_.size() > 0xFFFF ? 0xFFFF : block_.size());
-    if (dos::Read(handle_, block_.data(), want, done) != dos::kOk) failed_ = true;
+    const dos::Word e = positioned_ ? dos::ReadAt(handle_, offset_, block_.data(), want, done)
+                                    : dos::Read(handle_, block_.data(), want, done);
+    if (e != dos::kOk) failed_ = true;
+    offset_ += done;
     if (failed_ || done == 0) {
         finished_ = true;
         used_ = pos_ = 0;

@@ -1,7 +1,7 @@
 // Batch files.
 //
 // Lines: one command line per DOS text line, at most 255 characters (the rest
-// of a longer line is skipped). The file is read as it runs, one line at a
+// of a longer line is skipped). The file is read as it runs, one block at a
 // time, so its length costs no memory; goto reads it again from the start
 // (through the handle it has open) and looks for the label.
 //
@@ -55,8 +55,6 @@
 namespace {
 
 constexpr int kMaxDepth = 16;
-// Small blocks: a batch file per nesting level is read through one.
-constexpr std::size_t kBlockSize = 4096;
 
 // The label that a line defines, or "" when it is no label line; the line
 // ends at `end` or at a NUL.
@@ -87,18 +85,19 @@ public:
             handle_ = dos::kNoHandle;
             return false;
         }
-        reader_.emplace(handle_, kBlockSize, [this] { return Interrupted(args_); });
+        // Reads at the reader's own position, in blocks large enough to go
+        // past the handle's buffer: a goto then costs one read and no seek.
+        reader_.emplace(handle_, DosTextReader::kBlockSize, [this] { return Interrupted(args_); });
+        reader_->RestartAt(0);
         return true;
     }
 
     // Back to the start for a label search: the open file is read again from
     // its first byte (what was written into it since is seen), which saves
-    // opening it by name once per goto; opened again only when that fails.
+    // opening it by name once per goto.
     bool Rewind() {
-        std::uint64_t at = 0;
-        if (handle_ == dos::kNoHandle || dos::Seek(handle_, std::int64_t(0), dos::SeekFrom::Start, at) != dos::kOk)
-            return Open();
-        reader_->Restart();
+        if (handle_ == dos::kNoHandle) return Open();
+        reader_->RestartAt(0);
         return true;
     }
 

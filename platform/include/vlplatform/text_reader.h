@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -41,6 +42,14 @@ public:
         finished_ = failed_ = stopped_ = skipLF_ = false;
         used_ = pos_ = 0;
     }
+    // Reading starts again at `offset` of the file, this time and from then on
+    // by reads at the reader's own position (dos::ReadAt): the handle's
+    // position stays, and a restart costs no seek.
+    void RestartAt(std::uint64_t offset) {
+        Restart();
+        positioned_ = true;
+        offset_ = offset;
+    }
     bool Failed() const { return failed_; }
     bool Stopped() const { return stopped_; }
 
@@ -56,6 +65,8 @@ private:
     bool failed_ = false;
     bool stopped_ = false;
     bool skipLF_ = false;  // an LF that starts the next block ends the last line
+    bool positioned_ = false;  // reads at offset_, not at the handle's position
+    std::uint64_t offset_ = 0;  // positioned: where the next block is read
     std::size_t used_ = 0;
     std::size_t pos_ = 0;
 };
