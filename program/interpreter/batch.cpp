@@ -136,7 +136,7 @@ private:
 // Runs one line of the file with its markers replaced; returns the line's status.
 // `closed` is a buffer kept from line to line.
 std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, std::string& closed, CommandArgs& lineArgs) {
-    char line[kLineSize] = {};
+    char line[kLineSize];
     CloseDosMarkers(text, closed);
     CopyTruncated(closed, line, kLineSize);
     if (PARMSUB(line, words, Ctx().variables) != 1) {
@@ -216,8 +216,9 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
     std::memcpy(savedLine, ctx.pendingLine, kLineSize);
     char text[kLineSize];
     std::string closed;
+    CommandArgs lineArgs('^');  // one for every line, its words' memory kept
     while (file.Next(text)) {
-        CommandArgs lineArgs('^');
+        lineArgs.NextLine();
         const std::uint16_t status = RunLine(text, words, closed, lineArgs);
         if (ctx.batchChainStopped || status == kStatusExit || status == kStatusInterrupted) {
             ctx.errorLevel = status;
