@@ -35,8 +35,12 @@ const char* VariableValue(vllib::StringListRecord* list, const char* name) {
     vllib::StringEntry* first = list->last->next;
     const char* value = "";
     vllib::StringEntry* entry = first;
+    const std::string_view wanted(name);
+    const char initial = LowerAZ(name[0]);  // most names differ at once
     for (std::uint32_t pair = 0; pair < list->count / 2 && entry && entry->next; ++pair) {
-        if (entry->text && EqualNoCase(entry->text, name)) value = entry->next->text ? entry->next->text : "";
+        const char* text = entry->text;
+        if (text && LowerAZ(text[0]) == initial && EqualNoCase(text, wanted))
+            value = entry->next->text ? entry->next->text : "";
         entry = entry->next->next;
     }
     list->cursor = first;  // the lookup leaves the list at its start

@@ -32,6 +32,7 @@
 // errorlevel.
 #include "interpreter/batch.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -134,11 +135,9 @@ private:
 };
 
 // Runs one line of the file with its markers replaced; returns the line's status.
-// `closed` is a buffer kept from line to line.
-std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, std::string& closed, CommandArgs& lineArgs) {
+std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, CommandArgs& lineArgs) {
     char line[kLineSize];
-    CloseDosMarkers(text, closed);
-    CopyTruncated(closed, line, kLineSize);
+    CloseDosMarkers(text, line, kLineSize);
     if (PARMSUB(line, words, Ctx().variables) != 1) {
         SetStatus(Err::InvalidSubstitution, text, lineArgs);
         return lineArgs.status;
@@ -155,27 +154,32 @@ std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, std::strin
 // taken for an opening one. So "%1 %2" reads as "%1% %2%", while "%1%2" is
 // argument 1 followed by "2", as in an alias.
 std::string CloseDosMarkers(const char* line) {
-    std::string out;
-    CloseDosMarkers(line, out);
+    // A closing sign follows a marker of two characters at least.
+    std::string out(2 * std::strlen(line) + 1, '\0');
+    out.resize(CloseDosMarkers(line, out.data(), out.size()));
     return out;
 }
 
-void CloseDosMarkers(const char* line, std::string& out) {
-    out.clear();
+std::size_t CloseDosMarkers(const char* line, char* out, std::size_t room) {
+    std::size_t used = 0;
+    const auto put = [&](const char* from, std::size_t n) {
+        n = std::min(n, room - 1 - used);
+        std::memcpy(out + used, from, n);
+        used += n;
+    };
     const std::size_t length = std::strlen(line);
-    out.reserve(length + 8);
     std::size_t i = 0;
-    while (i < length) {
+    while (i < length && used + 1 < room) {
         if (line[i] != '%') {
             // The run up to the next marker goes over whole.
             const void* mark = std::memchr(line + i, '%', length - i);
             const std::size_t next = mark ? std::size_t(static_cast<const char*>(mark) - line) : length;
-            out.append(line + i, next - i);
+            put(line + i, next - i);
             i = next;
             continue;
         }
         if (line[i + 1] == '%') {
-            out += "%%";
+            put("%%", 2);
             i += 2;
             continue;
         }
@@ -183,16 +187,18 @@ void CloseDosMarkers(const char* line, std::string& out) {
         while (IsDigit(line[j])) ++j;
         if (line[j] == '*') ++j;
         if (j > i + 1) {
-            out.append(line + i, j - i);
-            out += '%';
+            put(line + i, j - i);
+            put("%", 1);
             i = line[j] == '%' ? j + 1 : j;
             continue;
         }
         const char* close = std::strchr(line + i + 1, '%');
         const std::size_t end = close ? std::size_t(close - line) + 1 : length;
-        out.append(line + i, end - i);
+        put(line + i, end - i);
         i = end;
     }
+    out[used] = 0;
+    return used;
 }
 
 void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
@@ -215,11 +221,10 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
     char savedLine[kLineSize];
     std::memcpy(savedLine, ctx.pendingLine, kLineSize);
     char text[kLineSize];
-    std::string closed;
     CommandArgs lineArgs('^');  // one for every line, its words' memory kept
     while (file.Next(text)) {
         lineArgs.NextLine();
-        const std::uint16_t status = RunLine(text, words, closed, lineArgs);
+        const std::uint16_t status = RunLine(text, words, lineArgs);
         if (ctx.batchChainStopped || status == kStatusExit || status == kStatusInterrupted) {
             ctx.errorLevel = status;
             args.status = status;

@@ -74,15 +74,11 @@ std::uint8_t ProcessLine(char* line, CommandArgs& args) {
     std::size_t scan = 0;
     for (;;) {
         if (args.status != 0 || scan > std::strlen(line)) break;
+        // A quote that opens before the next separator is passed over whole.
         char* from = line + scan;
-        char* separator = std::strchr(from, args.separator);
-        char* backquote = std::strchr(from, '`');
-        char* quote = std::strchr(from, '"');
-        char* open = nullptr;
-        if (backquote && (!separator || backquote < separator) && (!quote || backquote < quote))
-            open = backquote;
-        else if (quote && (!separator || quote < separator))
-            open = quote;
+        const char stops[] = {args.separator, '`', '"', 0};
+        char* first = from + std::strcspn(from, stops);
+        char* open = *first != 0 && *first != args.separator ? first : nullptr;
         if (open) {
             if (char* close = std::strchr(open + 1, *open))
                 scan = std::size_t(close - line) + 1;
