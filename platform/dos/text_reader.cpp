@@ -147,6 +147,15 @@ bool DosTextReader::Gather(char* line, std::size_t limit, std::size_t& length) {
     return true;
 }
 
+std::string_view DosTextReader::FirstBlock(std::size_t& taken) {
+    taken = 0;
+    if (!positioned_ || skipLF_ || stopped_) return {};
+    if (used_ == 0 && !Fill()) return {};
+    if (offset_ != used_) return {};  // a later block
+    taken = pos_;
+    return std::string_view(block_.data(), used_);
+}
+
 bool DosTextReader::Fill() {
     if (pos_ < used_) return true;
     if (finished_) return false;

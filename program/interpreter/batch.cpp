@@ -38,6 +38,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands/commands.h"
 #include "console/console_window.h"
@@ -111,18 +112,62 @@ public:
     }
 
     // Reads from the start up to the line that defines `label`: false when no
-    // line does (the file is then at its end).
+    // line does (the file is then at its end). Right after Rewind.
     bool FindLabel(const std::string& label) {
+        if (label.empty() || !reader_) return false;
+        if (KnownLabel* known = Known(label)) {
+            reader_->ResumeAt(known->end);
+            return true;
+        }
         const char* line = nullptr;
         std::size_t length = 0;
         // The lines are looked at where they were read, as Next would cut them.
-        while (!label.empty() && reader_ && reader_->NextLine(line, kLineSize - 1, length))
-            if (EqualNoCase(LabelOf(line, line + length), label)) return true;
+        while (reader_->NextLine(line, kLineSize - 1, length))
+            if (EqualNoCase(LabelOf(line, line + length), label)) {
+                Remember(label);
+                return true;
+            }
         return false;
     }
 
 private:
+    // Where the line after a label starts, found while the file began with
+    // `known_`: a search from the start ends there again as long as the file
+    // still begins with those bytes (one past the label line's end, so that a
+    // CR there is still no CR LF).
+    struct KnownLabel {
+        std::string name;
+        std::size_t end;
+    };
+    static constexpr std::size_t kMostKnown = 64;
+
+    // The label's place when the first block read again still begins with
+    // `known_`; else what was known is forgotten, and null.
+    KnownLabel* Known(const std::string& label) {
+        std::size_t taken = 0;
+        const std::string_view block = reader_->FirstBlock(taken);
+        if (taken != 0 || block.size() < known_.size() || block.compare(0, known_.size(), known_) != 0) {
+            labels_.clear();
+            known_.clear();
+            return nullptr;
+        }
+        for (KnownLabel& known : labels_)
+            if (EqualNoCase(known.name, label)) return &known;
+        return nullptr;
+    }
+
+    // After a search found `label` within the first block.
+    void Remember(const std::string& label) {
+        std::size_t taken = 0;
+        const std::string_view block = reader_->FirstBlock(taken);
+        if (taken >= block.size() || labels_.size() >= kMostKnown) return;
+        if (known_.size() <= taken) known_.assign(block.data(), taken + 1);
+        labels_.push_back({label, taken});
+    }
+
     void Close() {
+        labels_.clear();
+        known_.clear();
         reader_.reset();
         if (handle_ != dos::kNoHandle) dos::Close(handle_);
         handle_ = dos::kNoHandle;
@@ -132,6 +177,8 @@ private:
     CommandArgs& args_;
     dos::Handle handle_ = dos::kNoHandle;
     std::optional<DosTextReader> reader_;
+    std::vector<KnownLabel> labels_;
+    std::string known_;  // the file's first bytes as the labels were found
 };
 
 // Runs one line of the file with its markers replaced; returns the line's status.

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,13 @@ public:
         positioned_ = true;
         offset_ = offset;
     }
+    // Reading from the file's start by RestartAt(0), still within the first
+    // block: that block (read now when nothing is yet) and in `taken` how much
+    // of it the lines read so far took. Empty otherwise.
+    std::string_view FirstBlock(std::size_t& taken);
+    // Goes on `taken` bytes into the first block, as if the lines up to there
+    // had been read; `taken` is one FirstBlock gave for the same bytes.
+    void ResumeAt(std::size_t taken) { pos_ = taken; }
     bool Failed() const { return failed_; }
     bool Stopped() const { return stopped_; }
 
