@@ -32,7 +32,6 @@
 // errorlevel.
 #include "interpreter/batch.h"
 
-#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -208,41 +207,37 @@ std::string CloseDosMarkers(const char* line) {
 }
 
 std::size_t CloseDosMarkers(const char* line, char* out, std::size_t room) {
+    // Byte by byte: a line is short, and most of its bytes go over as they are.
+    const std::size_t limit = room - 1;
     std::size_t used = 0;
-    const auto put = [&](const char* from, std::size_t n) {
-        n = std::min(n, room - 1 - used);
-        std::memcpy(out + used, from, n);
-        used += n;
-    };
-    const std::size_t length = std::strlen(line);
-    std::size_t i = 0;
-    while (i < length && used + 1 < room) {
-        if (line[i] != '%') {
-            // The run up to the next marker goes over whole.
-            const void* mark = std::memchr(line + i, '%', length - i);
-            const std::size_t next = mark ? std::size_t(static_cast<const char*>(mark) - line) : length;
-            put(line + i, next - i);
-            i = next;
+    const char* c = line;
+    while (*c != 0 && used < limit) {
+        if (*c != '%') {
+            out[used++] = *c++;
             continue;
         }
-        if (line[i + 1] == '%') {
-            put("%%", 2);
-            i += 2;
+        if (c[1] == '%') {  // the escape
+            out[used++] = *c++;
+            if (used < limit) out[used++] = *c++;
             continue;
         }
-        std::size_t j = i + 1;
-        while (IsDigit(line[j])) ++j;
-        if (line[j] == '*') ++j;
-        if (j > i + 1) {
-            put(line + i, j - i);
-            put("%", 1);
-            i = line[j] == '%' ? j + 1 : j;
+        const char* j = c + 1;
+        while (IsDigit(*j)) ++j;
+        if (*j == '*') ++j;
+        if (j > c + 1) {  // a marker of digits and "*": closed
+            while (c != j && used < limit) out[used++] = *c++;
+            if (used < limit) out[used++] = '%';
+            if (*j == '%') ++j;
+            c = j;
             continue;
         }
-        const char* close = std::strchr(line + i + 1, '%');
-        const std::size_t end = close ? std::size_t(close - line) + 1 : length;
-        put(line + i, end - i);
-        i = end;
+        // A name marker, up to and with its closing sign (or the line's end).
+        out[used++] = *c++;
+        while (*c != 0 && used < limit) {
+            const char d = *c++;
+            out[used++] = d;
+            if (d == '%') break;
+        }
     }
     out[used] = 0;
     return used;
