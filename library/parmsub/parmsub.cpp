@@ -37,7 +37,8 @@ const char* VariableValue(vllib::StringListRecord* list, const char* name) {
     vllib::StringEntry* entry = first;
     const std::string_view wanted(name);
     const char initial = LowerAZ(name[0]);  // most names differ at once
-    for (std::uint32_t pair = 0; pair < list->count / 2 && entry && entry->next; ++pair) {
+    const std::uint32_t pairs = list->count / 2;
+    for (std::uint32_t pair = 0; pair < pairs && entry && entry->next; ++pair) {
         const char* text = entry->text;
         if (text && LowerAZ(text[0]) == initial && EqualNoCase(text, wanted))
             value = entry->next->text ? entry->next->text : "";
@@ -54,7 +55,9 @@ struct Replacement {
     std::size_t length = 0;
     std::size_t room = 0;
     void Add(const char* part) {
-        while (*part != 0 && length < room) text[length++] = *part++;
+        const std::size_t n = std::min(std::strlen(part), room - length);
+        std::memcpy(text + length, part, n);
+        length += n;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "startup/string_list.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "startup/text.h"
@@ -223,7 +224,10 @@ bool SetPair(StringList& list, const char* definition) {
     const char* rest = CopyRun(name, definition, [](char c) { return ISPATHCHAR(c) != 0; });
     LowerInPlace(name);
     while (*rest && ISSPACECHAR(*rest)) ++rest;
-    CopyRun(value, rest, [](char) { return true; });
+    // The value is the rest, up to the part's limit.
+    const std::size_t valueLength = std::min(std::strlen(rest), kPairPartMax);
+    std::memcpy(value, rest, valueLength);
+    value[valueLength] = '\0';
 
     // The only pair of the name goes to the end with its new value: the list
     // ends as removing the pair and appending a new one leaves it.
