@@ -107,8 +107,10 @@ void DispatchCommand(char* text, CommandArgs& args) {
         const CommandNames& names = MenuCommandNames();
         bool found = false;
         ctx.commandIndex = 0;
+        const char initial = LowerAZ(word[0]);  // most names differ at once
         for (int i = 0; !found && i < names.count; ++i) {
             const char* name = names.names[i];
+            if (LowerAZ(name[0]) != initial) continue;
             const std::size_t length = names.lengths[i];
             ctx.commandIndex = std::uint8_t(i);
             const auto command = Cmd(i);
