@@ -30,13 +30,13 @@ bool EntryNumber(const char* digits, int& value) {
 // The VariableList through the program's record layout: a ring whose first
 // entry is last->next, names and values alternating. The value of the last
 // pair of that name, "" when there is none.
-const char* VariableValue(vllib::StringListRecord* list, const char* name) {
+const char* VariableValue(vllib::StringListRecord* list, std::string_view name) {
     if (!list || !list->last || list->count < 2) return "";
     vllib::StringEntry* first = list->last->next;
     const char* value = "";
     vllib::StringEntry* entry = first;
-    const std::string_view wanted(name);
-    const char initial = LowerAZ(name[0]);  // most names differ at once
+    const std::string_view wanted = name;
+    const char initial = name.empty() ? '\0' : LowerAZ(name[0]);  // most names differ at once
     const std::uint32_t pairs = list->count / 2;
     for (std::uint32_t pair = 0; pair < pairs && entry && entry->next; ++pair) {
         const char* text = entry->text;
@@ -120,7 +120,7 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
             }
             if (const char* e = entry(number)) replacement.Add(e);
         } else {
-            replacement.Add(VariableValue(variables, inner));
+            replacement.Add(VariableValue(variables, std::string_view(inner, close)));
         }
 
         // The marker gives way to its replacement; the whole stays within the limit.

@@ -1,4 +1,5 @@
 // Character classes, argument splitting and number formatting.
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -9,9 +10,14 @@ namespace {
 
 bool IsSeparator(char c) { return c == '\t' || c == ' ' || c == ',' || c == ';'; }
 
-// The characters a plain word of SPLITARGS stops at or looks at twice: (the
-// end,) the separators, the switch sign and the two quotes.
-constexpr char kWordStopSet[] = "\t ,;/\"`";
+// The characters a plain word of SPLITARGS stops at or looks at twice: the
+// end, the separators, the switch sign and the two quotes.
+constexpr auto kWordStops = [] {
+    std::array<bool, 256> stops{};
+    for (unsigned char c : {'\0', '\t', ' ', ',', ';', '/', '"', '`'}) stops[c] = true;
+    return stops;
+}();
+bool IsWordStop(char c) { return kWordStops[static_cast<unsigned char>(c)]; }
 
 // Each formatter owns its buffer; a call overwrites the previous text.
 char g_numBuffer[3];
@@ -133,8 +139,8 @@ void SPLITARGS(BYTE& count, vllib::ArgTable& table, char* line) {
             end = i;
         } else {
             for (;; ++i) {
-                i += std::strcspn(line + i, kWordStopSet);
                 const char c = line[i];
+                if (!IsWordStop(c)) continue;
                 if (c != '"' && c != '`') break;  // the end, a separator or a switch
                 if (line[i + 1] != c) break;
                 removeAt(i);

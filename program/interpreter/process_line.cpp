@@ -19,11 +19,12 @@
 namespace {
 
 
-void RunCommand(char* line, std::size_t& scan, CommandArgs& args) {
+// Runs the line's command from `scan` on (the part before it is passed-over
+// quotes): the rest of the line is done with.
+void RunCommand(char* line, std::size_t scan, CommandArgs& args) {
     if (char* separator = std::strchr(line + scan, args.separator)) {
         *separator = 0;
         ProcessLine(line, args);
-        scan = std::strlen(line) + 1;
         ProcessLine(separator + 1, args);
         return;
     }
@@ -53,7 +54,6 @@ void RunCommand(char* line, std::size_t& scan, CommandArgs& args) {
     }
     if (args.status == 0) DispatchCommand(args.commandText, args);
     redirection.reset();
-    scan = std::strlen(line) + 1;
 }
 
 }  // namespace
@@ -87,6 +87,7 @@ std::uint8_t ProcessLine(char* line, CommandArgs& args) {
             continue;
         }
         RunCommand(line, scan, args);
+        break;
     }
     return std::uint8_t(args.status);
 }
