@@ -36,13 +36,17 @@ const char* VariableValue(vllib::StringListRecord* list, std::string_view name) 
     const char* value = "";
     vllib::StringEntry* entry = first;
     const std::string_view wanted = name;
-    const char initial = name.empty() ? '\0' : LowerAZ(name[0]);  // most names differ at once
+    // Most names differ at once: their first bytes, the case bit aside, tell
+    // them apart before the whole names are compared.
+    const char initial = char((name.empty() ? 0 : name[0]) | 0x20);
     const std::uint32_t pairs = list->count / 2;
-    for (std::uint32_t pair = 0; pair < pairs && entry && entry->next; ++pair) {
+    for (std::uint32_t pair = 0; pair < pairs && entry; ++pair) {
+        vllib::StringEntry* const valueEntry = entry->next;
+        if (!valueEntry) break;
         const char* text = entry->text;
-        if (text && LowerAZ(text[0]) == initial && EqualNoCase(text, wanted))
-            value = entry->next->text ? entry->next->text : "";
-        entry = entry->next->next;
+        if (text && char(text[0] | 0x20) == initial && EqualNoCase(text, wanted))
+            value = valueEntry->text ? valueEntry->text : "";
+        entry = valueEntry->next;
     }
     list->cursor = first;  // the lookup leaves the list at its start
     return value;
