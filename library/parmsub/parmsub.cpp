@@ -102,10 +102,14 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
         std::memcpy(inner, text + open + 1, close);
         inner[close] = 0;
 
+        // What replaces the marker: a run of arguments is built up in a
+        // buffer, one text is taken where it is.
+        const std::size_t room = kTextLimit - open;
         Replacement replacement;
-        replacement.room = kTextLimit - open;
+        const char* value = "";
         int number = 0;
-        if (close > 0 && inner[close - 1] == '*') {
+        const bool run = close > 0 && inner[close - 1] == '*';
+        if (run) {
             inner[close - 1] = 0;  // the start of the run
             if (inner[0] == 0) {
                 number = 1;
@@ -113,6 +117,7 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
                 error = true;
                 continue;
             }
+            replacement.room = room;
             for (int n = number; entry(n); ++n) {
                 replacement.Add(entry(n));
                 if (entry(n + 1)) replacement.Add(" ");
@@ -122,17 +127,19 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
                 error = true;
                 continue;
             }
-            if (const char* e = entry(number)) replacement.Add(e);
+            if (const char* e = entry(number)) value = e;
         } else {
-            replacement.Add(VariableValue(variables, std::string_view(inner, close)));
+            value = VariableValue(variables, std::string_view(inner, close));
         }
+        if (run) value = replacement.text;
+        const std::size_t length = run ? replacement.length : std::min(std::strlen(value), room);
 
         // The marker gives way to its replacement; the whole stays within the limit.
         const std::size_t tail = open + close + 2;
-        const std::size_t tailKept = std::min(size - tail, kTextLimit - open - replacement.length);
-        std::memmove(text + open + replacement.length, text + tail, tailKept);
-        std::memcpy(text + open, replacement.text, replacement.length);
-        size = open + replacement.length + tailKept;
+        const std::size_t tailKept = std::min(size - tail, kTextLimit - open - length);
+        std::memmove(text + open + length, text + tail, tailKept);
+        std::memcpy(text + open, value, length);
+        size = open + length + tailKept;
         text[size] = 0;
     }
 
