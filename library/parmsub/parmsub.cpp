@@ -30,14 +30,23 @@ bool EntryNumber(const char* digits, int& value) {
 // The VariableList through the program's record layout: a ring whose first
 // entry is last->next, names and values alternating. The value of the last
 // pair of that name, "" when there is none.
-const char* VariableValue(vllib::StringListRecord* list, const char* name) {
+const char* VariableValue(vllib::StringListRecord* list, std::string_view name) {
     if (!list || !list->last || list->count < 2) return "";
     vllib::StringEntry* first = list->last->next;
     const char* value = "";
     vllib::StringEntry* entry = first;
-    for (std::uint32_t pair = 0; pair < list->count / 2 && entry && entry->next; ++pair) {
-        if (entry->text && EqualNoCase(entry->text, name)) value = entry->next->text ? entry->next->text : "";
-        entry = entry->next->next;
+    const std::string_view wanted = name;
+    // Most names differ at once: their first bytes, the case bit aside, tell
+    // them apart before the whole names are compared.
+    const char initial = char((name.empty() ? 0 : name[0]) | 0x20);
+    const std::uint32_t pairs = list->count / 2;
+    for (std::uint32_t pair = 0; pair < pairs && entry; ++pair) {
+        vllib::StringEntry* const valueEntry = entry->next;
+        if (!valueEntry) break;
+        const char* text = entry->text;
+        if (text && char(text[0] | 0x20) == initial && EqualNoCase(text, wanted))
+            value = valueEntry->text ? valueEntry->text : "";
+        entry = valueEntry->next;
     }
     list->cursor = first;  // the lookup leaves the list at its start
     return value;
@@ -50,7 +59,9 @@ struct Replacement {
     std::size_t length = 0;
     std::size_t room = 0;
     void Add(const char* part) {
-        while (*part != 0 && length < room) text[length++] = *part++;
+        const std::size_t n = std::min(std::strlen(part), room - length);
+        std::memcpy(text + length, part, n);
+        length += n;
     }
 };
 
@@ -91,10 +102,14 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
         std::memcpy(inner, text + open + 1, close);
         inner[close] = 0;
 
+        // What replaces the marker: a run of arguments is built up in a
+        // buffer, one text is taken where it is.
+        const std::size_t room = kTextLimit - open;
         Replacement replacement;
-        replacement.room = kTextLimit - open;
+        const char* value = "";
         int number = 0;
-        if (close > 0 && inner[close - 1] == '*') {
+        const bool run = close > 0 && inner[close - 1] == '*';
+        if (run) {
             inner[close - 1] = 0;  // the start of the run
             if (inner[0] == 0) {
                 number = 1;
@@ -102,6 +117,7 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
                 error = true;
                 continue;
             }
+            replacement.room = room;
             for (int n = number; entry(n); ++n) {
                 replacement.Add(entry(n));
                 if (entry(n + 1)) replacement.Add(" ");
@@ -111,17 +127,19 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
                 error = true;
                 continue;
             }
-            if (const char* e = entry(number)) replacement.Add(e);
+            if (const char* e = entry(number)) value = e;
         } else {
-            replacement.Add(VariableValue(variables, inner));
+            value = VariableValue(variables, std::string_view(inner, close));
         }
+        if (run) value = replacement.text;
+        const std::size_t length = run ? replacement.length : std::min(std::strlen(value), room);
 
         // The marker gives way to its replacement; the whole stays within the limit.
         const std::size_t tail = open + close + 2;
-        const std::size_t tailKept = std::min(size - tail, kTextLimit - open - replacement.length);
-        std::memmove(text + open + replacement.length, text + tail, tailKept);
-        std::memcpy(text + open, replacement.text, replacement.length);
-        size = open + replacement.length + tailKept;
+        const std::size_t tailKept = std::min(size - tail, kTextLimit - open - length);
+        std::memmove(text + open + length, text + tail, tailKept);
+        std::memcpy(text + open, value, length);
+        size = open + length + tailKept;
         text[size] = 0;
     }
 

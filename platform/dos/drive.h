@@ -24,6 +24,9 @@ public:
     // A short write means the disk is full; count 0 cuts the file at the position.
     virtual dos::Word Write(const void* buffer, dos::Word count, dos::Word& done) = 0;
     virtual dos::Word Seek(std::int64_t offset, dos::SeekFrom from, std::uint64_t& position) = 0;
+    // A read at `offset` that leaves the position as it was; by default through
+    // Seek and Read.
+    virtual dos::Word ReadAt(std::uint64_t offset, void* buffer, dos::Word count, dos::Word& done);
     virtual dos::Word GetTime(dos::Word& time, dos::Word& date) = 0;
     virtual dos::Word SetTime(dos::Word time, dos::Word date) = 0;
     virtual bool IsDevice() const = 0;

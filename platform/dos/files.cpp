@@ -107,6 +107,16 @@ dos::Word File::CopyTo(File& dest, std::uint64_t count, std::uint64_t& read, std
     return dos::kOk;
 }
 
+dos::Word File::ReadAt(std::uint64_t offset, void* buffer, dos::Word count, dos::Word& done) {
+    done = 0;
+    std::uint64_t was = 0, at = 0;
+    if (dos::Word e = Seek(0, dos::SeekFrom::Current, was)) return e;
+    if (dos::Word e = Seek(std::int64_t(offset), dos::SeekFrom::Start, at)) return e;
+    const dos::Word e = Read(buffer, count, done);
+    Seek(std::int64_t(was), dos::SeekFrom::Start, at);
+    return e;
+}
+
 dos::Handle FileHandleTable::Add(std::unique_ptr<File> file) {
     for (std::size_t i = 0; i < files_.size(); ++i) {
         if (!files_[i]) {
@@ -200,6 +210,14 @@ Word Write(Handle handle, const void* buffer, Word count, Word& done) {
         return kOk;
     }
     if (e) return Fail(e);
+    return kOk;
+}
+
+Word ReadAt(Handle handle, std::uint64_t offset, void* buffer, Word count, Word& done) {
+    done = 0;
+    auto* file = State().handles.Get(handle);
+    if (!file) return Fail(kInvalidHandle);
+    if (Word e = file->ReadAt(offset, buffer, count, done)) return Fail(e);
     return kOk;
 }
 

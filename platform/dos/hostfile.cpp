@@ -278,6 +278,19 @@ dos::Word HostFile::Seek(std::int64_t offset, dos::SeekFrom from, std::uint64_t&
     return dos::kOk;
 }
 
+dos::Word HostFile::ReadAt(std::uint64_t offset, void* buffer, dos::Word count, dos::Word& done) {
+    done = 0;
+    if (!buffered_) return Read(buffer, count, done);  // no position to read at: a device, a pipe
+    if (Word e = Flush()) return e;  // what this handle wrote is part of the file
+    // A plain file reads short only at its end: one host call.
+    ssize_t n;
+    do n = ::pread(fd_, buffer, count, off_t(offset));
+    while (n < 0 && errno == EINTR);
+    if (n < 0) return errno == EIO ? dos::kReadFault : ErrorFromErrno(errno);
+    done = dos::Word(n);
+    return dos::kOk;
+}
+
 dos::Word HostFile::GetTime(dos::Word& time, dos::Word& date) {
     if (Word e = Flush()) return e;
     struct stat st {};

@@ -26,6 +26,7 @@ public:
     dos::Word Read(void* buffer, dos::Word count, dos::Word& done) override;
     dos::Word Write(const void* buffer, dos::Word count, dos::Word& done) override;
     dos::Word Seek(std::int64_t offset, dos::SeekFrom from, std::uint64_t& position) override;
+    dos::Word ReadAt(std::uint64_t offset, void* buffer, dos::Word count, dos::Word& done) override;
     dos::Word GetTime(dos::Word& time, dos::Word& date) override;
     dos::Word SetTime(dos::Word time, dos::Word date) override;
     bool IsDevice() const override { return device_; }

@@ -147,12 +147,24 @@ bool DosTextReader::Gather(char* line, std::size_t limit, std::size_t& length) {
     return true;
 }
 
+std::string_view DosTextReader::FirstBlock(std::size_t& taken) {
+    taken = 0;
+    if (!positioned_ || skipLF_ || stopped_) return {};
+    if (used_ == 0 && !Fill()) return {};
+    if (offset_ != used_) return {};  // a later block
+    taken = pos_;
+    return std::string_view(block_.data(), used_);
+}
+
 bool DosTextReader::Fill() {
     if (pos_ < used_) return true;
     if (finished_) return false;
     dos::Word done = 0;
     const auto want = dos::Word(block_.size() > 0xFFFF ? 0xFFFF : block_.size());
-    if (dos::Read(handle_, block_.data(), want, done) != dos::kOk) failed_ = true;
+    const dos::Word e = positioned_ ? dos::ReadAt(handle_, offset_, block_.data(), want, done)
+                                    : dos::Read(handle_, block_.data(), want, done);
+    if (e != dos::kOk) failed_ = true;
+    offset_ += done;
     if (failed_ || done == 0) {
         finished_ = true;
         used_ = pos_ = 0;

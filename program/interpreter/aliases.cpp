@@ -63,7 +63,11 @@ bool NeedsNameAndValue(CommandArgs& args) {
 
 }  // namespace
 
-const char* FindAlias(const char* word) { return FindValue(*Ctx().aliases, word); }
+const char* FindAlias(const char* word) {
+    // No aliases, nothing to look through (and no cursor to put back).
+    StringList& aliases = *Ctx().aliases;
+    return aliases.count == 0 ? "" : FindValue(aliases, word);
+}
 
 void ExpandAlias(CommandArgs& args) {
     Context& ctx = Ctx();

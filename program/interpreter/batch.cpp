@@ -1,7 +1,7 @@
 // Batch files.
 //
 // Lines: one command line per DOS text line, at most 255 characters (the rest
-// of a longer line is skipped). The file is read as it runs, one line at a
+// of a longer line is skipped). The file is read as it runs, one block at a
 // time, so its length costs no memory; goto reads it again from the start
 // (through the handle it has open) and looks for the label.
 //
@@ -37,6 +37,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands/commands.h"
 #include "console/console_window.h"
@@ -55,8 +56,6 @@
 namespace {
 
 constexpr int kMaxDepth = 16;
-// Small blocks: a batch file per nesting level is read through one.
-constexpr std::size_t kBlockSize = 4096;
 
 // The label that a line defines, or "" when it is no label line; the line
 // ends at `end` or at a NUL.
@@ -87,18 +86,19 @@ public:
             handle_ = dos::kNoHandle;
             return false;
         }
-        reader_.emplace(handle_, kBlockSize, [this] { return Interrupted(args_); });
+        // Reads at the reader's own position, in blocks large enough to go
+        // past the handle's buffer: a goto then costs one read and no seek.
+        reader_.emplace(handle_, DosTextReader::kBlockSize, [this] { return Interrupted(args_); });
+        reader_->RestartAt(0);
         return true;
     }
 
     // Back to the start for a label search: the open file is read again from
     // its first byte (what was written into it since is seen), which saves
-    // opening it by name once per goto; opened again only when that fails.
+    // opening it by name once per goto.
     bool Rewind() {
-        std::uint64_t at = 0;
-        if (handle_ == dos::kNoHandle || dos::Seek(handle_, std::int64_t(0), dos::SeekFrom::Start, at) != dos::kOk)
-            return Open();
-        reader_->Restart();
+        if (handle_ == dos::kNoHandle) return Open();
+        reader_->RestartAt(0);
         return true;
     }
 
@@ -111,18 +111,62 @@ public:
     }
 
     // Reads from the start up to the line that defines `label`: false when no
-    // line does (the file is then at its end).
+    // line does (the file is then at its end). Right after Rewind.
     bool FindLabel(const std::string& label) {
+        if (label.empty() || !reader_) return false;
+        if (KnownLabel* known = Known(label)) {
+            reader_->ResumeAt(known->end);
+            return true;
+        }
         const char* line = nullptr;
         std::size_t length = 0;
         // The lines are looked at where they were read, as Next would cut them.
-        while (!label.empty() && reader_ && reader_->NextLine(line, kLineSize - 1, length))
-            if (EqualNoCase(LabelOf(line, line + length), label)) return true;
+        while (reader_->NextLine(line, kLineSize - 1, length))
+            if (EqualNoCase(LabelOf(line, line + length), label)) {
+                Remember(label);
+                return true;
+            }
         return false;
     }
 
 private:
+    // Where the line after a label starts, found while the file began with
+    // `known_`: a search from the start ends there again as long as the file
+    // still begins with those bytes (one past the label line's end, so that a
+    // CR there is still no CR LF).
+    struct KnownLabel {
+        std::string name;
+        std::size_t end;
+    };
+    static constexpr std::size_t kMostKnown = 64;
+
+    // The label's place when the first block read again still begins with
+    // `known_`; else what was known is forgotten, and null.
+    KnownLabel* Known(const std::string& label) {
+        std::size_t taken = 0;
+        const std::string_view block = reader_->FirstBlock(taken);
+        if (taken != 0 || block.size() < known_.size() || block.compare(0, known_.size(), known_) != 0) {
+            labels_.clear();
+            known_.clear();
+            return nullptr;
+        }
+        for (KnownLabel& known : labels_)
+            if (EqualNoCase(known.name, label)) return &known;
+        return nullptr;
+    }
+
+    // After a search found `label` within the first block.
+    void Remember(const std::string& label) {
+        std::size_t taken = 0;
+        const std::string_view block = reader_->FirstBlock(taken);
+        if (taken >= block.size() || labels_.size() >= kMostKnown) return;
+        if (known_.size() <= taken) known_.assign(block.data(), taken + 1);
+        labels_.push_back({label, taken});
+    }
+
     void Close() {
+        labels_.clear();
+        known_.clear();
         reader_.reset();
         if (handle_ != dos::kNoHandle) dos::Close(handle_);
         handle_ = dos::kNoHandle;
@@ -132,14 +176,14 @@ private:
     CommandArgs& args_;
     dos::Handle handle_ = dos::kNoHandle;
     std::optional<DosTextReader> reader_;
+    std::vector<KnownLabel> labels_;
+    std::string known_;  // the file's first bytes as the labels were found
 };
 
 // Runs one line of the file with its markers replaced; returns the line's status.
-// `closed` is a buffer kept from line to line.
-std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, std::string& closed, CommandArgs& lineArgs) {
-    char line[kLineSize] = {};
-    CloseDosMarkers(text, closed);
-    CopyTruncated(closed, line, kLineSize);
+std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, CommandArgs& lineArgs) {
+    char line[kLineSize];
+    CloseDosMarkers(text, line, kLineSize);
     if (PARMSUB(line, words, Ctx().variables) != 1) {
         SetStatus(Err::InvalidSubstitution, text, lineArgs);
         return lineArgs.status;
@@ -156,44 +200,47 @@ std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, std::strin
 // taken for an opening one. So "%1 %2" reads as "%1% %2%", while "%1%2" is
 // argument 1 followed by "2", as in an alias.
 std::string CloseDosMarkers(const char* line) {
-    std::string out;
-    CloseDosMarkers(line, out);
+    // A closing sign follows a marker of two characters at least.
+    std::string out(2 * std::strlen(line) + 1, '\0');
+    out.resize(CloseDosMarkers(line, out.data(), out.size()));
     return out;
 }
 
-void CloseDosMarkers(const char* line, std::string& out) {
-    out.clear();
-    const std::size_t length = std::strlen(line);
-    out.reserve(length + 8);
-    std::size_t i = 0;
-    while (i < length) {
-        if (line[i] != '%') {
-            // The run up to the next marker goes over whole.
-            const void* mark = std::memchr(line + i, '%', length - i);
-            const std::size_t next = mark ? std::size_t(static_cast<const char*>(mark) - line) : length;
-            out.append(line + i, next - i);
-            i = next;
+std::size_t CloseDosMarkers(const char* line, char* out, std::size_t room) {
+    // Byte by byte: a line is short, and most of its bytes go over as they are.
+    const std::size_t limit = room - 1;
+    std::size_t used = 0;
+    const char* c = line;
+    while (*c != 0 && used < limit) {
+        if (*c != '%') {
+            out[used++] = *c++;
             continue;
         }
-        if (line[i + 1] == '%') {
-            out += "%%";
-            i += 2;
+        if (c[1] == '%') {  // the escape
+            out[used++] = *c++;
+            if (used < limit) out[used++] = *c++;
             continue;
         }
-        std::size_t j = i + 1;
-        while (IsDigit(line[j])) ++j;
-        if (line[j] == '*') ++j;
-        if (j > i + 1) {
-            out.append(line + i, j - i);
-            out += '%';
-            i = line[j] == '%' ? j + 1 : j;
+        const char* j = c + 1;
+        while (IsDigit(*j)) ++j;
+        if (*j == '*') ++j;
+        if (j > c + 1) {  // a marker of digits and "*": closed
+            while (c != j && used < limit) out[used++] = *c++;
+            if (used < limit) out[used++] = '%';
+            if (*j == '%') ++j;
+            c = j;
             continue;
         }
-        const char* close = std::strchr(line + i + 1, '%');
-        const std::size_t end = close ? std::size_t(close - line) + 1 : length;
-        out.append(line + i, end - i);
-        i = end;
+        // A name marker, up to and with its closing sign (or the line's end).
+        out[used++] = *c++;
+        while (*c != 0 && used < limit) {
+            const char d = *c++;
+            out[used++] = d;
+            if (d == '%') break;
+        }
     }
+    out[used] = 0;
+    return used;
 }
 
 void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
@@ -216,10 +263,10 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
     char savedLine[kLineSize];
     std::memcpy(savedLine, ctx.pendingLine, kLineSize);
     char text[kLineSize];
-    std::string closed;
+    CommandArgs lineArgs('^');  // one for every line, its words' memory kept
     while (file.Next(text)) {
-        CommandArgs lineArgs('^');
-        const std::uint16_t status = RunLine(text, words, closed, lineArgs);
+        lineArgs.NextLine();
+        const std::uint16_t status = RunLine(text, words, lineArgs);
         if (ctx.batchChainStopped || status == kStatusExit || status == kStatusInterrupted) {
             ctx.errorLevel = status;
             args.status = status;

@@ -2,6 +2,7 @@
 // command-line processor.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 struct CommandArgs;
@@ -14,4 +15,5 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args);
 // The line with every DOS-style marker (%1, %*, %2* without the closing "%")
 // closed, so that PARMSUB reads it; nothing else changes.
 std::string CloseDosMarkers(const char* line);
-void CloseDosMarkers(const char* line, std::string& out);  // the same into `out`, its room kept
+// The same into `out` of `room` bytes: as much of it as fits, and a NUL; its length.
+std::size_t CloseDosMarkers(const char* line, char* out, std::size_t room);

@@ -6,6 +6,14 @@
 
 CommandArgs::CommandArgs(char sep) : separator(sep) { ClearMessage(); }
 
+void CommandArgs::NextLine() {
+    aliasAllowed = true;
+    commandText = nullptr;
+    status = 0;
+    reportsStatus = false;
+    ClearMessage();
+}
+
 CommandArgs::~CommandArgs() {
     for (int i = 0; i < vllib::kArgEntries && args[i] != nullptr; ++i) delete[] args[i];
 }

@@ -12,6 +12,9 @@ struct CommandArgs {
     CommandArgs& operator=(const CommandArgs&) = delete;
 
     const char* Arg(int i) const { return i < count ? args[i] : nullptr; }
+    // Ready for the next line as a new CommandArgs would be, but the words
+    // stay for SPLITARGS to reuse their memory.
+    void NextLine();
 
     bool aliasAllowed = true;
     char* commandText = nullptr;  // points into the line being processed

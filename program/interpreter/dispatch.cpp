@@ -98,7 +98,7 @@ void DispatchCommand(char* text, CommandArgs& args) {
         ExpandAlias(args);
     } else if (word[0] == ':') {
         // A label line of a batch file.
-    } else if (std::strlen(word) == 2 && word[1] == ':') {
+    } else if (word[1] == ':' && word[2] == 0) {  // the word has a first letter
         args.reportsStatus = true;
         ChangeDrive(args);
     } else {
@@ -107,13 +107,15 @@ void DispatchCommand(char* text, CommandArgs& args) {
         const CommandNames& names = MenuCommandNames();
         bool found = false;
         ctx.commandIndex = 0;
+        const char initial = LowerAZ(word[0]);  // most names differ at once
         for (int i = 0; !found && i < names.count; ++i) {
             const char* name = names.names[i];
+            if (LowerAZ(name[0]) != initial) continue;
             const std::size_t length = names.lengths[i];
             ctx.commandIndex = std::uint8_t(i);
             const auto command = Cmd(i);
             if (NamesMatch(args.args[0], name, length) && ISARGCHAR(args.args[0][length])) {
-                if (std::strlen(args.args[0]) > length) InsertArgument(int(length), 0, args);
+                if (args.args[0][length] != 0) InsertArgument(int(length), 0, args);
                 if (!IsBatchControl(command)) args.reportsStatus = true;
                 // "/?" after any built-in command opens its help topic instead of running it.
                 const char* first = args.Arg(1);

@@ -6,7 +6,8 @@
 IfPlan PlanIf(std::span<const char* const> line) {
     IfPlan plan;
     const std::size_t count = line.size();
-    const auto words = [&line](std::size_t i) { return std::string_view(line[i] ? line[i] : ""); };
+    // The words as C strings: a test reads one only as far as it needs.
+    const auto words = [&line](std::size_t i) { return line[i] ? line[i] : ""; };
     // Fewer words than a condition and a command.
     if (count <= 3) {
         plan.usage = true;
@@ -17,7 +18,7 @@ IfPlan PlanIf(std::span<const char* const> line) {
     std::size_t commandStart = k + 2;
     if (EqualNoCase(words(k), "errorlevel")) {
         plan.test = IfPlan::Test::Errorlevel;
-        if (k + 1 < count) TEXT2WORD(plan.number, words(k + 1).data());
+        if (k + 1 < count) TEXT2WORD(plan.number, words(k + 1));
     } else if (EqualNoCase(words(k), "exist")) {
         plan.test = IfPlan::Test::Exist;
         if (k + 1 >= count) {
@@ -27,7 +28,7 @@ IfPlan PlanIf(std::span<const char* const> line) {
         plan.left = words(k + 1);
     } else {
         // "==" exactly, a blank on each side: "=" or "a==b" is no condition.
-        if (k + 2 >= count || words(k + 1) != "==" || count <= 4) {
+        if (k + 2 >= count || std::string_view(words(k + 1)) != "==" || count <= 4) {
             plan.usage = true;
             return plan;
         }

@@ -19,11 +19,12 @@
 namespace {
 
 
-void RunCommand(char* line, std::size_t& scan, CommandArgs& args) {
+// Runs the line's command from `scan` on (the part before it is passed-over
+// quotes): the rest of the line is done with.
+void RunCommand(char* line, std::size_t scan, CommandArgs& args) {
     if (char* separator = std::strchr(line + scan, args.separator)) {
         *separator = 0;
         ProcessLine(line, args);
-        scan = std::strlen(line) + 1;
         ProcessLine(separator + 1, args);
         return;
     }
@@ -53,7 +54,6 @@ void RunCommand(char* line, std::size_t& scan, CommandArgs& args) {
     }
     if (args.status == 0) DispatchCommand(args.commandText, args);
     redirection.reset();
-    scan = std::strlen(line) + 1;
 }
 
 }  // namespace
@@ -74,15 +74,11 @@ std::uint8_t ProcessLine(char* line, CommandArgs& args) {
     std::size_t scan = 0;
     for (;;) {
         if (args.status != 0 || scan > std::strlen(line)) break;
+        // A quote that opens before the next separator is passed over whole.
         char* from = line + scan;
-        char* separator = std::strchr(from, args.separator);
-        char* backquote = std::strchr(from, '`');
-        char* quote = std::strchr(from, '"');
-        char* open = nullptr;
-        if (backquote && (!separator || backquote < separator) && (!quote || backquote < quote))
-            open = backquote;
-        else if (quote && (!separator || quote < separator))
-            open = quote;
+        const char stops[] = {args.separator, '`', '"', 0};
+        char* first = from + std::strcspn(from, stops);
+        char* open = *first != 0 && *first != args.separator ? first : nullptr;
         if (open) {
             if (char* close = std::strchr(open + 1, *open))
                 scan = std::size_t(close - line) + 1;
@@ -91,6 +87,7 @@ std::uint8_t ProcessLine(char* line, CommandArgs& args) {
             continue;
         }
         RunCommand(line, scan, args);
+        break;
     }
     return std::uint8_t(args.status);
 }

@@ -1,5 +1,6 @@
 #include "startup/string_list.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "startup/text.h"
@@ -83,9 +84,9 @@ StringEntry* SolePair(StringListRecord& list, std::string_view name) {
     return found;
 }
 
-// The entry's text becomes a copy of `text`, in the old one's room when it fits.
-void ReplaceText(StringEntry& entry, const char* text) {
-    const std::size_t length = std::strlen(text);
+// The entry's text becomes a copy of `text` (`length` characters), in the old
+// one's room when it fits.
+void ReplaceText(StringEntry& entry, const char* text, std::size_t length) {
     if (length > std::strlen(entry.text)) {
         char* copy = new char[length + 1];
         delete[] entry.text;
@@ -222,15 +223,19 @@ bool SetPair(StringList& list, const char* definition) {
     char value[kPairPartMax + 1];
     const char* rest = CopyRun(name, definition, [](char c) { return ISPATHCHAR(c) != 0; });
     LowerInPlace(name);
+    const std::size_t nameLength = std::strlen(name);
     while (*rest && ISSPACECHAR(*rest)) ++rest;
-    CopyRun(value, rest, [](char) { return true; });
+    // The value is the rest, up to the part's limit.
+    const std::size_t valueLength = std::min(std::strlen(rest), kPairPartMax);
+    std::memcpy(value, rest, valueLength);
+    value[valueLength] = '\0';
 
     // The only pair of the name goes to the end with its new value: the list
     // ends as removing the pair and appending a new one leaves it.
-    if (StringEntry* pair = list.growing ? SolePair(list, name) : nullptr) {
+    if (StringEntry* pair = list.growing ? SolePair(list, std::string_view(name, nameLength)) : nullptr) {
         MovePairToEnd(list, pair, pair->next);
-        ReplaceText(*pair, name);
-        ReplaceText(*pair->next, value);
+        ReplaceText(*pair, name, nameLength);
+        ReplaceText(*pair->next, value, valueLength);
         Rewind(list);
         return true;
     }

@@ -23,6 +23,24 @@ back at the prompt
 c:\>
 <FF>
 
+=== goto reads the file again: a label found before moves when the file is rewritten
+@file run.vlb @echo off\r\n:again\r\nset n %n%x\r\necho pass %n%\r\nif %n% == x goto again\r\necho rem a much longer first line > run.vlb\r\necho :again >> run.vlb\r\necho echo the new file %n% >> run.vlb\r\ngoto again\r\n
+--- keys
+run
+--- expect
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>run
+pass x
+pass xx
+the new file xx
+
+c:\>
+<FF>
+
 === if compares texts, tests files and the errorlevel
 @file here.txt x
 --- keys

@@ -1,6 +1,8 @@
 // DOS-style markers in batch lines are closed before PARMSUB reads the line.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "interpreter/batch.h"
 
 namespace {
@@ -36,3 +38,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"echo %1", "echo %1%"}));
 
 }  // namespace
+
+// Into a buffer: the closed line as far as the room goes, cut anywhere, an
+// added sign too.
+TEST(DosMarkersInto, ARoomCutsTheClosedLine) {
+    const struct {
+        const char* line;
+        std::size_t room;
+        const char* closed;
+    } cases[] = {
+        {"copy %1 %2", 64, "copy %1% %2%"},
+        {"copy %1 %2", 9, "copy %1%"},
+        {"copy %1 %2", 8, "copy %1"},
+        {"echo %%x", 7, "echo %"},
+        {"cd %home% x", 8, "cd %hom"},
+        {"echo %1", 1, ""},
+    };
+    for (const auto& c : cases) {
+        char out[64];
+        std::memset(out, 'z', sizeof out);
+        EXPECT_EQ(CloseDosMarkers(c.line, out, c.room), std::strlen(c.closed)) << c.line << " " << c.room;
+        EXPECT_STREQ(out, c.closed) << c.line << " " << c.room;
+    }
+}

@@ -145,3 +145,52 @@ TEST(TextReaderSkip, SkippedAndReadLinesFollowTheText) {
         }
     }
 }
+
+// Positioned reading (RestartAt): the handle's position never moves, a
+// restart reads what the file holds now (also what this handle has written
+// and not yet flushed), and a place in the first block taken once can be
+// taken again after a restart. With blocks of 7 bytes the lines cross blocks.
+TEST(TextReaderPositioned, RestartsReadTheFileAsItIsNow) {
+    const std::filesystem::path root = test_platform::Up();
+    for (const std::size_t block : {std::size_t(7), DosTextReader::kBlockSize}) {
+        std::ofstream(root / "again.txt", std::ios::binary | std::ios::trunc) << "one\r\ntwo\r\nthree\r\n";
+        dos::Handle handle = dos::kNoHandle;
+        ASSERT_EQ(dos::Open("c:\\again.txt", dos::OpenMode::ReadWrite, handle), dos::kOk);
+        DosTextReader reader(handle, block);
+        reader.RestartAt(0);
+        const auto next = [&reader]() -> std::string {
+            const char* line = nullptr;
+            std::size_t length = 0;
+            return reader.NextLine(line, 100, length) ? std::string(line, length) : "<end>";
+        };
+        EXPECT_EQ(next(), "one");
+        std::size_t taken = 0;
+        const bool whole = block == DosTextReader::kBlockSize;  // the first block holds the file
+        EXPECT_EQ(reader.FirstBlock(taken).size(), whole ? 17u : 7u) << block;
+        EXPECT_EQ(taken, 5u) << block;
+        EXPECT_EQ(next(), "two");
+        // Past the first block: nothing to go back to.
+        if (!whole) EXPECT_TRUE(reader.FirstBlock(taken).empty());
+        reader.RestartAt(0);
+        EXPECT_EQ(next(), "one");
+        if (whole) {
+            reader.RestartAt(0);
+            ASSERT_EQ(reader.FirstBlock(taken).substr(0, 3), "one");
+            EXPECT_EQ(taken, 0u);
+            reader.ResumeAt(10);
+            EXPECT_EQ(next(), "three");
+        }
+        std::uint32_t at = 99;
+        ASSERT_EQ(dos::Seek(handle, 0, dos::SeekFrom::Current, at), dos::kOk);
+        EXPECT_EQ(at, 0u) << block;
+        // Written through the handle (buffered) over the start of the file.
+        dos::Word done = 0;
+        ASSERT_EQ(dos::Write(handle, "uno\r\ndos\r\n", 10, done), dos::kOk);
+        reader.RestartAt(0);
+        EXPECT_EQ(next(), "uno");
+        EXPECT_EQ(next(), "dos");
+        EXPECT_EQ(next(), "three");
+        EXPECT_EQ(next(), "<end>");
+        dos::Close(handle);
+    }
+}

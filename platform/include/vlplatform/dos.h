@@ -125,6 +125,9 @@ Word Close(Handle handle);
 // Read and Write set `done` to the bytes moved; a short write means the disk is full.
 Word Read(Handle handle, void* buffer, Word count, Word& done);
 Word Write(Handle handle, const void* buffer, Word count, Word& done);
+// Reads at `offset` of the file and leaves the handle's position where it was
+// (one host call for a plain file; a device reads as Read does).
+Word ReadAt(Handle handle, std::uint64_t offset, void* buffer, Word count, Word& done);
 enum class SeekFrom : Byte { Start = 0, Current = 1, End = 2 };
 // Host files reach past 4 GiB: positions and offsets are 64-bit.
 Word Seek(Handle handle, std::int64_t offset, SeekFrom from, std::uint64_t& position);

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,6 +43,21 @@ public:
         finished_ = failed_ = stopped_ = skipLF_ = false;
         used_ = pos_ = 0;
     }
+    // Reading starts again at `offset` of the file, this time and from then on
+    // by reads at the reader's own position (dos::ReadAt): the handle's
+    // position stays, and a restart costs no seek.
+    void RestartAt(std::uint64_t offset) {
+        Restart();
+        positioned_ = true;
+        offset_ = offset;
+    }
+    // Reading from the file's start by RestartAt(0), still within the first
+    // block: that block (read now when nothing is yet) and in `taken` how much
+    // of it the lines read so far took. Empty otherwise.
+    std::string_view FirstBlock(std::size_t& taken);
+    // Goes on `taken` bytes into the first block, as if the lines up to there
+    // had been read; `taken` is one FirstBlock gave for the same bytes.
+    void ResumeAt(std::size_t taken) { pos_ = taken; }
     bool Failed() const { return failed_; }
     bool Stopped() const { return stopped_; }
 
@@ -56,6 +73,8 @@ private:
     bool failed_ = false;
     bool stopped_ = false;
     bool skipLF_ = false;  // an LF that starts the next block ends the last line
+    bool positioned_ = false;  // reads at offset_, not at the handle's position
+    std::uint64_t offset_ = 0;  // positioned: where the next block is read
     std::size_t used_ = 0;
     std::size_t pos_ = 0;
 };
