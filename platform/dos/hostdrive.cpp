@@ -86,11 +86,10 @@ bool Special(const struct stat& st) { return !S_ISREG(st.st_mode) && !S_ISDIR(st
 
 // Opens the regular file `seen` was stat-ed from. Without blocking, should the
 // entry have become a pipe or device since; -1 with errno EACCES when it is
-// no longer that file.
-int OpenSeen(const std::string& path, int flags, const struct stat& seen) {
+// no longer that file. `now` gets the descriptor's stat.
+int OpenSeen(const std::string& path, int flags, const struct stat& seen, struct stat& now) {
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return -1;
-    struct stat now {};
     if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode) || now.st_dev != seen.st_dev || now.st_ino != seen.st_ino) {
         ::close(fd);
         errno = EACCES;
@@ -425,9 +424,12 @@ public:
         // DOS refuses to open a read-only file for writing, whoever asks.
         if (mode != dos::OpenMode::Read && !(st.st_mode & S_IWUSR)) return dos::kAccessDenied;
         int flags = mode == dos::OpenMode::Read ? O_RDONLY : mode == dos::OpenMode::Write ? O_WRONLY : O_RDWR;
-        int fd = OpenSeen(r.host, flags, st);
+        struct stat opened {};
+        int fd = OpenSeen(r.host, flags, st, opened);
         if (fd < 0) return ErrorFromErrno(errno);
-        file = std::make_unique<HostFile>(fd, r.host, false, true);
+        auto host = std::make_unique<HostFile>(fd, r.host, false, true);
+        host->KeepOpenedStat(opened);
+        file = std::move(host);
         return dos::kOk;
     }
 
@@ -448,7 +450,8 @@ public:
             StoredAttr stored = ReadStoredAttr(r.host);
             if (AttributesOf(st, r.name, stored) & (dos::kHidden | dos::kSystem) & ~attr) return dos::kAccessDenied;
             // Cut only once the open file is known to be the one looked at.
-            fd = OpenSeen(r.host, O_RDWR, st);
+            struct stat opened {};
+            fd = OpenSeen(r.host, O_RDWR, st, opened);
             if (fd < 0) return ErrorFromErrno(errno);
             if (::ftruncate(fd, 0) != 0) {
                 const int error = errno;
