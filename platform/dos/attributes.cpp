@@ -81,6 +81,17 @@ public:
                             readNs - Ns(st.st_ctim) > 50'000'000, true});
     }
 
+    void Carry(const timespec& before, const struct stat& now) {
+        const std::size_t device = DeviceOf(now.st_dev);
+        if (device == devices_.size()) return;
+        const Id id{std::uint64_t(now.st_ino), std::uint16_t(device)};
+        const Slot* s = table_.Find(id);
+        if (!s || !s->settled || s->ctime != Ns(before)) return;
+        Slot moved = *s;
+        moved.ctime = Ns(now.st_ctim);
+        table_.Put(id, moved);
+    }
+
     // A listing is about to look at `count` entries: room for as many at
     // once. Entries held already may be among them, so no more than that.
     void Expect(std::size_t count) {
@@ -136,6 +147,8 @@ StoredAttr ReadStoredAttr(const std::string& hostPath, const struct stat& st) {
     cache.Keep(st, nowNs, value);
     return value;
 }
+
+void StoredAttrKept(const timespec& before, const struct stat& now) { StoredAttrCache::Get().Carry(before, now); }
 
 void ExpectStoredAttrs(std::size_t count) { StoredAttrCache::Get().Expect(count); }
 

@@ -358,10 +358,19 @@ public:
             attr = dos::kDirectory;
             return dos::kOk;
         }
+        struct stat st {};
+        // A directory resolved before is checked by its own stat, which the
+        // lookups inside it take in the same window (a copy asks whether its
+        // destination is a directory, then creates in it), not by its
+        // parent's view and its entry.
+        std::string dirHost;
+        if (resolved_.count(DirKey(path, path.size())) && ResolveDir(path, path.size(), dirHost, st) == dos::kOk) {
+            attr = AttributesOf(st, std::string_view(dirHost).substr(dirHost.rfind('/') + 1), ReadStoredAttr(dirHost, st));
+            return dos::kOk;
+        }
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
         if (!r.exists) return dos::kFileNotFound;
-        struct stat st {};
         const Reach reach = LookOnce(r.host, st);
         if (reach == Reach::Gone) return ErrorFromErrno(errno);
         // A link not followed shows as the listing shows it, with nothing read behind it.
@@ -689,13 +698,18 @@ private:
     // the walk from the root is made only for new names. Within one lookup
     // window the directory's stat is taken once: our own changes in it
     // refresh that stat (Restated), so they never make its view look stale.
-    Word ResolveDir(const DosPath& path, std::size_t count, std::string& host, struct stat& st,
-                    std::string* keyOut = nullptr) {
+    static std::string DirKey(const DosPath& path, std::size_t count) {
         std::string key;
         for (std::size_t i = 0; i < count; ++i) {
             key += path[i];
             key += '\\';
         }
+        return key;
+    }
+
+    Word ResolveDir(const DosPath& path, std::size_t count, std::string& host, struct stat& st,
+                    std::string* keyOut = nullptr) {
+        std::string key = DirKey(path, count);
         const std::uint64_t window = CurrentLookupWindow();
         auto it = resolved_.find(key);
         if (it != resolved_.end()) {
