@@ -246,7 +246,15 @@ SplitName Split(std::string_view path) {
 
 std::optional<std::string> FittingDosName(std::string_view hostName) {
     std::string oem;
+    oem.reserve(hostName.size());
     for (std::size_t i = 0; i < hostName.size();) {
+        // Printable ASCII is the same in both sets, and so is its capital.
+        const unsigned char c = static_cast<unsigned char>(hostName[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            oem += c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : char(c);
+            ++i;
+            continue;
+        }
         // Malformed UTF-8 decodes as U+FFFD, which no DOS byte shows.
         int b = ShownByte(NextUtf8(hostName, i));
         if (b < 0) return std::nullopt;
@@ -260,7 +268,13 @@ std::optional<std::string> FittingDosName(std::string_view hostName) {
 
 std::string NewHostName(std::string_view oem) {
     std::string out;
-    for (char c : oem) AppendUtf8(out, UnicodeLower(Cp437ToUnicode(static_cast<unsigned char>(c))));
+    out.reserve(oem.size());
+    for (char c : oem) {
+        if (c >= 0x20 && c < 0x7F)  // printable ASCII, the same in both sets
+            out += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        else
+            AppendUtf8(out, UnicodeLower(Cp437ToUnicode(static_cast<unsigned char>(c))));
+    }
     return out;
 }
 
