@@ -538,6 +538,10 @@ public:
         if (r.exists) return dos::kAccessDenied;
         if (!CreatableName(path.back())) return dos::kPathNotFound;
         if (::mkdir(r.host.c_str(), 0777) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
+        // A new directory is soon asked for its attributes (copy into it):
+        // made by us, it has none stored.
+        struct stat made {};
+        if (::lstat(r.host.c_str(), &made) == 0 && S_ISDIR(made.st_mode)) StoredAttrMade(made);
         struct stat dirSt {};
         OwnChange(r, cache_.Added(r.dirHost, r.name, DirEntry::Directory, &dirSt), dirSt);
         return dos::kOk;

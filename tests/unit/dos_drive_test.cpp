@@ -739,6 +739,14 @@ TEST_F(DosDrive, ADirectorysAttributesFollowItThroughChanges) {
     fs::remove_all(root_ / "out");
     Touch("out");
     EXPECT_EQ(attrOf("d:\\out"), kArchive) << "a file now";
+
+    // A directory we made has no stored attribute until someone stores one.
+    ASSERT_EQ(MakeDir("d:\\made"), kOk);
+    EXPECT_EQ(attrOf("d:\\made"), kDirectory);
+    create("d:\\made\\a.txt");
+    EXPECT_EQ(attrOf("d:\\made"), kDirectory);
+    ASSERT_EQ(setxattr((root_ / "made").c_str(), "user.DOSATTRIB", "0x12", 4, 0), 0);
+    EXPECT_EQ(attrOf("d:\\made"), kDirectory | kHidden);
 }
 
 TEST_F(DosDrive, DevicesByTheirOwnNameInAnyDirectory) {
