@@ -391,6 +391,11 @@ public:
         if (reach == Reach::Dangling) return dos::kFileNotFound;
         // The mode of a device node is the host's, not a DOS attribute.
         if (reach == Reach::Outside || Special(st)) return dos::kAccessDenied;
+        // A directory resolved in this window answers GetAttr from its stat:
+        // the change ahead makes that stat old.
+        if (S_ISDIR(st.st_mode))
+            for (auto& [key, known] : resolved_)
+                if (known.st.st_dev == st.st_dev && known.st.st_ino == st.st_ino) known.window = 0;
         StoredAttr stored = ReadStoredAttr(r.host);
         Byte now = AttributesOf(st, r.name, stored);
         constexpr Byte kHsa = dos::kHidden | dos::kSystem | dos::kArchive;

@@ -735,6 +735,8 @@ TEST_F(DosDrive, ADirectorysAttributesFollowItThroughChanges) {
         EXPECT_EQ(attrOf("d:\\out"), kDirectory | kHidden);
         create("d:\\out\\e.txt");
         EXPECT_EQ(attrOf("d:\\out"), kDirectory | kHidden);
+        ASSERT_EQ(SetAttr("d:\\out", 0), kOk);
+        EXPECT_EQ(attrOf("d:\\out"), kDirectory) << "our own change of it in the same window";
     }
     fs::remove_all(root_ / "out");
     Touch("out");
