@@ -69,6 +69,10 @@ public:
     }
 
     void Keep(const struct stat& st, std::int64_t readNs, const StoredAttr& value) {
+        Keep(st, value, readNs - Ns(st.st_ctim) > 50'000'000);
+    }
+
+    void Keep(const struct stat& st, const StoredAttr& value, bool settled) {
         std::size_t device = DeviceOf(st.st_dev);
         if (table_.Size() >= kMaxEntries || (device == devices_.size() && devices_.size() >= kMaxDevices)) {
             table_.Clear();
@@ -77,8 +81,18 @@ public:
         }
         if (device == devices_.size()) devices_.push_back(std::uint64_t(st.st_dev));
         const Id id{std::uint64_t(st.st_ino), std::uint16_t(device)};
-        table_.Put(id, Slot{id.ino, Ns(st.st_ctim), id.device, std::uint8_t(value.state), value.bits,
-                            readNs - Ns(st.st_ctim) > 50'000'000, true});
+        table_.Put(id, Slot{id.ino, Ns(st.st_ctim), id.device, std::uint8_t(value.state), value.bits, settled, true});
+    }
+
+    void Carry(const timespec& before, const struct stat& now) {
+        const std::size_t device = DeviceOf(now.st_dev);
+        if (device == devices_.size()) return;
+        const Id id{std::uint64_t(now.st_ino), std::uint16_t(device)};
+        const Slot* s = table_.Find(id);
+        if (!s || !s->settled || s->ctime != Ns(before)) return;
+        Slot moved = *s;
+        moved.ctime = Ns(now.st_ctim);
+        table_.Put(id, moved);
     }
 
     // A listing is about to look at `count` entries: room for as many at
@@ -136,6 +150,10 @@ StoredAttr ReadStoredAttr(const std::string& hostPath, const struct stat& st) {
     cache.Keep(st, nowNs, value);
     return value;
 }
+
+void StoredAttrMade(const struct stat& st) { StoredAttrCache::Get().Keep(st, StoredAttr{}, true); }
+
+void StoredAttrKept(const timespec& before, const struct stat& now) { StoredAttrCache::Get().Carry(before, now); }
 
 void ExpectStoredAttrs(std::size_t count) { StoredAttrCache::Get().Expect(count); }
 

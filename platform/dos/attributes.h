@@ -26,6 +26,14 @@ StoredAttr ReadStoredAttr(const std::string& hostPath);
 // listing a tree and then asking for each entry's attributes reads each
 // attribute once.
 StoredAttr ReadStoredAttr(const std::string& hostPath, const struct stat& st);
+// An entry the program has just made without a stored attribute, `st` its
+// stat taken then: it is known to have none without reading.
+void StoredAttrMade(const struct stat& st);
+// The program's own change of a directory's entries has moved its ctime from
+// `before` to that of `now`, not its attribute: a value read before the
+// change still answers after it, as the directory's view does (a change by
+// another process in the same instant goes unseen likewise).
+void StoredAttrKept(const timespec& before, const struct stat& now);
 // A listing of `count` entries begins: the cache makes room for them at once
 // rather than growing on the way.
 void ExpectStoredAttrs(std::size_t count);

@@ -13,6 +13,7 @@
 #include <numeric>
 #include <optional>
 
+#include "dos/attributes.h"
 #include "dos/names.h"
 #include "host/init.h"
 
@@ -111,6 +112,14 @@ const DirEntry& DirView::Add(const std::string& host, DirEntry::Kind kind) {
     if (const DirEntry* known = byHost_.Find(host)) {
         known->kind = kind;
         return *known;
+    }
+    // A name that fits and is free takes itself, as AddNew would name it:
+    // filling a directory names each new file without a naming pass.
+    if (auto fit = FittingDosName(host); fit && !byDos_.count(*fit)) {
+        kept_.erase(*fit);
+        auto it = byDos_.emplace(DirEntry{host, std::move(*fit), kind}).first;
+        byHost_.Insert(&*it);
+        return *it;
     }
     AddNew({host}, {kind});
     return *FindHost(host);
@@ -443,6 +452,7 @@ DirCache::Slot* DirCache::Changed(const std::string& hostDir, struct stat* seen)
         return nullptr;
     }
     Slot& slot = it->second;
+    StoredAttrKept(slot.ctime, st);
     slot.mtime = st.st_mtim;
     slot.ctime = st.st_ctim;
     slot.ownChange = true;

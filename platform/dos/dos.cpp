@@ -60,6 +60,7 @@ ParsedName DosState::Parse(const char* name) const {
     out.fits = typed.size() <= kMaxFullName && FitsDos(full);
     std::string_view rest = std::string_view(full).substr(3);
     out.trailing = !rest.empty() && rest.back() == '\\';
+    out.path.reserve(std::size_t(std::count(rest.begin(), rest.end(), '\\')) + 1);
     std::size_t start = 0;
     while (start < rest.size()) {
         std::size_t end = rest.find('\\', start);

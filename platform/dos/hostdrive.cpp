@@ -86,11 +86,10 @@ bool Special(const struct stat& st) { return !S_ISREG(st.st_mode) && !S_ISDIR(st
 
 // Opens the regular file `seen` was stat-ed from. Without blocking, should the
 // entry have become a pipe or device since; -1 with errno EACCES when it is
-// no longer that file.
-int OpenSeen(const std::string& path, int flags, const struct stat& seen) {
+// no longer that file. `now` gets the descriptor's stat.
+int OpenSeen(const std::string& path, int flags, const struct stat& seen, struct stat& now) {
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return -1;
-    struct stat now {};
     if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode) || now.st_dev != seen.st_dev || now.st_ino != seen.st_ino) {
         ::close(fd);
         errno = EACCES;
@@ -359,10 +358,19 @@ public:
             attr = dos::kDirectory;
             return dos::kOk;
         }
+        struct stat st {};
+        // A directory resolved before is checked by its own stat, which the
+        // lookups inside it take in the same window (a copy asks whether its
+        // destination is a directory, then creates in it), not by its
+        // parent's view and its entry.
+        std::string dirHost;
+        if (resolved_.count(DirKey(path, path.size())) && ResolveDir(path, path.size(), dirHost, st) == dos::kOk) {
+            attr = AttributesOf(st, std::string_view(dirHost).substr(dirHost.rfind('/') + 1), ReadStoredAttr(dirHost, st));
+            return dos::kOk;
+        }
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
         if (!r.exists) return dos::kFileNotFound;
-        struct stat st {};
         const Reach reach = LookOnce(r.host, st);
         if (reach == Reach::Gone) return ErrorFromErrno(errno);
         // A link not followed shows as the listing shows it, with nothing read behind it.
@@ -383,6 +391,11 @@ public:
         if (reach == Reach::Dangling) return dos::kFileNotFound;
         // The mode of a device node is the host's, not a DOS attribute.
         if (reach == Reach::Outside || Special(st)) return dos::kAccessDenied;
+        // A directory resolved in this window answers GetAttr from its stat:
+        // the change ahead makes that stat old.
+        if (S_ISDIR(st.st_mode))
+            for (auto& [key, known] : resolved_)
+                if (known.st.st_dev == st.st_dev && known.st.st_ino == st.st_ino) known.window = 0;
         StoredAttr stored = ReadStoredAttr(r.host);
         Byte now = AttributesOf(st, r.name, stored);
         constexpr Byte kHsa = dos::kHidden | dos::kSystem | dos::kArchive;
@@ -425,9 +438,12 @@ public:
         // DOS refuses to open a read-only file for writing, whoever asks.
         if (mode != dos::OpenMode::Read && !(st.st_mode & S_IWUSR)) return dos::kAccessDenied;
         int flags = mode == dos::OpenMode::Read ? O_RDONLY : mode == dos::OpenMode::Write ? O_WRONLY : O_RDWR;
-        int fd = OpenSeen(r.host, flags, st);
+        struct stat opened {};
+        int fd = OpenSeen(r.host, flags, st, opened);
         if (fd < 0) return ErrorFromErrno(errno);
-        file = std::make_unique<HostFile>(fd, r.host, false, true);
+        auto host = std::make_unique<HostFile>(fd, r.host, false, true);
+        host->KeepOpenedStat(opened);
+        file = std::move(host);
         return dos::kOk;
     }
 
@@ -448,7 +464,8 @@ public:
             StoredAttr stored = ReadStoredAttr(r.host);
             if (AttributesOf(st, r.name, stored) & (dos::kHidden | dos::kSystem) & ~attr) return dos::kAccessDenied;
             // Cut only once the open file is known to be the one looked at.
-            fd = OpenSeen(r.host, O_RDWR, st);
+            struct stat opened {};
+            fd = OpenSeen(r.host, O_RDWR, st, opened);
             if (fd < 0) return ErrorFromErrno(errno);
             if (::ftruncate(fd, 0) != 0) {
                 const int error = errno;
@@ -526,6 +543,10 @@ public:
         if (r.exists) return dos::kAccessDenied;
         if (!CreatableName(path.back())) return dos::kPathNotFound;
         if (::mkdir(r.host.c_str(), 0777) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
+        // A new directory is soon asked for its attributes (copy into it):
+        // made by us, it has none stored.
+        struct stat made {};
+        if (::lstat(r.host.c_str(), &made) == 0 && S_ISDIR(made.st_mode)) StoredAttrMade(made);
         struct stat dirSt {};
         OwnChange(r, cache_.Added(r.dirHost, r.name, DirEntry::Directory, &dirSt), dirSt);
         return dos::kOk;
@@ -686,13 +707,18 @@ private:
     // the walk from the root is made only for new names. Within one lookup
     // window the directory's stat is taken once: our own changes in it
     // refresh that stat (Restated), so they never make its view look stale.
-    Word ResolveDir(const DosPath& path, std::size_t count, std::string& host, struct stat& st,
-                    std::string* keyOut = nullptr) {
+    static std::string DirKey(const DosPath& path, std::size_t count) {
         std::string key;
         for (std::size_t i = 0; i < count; ++i) {
             key += path[i];
             key += '\\';
         }
+        return key;
+    }
+
+    Word ResolveDir(const DosPath& path, std::size_t count, std::string& host, struct stat& st,
+                    std::string* keyOut = nullptr) {
+        std::string key = DirKey(path, count);
         const std::uint64_t window = CurrentLookupWindow();
         auto it = resolved_.find(key);
         if (it != resolved_.end()) {

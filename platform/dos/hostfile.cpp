@@ -40,12 +40,25 @@ HostFile::HostFile(int fd, std::string hostPath, bool device, bool regular)
     buffered_ = !device_ && (regular || (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)));
 }
 
+void HostFile::KeepOpenedStat(const struct stat& st) {
+    opened_ = st;
+    openedTime_ = openedLength_ = !device_;
+}
+
+void HostFile::Written() {
+    written_ = true;
+    positionKnown_ = false;
+    openedTime_ = openedLength_ = false;
+}
+
 HostFile::~HostFile() {
     if (fd_ >= 0) Close();
 }
 
 dos::Word HostFile::Read(void* buffer, dos::Word count, dos::Word& done) {
     done = 0;
+    positionKnown_ = false;
+    openedLength_ = false;
     if (Word e = Flush()) return e;
     auto* out = static_cast<char*>(buffer);
     while (done < count) {
@@ -84,6 +97,7 @@ dos::Word HostFile::Read(void* buffer, dos::Word count, dos::Word& done) {
 
 dos::Word HostFile::Write(const void* buffer, dos::Word count, dos::Word& done) {
     done = 0;
+    positionKnown_ = false;
     DropReadAhead();
     if (count == 0) {
         // DOS: a write of nothing sets the file's end at the position.
@@ -91,7 +105,7 @@ dos::Word HostFile::Write(const void* buffer, dos::Word count, dos::Word& done) 
         if (Word e = Flush()) return e;
         off_t at = ::lseek(fd_, 0, SEEK_CUR);
         if (at < 0 || ::ftruncate(fd_, at) != 0) return ErrorFromErrno(errno);
-        written_ = true;
+        Written();
         return dos::kOk;
     }
     const auto* data = static_cast<const char*>(buffer);
@@ -104,7 +118,7 @@ dos::Word HostFile::Write(const void* buffer, dos::Word count, dos::Word& done) 
             used_ += count;
             state_ = Buffered::Writing;
             done = count;
-            written_ = true;
+            Written();
             return dos::kOk;
         }
     }
@@ -125,7 +139,7 @@ dos::Word HostFile::WriteThrough(const char* data, std::size_t count, std::size_
             return done ? dos::kOk : (error == EIO ? dos::kWriteFault : ErrorFromErrno(error));
         }
         done += std::size_t(n);
-        written_ = true;
+        Written();
     }
     return dos::kOk;
 }
@@ -178,10 +192,18 @@ dos::Word HostFile::CopyTo(File& other, std::uint64_t count, std::uint64_t& read
     DropReadAhead();
     if (Word e = dest->Flush()) return e;
     dest->DropReadAhead();
+    // The first copy out of a file just opened takes the length the open saw
+    // and the position it left: the data that a copy at that moment would
+    // find, without asking the host again.
     struct stat st {};
-    if (::fstat(fd_, &st) != 0) return ErrorFromErrno(errno);
-    off_t at = ::lseek(fd_, 0, SEEK_CUR);
+    if (openedLength_)
+        st = opened_;
+    else if (::fstat(fd_, &st) != 0)
+        return ErrorFromErrno(errno);
+    openedLength_ = false;
+    off_t at = positionKnown_ ? off_t(position_) : ::lseek(fd_, 0, SEEK_CUR);
     if (at < 0) return ErrorFromErrno(errno);
+    positionKnown_ = false;  // until the copy is through
     // Only a file with fewer blocks than its length can hold holes.
     const bool sparse = std::uint64_t(st.st_blocks) * 512 < std::uint64_t(st.st_size);
     bool holeAtEnd = false;
@@ -206,7 +228,7 @@ dos::Word HostFile::CopyTo(File& other, std::uint64_t count, std::uint64_t& read
             read += skip;
             written += skip;
             at += off_t(skip);
-            dest->written_ = true;
+            dest->Written();
             holeAtEnd = true;
             continue;
         }
@@ -233,6 +255,8 @@ dos::Word HostFile::CopyTo(File& other, std::uint64_t count, std::uint64_t& read
             return errno == ENOSPC || errno == EDQUOT ? dos::kDiskFull : ErrorFromErrno(errno);
         }
     }
+    position_ = at;
+    positionKnown_ = true;
     return dos::kOk;
 }
 
@@ -250,7 +274,7 @@ dos::Word HostFile::MoveData(HostFile& dest, std::size_t count, std::size_t& rea
         if (n == 0) return dos::kOk;
         read += std::size_t(n);
         written += std::size_t(n);
-        dest.written_ = true;
+        dest.Written();
     }
     if (read == count) return dos::kOk;
     if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
@@ -275,6 +299,8 @@ dos::Word HostFile::Seek(std::int64_t offset, dos::SeekFrom from, std::uint64_t&
     off_t at = ::lseek(fd_, off_t(offset), whence);
     if (at < 0) return errno == EINVAL ? dos::kInvalidFunction : ErrorFromErrno(errno);
     position = std::uint64_t(at);
+    position_ = std::int64_t(at);
+    positionKnown_ = true;
     return dos::kOk;
 }
 
@@ -292,6 +318,10 @@ dos::Word HostFile::ReadAt(std::uint64_t offset, void* buffer, dos::Word count, 
 }
 
 dos::Word HostFile::GetTime(dos::Word& time, dos::Word& date) {
+    if (openedTime_) {
+        PackTime(opened_.st_mtime, time, date);
+        return dos::kOk;
+    }
     if (Word e = Flush()) return e;
     struct stat st {};
     if (::fstat(fd_, &st) != 0) return ErrorFromErrno(errno);
@@ -302,6 +332,7 @@ dos::Word HostFile::GetTime(dos::Word& time, dos::Word& date) {
 dos::Word HostFile::SetTime(dos::Word time, dos::Word date) {
     if (device_) return dos::kOk;
     if (Word e = Flush()) return e;  // later writes would move the time again
+    openedTime_ = false;
     timespec times[2] = {{0, UTIME_OMIT}, {UnpackTime(time, date), 0}};
     if (::futimens(fd_, times) != 0) return ErrorFromErrno(errno);
     return dos::kOk;

@@ -2,6 +2,9 @@
 // that are host files (NUL, the printer ports).
 #pragma once
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -33,6 +36,11 @@ public:
     dos::Word Close() override;
     // The file was made by this handle's create with no stored attribute.
     void MadeWithoutStoredAttr() { storedAbsent_ = true; }
+    // The stat the open checked the descriptor with: it gives the length for
+    // the first copy out of the file and, while nothing is written through
+    // this handle, the file's time, as DOS keeps the time it found at the
+    // open in the handle.
+    void KeepOpenedStat(const struct stat& st);
     // Between two regular files the kernel moves the data (copy_file_range,
     // read and write where it refuses), and the source's holes are skipped.
     dos::Word CopyTo(File& dest, std::uint64_t count, std::uint64_t& read, std::uint64_t& written) override;
@@ -46,6 +54,7 @@ private:
     static constexpr std::size_t kBufferSize = 64 * 1024;
 
     dos::Word Flush();          // writes out what the buffer holds
+    void Written();             // data went to the file through this handle
     void DropReadAhead();       // gives back to the host what was read ahead
     bool RoomToBuffer();        // the disk can take a full buffer and more
     dos::Word WriteThrough(const char* data, std::size_t count, std::size_t& done);
@@ -66,6 +75,13 @@ private:
     std::size_t used_ = 0;  // Reading: bytes read ahead; Writing: bytes waiting
     std::size_t taken_ = 0; // Reading: bytes of them already handed out
     bool shortRead_ = false;  // the last read ahead met the end of the file
+    // The descriptor's position while it is known without asking the host:
+    // 0 after the open, and where a copy or a seek left it.
+    bool positionKnown_ = true;
+    std::int64_t position_ = 0;
+    struct stat opened_ {};      // KeepOpenedStat's
+    bool openedTime_ = false;    // opened_ still gives the file's time
+    bool openedLength_ = false;  // opened_ still gives the length for a copy
 };
 
 }  // namespace vlp::dosfs

@@ -116,10 +116,16 @@ namespace vlp::dosfs {
 
 bool HasWildcards(std::string_view text) { return text.find_first_of("*?") != std::string_view::npos; }
 
-std::string Cut83(std::string_view component) {
-    if (component == "." || component == "..") return std::string(component);
+namespace {
+
+// Cut83 of `component` at the end of `out`.
+void AppendCut83(std::string& out, std::string_view component) {
+    if (component == "." || component == "..") {
+        out += component;
+        return;
+    }
     std::size_t dot = component.find('.');
-    std::string out(component.substr(0, std::min<std::size_t>(dot, 8)));
+    out += component.substr(0, std::min<std::size_t>(dot, 8));
     if (dot != std::string_view::npos) {
         std::string_view ext = component.substr(dot + 1);
         ext = ext.substr(0, std::min<std::size_t>(ext.find('.'), 3));
@@ -128,6 +134,13 @@ std::string Cut83(std::string_view component) {
             out += ext;
         }
     }
+}
+
+}  // namespace
+
+std::string Cut83(std::string_view component) {
+    std::string out;
+    AppendCut83(out, component);
     return out;
 }
 
@@ -170,22 +183,32 @@ bool MatchFcb(const FcbPattern& pattern, std::string_view name) {
 
 std::string ExpandName(std::string_view name, int currentDrive,
                        const std::function<std::string(int)>& currentDir) {
-    std::string text;
-    for (char c : name) text += c == '/' ? '\\' : OemUpper(c);
+    const CaseTables& cases = Tables();
+    std::string text(name);
+    for (char& c : text) c = c == '/' ? '\\' : cases.upper[static_cast<unsigned char>(c)];
     int drive = currentDrive;
     std::string_view rest = text;
     if (rest.size() >= 2 && rest[1] == ':' && rest[0] >= 'A' && rest[0] <= 'Z') {
         drive = rest[0] - 'A';
         rest.remove_prefix(2);
     }
-    std::vector<std::string> parts;
+    // The components go straight into the result, one "\" before each but
+    // the first; ".." takes back the last one.
+    std::string out;
+    out.reserve(kMaxFullName + 1);
+    out += char('A' + drive);
+    out += ":\\";
+    constexpr std::size_t kRoot = 3;
+    std::size_t parts = 0;
     auto push = [&](std::string_view piece) {
         if (piece.empty() || piece == ".") return;
         if (piece == "..") {
-            if (!parts.empty()) parts.pop_back();  // ".." at the root stays at the root
+            // ".." at the root stays at the root
+            if (parts > 0) out.resize(--parts == 0 ? kRoot : out.rfind('\\'));
             return;
         }
-        parts.push_back(Cut83(piece));
+        if (parts++ > 0) out += '\\';
+        AppendCut83(out, piece);
     };
     auto pushAll = [&](std::string_view path) {
         std::size_t start = 0;
@@ -198,15 +221,7 @@ std::string ExpandName(std::string_view name, int currentDrive,
     };
     if (rest.empty() || rest[0] != '\\') pushAll(currentDir(drive));
     pushAll(rest);
-    bool trailing = !rest.empty() && rest.back() == '\\' && !parts.empty();
-    std::string out;
-    out += char('A' + drive);
-    out += ":\\";
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i) out += '\\';
-        out += parts[i];
-    }
-    if (trailing) out += '\\';
+    if (!rest.empty() && rest.back() == '\\' && parts > 0) out += '\\';
     return out;
 }
 
@@ -231,7 +246,15 @@ SplitName Split(std::string_view path) {
 
 std::optional<std::string> FittingDosName(std::string_view hostName) {
     std::string oem;
+    oem.reserve(hostName.size());
     for (std::size_t i = 0; i < hostName.size();) {
+        // Printable ASCII is the same in both sets, and so is its capital.
+        const unsigned char c = static_cast<unsigned char>(hostName[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            oem += c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : char(c);
+            ++i;
+            continue;
+        }
         // Malformed UTF-8 decodes as U+FFFD, which no DOS byte shows.
         int b = ShownByte(NextUtf8(hostName, i));
         if (b < 0) return std::nullopt;
@@ -245,7 +268,13 @@ std::optional<std::string> FittingDosName(std::string_view hostName) {
 
 std::string NewHostName(std::string_view oem) {
     std::string out;
-    for (char c : oem) AppendUtf8(out, UnicodeLower(Cp437ToUnicode(static_cast<unsigned char>(c))));
+    out.reserve(oem.size());
+    for (char c : oem) {
+        if (c >= 0x20 && c < 0x7F)  // printable ASCII, the same in both sets
+            out += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        else
+            AppendUtf8(out, UnicodeLower(Cp437ToUnicode(static_cast<unsigned char>(c))));
+    }
     return out;
 }
 

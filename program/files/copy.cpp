@@ -151,8 +151,14 @@ std::uint8_t CopyFile(CommandArgs& args, const char* source, const char* dest, b
         return ReportError(Err::AccessDenied, dest);
     }
 
-    auto buffer = std::make_unique<char[]>(kBlock + 2);
-    Outcome outcome = textMode ? CopyText(args, input, output, buffer.get()) : CopyBinary(args, input, output);
+    // Only text mode moves the data through a buffer of its own.
+    Outcome outcome = Outcome::Done;
+    if (textMode) {
+        auto buffer = std::make_unique<char[]>(kBlock + 2);
+        outcome = CopyText(args, input, output, buffer.get());
+    } else {
+        outcome = CopyBinary(args, input, output);
+    }
     if (outcome == Outcome::Done) {
         dos::Word time = 0, date = 0;
         if (dos::GetFileTime(input, time, date) == dos::kOk) dos::SetFileTime(output.Handle(), time, date);

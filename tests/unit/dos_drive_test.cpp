@@ -624,6 +624,135 @@ TEST_F(DosDrive, CopyDataToDevicesAndAFullDisk) {
     Close(in);
 }
 
+// What a handle keeps from its open: the position (a copy starts where reads
+// and seeks left it, and the next copy where it ended) and, while nothing is
+// written through it, the file's time as the open found it, as DOS keeps it.
+TEST_F(DosDrive, AHandleKeepsWhatItsOpenFound) {
+    Touch("p.txt", "0123456789");
+    struct Case {
+        const char* what;
+        int readFirst;      // bytes read before the copies
+        int seekTo;         // -1: no seek
+        std::uint64_t step; // bytes asked of each copy
+        const char* copied;
+    };
+    const Case cases[] = {
+        {"after the open", 0, -1, 100, "0123456789"},
+        {"after a read", 3, -1, 100, "3456789"},
+        {"after a seek", 0, 4, 100, "456789"},
+        {"in small steps", 0, -1, 3, "0123456789"},
+        {"after a read and a seek back", 5, 1, 4, "123456789"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Handle in, out;
+        ASSERT_EQ(Open("d:\\p.txt", OpenMode::Read, in), kOk);
+        char head[8];
+        Word done = 0;
+        if (c.readFirst) ASSERT_EQ(Read(in, head, Word(c.readFirst), done), kOk);
+        std::uint64_t at = 0;
+        if (c.seekTo >= 0) ASSERT_EQ(Seek(in, std::int64_t(c.seekTo), SeekFrom::Start, at), kOk);
+        ASSERT_EQ(Create("d:\\q.txt", 0, out), kOk);
+        std::uint64_t read = 0, written = 0;
+        do ASSERT_EQ(CopyData(in, out, c.step, read, written), kOk);
+        while (read == c.step);
+        ASSERT_EQ(Seek(in, std::int64_t(0), SeekFrom::Current, at), kOk);
+        EXPECT_EQ(at, 10u) << "the source's position is at its end";
+        Close(in);
+        Close(out);
+        EXPECT_EQ(ReadAll("d:\\q.txt"), c.copied);
+    }
+
+    const auto hostTime = [&](int year) {
+        struct tm t {};
+        t.tm_year = year - 1900;
+        t.tm_mon = 4;
+        t.tm_mday = 6;
+        t.tm_hour = 12;
+        t.tm_isdst = -1;
+        const timespec times[2] = {{0, UTIME_OMIT}, {::mktime(&t), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (root_ / "p.txt").c_str(), times, 0), 0);
+    };
+    Word time = 0, date = 0;
+    Handle h;
+    hostTime(1990);
+    ASSERT_EQ(Open("d:\\p.txt", OpenMode::Read, h), kOk);
+    hostTime(2001);
+    ASSERT_EQ(GetFileTime(h, time, date), kOk);
+    EXPECT_EQ(date, PackDate(1990, 5, 6)) << "the time the open found";
+    Close(h);
+
+    // A handle that wrote or set the time answers with the file's time now.
+    ASSERT_EQ(Open("d:\\p.txt", OpenMode::ReadWrite, h), kOk);
+    ASSERT_EQ(SetFileTime(h, PackTime(8, 30, 0), PackDate(1995, 2, 3)), kOk);
+    ASSERT_EQ(GetFileTime(h, time, date), kOk);
+    EXPECT_EQ(date, PackDate(1995, 2, 3));
+    EXPECT_EQ(time, PackTime(8, 30, 0));
+    Close(h);
+    ASSERT_EQ(Open("d:\\p.txt", OpenMode::ReadWrite, h), kOk);
+    Word done = 0;
+    ASSERT_EQ(Write(h, "x", 1, done), kOk);
+    ASSERT_EQ(GetFileTime(h, time, date), kOk);
+    EXPECT_GT(date, PackDate(2020, 1, 1)) << "written now, not in 1995";
+    Close(h);
+}
+
+// A directory's attributes as our own creates in it and other processes'
+// changes leave them: a stored attribute read before a create still holds
+// after it, one changed from outside is read again, and a directory put back
+// as a file is a file.
+TEST_F(DosDrive, ADirectorysAttributesFollowItThroughChanges) {
+    fs::create_directories(root_ / "out");
+    if (!UserXattrs(root_ / "out")) GTEST_SKIP() << "the scratch file system has no user extended attributes";
+    const auto setStored = [&](const char* value) {
+        ASSERT_EQ(setxattr((root_ / "out").c_str(), "user.DOSATTRIB", value, std::strlen(value), 0), 0);
+    };
+    const auto attrOf = [](const char* name) {
+        Byte attr = 0xFF;
+        EXPECT_EQ(GetAttr(name, attr), kOk);
+        return attr;
+    };
+    const auto create = [](const char* name) {
+        Handle h;
+        ASSERT_EQ(Create(name, 0, h), kOk);
+        Close(h);
+    };
+    setStored("0x12");
+    // Read well after the change, so that the value read may be kept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    EXPECT_EQ(attrOf("d:\\out"), kDirectory | kHidden);
+    create("d:\\out\\a.txt");
+    EXPECT_EQ(attrOf("d:\\out"), kDirectory | kHidden) << "our own create keeps the attribute";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "changed after our create" : "changed before our create");
+        setStored(round == 0 ? "0x10" : "0x12");
+        if (round == 1) create("d:\\out\\b.txt");
+        EXPECT_EQ(attrOf("d:\\out"), round == 0 ? kDirectory : kDirectory | kHidden);
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        EXPECT_EQ(attrOf("d:\\out"), round == 0 ? kDirectory : kDirectory | kHidden);
+        create(round == 0 ? "d:\\out\\c.txt" : "d:\\out\\d.txt");
+    }
+    {
+        const LookupWindow window;
+        EXPECT_EQ(attrOf("d:\\out"), kDirectory | kHidden);
+        create("d:\\out\\e.txt");
+        EXPECT_EQ(attrOf("d:\\out"), kDirectory | kHidden);
+        ASSERT_EQ(SetAttr("d:\\out", 0), kOk);
+        EXPECT_EQ(attrOf("d:\\out"), kDirectory) << "our own change of it in the same window";
+    }
+    fs::remove_all(root_ / "out");
+    Touch("out");
+    EXPECT_EQ(attrOf("d:\\out"), kArchive) << "a file now";
+
+    // A directory we made has no stored attribute until someone stores one.
+    ASSERT_EQ(MakeDir("d:\\made"), kOk);
+    EXPECT_EQ(attrOf("d:\\made"), kDirectory);
+    create("d:\\made\\a.txt");
+    EXPECT_EQ(attrOf("d:\\made"), kDirectory);
+    ASSERT_EQ(setxattr((root_ / "made").c_str(), "user.DOSATTRIB", "0x12", 4, 0), 0);
+    EXPECT_EQ(attrOf("d:\\made"), kDirectory | kHidden);
+}
+
 TEST_F(DosDrive, DevicesByTheirOwnNameInAnyDirectory) {
     Handle h;
     Word done = 0;
