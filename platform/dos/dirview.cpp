@@ -208,9 +208,10 @@ namespace {
 // file of the Windows directory: a start-up that looks for its start file
 // along PATH need not read the names of /usr/bin again while it is the same
 // directory with the same times. Only a listing made well after the
-// directory's last change is kept: any change after it, ours or another
-// process's, moves the directory's times even on a file system whose clock
-// ticks in seconds. The file is a cache: unreadable, foreign or damaged, it
+// directory's last change is kept (by the in-run rule where the times show
+// parts of a second, by seconds where they do not): any change after it,
+// ours or another process's, moves the directory's times even on a file
+// system whose clock ticks in seconds. The file is a cache: unreadable, foreign or damaged, it
 // counts as empty; a run that cannot write it goes on without it.
 class KeptAnswers {
 public:
@@ -232,7 +233,12 @@ public:
     }
 
     void Keep(const struct stat& st, std::int64_t builtNs, const std::string& wanted, const std::string& host) {
-        if (builtNs - Ns(st.st_mtim) <= kSettledNs || builtNs - Ns(st.st_ctim) <= kSettledNs) return;
+        // A clock that shows parts of a second ticks as finely as the one a
+        // view within a run is trusted by; one that shows whole seconds may
+        // be as coarse as the coarsest.
+        const bool fine = st.st_mtim.tv_nsec != 0 && st.st_ctim.tv_nsec != 0;
+        const std::int64_t settled = fine ? kRacyNs : kSettledNs;
+        if (builtNs - Ns(st.st_mtim) <= settled || builtNs - Ns(st.st_ctim) <= settled) return;
         std::lock_guard lock(mutex_);
         Load();
         if (path_.empty()) return;

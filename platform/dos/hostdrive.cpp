@@ -275,6 +275,33 @@ public:
         return true;
     }
 
+    // The alias of a name that does not fit, in `hostDir` not viewed yet,
+    // when one pass over its names shows that none could claim the name's
+    // first candidate (MayClaimAlias): the full view would give it that
+    // one. False when `host` is not there, fits, or may meet another name.
+    bool LoneAlias(const std::string& hostDir, const struct stat& dirSt, const std::string& host, std::string& alias) {
+        if (FittingDosName(host)) return false;
+        alias = FirstAlias(host);
+        const std::int64_t built = DirCache::Now();
+        DIR* dir = opendir(hostDir.c_str());
+        if (!dir) return false;
+        bool seen = false, alone = true;
+        while (const dirent* d = readdir(dir)) {
+            const std::string_view name = d->d_name;
+            if (name == "." || name == "..") continue;
+            if (name == host) {
+                seen = true;
+            } else if (MayClaimAlias(name, alias)) {
+                alone = false;
+                break;
+            }
+        }
+        closedir(dir);
+        if (!seen || !alone) return false;
+        cache_.KeepPlainAnswer(dirSt, built, alias, host);
+        return true;
+    }
+
     Word StartSearch(const DosPath& dir, const std::string& pattern, Byte attr,
                      std::unique_ptr<Search>& search) override {
         std::string host;
@@ -638,6 +665,11 @@ public:
             if (!viewed && st.st_size > kSmallDirBytes && FindFittingName(cur, st, part, claimant) &&
                 claimant == part) {
                 out.push_back(OemUpper(part));
+                cur = Join(cur, part);
+                continue;
+            }
+            if (!viewed && st.st_size > kSmallDirBytes && LoneAlias(cur, st, part, known)) {
+                out.push_back(std::move(known));
                 cur = Join(cur, part);
                 continue;
             }

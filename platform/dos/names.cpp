@@ -357,6 +357,22 @@ private:
 
 }  // namespace
 
+std::string FirstAlias(std::string_view hostName) { return AliasCandidates(hostName).Next(); }
+
+bool MayClaimAlias(std::string_view hostName, std::string_view alias) {
+    // As itself: printable ASCII fits as its capitals, so only another case
+    // of the alias can; other bytes are named as AssignDosNames names them.
+    const bool ascii = std::all_of(hostName.begin(), hostName.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F; });
+    if (ascii ? EqualNoCase(hostName, alias) : FittingDosName(hostName) == alias) return true;
+    // As an alias: every candidate starts with the first byte of its
+    // readable prefix and ends with its extension, which holds no period.
+    const auto [base, ext] = AliasParts(hostName);
+    const std::size_t dot = alias.find('.');
+    const std::string_view aliasExt = dot == std::string_view::npos ? std::string_view() : alias.substr(dot + 1);
+    return !alias.empty() && base[0] == alias[0] && ext == aliasExt;
+}
+
 std::vector<std::string> AssignDosNames(const std::vector<std::string>& sortedHostNames, const NameTaken& taken) {
     std::vector<std::string> dos(sortedHostNames.size());
     std::unordered_set<std::string> claimed;

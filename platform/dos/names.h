@@ -102,4 +102,12 @@ using NameTaken = std::function<bool(const std::string& dos, const std::string& 
 // result.
 std::vector<std::string> AssignDosNames(const std::vector<std::string>& sortedHostNames, const NameTaken& taken = {});
 
+// The first alias candidate of a name that does not fit: what AssignDosNames
+// gives it in a fresh listing where no other name MayClaimAlias it.
+std::string FirstAlias(std::string_view hostName);
+// Whether `hostName` could take `alias` (another name's FirstAlias) in
+// AssignDosNames, by fitting as it or as one of its own alias candidates.
+// It may say yes where a full naming would not; never no where it would.
+bool MayClaimAlias(std::string_view hostName, std::string_view alias);
+
 }  // namespace vlp::dosfs

@@ -5,8 +5,9 @@ a change of the directory, or a damaged file, never hides or swaps one.
 
 Each run is torvel headless with the default drives (C: is the host root),
 PATH holding one scratch directory, and the key script "exit". Answers are
-only kept for directories left alone for a few seconds, so the test waits
-that long where it needs a kept answer."""
+only kept for directories left alone for a while (a few seconds where the
+times show whole seconds only), so the test waits that long where it needs a
+kept answer."""
 import os
 import subprocess
 import sys
@@ -76,6 +77,14 @@ def main():
         os.unlink(os.path.join(root, "bin", "AUTOEXEC.VLB"))
         out = run(torvel, root)
         check("after the claimant goes its twin runs", "from mixed case" in out)
+        # Times that show parts of a second tick finely: a listing a moment
+        # after the change is kept, as within one run.
+        st = os.stat(os.path.join(root, "bin"))
+        if st.st_mtime_ns % 10**9 and st.st_ctime_ns % 10**9:
+            time.sleep(0.2)
+            run(torvel, root)
+            check("a fine clock: a listing soon after the change is kept",
+                  "AUTOEXEC.VLB " + b"AutoExec.VLB".hex() in kept(root))
 
         # A damaged or foreign file counts as empty.
         time.sleep(SETTLE)

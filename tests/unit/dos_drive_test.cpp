@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <tuple>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "dos/filesystems.h"
 #include "dos/hostfile.h"
 #include "dos/hostpath.h"
+#include "dos/names.h"
 #include "host/init.h"
 #include "platform_fixture.h"
 #include "vlplatform/dos.h"
@@ -1080,4 +1083,53 @@ TEST_F(DosDrive, PlainNamesFindWhatTheListingShows) {
     }
     Init();
     EXPECT_EQ(Find("d:\\d\\*.*", kArchive), (std::vector<std::string>{"NOTES.TXT", "README.TXT", "READ~211.TXT"}));
+}
+
+// A host path in a big directory not listed yet takes a short way to its DOS
+// form (a pass over the names, no view); it must give the name the full view
+// gives, also where another name holds or may hold the first alias.
+TEST_F(DosDrive, HostPathsInBigDirectoriesTakeTheViewsNames) {
+    fs::create_directories(root_ / "big");
+    for (int i = 0; i < 1200; ++i) Touch("big/filler entry number " + std::to_string(i) + ".data");
+    struct stat st {};
+    ASSERT_EQ(::stat((root_ / "big").c_str(), &st), 0);
+    ASSERT_GT(st.st_size, 16 * 1024) << "the directory must be big enough for the short way";
+    const std::vector<std::string> hosts = {"Long directory one", "Readme.txt", "README.TXT", "Caf\xc3\xa9 menu.txt",
+                                            "filler entry number 7.data", "Quite long name"};
+    for (const std::string& h : hosts) Touch("big/" + h, h);
+    // Each name alone in a fresh run, then checked against the view a listing makes.
+    auto dosName = [&](const std::string& host) {
+        Init();
+        const std::string dos = vlp::HostToDosPath((root_ / "big" / host).string()).value_or("?");
+        EXPECT_FALSE(Find("d:\\big\\*.*", kArchive).empty());
+        EXPECT_EQ(vlp::DosToHostPath(dos.c_str()), (root_ / "big" / host).string()) << host << " as " << dos;
+        return dos;
+    };
+    std::map<std::string, std::string> before;
+    for (const std::string& h : hosts) before[h] = dosName(h);
+    EXPECT_EQ(before["README.TXT"], "D:\\BIG\\README.TXT");
+    EXPECT_EQ(before["Readme.txt"].substr(0, 12), "D:\\BIG\\READ~");
+    // A name that fits as the first alias of another takes it from that one,
+    // another case of an alias too.
+    Touch("big/" + before["Quite long name"].substr(7), "fits");
+    std::string lower = before["Long directory one"].substr(7);
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    Touch("big/" + lower, "fits");
+    EXPECT_NE(dosName("Quite long name"), before["Quite long name"]);
+    EXPECT_NE(dosName("Long directory one"), before["Long directory one"]);
+    EXPECT_EQ(dosName(lower), before["Long directory one"]);
+    // Two names that do not fit and share a first alias: the first in
+    // bytewise order has it, the other the next free one.
+    std::map<std::string, std::string> byAlias;
+    std::string first, second;
+    for (int i = 0; second.empty() && i < 100000; ++i) {
+        const std::string name = "Shared start " + std::to_string(i);
+        auto [it, fresh] = byAlias.emplace(vlp::dosfs::FirstAlias(name), name);
+        if (!fresh) std::tie(first, second) = std::minmax(it->second, name);
+    }
+    ASSERT_FALSE(second.empty());
+    Touch("big/" + first);
+    Touch("big/" + second);
+    EXPECT_EQ(dosName(first), "D:\\BIG\\" + vlp::dosfs::FirstAlias(first));
+    EXPECT_NE(dosName(second), "D:\\BIG\\" + vlp::dosfs::FirstAlias(second));
 }
