@@ -1,5 +1,7 @@
 // Update regions, scrolling of client cells, scroll bars and the caret.
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "user/desktop.h"
 
@@ -87,7 +89,16 @@ void ScrollWindow(HWND window, std::int16_t dx, std::int16_t dy, const RECT* scr
     const int r1 = std::min(w->store.Rows(), (area.bottom + kCellHeight - 1) / kCellHeight);
     // In place: rows and columns are walked away from the direction of the move.
     Surface& s = w->store;
-    for (int k = r0; k < r1; ++k) {
+    const bool wholeRows = cdx == 0 && c0 == 0 && c1 == s.Columns() && c1 > 0;
+    if (wholeRows) {
+        // Whole rows lie in one block of the store: one move for all of them.
+        const int rows = (r1 - r0) - std::abs(cdy);
+        if (rows > 0) {
+            const int to = cdy < 0 ? r0 : r0 + cdy, from = to - cdy;
+            std::memmove(&s.At(0, to), &s.At(0, from), sizeof(Cell) * std::size_t(rows) * std::size_t(c1));
+        }
+    }
+    for (int k = r0; k < r1 && !wholeRows; ++k) {
         const int y = cdy > 0 ? r1 - 1 - (k - r0) : k;
         const int sy = y - cdy;
         if (sy < r0 || sy >= r1 || c1 <= c0) continue;
