@@ -33,17 +33,29 @@ public:
     void Resize(int columns, int rows) {
         columns_ = columns;
         rows_ = rows;
+        top_ = 0;
         cells_.assign(std::size_t(columns) * std::size_t(rows), Cell{});
     }
     int Columns() const { return columns_; }
     int Rows() const { return rows_; }
-    Cell& At(int column, int row) { return cells_[std::size_t(row) * columns_ + column]; }
-    const Cell& At(int column, int row) const { return cells_[std::size_t(row) * columns_ + column]; }
+    Cell& At(int column, int row) { return cells_[RowStart(row) + column]; }
+    const Cell& At(int column, int row) const { return cells_[RowStart(row) + column]; }
     bool Contains(int column, int row) const { return column >= 0 && row >= 0 && column < columns_ && row < rows_; }
+    // Row r shows what row (r + count) mod Rows() showed, without moving a cell:
+    // a scrolling window shifts all its rows this way once per line.
+    void RotateRows(int count) {
+        if (rows_ > 0) top_ = ((top_ + count) % rows_ + rows_) % rows_;
+    }
 
 private:
+    // The rows are a ring starting at top_; the cells of one row are adjacent.
+    std::size_t RowStart(int row) const {
+        const int r = row + top_;
+        return std::size_t(r >= rows_ ? r - rows_ : r) * std::size_t(columns_);
+    }
     int columns_ = 0;
     int rows_ = 0;
+    int top_ = 0;
     std::vector<Cell> cells_;
 };
 

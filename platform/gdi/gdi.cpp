@@ -191,12 +191,14 @@ BOOL TextOut(HDC dc, std::int16_t x, std::int16_t y, LPCSTR text, std::int16_t c
     const int row = FloorDiv(y, kCellHeight);
     if (row < clip.top || row >= clip.bottom || row < 0 || row >= w->store.Rows()) return TRUE;
     const std::uint32_t fg = CellColor(c->textColor), bg = CellColor(c->bkColor);
-    int col = FloorDiv(x, kCellWidth);
+    const int col = FloorDiv(x, kCellWidth);
     const int right = std::min<int>(clip.right, w->store.Columns());
     const int left = std::max<int>(clip.left, 0);
-    for (int i = 0; i < count && col < right; ++i, ++col) {
-        if (col < left) continue;
-        w->store.At(col, row) = Cell{AnsiChar(static_cast<unsigned char>(text[i])), fg, bg};
+    // The characters that fall inside the clip, written along the row.
+    const int first = std::max(0, left - col), end = std::min<int>(count, right - col);
+    if (first < end) {
+        Cell* out = &w->store.At(col + first, row);
+        for (int i = first; i < end; ++i) *out++ = Cell{AnsiChar(static_cast<unsigned char>(text[i])), fg, bg};
     }
     d.MarkDirty();
     return TRUE;

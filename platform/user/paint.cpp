@@ -1,5 +1,6 @@
 // Update regions, scrolling of client cells, scroll bars and the caret.
 #include <algorithm>
+#include <cstdlib>
 
 #include "user/desktop.h"
 
@@ -87,7 +88,19 @@ void ScrollWindow(HWND window, std::int16_t dx, std::int16_t dy, const RECT* scr
     const int r1 = std::min(w->store.Rows(), (area.bottom + kCellHeight - 1) / kCellHeight);
     // In place: rows and columns are walked away from the direction of the move.
     Surface& s = w->store;
-    for (int k = r0; k < r1; ++k) {
+    // A vertical scroll of the whole store by at most half of it turns the ring
+    // of rows; the rows it uncovers are given back what they held before, as a
+    // move of the cells would have left them.
+    const int n = s.Rows(), shift = std::abs(cdy);
+    const bool turn = cdx == 0 && c0 == 0 && c1 == s.Columns() && r0 == 0 && r1 == n && 2 * shift <= n;
+    if (turn) {
+        s.RotateRows(-cdy);
+        for (int j = 0; j < shift; ++j) {
+            const int to = cdy < 0 ? n - shift + j : j, from = cdy < 0 ? to - shift : to + shift;
+            std::copy(&s.At(0, from), &s.At(0, from) + c1, &s.At(0, to));
+        }
+    }
+    for (int k = r0; k < r1 && !turn; ++k) {
         const int y = cdy > 0 ? r1 - 1 - (k - r0) : k;
         const int sy = y - cdy;
         if (sy < r0 || sy >= r1 || c1 <= c0) continue;

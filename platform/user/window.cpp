@@ -707,12 +707,12 @@ UINT ArrangeIconicWindows(HWND parent) {
 }
 
 std::int16_t GetSystemMetrics(std::int16_t index) {
-    const bool up = HaveDesktop();
-    const int cx = up ? TheDesktop().ScreenWidth() : 80 * kCellWidth;
-    const int cy = up ? TheDesktop().ScreenHeight() : 25 * kCellHeight;
+    // Asked many times per window geometry: the screen is looked at only when asked about.
+    const auto cx = [] { return HaveDesktop() ? TheDesktop().ScreenWidth() : 80 * kCellWidth; };
+    const auto cy = [] { return HaveDesktop() ? TheDesktop().ScreenHeight() : 25 * kCellHeight; };
     switch (index) {
-    case SM_CXSCREEN: return std::int16_t(cx);
-    case SM_CYSCREEN: return std::int16_t(cy);
+    case SM_CXSCREEN: return std::int16_t(cx());
+    case SM_CYSCREEN: return std::int16_t(cy());
     case SM_CXVSCROLL: return kCellWidth;
     case SM_CYHSCROLL: return kCellHeight;
     case SM_CYCAPTION: return kCellHeight;
@@ -727,8 +727,8 @@ std::int16_t GetSystemMetrics(std::int16_t index) {
     case SM_CXCURSOR: return kCellWidth;
     case SM_CYCURSOR: return kCellHeight;
     case SM_CYMENU: return kCellHeight;
-    case SM_CXFULLSCREEN: return std::int16_t(cx);
-    case SM_CYFULLSCREEN: return std::int16_t(cy - kCellHeight);
+    case SM_CXFULLSCREEN: return std::int16_t(cx());
+    case SM_CYFULLSCREEN: return std::int16_t(cy() - kCellHeight);
     case SM_CYVSCROLL: return kCellHeight;
     case SM_CXHSCROLL: return kCellWidth;
     case SM_CXMIN: return 12 * kCellWidth;

@@ -48,11 +48,16 @@ void ScreenBuffer::WriteText(const char* chars, int count) {
     pendingScroll_ = 0;
     int left = cursorX_;
     int right = cursorX_;
+    const auto takesCell = [this](unsigned char c) { return c >= 32 || (typed_ && c != 0); };
     for (int i = 0; i < count; ++i) {
         const auto c = static_cast<unsigned char>(chars[i]);
-        if (c >= 32 || (typed_ && c != 0)) {
-            *CellAddress(cursorX_, cursorY_) = char(c);
-            ++cursorX_;
+        if (takesCell(c)) {
+            // The run of characters that take cells, up to the end of the line, at once.
+            int n = 1;
+            while (i + n < count && cursorX_ + n < kColumns && takesCell(static_cast<unsigned char>(chars[i + n]))) ++n;
+            std::memcpy(CellAddress(cursorX_, cursorY_), chars + i, std::size_t(n));
+            i += n - 1;
+            cursorX_ += n;
             right = std::max(right, cursorX_);
             if (cursorX_ == kColumns) LineAdvance(left, right);
         } else if (c == 13) {

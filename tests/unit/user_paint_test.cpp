@@ -1,6 +1,8 @@
 // Drawing: TextOut and FillRect into the backing store, ScrollWindow, the
 // paint cycle, scroll bars, the caret, and when the screen is presented.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "gdi/gdi.h"
 #include "user_fixture.h"
@@ -64,6 +66,36 @@ TEST_F(PaintTest, ScrollWindowMovesCellsAndInvalidatesTheStrip) {
     ScrollWindow(h, 16, 0, nullptr, nullptr);
     EXPECT_EQ(StoreRow(0).substr(2), "line1");  // the two uncovered cells wait for the paint
     EXPECT_EQ(w->update.left, 0);
+}
+
+TEST_F(PaintTest, VerticalScrollsLeaveEveryRowAsAMoveOfTheCellsWould) {
+    // Each row labelled, scrolled, then every row compared with the rows moved
+    // one by one: uncovered rows keep what they held. Short scrolls of the whole
+    // store turn its ring of rows; longer ones and rectangles move the cells.
+    struct Case {
+        int rows;  // > 0 down, < 0 up
+        bool inRect;
+    };
+    for (const Case& c : {Case{-1, false}, Case{2, false}, Case{-1, false}, Case{-3, false}, Case{6, false},
+                          Case{-1, true}, Case{1, true}}) {
+        const int n = Store().Rows();
+        std::vector<std::string> before;
+        for (int y = 0; y < n; ++y) {
+            Write(0, 16 * y, ("row" + std::to_string(y) + "/" + std::to_string(c.rows)).c_str());
+            before.push_back(StoreRow(y));
+        }
+        RECT client;
+        GetClientRect(h, &client);
+        const RECT area{0, 16, client.right, std::int16_t(client.bottom - 16)};
+        const int r0 = c.inRect ? 1 : 0, r1 = c.inRect ? n - 1 : n;
+        ScrollWindow(h, 0, std::int16_t(16 * c.rows), c.inRect ? &area : nullptr, nullptr);
+        for (int y = 0; y < n; ++y) {
+            const int from = y - c.rows;
+            const bool moved = y >= r0 && y < r1 && from >= r0 && from < r1;
+            EXPECT_EQ(StoreRow(y), before[std::size_t(moved ? from : y)]) << "scroll " << c.rows << " row " << y;
+        }
+        ValidateRect(h, nullptr);
+    }
 }
 
 TEST_F(PaintTest, BeginPaintErasesWithTheClassBrushAndValidates) {
