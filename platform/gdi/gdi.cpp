@@ -52,7 +52,20 @@ HGDIOBJ Stock(std::int16_t which) {
     return h;
 }
 
-Dc* GetDcObject(HDC dc) { return D().Handles().Get<Dc>(dc, ObjectKind::Dc); }
+Dc* AnyDcObject(HDC dc) { return D().Handles().Get<Dc>(dc, ObjectKind::Dc); }
+Dc* GetDcObject(HDC dc) {
+    Dc* c = AnyDcObject(dc);
+    return c && !c->cached ? c : nullptr;
+}
+
+// Released DCs wait here to be handed out again, as the real system keeps a
+// cache of display contexts: so how often windows paint never moves the
+// handles that windows are given later (their task ids).
+constexpr std::size_t kCachedDcs = 8;
+std::vector<HDC>& DcCache() {
+    static std::vector<HDC> cache;
+    return cache;
+}
 
 // The cells of a pixel rectangle: every cell that the rectangle touches.
 RECT CellsOf(const RECT& r) {
@@ -66,17 +79,40 @@ RECT CellsOf(const RECT& r) {
 namespace vlp {
 
 HDC MakeDc(HWND window, const RECT& clip, bool paint) {
+    auto setUp = [&](Dc& dc) {
+        dc.window = window;
+        dc.clip = clip;
+        dc.paint = paint;
+        dc.font = HFONT(Stock(SYSTEM_FONT));
+        dc.brush = HBRUSH(Stock(WHITE_BRUSH));
+        dc.textColor = RGB(0, 0, 0);
+        dc.bkColor = RGB(255, 255, 255);
+        dc.cached = false;
+    };
+    auto& cache = DcCache();
+    while (!cache.empty()) {
+        const HDC h = cache.back();
+        cache.pop_back();
+        if (Dc* c = AnyDcObject(h); c && c->cached) {
+            setUp(*c);
+            return h;
+        }
+    }
     auto dc = std::make_unique<Dc>();
-    dc->window = window;
-    dc->clip = clip;
-    dc->paint = paint;
-    dc->font = HFONT(Stock(SYSTEM_FONT));
-    dc->brush = HBRUSH(Stock(WHITE_BRUSH));
+    setUp(*dc);
     return D().Handles().Add(std::move(dc));
 }
 
 void FreeDc(HDC dc) {
-    if (GetDcObject(dc)) D().Handles().Remove(dc);
+    Dc* c = GetDcObject(dc);
+    if (!c) return;
+    auto& cache = DcCache();
+    if (cache.size() < kCachedDcs) {
+        c->cached = true;
+        cache.push_back(dc);
+        return;
+    }
+    D().Handles().Remove(dc);
 }
 
 bool BrushColor(HBRUSH brush, std::uint32_t& cellColor) {

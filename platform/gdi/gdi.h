@@ -27,6 +27,7 @@ struct Dc : UserObject {
     HBRUSH brush = 0;
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
+    bool cached = false;   // released, waiting in the cache: no GDI call takes it
 };
 
 // A DC on the client area of `window`, clipped to `clip` (client pixels).

@@ -72,12 +72,12 @@ c:\>show
 a=1
 
 c:\>tool
-Launch Successful - tool, TaskID 1230
+Launch Successful - tool, TaskID 1070
 
 c:\>set vl
 VELBRIN:
 a=1
-lastexec=1230
+lastexec=1070
 b=2
 
 c:\>unset Nothere

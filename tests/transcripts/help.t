@@ -924,7 +924,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>winhelp
-Launch Successful - Help, TaskID 1082
+Launch Successful - Help, TaskID 1070
 
 c:\>winhelp nosuch.hlp
                  ╔══════════════════════════════════════════════╗
@@ -955,7 +955,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>winhelp
-Launch Successful - Help, TaskID 1082
+Launch Successful - Help, TaskID 1070
 
 c:\>winhelp nosuch.hlp
 Unknown Command 'winhelp'

@@ -246,7 +246,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>hello world
-Launch Successful - hello world, TaskID 1102
+Launch Successful - hello world, TaskID 1070
 
 c:\>notexec
 Access Denied 'notexec.exe'

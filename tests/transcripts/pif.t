@@ -45,7 +45,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>probe say:typed exit:4
-Launch Successful - probe.pif say:typed exit:4, TaskID 1124
+Launch Successful - probe.pif say:typed exit:4, TaskID 1070
 
 c:\>
 
@@ -84,7 +84,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>quick
-Launch Successful - quick.pif, TaskID 1090
+Launch Successful - quick.pif, TaskID 1070
 
 c:\>echo after
 after
@@ -131,7 +131,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>choose
-Launch Successful - choose.pif, TaskID 1092
+Launch Successful - choose.pif, TaskID 1070
 
 c:\>echo back
 back
@@ -242,7 +242,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>hello
-Launch Successful - hello.bat, TaskID 1090
+Launch Successful - hello.bat, TaskID 1070
 
 c:\>denied
 Access Denied 'denied.bat'

@@ -45,7 +45,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>tp say:hello title:Probe line exit:3
-Launch Successful - tp say:hello title:Probe line exit:3, TaskID 1152
+Launch Successful - tp say:hello title:Probe line exit:3, TaskID 1070
 
 c:\>echo back
 back
@@ -84,7 +84,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>tp line
-Launch Successful - tp line, TaskID 1094
+Launch Successful - tp line, TaskID 1070
 
 c:\>echo at the console
 at the console
@@ -146,7 +146,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>tp line
-Launch Successful - tp line, TaskID 1094
+Launch Successful - tp line, TaskID 1070
 
 c:\>echo at the console
 at the console
@@ -185,7 +185,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>runmin tp line
-Launch Successful - tp line, TaskID 1108
+Launch Successful - tp line, TaskID 1070
 
 c:\>echo still typing here
 still typing here
@@ -247,13 +247,13 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>runmin tp line
-Launch Successful - tp line, TaskID 1108
+Launch Successful - tp line, TaskID 1070
 
 c:\>echo still typing here
 still typing here
 
 c:\>runmax tp full hold
-Launch Successful - tp full hold, TaskID 1200
+Launch Successful - tp full hold, TaskID 1072
 
 c:\>
 
@@ -285,7 +285,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>tp nohup hold
-Launch Successful - tp nohup hold, TaskID 1106
+Launch Successful - tp nohup hold, TaskID 1070
 
 c:\>echo closed
 closed
@@ -324,7 +324,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>runmin tp hold
-Launch Successful - tp hold, TaskID 1108
+Launch Successful - tp hold, TaskID 1070
 
 c:\>exit
 1 program(s) still running. End them and exit (Y/N)?
@@ -355,7 +355,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>runmin tp hold
-Launch Successful - tp hold, TaskID 1108
+Launch Successful - tp hold, TaskID 1070
 
 c:\>exit
 1 program(s) still running. End them and exit (Y/N)?
@@ -386,7 +386,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>runmin tp hold
-Launch Successful - tp hold, TaskID 1108
+Launch Successful - tp hold, TaskID 1070
 
 c:\>exit
 1 program(s) still running. End them and exit (Y/N)?
@@ -454,7 +454,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>tp keys keys size
-Launch Successful - tp keys keys size, TaskID 1114
+Launch Successful - tp keys keys size, TaskID 1070
 
 c:\>
 
@@ -492,7 +492,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>runmin tp hold
-Launch Successful - tp hold, TaskID 1108
+Launch Successful - tp hold, TaskID 1070
 
 c:\>
 1 program(s) still running. End them and exit (Y/N)?
@@ -523,7 +523,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>runmin tp hold
-Launch Successful - tp hold, TaskID 1108
+Launch Successful - tp hold, TaskID 1070
 
 c:\>
 1 program(s) still running. End them and exit (Y/N)?
@@ -562,7 +562,7 @@ Co│line 1995                                                              │
 Pr│line 1997                                                              │
   │line 1998                                                              │
 c:│line 1999                                                              │
-La│line 2000                                                              │1172
+La│line 2000                                                              │1070
   │                                                                       │
 c:│[The program ended with status 4. Press a key to close this window.]   │
   └───────────────────────────────────────────────────────────────────────┘
@@ -577,7 +577,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>tp say:before orphan:hup.txt lines:2000 exit:4
-Launch Successful - tp say:before orphan:hup.txt lines:2000 exit:4, TaskID 1172
+Launch Successful - tp say:before orphan:hup.txt lines:2000 exit:4, TaskID 1070
 
 c:\>exit
 
@@ -599,7 +599,7 @@ y
 ┌──────────────────────────────────────────────────────┐
 │[-]                    Velbrin                     ▼▲ │
 │ File  Edit  Commands  Execute                   Help │
-│Launch Successful - tp say:3 hold, TaskID 1236       ▲│
+│Launch Successful - tp say:3 hold, TaskID 1076       ▲│
 │                                                     █│
 │c:\>                                                 ▼│
 │◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░► │
@@ -614,7 +614,7 @@ y
 ┌──────────────────────────────────────────────────────┐
 │[-]                    Velbrin                     ▼▲ │
 │ File  Edit  Commands  Execute                   Help │
-│Launch Successful - tp say:3 hold, TaskID 1236       ▲│
+│Launch Successful - tp say:3 hold, TaskID 1076       ▲│
 │                                                     █│
 │c:\>                                                 ▼│
 │◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░► │
@@ -687,7 +687,7 @@ c:\>
 Press F1 or enter 'HELP' for help
 
 c:\>catto
-Launch Successful - catto, TaskID 1090
+Launch Successful - catto, TaskID 1070
 
 c:\>exit
 
@@ -709,7 +709,7 @@ exit
 Press F1 or enter 'HELP' for help
 
 c:\>flood
-Launch Successful - flood, TaskID 1090
+Launch Successful - flood, TaskID 1070
 
 c:\>echo typed while it floods
 typed while it floods

@@ -88,7 +88,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>tp size winch winch
-Launch Successful - tp size winch winch, TaskID 1118
+Launch Successful - tp size winch winch, TaskID 1070
 
 c:\>
 
@@ -272,7 +272,7 @@ c:\>
 │Press F1 or enter 'HELP' for help                             ░│
 │                                                              ░│
 │c:\>tp hold                                                   ░│
-│Launch Successful - tp hold, TaskID 1104                      ░│
+│Launch Successful - tp hold, TaskID 1074                      ░│
 │                                                              ░│
 │c:\>                                                          ░│
 │                                                              ░│
@@ -330,7 +330,7 @@ c:\>
 │Press F1 or enter 'HELP' for help                             ░│
 │                                                              ░│
 │c:\>tp hold                                                   ░│
-│Launch Successful - tp hold, TaskID 1104                      ░│
+│Launch Successful - tp hold, TaskID 1074                      ░│
 │                                                              ░│
 │c:\>                                                          ░│
 │                                                              ░│
@@ -357,7 +357,7 @@ c:\>
 │Press F1 or enter 'HELP' for help                             ░│
 │                                                              ░│
 │c:\>tp hold                                                   ░│
-│Launch Successful - tp hold, TaskID 1104                      ░│
+│Launch Successful - tp hold, TaskID 1074                      ░│
 │                                                              ░│
 │c:\>                                                          ░│
 │                                                              ░│
@@ -474,7 +474,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>tp winch winch winch
-Launch Successful - tp winch winch winch, TaskID 1120
+Launch Successful - tp winch winch winch, TaskID 1070
 
 c:\>
 
@@ -544,7 +544,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>tp winch
-Launch Successful - tp winch, TaskID 1096
+Launch Successful - tp winch, TaskID 1070
 
 c:\>
 
@@ -658,10 +658,10 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>tp title:First line
-Launch Successful - tp title:First line, TaskID 1118
+Launch Successful - tp title:First line, TaskID 1070
 
 c:\>tp title:Second line
-Launch Successful - tp title:Second line, TaskID 1172
+Launch Successful - tp title:Second line, TaskID 1072
 
 c:\>echo at the console
 at the console

@@ -174,20 +174,20 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>tp title:Probe hold
-Launch Successful - tp title:Probe hold, TaskID 1118
+Launch Successful - tp title:Probe hold, TaskID 1070
 
 c:\>task
   ID   Name
  1056  Velbrin
- 1118  Probe
+ 1070  Probe
 
 c:\>task probe
-Probe (1118)
+Probe (1070)
   ID   Name
 
 c:\>wininfo probe
 Window Text:          Probe
-Window Handle:        045Ex, 1118d
+Window Handle:        042Ex, 1070d
 Parent Window:        0000x, 0d
 Application Instance: 0126x, 294d
 Executable File Name: C:\TP
@@ -206,16 +206,16 @@ Module File Name:     C:\TP
 Window Function:      0127:0010
 Icon Handle:          0000x, 0d
 Cursor Handle:        0000x, 0d
-Background Brush:     045Cx, 1116d
+Background Brush:     042Cx, 1068d
 Window Extra Bytes:   0000x, 0d
 Class Extra Bytes:    0000x, 0d
 Class Style:          8000x, 32768d
 
 c:\>activate probe
-Task 1118 "Probe" Activated
+Task 1070 "Probe" Activated
 
 c:\>close PROBE
-Task 1118 "Probe" Closed.
+Task 1070 "Probe" Closed.
 
 c:\>task
   ID   Name
@@ -307,16 +307,16 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>runmin tp hold
-Launch Successful - tp hold, TaskID 1108
+Launch Successful - tp hold, TaskID 1070
 
 c:\>restore tp
-Task 1108 "tp hold" Restored.
+Task 1070 "tp hold" Restored.
 
 c:\>maximize tp
-Task 1108 "tp hold" Maximized.
+Task 1070 "tp hold" Maximized.
 
 c:\>minimize tp
-Task 1108 "tp hold" Minimized.
+Task 1070 "tp hold" Minimized.
 
 c:\>
 
@@ -378,16 +378,16 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>runmin tp hold
-Launch Successful - tp hold, TaskID 1108
+Launch Successful - tp hold, TaskID 1070
 
 c:\>restore tp
-Task 1108 "tp hold" Restored.
+Task 1070 "tp hold" Restored.
 
 c:\>maximize tp
-Task 1108 "tp hold" Maximized.
+Task 1070 "tp hold" Maximized.
 
 c:\>minimize tp
-Task 1108 "tp hold" Minimized.
+Task 1070 "tp hold" Minimized.
 
 c:\>
 
@@ -457,14 +457,14 @@ winmove tp
 Press F1 or enter 'HELP' for help
 
 c:\>tp hold
-Launch Successful - tp hold, TaskID 1094
+Launch Successful - tp hold, TaskID 1070
 
 c:\>winmove tp
-Task 1094 "tp hold" Moved.
+Task 1070 "tp hold" Moved.
 
 c:\>wininfo tp
 Window Text:          tp hold
-Window Handle:        0446x, 1094d
+Window Handle:        042Ex, 1070d
 Parent Window:        0000x, 0d
 Application Instance: 0126x, 294d
 Executable File Name: C:\TP
@@ -477,11 +477,11 @@ Style Names:          Border DlgFrame Group MaximizeBox MinimizeBox
                       SizeBox SysMenu TabStop ThickFrame Visible
 
 c:\>winsize tp
-Task 1094 "tp hold" Resized.
+Task 1070 "tp hold" Resized.
 
 c:\>wininfo tp
 Window Text:          tp hold
-Window Handle:        0446x, 1094d
+Window Handle:        042Ex, 1070d
 Parent Window:        0000x, 0d
 Application Instance: 0126x, 294d
 Executable File Name: C:\TP
@@ -494,11 +494,11 @@ Style Names:          Border DlgFrame Group MaximizeBox MinimizeBox
                       SizeBox SysMenu TabStop ThickFrame Visible
 
 c:\>winmove tp
-Task 1094 "tp hold" Moved.
+Task 1070 "tp hold" Moved.
 
 c:\>wininfo tp
 Window Text:          tp hold
-Window Handle:        0446x, 1094d
+Window Handle:        042Ex, 1070d
 Parent Window:        0000x, 0d
 Application Instance: 0126x, 294d
 Executable File Name: C:\TP
@@ -596,7 +596,7 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>tp line line line hold
-Launch Successful - tp line line line hold, TaskID 1124
+Launch Successful - tp line line line hold, TaskID 1070
 
 c:\>send tp hello there◙
 
@@ -607,7 +607,7 @@ c:\>send tp [xc◙
 c:\>send tp [menu,n[nested◙]]
 
 c:\>restore tp
-Task 1124 "tp line line line hold" Restored.
+Task 1070 "tp line line line hold" Restored.
 
 c:\>
 
@@ -924,8 +924,8 @@ c:\>
 --- keys
 tp title: hold
 {wait:HOLD>}{alt+tab}task
-close 1108
-wininfo 1108
+close 1070
+wininfo 1070
 --- expect
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
@@ -933,18 +933,18 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>tp title: hold
-Launch Successful - tp title: hold, TaskID 1108
+Launch Successful - tp title: hold, TaskID 1070
 
 c:\>task
   ID   Name
  1056  Velbrin
 
-c:\>close 1108
-Invalid Window Task ID '1108'
+c:\>close 1070
+Invalid Window Task ID '1070'
 
-c:\>wininfo 1108
+c:\>wininfo 1070
 Window Text:
-Window Handle:        0454x, 1108d
+Window Handle:        042Ex, 1070d
 Parent Window:        0000x, 0d
 Application Instance: 0126x, 294d
 Executable File Name: C:\TP
@@ -977,21 +977,21 @@ Press F1 or enter 'HELP' for help
 c:\>tp title:T012345678901234567890123456789012345678901234567890123456789012345
 678901234567890123456789 hold
 Launch Successful - tp title:T01234567890123456789012345678901234567890123456789
-01234567890123456789, TaskID 1290
+01234567890123456789, TaskID 1070
 
 c:\>task
   ID   Name
  1056  Velbrin
- 1290  T012345678901234567890123456789012345678901234567890123456789012345678901
+ 1070  T012345678901234567890123456789012345678901234567890123456789012345678901
 23456
 
 c:\>task t0123
 T012345678901234567890123456789012345678901234567890123456789012345678901234567
-(1290)
+(1070)
   ID   Name
 
 c:\>activate t0123
-Task 1290 "T01234567890123456789012345678901234567890123456789012345678901234567
+Task 1070 "T01234567890123456789012345678901234567890123456789012345678901234567
 890123456" Activated
 
 c:\>
@@ -1010,10 +1010,10 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>tp nohup hold
-Launch Successful - tp nohup hold, TaskID 1106
+Launch Successful - tp nohup hold, TaskID 1070
 
 c:\>close tp
-Task 1106 "tp nohup hold" Closed.
+Task 1070 "tp nohup hold" Closed.
 
 c:\>task
   ID   Name
