@@ -62,10 +62,7 @@ Dc* GetDcObject(HDC dc) {
 // cache of display contexts: so how often windows paint never moves the
 // handles that windows are given later (their task ids).
 constexpr std::size_t kCachedDcs = 8;
-std::vector<HDC>& DcCache() {
-    static std::vector<HDC> cache;
-    return cache;
-}
+std::vector<HDC>& DcCache() { return D().dcCache; }
 
 // The cells of a pixel rectangle: every cell that the rectangle touches.
 RECT CellsOf(const RECT& r) {

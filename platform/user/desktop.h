@@ -303,6 +303,8 @@ public:
     // The 16:16 addresses given to window procedures: the offset of each, by
     // module and procedure.
     std::map<std::pair<HINSTANCE, std::uintptr_t>, WORD> procAddresses;
+    // Released display contexts, handed out again before new ones (gdi.cpp).
+    std::vector<HDC> dcCache;
 };
 
 // The desktop of the process; made with a null driver on first use when

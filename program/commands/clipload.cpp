@@ -15,45 +15,46 @@ namespace {
 constexpr DWORD kMaxClipSize = 65535;  // this size and more is refused
 constexpr char kCtrlZ = 0x1A;
 
-// The file's bytes up to its first Ctrl-Z into `text`, which holds `size`;
-// the rest stays zero. False when the file cannot be read.
-bool ReadText(const char* name, char* text, DWORD size) {
-    dos::Handle handle = dos::kNoHandle;
-    if (dos::Open(OemName(name), dos::OpenMode::Read, handle) != dos::kOk) {
+// An open text file: its size, then its bytes up to the first Ctrl-Z.
+class TextFile {
+public:
+    explicit TextFile(const char* name) {
+        if (dos::Open(OemName(name), dos::OpenMode::Read, handle_) != dos::kOk) handle_ = dos::kNoHandle;
         dos::ClearDosError();
-        return false;
     }
-    DWORD got = 0;
-    bool ok = true;
-    while (got < size) {
-        dos::Word done = 0;
-        if (dos::Read(handle, text + got, dos::Word(size - got), done) != dos::kOk) {
-            ok = false;
-            break;
-        }
-        if (done == 0) break;
-        got += done;
+    ~TextFile() {
+        if (handle_ != dos::kNoHandle) dos::Close(handle_);
+        dos::ClearDosError();
     }
-    dos::Close(handle);
-    dos::ClearDosError();
-    // A Ctrl-Z ends DOS text; nothing after it reaches the clipboard.
-    if (char* end = static_cast<char*>(std::memchr(text, kCtrlZ, got))) std::memset(end, 0, std::size_t(text + got - end));
-    return ok;
-}
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
 
-// The file's size; -1 when it cannot be opened.
-std::int64_t FileSize(const char* name) {
-    dos::Handle handle = dos::kNoHandle;
-    if (dos::Open(OemName(name), dos::OpenMode::Read, handle) != dos::kOk) {
-        dos::ClearDosError();
-        return -1;
+    // -1 when the file cannot be opened or measured.
+    std::int64_t Size() {
+        std::uint64_t end = 0, start = 0;
+        if (handle_ == dos::kNoHandle || dos::Seek(handle_, std::int64_t(0), dos::SeekFrom::End, end) != dos::kOk ||
+            dos::Seek(handle_, std::int64_t(0), dos::SeekFrom::Start, start) != dos::kOk)
+            return -1;
+        return std::int64_t(end);
     }
-    std::uint64_t end = 0;
-    const bool ok = dos::Seek(handle, std::int64_t(0), dos::SeekFrom::End, end) == dos::kOk;
-    dos::Close(handle);
-    dos::ClearDosError();
-    return ok ? std::int64_t(end) : -1;
-}
+
+    // `size` bytes into `text`; after a Ctrl-Z the rest stays zero, as DOS
+    // text ends there. False on a read error.
+    bool Read(char* text, DWORD size) {
+        DWORD got = 0;
+        while (got < size) {
+            dos::Word done = 0;
+            if (dos::Read(handle_, text + got, dos::Word(size - got), done) != dos::kOk) return false;
+            if (done == 0) break;
+            got += done;
+        }
+        if (char* end = static_cast<char*>(std::memchr(text, kCtrlZ, got))) std::memset(end, 0, std::size_t(text + got - end));
+        return true;
+    }
+
+private:
+    dos::Handle handle_ = dos::kNoHandle;
+};
 
 }  // namespace
 
@@ -68,7 +69,8 @@ void CliploadCommand(CommandArgs& args) {
         SetStatus(Err::FileNotFound, argument, args);
         return;
     }
-    const std::int64_t size = FileSize(name.c_str());
+    TextFile file(name.c_str());
+    const std::int64_t size = file.Size();
     if (size < 0) {
         SetStatus(Err::FileNotFound, argument, args);
         return;
@@ -86,7 +88,7 @@ void CliploadCommand(CommandArgs& args) {
         GlobalFree(block);
         return;
     }
-    const bool read = ReadText(name.c_str(), text, DWORD(size));
+    const bool read = file.Read(text, DWORD(size));
     GlobalUnlock(block);
     if (!read) {
         GlobalFree(block);
