@@ -23,20 +23,26 @@ run() {
 
 median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 
-# One large file, three paired runs, each tool's median. The source is
-# synced first, so that neither run pays for writing it.
+# One large file, five paired runs, each tool's median. The source is
+# synced first, so that neither run pays for writing it. The tool that goes
+# first alternates: the first copy after a sync meets a colder disk queue.
 head -c $(( mib * 1048576 )) /dev/urandom > big.dat
 sync
 tvs=() hcs=()
-for _ in 1 2 3; do
+torvel_copy() {
   cat big.dat > /dev/null
-  t0=$(now); run 'copy big.dat big.cpy' 'exit'; sync; t1=$(now)
+  local t0; t0=$(now); run 'copy big.dat big.cpy' 'exit'; sync; tvs+=("$(elapsed "$t0" "$(now)")")
   grep -q "1 file(s) copied" out.txt || { echo "copy of big.dat failed"; exit 1; }
   cmp -s big.dat big.cpy || { echo "big.cpy differs from big.dat"; exit 1; }
   rm -f big.cpy; sync
-  t2=$(now); cp big.dat big.cpy; sync; t3=$(now)
+}
+host_copy() {
+  cat big.dat > /dev/null
+  local t0; t0=$(now); cp big.dat big.cpy; sync; hcs+=("$(elapsed "$t0" "$(now)")")
   rm -f big.cpy; sync
-  tvs+=("$(elapsed $t0 $t1)") hcs+=("$(elapsed $t2 $t3)")
+}
+for turn in 1 2 3 4 5; do
+  if [ $(( turn % 2 )) = 1 ]; then torvel_copy; host_copy; else host_copy; torvel_copy; fi
 done
 rm -f big.dat
 tv=$(median "${tvs[@]}"); hc=$(median "${hcs[@]}")
