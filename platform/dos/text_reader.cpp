@@ -53,6 +53,49 @@ constexpr char kCtrlZ = 0x1A;
     return length;
 }
 
+// A run of text whose line ends are counted at once. Of a line end, its last
+// byte is marked: each LF, and each CR not followed by an LF. The byte after
+// the run is read too (it tells a CR LF).
+constexpr std::size_t kRun = 256;
+
+inline bool Marked(const char* at) { return at[0] == '\n' || (at[0] == '\r' && at[1] != '\n'); }
+
+// Where the last marked byte of the run from `text` ends; 0 when none is.
+inline std::size_t AfterLastEnd(const char* text) {
+    std::size_t i = kRun;
+    while (i > 0 && !Marked(text + i - 1)) --i;
+    return i;
+}
+
+// How many bytes of the run from `text` are marked; -1 when it holds a Ctrl-Z.
+[[gnu::always_inline]] inline int CountEnds(const char* text) {
+#if defined(__SSE2__)
+    // Each marked byte subtracts the compare's -1 from a byte counter.
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), end = _mm_set1_epi8(kCtrlZ);
+    __m128i count = _mm_setzero_si128(), stops = _mm_setzero_si128();
+    // At most kRun / 16 per byte counter.
+#pragma GCC unroll 4
+    for (std::size_t i = 0; i < kRun; i += 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 1));
+        const __m128i isLF = _mm_cmpeq_epi8(b, lf);
+        const __m128i lone = _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(b, cr));
+        count = _mm_sub_epi8(count, _mm_or_si128(isLF, lone));
+        stops = _mm_or_si128(stops, _mm_cmpeq_epi8(b, end));
+    }
+    if (_mm_movemask_epi8(stops) != 0) return -1;
+    const __m128i sums = _mm_sad_epu8(count, _mm_setzero_si128());
+    return _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+#else
+    int count = 0;
+    for (std::size_t i = 0; i < kRun; ++i) {
+        if (text[i] == kCtrlZ) return -1;
+        count += Marked(text + i);
+    }
+    return count;
+#endif
+}
+
 }  // namespace
 
 bool DosTextReader::ReadLine(char* line, std::size_t limit, std::size_t& length) {
@@ -95,6 +138,19 @@ bool DosTextReader::NextLine(const char*& text, std::size_t limit, std::size_t& 
 std::size_t DosTextReader::SkipLines(std::size_t most) {
     std::size_t lines = 0;
     if (skipLF_ || stopped_) return 0;
+    // Whole runs first, their line ends counted at once. A run holding a
+    // Ctrl-Z, or more ends than are still asked for, is left to the line by
+    // line pass below, as is the block's last run; that pass goes on after
+    // the last end counted.
+    const char* block = block_.data();
+    std::size_t lastRun = used_;  // the last run with an end counted
+    for (std::size_t at = pos_; at + kRun < used_; at += kRun) {
+        const int count = CountEnds(block + at);
+        if (count < 0 || std::size_t(count) > most - lines) break;
+        lines += std::size_t(count);
+        if (count > 0) lastRun = at;
+    }
+    if (lastRun != used_) pos_ = lastRun + AfterLastEnd(block + lastRun);
     while (lines < most && pos_ < used_ && block_[pos_] != kCtrlZ) {
         const std::size_t avail = used_ - pos_;
         const std::size_t n = EndOfLine(block_.data() + pos_, avail);

@@ -111,6 +111,10 @@ public:
     // Waits for one input event; a driver that can deliver no more answers
     // Close once and then EndOfInput.
     virtual void Wait(InputEvent& event) = 0;
+    // True when every Poll from now until the next Wait is known to find
+    // nothing (a script with no key a poll may take): the desktop may then
+    // count its polls without making them.
+    virtual bool PollsIdleUntilWait() const { return false; }
     // False for a driver that shows nothing between snapshots: the desktop then
     // composes the screen only for snapshots and the end.
     virtual bool ShowsScreen() const { return true; }

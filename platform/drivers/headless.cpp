@@ -48,6 +48,8 @@ public:
         }
         return false;
     }
+    // Only a wait moves the script on, so what Poll finds now it finds until then.
+    bool PollsIdleUntilWait() const override { return next_ >= script_.size() || !Stops(script_[next_]); }
 
     void Wait(InputEvent& event) override {
         if (next_ < script_.size()) {

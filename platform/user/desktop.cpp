@@ -47,6 +47,8 @@ struct TaskObject : UserObject {
 // Driver polls while output streams: a poll may cost a system call, so it is
 // spread out over calls and time.
 constexpr int kPeeksPerPoll = 16;
+// Idle peeks counted at most in one go (they are counted in a UINT).
+constexpr int kIdlePeeksMost = 0xFFFF;
 constexpr auto kPollInterval = std::chrono::milliseconds(5);
 // Programs' output is taken when the queue and the input are idle, after the
 // screen is shown, and at least this often while they are not: keys and
@@ -461,12 +463,23 @@ bool Desktop::PollDue(int peeks) const {
 
 int Desktop::IdlePeeksAhead() const {
     // Anything a peek would do makes it a real one: freeing the graveyard,
-    // pumping the sources, a message, the quit, a paint, a present, a poll.
+    // pumping the sources, a message, the quit, a paint, a present, a poll
+    // that may find something.
     if ((callDepth == 0 && !graveyard_.empty()) || sources_.pump || !queue_.empty() || quit_ || paintPending_ ||
-        (dirty_ && driver_->ShowsScreen()) || PollDue(peeksSincePoll_ + 1))
+        (dirty_ && driver_->ShowsScreen()))
         return 0;
     // A driver polled by the clock is only known for the next peek.
-    return driver_->ShowsScreen() ? 1 : kPeeksPerPoll - 1 - peeksSincePoll_;
+    if (driver_->ShowsScreen()) return PollDue(peeksSincePoll_ + 1) ? 0 : 1;
+    // A script's polls follow the count of peeks; when none of them can find
+    // anything, they are counted over as well (CountIdlePeeks).
+    if (driver_->PollsIdleUntilWait()) return kIdlePeeksMost;
+    return kPeeksPerPoll - 1 - peeksSincePoll_;
+}
+
+void Desktop::CountIdlePeeks(int count) {
+    // Past a poll only when the polls find nothing: each one made would have
+    // started the count again.
+    peeksSincePoll_ = (peeksSincePoll_ + count) % kPeeksPerPoll;
 }
 
 void Desktop::PumpSources(bool now) {
@@ -502,7 +515,7 @@ void Desktop::PollDriver(bool blocking) {
     }
     if (!PollDue(++peeksSincePoll_)) return;
     peeksSincePoll_ = 0;
-    lastPoll_ = std::chrono::steady_clock::now();
+    if (driver_->ShowsScreen()) lastPoll_ = std::chrono::steady_clock::now();  // a script's polls need no clock
     while (driver_->Poll(event)) {
         HandleEvent(event);
         if (event.kind == InputEvent::Kind::Key) break;  // one key per poll keeps typeahead in order

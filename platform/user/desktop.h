@@ -199,7 +199,7 @@ public:
     // Peeks of everything that would find nothing and do nothing but count
     // themselves: how many in a row from now, and counting them as made.
     int IdlePeeksAhead() const;
-    void CountIdlePeeks(int count) { peeksSincePoll_ += count; }
+    void CountIdlePeeks(int count);
     void SwitchWindow(bool toBottom);  // Alt+Esc when toBottom, else Alt+Tab
     void SwitchTo(HWND top);           // activates it, restoring an icon
     void PurgeMessages(HWND h);

@@ -146,6 +146,23 @@ TEST_F(HeadlessTest, WaitGivesTheScriptThenCloseThenEndOfInput) {
     EXPECT_EQ(e.kind, InputEvent::Kind::EndOfInput);
 }
 
+// Only a wait moves a script on, so a poll finds nothing until then unless
+// the next key is one a poll takes.
+TEST_F(HeadlessTest, PollsAreIdleUntilAWaitUnlessAnInterruptKeyIsNext) {
+    auto d = Make("a{ctrl+break}b");
+    ASSERT_TRUE(d);
+    InputEvent e;
+    EXPECT_TRUE(d->PollsIdleUntilWait());
+    EXPECT_FALSE(d->Poll(e));
+    d->Wait(e);
+    EXPECT_FALSE(d->PollsIdleUntilWait());
+    EXPECT_TRUE(d->Poll(e));
+    EXPECT_TRUE(d->PollsIdleUntilWait());
+    d->Wait(e);
+    EXPECT_TRUE(d->PollsIdleUntilWait());  // the end of the script
+    EXPECT_FALSE(d->Poll(e));
+}
+
 // {hold} blocks until the end pipe is readable and then answers Terminate;
 // the script goes on after it.
 TEST_F(HeadlessTest, HoldWaitsForTheEndPipe) {

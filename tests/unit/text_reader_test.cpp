@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform_fixture.h"
@@ -142,6 +143,73 @@ TEST(TextReaderSkip, SkippedAndReadLinesFollowTheText) {
             dos::Close(handle);
             EXPECT_EQ(got, expected) << "block " << block << ", most " << most;
             EXPECT_TRUE(skipped) << "block " << block << ", most " << most;
+        }
+    }
+}
+
+// A block's whole runs have their line ends counted at once and the rest is
+// passed line by line: in long mixed text SkipLines still agrees with NextLine
+// wherever it stops: at a CR that ends a block, a CR LF split over two blocks
+// or two runs, a Ctrl-Z inside a block (inside a line and at a line's start),
+// the count asked for reached inside a run, a line longer than a block.
+TEST(TextReaderSkip, CountedRunsAgreeWithNextLine) {
+    const std::filesystem::path root = test_platform::Up();
+    std::uint32_t seed = 7;
+    const auto random = [&seed](std::uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    std::string text;
+    const char* ends[] = {"\r\n", "\n", "\r", "\r\n"};
+    for (int n = 0; n < 4000; ++n) {
+        const std::uint32_t kind = random(50);
+        const std::size_t length = kind == 0 ? 1500 + random(3000) : kind < 10 ? 0 : random(kind < 25 ? 8 : 200);
+        for (std::size_t i = 0; i < length; ++i) text += char('a' + random(26));
+        text += ends[random(4)];
+    }
+    const std::size_t lineStart = text.find('\n', 150000) + 1;
+    const std::string texts[] = {text, text.substr(0, 150001) + "\x1A" + text.substr(150001),
+                                 text.substr(0, lineStart) + "\x1A" + text.substr(lineStart)};
+    for (const std::string& content : texts) {
+        std::ofstream(root / "runs.txt", std::ios::binary | std::ios::trunc) << content;
+        const auto open = [](std::size_t block) {
+            dos::Handle handle = dos::kNoHandle;
+            EXPECT_EQ(dos::Open("c:\\runs.txt", dos::OpenMode::Read, handle), dos::kOk);
+            return std::make_pair(handle, DosTextReader(handle, block));
+        };
+        constexpr std::size_t kLimit = 8192;  // longer than any line
+        std::vector<std::string> expected;
+        {
+            auto [handle, reader] = open(DosTextReader::kBlockSize);
+            const char* line = nullptr;
+            std::size_t length = 0;
+            while (reader.NextLine(line, kLimit, length)) expected.emplace_back(line, length);
+            dos::Close(handle);
+        }
+        ASSERT_GT(expected.size(), 1000u);
+        for (const std::size_t block : {std::size_t(300), std::size_t(1000), std::size_t(4096), DosTextReader::kBlockSize}) {
+            for (const std::size_t most : {std::size_t(1), std::size_t(2), std::size_t(15), std::size_t(100), std::size_t(65535)}) {
+                auto [handle, reader] = open(block);
+                std::vector<std::string> got;
+                std::size_t skipped = 0;
+                for (;;) {
+                    if (const std::size_t n = reader.SkipLines(most)) {
+                        ASSERT_LE(n, most);
+                        ASSERT_LE(got.size() + n, expected.size()) << "block " << block << ", most " << most;
+                        got.insert(got.end(), expected.begin() + std::ptrdiff_t(got.size()),
+                                   expected.begin() + std::ptrdiff_t(got.size() + n));
+                        skipped += n;
+                    }
+                    const char* line = nullptr;
+                    std::size_t length = 0;
+                    if (!reader.NextLine(line, kLimit, length)) break;
+                    got.emplace_back(line, length);
+                }
+                dos::Close(handle);
+                EXPECT_TRUE(got == expected) << "block " << block << ", most " << most << ": " << got.size() << " of "
+                                             << expected.size() << " lines";
+                EXPECT_GT(skipped, expected.size() / 4) << "block " << block << ", most " << most;
+            }
         }
     }
 }

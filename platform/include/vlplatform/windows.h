@@ -344,7 +344,8 @@ BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last);
 // long as the program does nothing else with windows or messages meanwhile;
 // and CountIdlePeeks counts that many as made. A loop that polls often spends
 // next to nothing on the polls that find nothing, and the input driver is
-// still polled at the same peeks.
+// still polled at the same peeks (a script's polls that can find nothing are
+// counted over too).
 UINT IdlePeeksAhead();
 void CountIdlePeeks(UINT count);
 BOOL TranslateMessage(const MSG* msg);
