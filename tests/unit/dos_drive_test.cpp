@@ -652,9 +652,13 @@ TEST_F(DosDrive, AHandleKeepsWhatItsOpenFound) {
         ASSERT_EQ(Open("d:\\p.txt", OpenMode::Read, in), kOk);
         char head[8];
         Word done = 0;
-        if (c.readFirst) ASSERT_EQ(Read(in, head, Word(c.readFirst), done), kOk);
+        if (c.readFirst) {
+            ASSERT_EQ(Read(in, head, Word(c.readFirst), done), kOk);
+        }
         std::uint64_t at = 0;
-        if (c.seekTo >= 0) ASSERT_EQ(Seek(in, std::int64_t(c.seekTo), SeekFrom::Start, at), kOk);
+        if (c.seekTo >= 0) {
+            ASSERT_EQ(Seek(in, std::int64_t(c.seekTo), SeekFrom::Start, at), kOk);
+        }
         ASSERT_EQ(Create("d:\\q.txt", 0, out), kOk);
         std::uint64_t read = 0, written = 0;
         do ASSERT_EQ(CopyData(in, out, c.step, read, written), kOk);

@@ -238,7 +238,9 @@ TEST(TextReaderPositioned, RestartsReadTheFileAsItIsNow) {
         EXPECT_EQ(taken, 5u) << block;
         EXPECT_EQ(next(), "two");
         // Past the first block: nothing to go back to.
-        if (!whole) EXPECT_TRUE(reader.FirstBlock(taken).empty());
+        if (!whole) {
+            EXPECT_TRUE(reader.FirstBlock(taken).empty());
+        }
         reader.RestartAt(0);
         EXPECT_EQ(next(), "one");
         if (whole) {
