@@ -130,14 +130,15 @@ public:
         const CellRect client{c0, r0, std::max(c0, FloorDiv(o.x + cr.right, kCellWidth)),
                               std::max(r0, FloorDiv(o.y + cr.bottom, kCellHeight))};
         const CellRect cclip = Clip(client, clip);
-        for (int y = cclip.top; y < cclip.bottom; ++y)
-            for (int x = cclip.left; x < cclip.right; ++x) {
-                if (!s_.Contains(x, y)) continue;
-                const int sx = x - c0, sy = y - r0;
-                if (!w->store.Contains(sx, sy)) continue;
-                s_.At(x, y) = w->store.At(sx, sy);
-                owners_[std::size_t(y) * s_.Columns() + x] = h;
-            }
+        // Row by row, the run of cells both on the screen and in the store.
+        const int x0 = std::max({cclip.left, 0, c0}), x1 = std::min({cclip.right, s_.Columns(), c0 + w->store.Columns()});
+        const int y0 = std::max({cclip.top, 0, r0}), y1 = std::min({cclip.bottom, s_.Rows(), r0 + w->store.Rows()});
+        for (int y = y0; x0 < x1 && y < y1; ++y) {
+            const Cell* from = w->store.Row(y - r0) + (x0 - c0);
+            std::copy(from, from + (x1 - x0), s_.Row(y) + x0);
+            const auto owner = owners_.begin() + std::ptrdiff_t(std::size_t(y) * std::size_t(s_.Columns()));
+            std::fill(owner + x0, owner + x1, h);
+        }
         if (nc.vscroll) Bar(clip, *w, true, client.right, client.top, client.bottom - client.top);
         if (nc.hscroll) Bar(clip, *w, false, client.left, client.bottom, client.right - client.left);
         if (nc.vscroll && nc.hscroll) Put(clip, client.right, client.bottom, U' ', colors::kScrollText, colors::kFrame);
