@@ -57,11 +57,14 @@ public:
         if (fx > 0 || fy > 0) {
             const std::uint32_t fg = active ? 0xFFFFFF : colors::kFrameText;
             const std::uint32_t bg = colors::kFrame;
-            for (int y = wr.top; y < wr.bottom; ++y)
+            for (int y = wr.top; y < wr.bottom; ++y) {
+                const bool top = y < wr.top + fy, bottom = y >= wr.bottom - fy;
                 for (int x = wr.left; x < wr.right; ++x) {
-                    const bool top = y < wr.top + fy, bottom = y >= wr.bottom - fy;
                     const bool left = x < wr.left + fx, right = x >= wr.right - fx;
-                    if (!(top || bottom || left || right)) continue;
+                    if (!(top || bottom || left || right)) {
+                        x = wr.right - fx - 1;  // on to the right edge
+                        continue;
+                    }
                     char32_t ch = U' ';
                     if (dialogFrame) {
                         ch = (top || bottom) ? U'═' : U'║';
@@ -78,6 +81,7 @@ public:
                     }
                     Put(clip, x, y, ch, fg, bg);
                 }
+            }
         }
         const int innerLeft = wr.left + fx, innerRight = wr.right - fx;
         int row = wr.top + fy;
@@ -195,7 +199,7 @@ private:
 
 void Desktop::Compose() {
     for (int y = 0; y < screen_.Rows(); ++y)
-        for (int x = 0; x < screen_.Columns(); ++x) screen_.At(x, y) = Cell{U' ', 0xFFFFFF, colors::kDesktop};
+        std::fill_n(screen_.Row(y), screen_.Columns(), Cell{U' ', 0xFFFFFF, colors::kDesktop});
     std::fill(owners_.begin(), owners_.end(), 0);
     Composer c(*this, screen_, owners_);
     const CellRect all{0, 0, screen_.Columns(), screen_.Rows()};
