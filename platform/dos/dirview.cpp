@@ -339,7 +339,7 @@ private:
         while (start < text.size()) {
             std::size_t end = text.find('\n', start);
             if (end == std::string::npos) break;  // a line cut short is no record
-            const std::string line = text.substr(start, end - start);
+            const std::string_view line = std::string_view(text).substr(start, end - start);
             start = end + 1;
             if (first) {
                 if (line != kHeader) return;
@@ -351,7 +351,7 @@ private:
             std::size_t count = 0;
             for (std::size_t at = 0; at < line.size() && count < 6;) {
                 const std::size_t blank = std::min(line.find(' ', at), line.size());
-                fields[count++] = std::string_view(line).substr(at, blank - at);
+                fields[count++] = line.substr(at, blank - at);
                 at = blank + 1;
             }
             Record r;

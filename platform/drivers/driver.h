@@ -40,6 +40,9 @@ public:
     int Rows() const { return rows_; }
     Cell& At(int column, int row) { return cells_[RowStart(row) + column]; }
     const Cell& At(int column, int row) const { return cells_[RowStart(row) + column]; }
+    // The cells of one row, adjacent: copied or read as a run.
+    Cell* Row(int row) { return cells_.data() + RowStart(row); }
+    const Cell* Row(int row) const { return cells_.data() + RowStart(row); }
     bool Contains(int column, int row) const { return column >= 0 && row >= 0 && column < columns_ && row < rows_; }
     // Row r shows what row (r + count) mod Rows() showed, without moving a cell:
     // a scrolling window shifts all its rows this way once per line.

@@ -97,17 +97,32 @@ private:
         return e.kind == InputEvent::Kind::Key && (e.vk == VK_CANCEL || (e.vk == VK_F4 && e.mods == kModAlt));
     }
 
+    // Each row without its trailing blanks, the blank rows at the end left out.
     static void Print(const Surface& screen) {
-        std::vector<std::string> lines;
-        for (int y = 0; y < screen.Rows(); ++y) {
-            std::string line;
-            for (int x = 0; x < screen.Columns(); ++x) AppendUtf8(line, screen.At(x, y).ch ? screen.At(x, y).ch : U' ');
-            while (!line.empty() && line.back() == ' ') line.pop_back();
-            lines.push_back(std::move(line));
-        }
-        while (!lines.empty() && lines.back().empty()) lines.pop_back();
         std::string out;
-        for (const auto& l : lines) out += l + "\n";
+        out.reserve(std::size_t(screen.Rows()) * (std::size_t(screen.Columns()) + 1) + 2);
+        std::size_t shown = 0;  // the text up to the last row that is not blank
+        for (int y = 0; y < screen.Rows(); ++y) {
+            const Cell* row = screen.Row(y);
+            const std::size_t start = out.size();
+            std::size_t end = start;  // after the row's last character that is not a blank
+            for (int x = 0; x < screen.Columns(); ++x) {
+                const char32_t ch = row[x].ch;
+                if (ch == 0 || ch == U' ') {
+                    out += ' ';
+                    continue;
+                }
+                if (ch < 0x80)
+                    out += char(ch);
+                else
+                    AppendUtf8(out, ch);
+                end = out.size();
+            }
+            out.resize(end);
+            out += '\n';
+            if (end > start) shown = out.size();
+        }
+        out.resize(shown);
         out += "\f\n";
         std::fwrite(out.data(), 1, out.size(), stdout);
         std::fflush(stdout);

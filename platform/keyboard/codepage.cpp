@@ -14,6 +14,12 @@ std::string FromUtf8(std::string_view utf8, int (*toByte)(char32_t)) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
+        // ASCII is the same byte in both code pages: copied a run at a time.
+        std::size_t ascii = i;
+        while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+        out.append(utf8.substr(i, ascii - i));
+        i = ascii;
+        if (i == utf8.size()) break;
         const int b = toByte(NextUtf8(utf8, i));
         out += b < 0 ? '?' : char(b);
     }

@@ -1,11 +1,80 @@
 // The emulator around libvterm; see emulator.h for the faults it guards against.
 #include "terminal/emulator.h"
 
+#include <dlfcn.h>
 #include <vterm.h>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace vlp::term {
+
+// ---------------------------------------------------------------- the library
+
+namespace {
+
+// libvterm is opened when the first program window is made: a run that
+// makes none does not load it at start.
+struct VTermApi {
+    decltype(&::vterm_free) vterm_free = nullptr;
+    decltype(&::vterm_input_write) vterm_input_write = nullptr;
+    decltype(&::vterm_new) vterm_new = nullptr;
+    decltype(&::vterm_obtain_screen) vterm_obtain_screen = nullptr;
+    decltype(&::vterm_obtain_state) vterm_obtain_state = nullptr;
+    decltype(&::vterm_output_set_callback) vterm_output_set_callback = nullptr;
+    decltype(&::vterm_screen_convert_color_to_rgb) vterm_screen_convert_color_to_rgb = nullptr;
+    decltype(&::vterm_screen_enable_altscreen) vterm_screen_enable_altscreen = nullptr;
+    decltype(&::vterm_screen_flush_damage) vterm_screen_flush_damage = nullptr;
+    decltype(&::vterm_screen_get_cell) vterm_screen_get_cell = nullptr;
+    decltype(&::vterm_screen_reset) vterm_screen_reset = nullptr;
+    decltype(&::vterm_screen_set_callbacks) vterm_screen_set_callbacks = nullptr;
+    decltype(&::vterm_screen_set_damage_merge) vterm_screen_set_damage_merge = nullptr;
+    decltype(&::vterm_set_size) vterm_set_size = nullptr;
+    decltype(&::vterm_set_utf8) vterm_set_utf8 = nullptr;
+    decltype(&::vterm_state_get_cursorpos) vterm_state_get_cursorpos = nullptr;
+    decltype(&::vterm_state_set_default_colors) vterm_state_set_default_colors = nullptr;
+};
+
+const VTermApi* LoadVTerm() {
+    void* library = dlopen(VL_VTERM_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return nullptr;
+    static VTermApi api;
+    bool complete = true;
+    const auto bind = [&](auto& slot, const char* name) {
+        slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(dlsym(library, name));
+        complete = complete && slot != nullptr;
+    };
+    bind(api.vterm_free, "vterm_free");
+    bind(api.vterm_input_write, "vterm_input_write");
+    bind(api.vterm_new, "vterm_new");
+    bind(api.vterm_obtain_screen, "vterm_obtain_screen");
+    bind(api.vterm_obtain_state, "vterm_obtain_state");
+    bind(api.vterm_output_set_callback, "vterm_output_set_callback");
+    bind(api.vterm_screen_convert_color_to_rgb, "vterm_screen_convert_color_to_rgb");
+    bind(api.vterm_screen_enable_altscreen, "vterm_screen_enable_altscreen");
+    bind(api.vterm_screen_flush_damage, "vterm_screen_flush_damage");
+    bind(api.vterm_screen_get_cell, "vterm_screen_get_cell");
+    bind(api.vterm_screen_reset, "vterm_screen_reset");
+    bind(api.vterm_screen_set_callbacks, "vterm_screen_set_callbacks");
+    bind(api.vterm_screen_set_damage_merge, "vterm_screen_set_damage_merge");
+    bind(api.vterm_set_size, "vterm_set_size");
+    bind(api.vterm_set_utf8, "vterm_set_utf8");
+    bind(api.vterm_state_get_cursorpos, "vterm_state_get_cursorpos");
+    bind(api.vterm_state_set_default_colors, "vterm_state_set_default_colors");
+    return complete ? &api : nullptr;
+}
+
+const VTermApi* TheVTerm() {
+    static const VTermApi* const api = LoadVTerm();
+    return api;
+}
+
+// Only an Emulator calls it, and one is made only when Available().
+const VTermApi& Api() { return *TheVTerm(); }
+
+}  // namespace
+
+bool Emulator::Available() { return TheVTerm() != nullptr; }
 
 // ---------------------------------------------------------------- scrollback
 
@@ -99,7 +168,7 @@ constexpr std::uint32_t kDefaultBg = 0x000000;
 
 std::uint32_t Rgb(const VTermScreen* screen, VTermColor c, std::uint32_t fallback, bool isFg) {
     if (isFg ? VTERM_COLOR_IS_DEFAULT_FG(&c) : VTERM_COLOR_IS_DEFAULT_BG(&c)) return fallback;
-    vterm_screen_convert_color_to_rgb(screen, &c);
+    Api().vterm_screen_convert_color_to_rgb(screen, &c);
     return std::uint32_t(c.rgb.red) << 16 | std::uint32_t(c.rgb.green) << 8 | c.rgb.blue;
 }
 
@@ -197,22 +266,22 @@ const VTermScreenCallbacks kScreenCallbacks = {
 }  // namespace
 
 Emulator::Emulator(int columns, int rows) : columns_(std::max(kMinColumns, columns)), rows_(std::max(1, rows)) {
-    vt_ = vterm_new(rows_, columns_);
-    vterm_set_utf8(vt_, 1);
+    vt_ = Api().vterm_new(rows_, columns_);
+    Api().vterm_set_utf8(vt_, 1);
     // Without this callback, replies longer than the library's own buffer are cut.
-    vterm_output_set_callback(vt_, Callbacks::Output, this);
-    screen_ = vterm_obtain_screen(vt_);
+    Api().vterm_output_set_callback(vt_, Callbacks::Output, this);
+    screen_ = Api().vterm_obtain_screen(vt_);
     VTermColor fg, bg;
     vterm_color_rgb(&fg, 0xC0, 0xC0, 0xC0);
     vterm_color_rgb(&bg, 0, 0, 0);
-    vterm_state_set_default_colors(vterm_obtain_state(vt_), &fg, &bg);
-    vterm_screen_set_callbacks(screen_, &kScreenCallbacks, this);
-    vterm_screen_set_damage_merge(screen_, VTERM_DAMAGE_SCROLL);
-    vterm_screen_enable_altscreen(screen_, 1);
-    vterm_screen_reset(screen_, 1);
+    Api().vterm_state_set_default_colors(Api().vterm_obtain_state(vt_), &fg, &bg);
+    Api().vterm_screen_set_callbacks(screen_, &kScreenCallbacks, this);
+    Api().vterm_screen_set_damage_merge(screen_, VTERM_DAMAGE_SCROLL);
+    Api().vterm_screen_enable_altscreen(screen_, 1);
+    Api().vterm_screen_reset(screen_, 1);
 }
 
-Emulator::~Emulator() { vterm_free(vt_); }
+Emulator::~Emulator() { Api().vterm_free(vt_); }
 
 void Emulator::Feed(std::string_view bytes) {
     std::string joined;
@@ -232,8 +301,8 @@ void Emulator::Feed(std::string_view bytes) {
             else if (final == 'l') appCursor_ = false;
         }
     }
-    if (!now.empty()) vterm_input_write(vt_, now.data(), now.size());
-    vterm_screen_flush_damage(screen_);
+    if (!now.empty()) Api().vterm_input_write(vt_, now.data(), now.size());
+    Api().vterm_screen_flush_damage(screen_);
     carry_.assign(bytes.substr(bytes.size() - tail));
 }
 
@@ -243,23 +312,23 @@ void Emulator::Resize(int columns, int rows) {
     if (columns == columns_ && rows == rows_) return;
     columns_ = columns;
     rows_ = rows;
-    vterm_set_size(vt_, rows, columns);
-    vterm_screen_flush_damage(screen_);
+    Api().vterm_set_size(vt_, rows, columns);
+    Api().vterm_screen_flush_damage(screen_);
     // The library can leave the cursor and the scrolling region outside a
     // smaller screen, and its next erase or write then goes outside its rows:
     // reset the region (the program sets it again on the size change) and put
     // the cursor back inside.
     VTermPos pos;
-    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+    Api().vterm_state_get_cursorpos(Api().vterm_obtain_state(vt_), &pos);
     const std::string fix = "\x1b[r\x1b[" + std::to_string(std::clamp(pos.row, 0, rows - 1) + 1) + ";" +
                             std::to_string(std::clamp(pos.col, 0, columns - 1) + 1) + "H";
-    vterm_input_write(vt_, fix.data(), fix.size());
+    Api().vterm_input_write(vt_, fix.data(), fix.size());
     damaged_ = true;
 }
 
 Cell Emulator::CellAt(int column, int row) const {
     VTermScreenCell v{};
-    if (!vterm_screen_get_cell(screen_, VTermPos{row, column}, &v)) return Cell{};
+    if (!Api().vterm_screen_get_cell(screen_, VTermPos{row, column}, &v)) return Cell{};
     return ToCell(screen_, v);
 }
 
@@ -281,13 +350,13 @@ bool Emulator::ScreenShows(std::string_view utf8) const {
 
 int Emulator::CursorColumn() const {
     VTermPos pos;
-    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+    Api().vterm_state_get_cursorpos(Api().vterm_obtain_state(vt_), &pos);
     return std::clamp(pos.col, 0, columns_ - 1);
 }
 
 int Emulator::CursorRow() const {
     VTermPos pos;
-    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+    Api().vterm_state_get_cursorpos(Api().vterm_obtain_state(vt_), &pos);
     return std::clamp(pos.row, 0, rows_ - 1);
 }
 

@@ -42,6 +42,8 @@ class Emulator {
 public:
     // A wide character on a screen one column wide breaks the library.
     static constexpr int kMinColumns = 2;
+    // Whether the terminal library can be loaded: an Emulator is only made then.
+    static bool Available();
     Emulator(int columns, int rows);
     ~Emulator();
     Emulator(const Emulator&) = delete;

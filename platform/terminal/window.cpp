@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <memory>
 
@@ -246,6 +247,7 @@ void RegisterTerminalClass(Desktop& d, HINSTANCE instance) {
 }  // namespace
 
 int StartInWindow(const ProgramStart& start, int& pid) {
+    if (!Emulator::Available()) return ELIBACC;
     Desktop& d = TheDesktop();
     RegisterTerminalClass(d, start.instance);
     const int width = std::max(20 * kCellWidth, d.ScreenWidth() * 9 / 10);

@@ -57,11 +57,14 @@ public:
         if (fx > 0 || fy > 0) {
             const std::uint32_t fg = active ? 0xFFFFFF : colors::kFrameText;
             const std::uint32_t bg = colors::kFrame;
-            for (int y = wr.top; y < wr.bottom; ++y)
+            for (int y = wr.top; y < wr.bottom; ++y) {
+                const bool top = y < wr.top + fy, bottom = y >= wr.bottom - fy;
                 for (int x = wr.left; x < wr.right; ++x) {
-                    const bool top = y < wr.top + fy, bottom = y >= wr.bottom - fy;
                     const bool left = x < wr.left + fx, right = x >= wr.right - fx;
-                    if (!(top || bottom || left || right)) continue;
+                    if (!(top || bottom || left || right)) {
+                        x = wr.right - fx - 1;  // on to the right edge
+                        continue;
+                    }
                     char32_t ch = U' ';
                     if (dialogFrame) {
                         ch = (top || bottom) ? U'═' : U'║';
@@ -78,6 +81,7 @@ public:
                     }
                     Put(clip, x, y, ch, fg, bg);
                 }
+            }
         }
         const int innerLeft = wr.left + fx, innerRight = wr.right - fx;
         int row = wr.top + fy;
@@ -130,14 +134,15 @@ public:
         const CellRect client{c0, r0, std::max(c0, FloorDiv(o.x + cr.right, kCellWidth)),
                               std::max(r0, FloorDiv(o.y + cr.bottom, kCellHeight))};
         const CellRect cclip = Clip(client, clip);
-        for (int y = cclip.top; y < cclip.bottom; ++y)
-            for (int x = cclip.left; x < cclip.right; ++x) {
-                if (!s_.Contains(x, y)) continue;
-                const int sx = x - c0, sy = y - r0;
-                if (!w->store.Contains(sx, sy)) continue;
-                s_.At(x, y) = w->store.At(sx, sy);
-                owners_[std::size_t(y) * s_.Columns() + x] = h;
-            }
+        // Row by row, the run of cells both on the screen and in the store.
+        const int x0 = std::max({cclip.left, 0, c0}), x1 = std::min({cclip.right, s_.Columns(), c0 + w->store.Columns()});
+        const int y0 = std::max({cclip.top, 0, r0}), y1 = std::min({cclip.bottom, s_.Rows(), r0 + w->store.Rows()});
+        for (int y = y0; x0 < x1 && y < y1; ++y) {
+            const Cell* from = w->store.Row(y - r0) + (x0 - c0);
+            std::copy(from, from + (x1 - x0), s_.Row(y) + x0);
+            const auto owner = owners_.begin() + std::ptrdiff_t(std::size_t(y) * std::size_t(s_.Columns()));
+            std::fill(owner + x0, owner + x1, h);
+        }
         if (nc.vscroll) Bar(clip, *w, true, client.right, client.top, client.bottom - client.top);
         if (nc.hscroll) Bar(clip, *w, false, client.left, client.bottom, client.right - client.left);
         if (nc.vscroll && nc.hscroll) Put(clip, client.right, client.bottom, U' ', colors::kScrollText, colors::kFrame);
@@ -194,7 +199,7 @@ private:
 
 void Desktop::Compose() {
     for (int y = 0; y < screen_.Rows(); ++y)
-        for (int x = 0; x < screen_.Columns(); ++x) screen_.At(x, y) = Cell{U' ', 0xFFFFFF, colors::kDesktop};
+        std::fill_n(screen_.Row(y), screen_.Columns(), Cell{U' ', 0xFFFFFF, colors::kDesktop});
     std::fill(owners_.begin(), owners_.end(), 0);
     Composer c(*this, screen_, owners_);
     const CellRect all{0, 0, screen_.Columns(), screen_.Rows()};

@@ -848,12 +848,15 @@ void Desktop::KeepScreenBeforeLastWindowGoes(HWND leaving) {
 
 void Desktop::Shutdown() {
     if (shutDown_) return;
-    Compose();
-    shutDown_ = true;
     bool anyVisible = false;
     for (HWND h : zorder_)
         if (Window* w = LiveWindow(h); w && w->visible && !w->minimized) anyVisible = true;
-    driver_->Shutdown(!anyVisible && haveLastScreen_ ? lastScreen_ : screen_);
+    // The screen kept before the last window went is the one shown: the
+    // empty desktop is not drawn for nothing.
+    const bool kept = !anyVisible && haveLastScreen_;
+    if (!kept) Compose();
+    shutDown_ = true;
+    driver_->Shutdown(kept ? lastScreen_ : screen_);
 }
 
 }  // namespace vlp
