@@ -306,7 +306,7 @@ std::pair<std::string, std::string> AliasParts(std::string_view hostName) {
     };
     std::string base = convert(body.substr(0, dot), 4);
     std::string ext = dot == std::string_view::npos ? std::string() : convert(body.substr(dot + 1), 3);
-    if (base.empty()) base = "_";
+    if (base.empty()) base.push_back('_');
     return {base, ext};
 }
 
