@@ -382,18 +382,30 @@ void FindClose(FindData& data) {
     data.search = 0;
 }
 
-Word GetAttr(const char* path, Byte& attr) {
+namespace {
+
+Word AttrOf(const char* path, Byte& attr, bool stored) {
     auto& s = State();
     ParsedName p = s.Parse(path);
     auto* d = s.DriveFor(p);
     if (!d) return Fail(kPathNotFound);
     if (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back())) {
         attr = 0;
-    } else if (Word e = d->GetAttr(p.path, attr)) {
+    } else if (Word e = d->GetAttr(p.path, attr, stored)) {
         return Fail(e);
     }
     s.error = kOk;
     return kOk;
+}
+
+}  // namespace
+
+Word GetAttr(const char* path, Byte& attr) { return AttrOf(path, attr, true); }
+
+Word GetKind(const char* path, Byte& attr) {
+    const Word e = AttrOf(path, attr, false);
+    if (e == kOk) attr &= kDirectory | kDevice;
+    return e;
 }
 
 Word SetAttr(const char* path, Byte attr) {

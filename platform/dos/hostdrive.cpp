@@ -379,7 +379,7 @@ public:
         return dos::kOk;
     }
 
-    Word GetAttr(const DosPath& path, Byte& attr) override {
+    Word GetAttr(const DosPath& path, Byte& attr, bool stored) override {
         if (path.empty()) {
             if (!Ready()) return dos::kDriveNotReady;
             attr = dos::kDirectory;
@@ -392,7 +392,8 @@ public:
         // parent's view and its entry.
         std::string dirHost;
         if (resolved_.count(DirKey(path, path.size())) && ResolveDir(path, path.size(), dirHost, st) == dos::kOk) {
-            attr = AttributesOf(st, std::string_view(dirHost).substr(dirHost.rfind('/') + 1), ReadStoredAttr(dirHost, st));
+            attr = AttributesOf(st, std::string_view(dirHost).substr(dirHost.rfind('/') + 1),
+                                stored ? ReadStoredAttr(dirHost, st) : StoredAttr{});
             return dos::kOk;
         }
         Resolved r;
@@ -401,7 +402,8 @@ public:
         const Reach reach = LookOnce(r.host, st);
         if (reach == Reach::Gone) return ErrorFromErrno(errno);
         // A link not followed shows as the listing shows it, with nothing read behind it.
-        attr = AttributesOf(st, r.name, reach == Reach::OnDrive && !Special(st) ? ReadStoredAttr(r.host, st) : StoredAttr{});
+        attr = AttributesOf(st, r.name,
+                            stored && reach == Reach::OnDrive && !Special(st) ? ReadStoredAttr(r.host, st) : StoredAttr{});
         return dos::kOk;
     }
 

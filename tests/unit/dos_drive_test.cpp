@@ -419,6 +419,42 @@ TEST_F(DosDrive, HiddenSystemArchiveLiveInTheSambaAttribute) {
     EXPECT_EQ(attr, kArchive);
 }
 
+// GetKind gives GetAttr's type bits alone: whatever is stored beside them
+// (hidden, system), a file is 0, and a link shows as the listing shows it.
+TEST_F(DosDrive, KindIsTheTypeBitsOfTheAttributes) {
+    Touch("plain.txt");
+    Touch("stored.txt");
+    fs::create_directories(root_ / "sub");
+    ASSERT_EQ(mkfifo((root_ / "pipe").c_str(), 0600), 0);
+    fs::create_symlink(root_ / "sub", root_ / "tosub");
+    fs::create_symlink(root_ / "gone", root_ / "dangle");
+    if (UserXattrs(root_ / "stored.txt")) ASSERT_EQ(SetAttr("d:\\stored.txt", kHidden | kSystem), kOk);
+    struct Case {
+        const char* name;
+        Word error;
+        Byte kind;
+    } cases[] = {
+        {"d:\\plain.txt", kOk, 0},
+        {"d:\\stored.txt", kOk, 0},
+        {"d:\\sub", kOk, kDirectory},
+        {"d:\\tosub", kOk, kDirectory},
+        {"d:\\pipe", kOk, kDevice},
+        {"d:\\dangle", kOk, 0},
+        {"d:\\nul", kOk, 0},
+        {"d:\\missing.txt", kFileNotFound, 0},
+        {"d:\\nodir\\x.txt", kPathNotFound, 0},
+    };
+    for (const Case& c : cases) {
+        Byte kind = 0xFF;
+        EXPECT_EQ(GetKind(c.name, kind), c.error) << c.name;
+        if (c.error != kOk) continue;
+        EXPECT_EQ(kind, c.kind) << c.name;
+        Byte attr = 0;
+        ASSERT_EQ(GetAttr(c.name, attr), kOk) << c.name;
+        EXPECT_EQ(attr & (kDirectory | kDevice), kind) << c.name << ": as GetAttr gives them";
+    }
+}
+
 TEST_F(DosDrive, ReadOnlyIsTheOwnersWritePermission) {
     Touch("f.txt");
     Touch(".dotfile");

@@ -112,6 +112,11 @@ Word FindNames(const char* pattern, void (*each)(const char* name, bool director
 
 // Attributes, dates and times.
 Word GetAttr(const char* path, Byte& attr);
+// Of GetAttr's bits only those the entry's type gives, kDirectory and
+// kDevice (0 for a file), with the same errors; no stored attribute is read,
+// so a walk that only passes over what holds no data costs no more than the
+// entry's stat, which the open that follows takes again.
+Word GetKind(const char* path, Byte& attr);
 Word SetAttr(const char* path, Byte attr);
 
 // Files and handles. Device names (NUL, CON, PRN, LPT1-3, AUX, COM1-4, CLOCK$) open the
