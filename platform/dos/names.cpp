@@ -77,9 +77,15 @@ std::string OemUpper(std::string_view text) {
 }
 
 bool IsDosNameChar(unsigned char c) {
-    if (c <= 0x20 || c == 0x7F) return false;
-    static constexpr std::string_view kRefused = "\"*+,./:;<=>?[\\]|";
-    return kRefused.find(char(c)) == std::string_view::npos;
+    // A table: every character of every name looked up passes here.
+    static constexpr auto kAllowed = [] {
+        std::array<bool, 256> allowed{};
+        for (int i = 0x21; i < 256; ++i) allowed[std::size_t(i)] = i != 0x7F;
+        for (const char refused : std::string_view("\"*+,./:;<=>?[\\]|"))
+            allowed[static_cast<unsigned char>(refused)] = false;
+        return allowed;
+    }();
+    return kAllowed[c];
 }
 
 bool IsValid83(std::string_view oem) {
