@@ -300,12 +300,16 @@ void FullPath(const char* name, char* result) {
 }
 
 Word ExpandPath(const char* name, char* result) {
-    ParsedName p = State().Parse(name);
-    if (!p.fits) {
+    // Parse's test of fit, made on the one expansion that is also the answer
+    // (a name that fits is not cut by FullPath).
+    auto& s = State();
+    const std::string_view typed = name ? name : "";
+    const std::string full = vlp::dosfs::ExpandName(typed, s.current, [&s](int d) { return s.cwd[d]; });
+    if (typed.size() > vlp::dosfs::kMaxFullName || !vlp::dosfs::FitsDos(full)) {
         if (result) result[0] = '\0';
         return Fail(kPathNotFound);
     }
-    FullPath(name, result);
+    CopyTruncated(full, result, 80);
     return kOk;
 }
 
