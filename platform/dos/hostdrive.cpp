@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -424,7 +425,10 @@ public:
         // the change ahead makes that stat old.
         if (S_ISDIR(st.st_mode))
             for (auto& [key, known] : resolved_)
-                if (known.st.st_dev == st.st_dev && known.st.st_ino == st.st_ino) known.window = 0;
+                if (known.st.st_dev == st.st_dev && known.st.st_ino == st.st_ino) {
+                    known.window = 0;
+                    known.checkedNs = 0;
+                }
         StoredAttr stored = ReadStoredAttr(r.host);
         Byte now = AttributesOf(st, r.name, stored);
         constexpr Byte kHsa = dos::kHidden | dos::kSystem | dos::kArchive;
@@ -757,10 +761,19 @@ private:
         auto it = resolved_.find(key);
         if (it != resolved_.end()) {
             ResolvedDir& known = it->second;
-            const bool fresh = window != 0 && known.window == window;
+            // A window's lookups take a stat checked in an earlier window
+            // when that check is a moment old (kRecheckNs): a copy of many
+            // small files checks its two directories once a moment, not
+            // once a file, and a directory replaced since is found at the
+            // next check, as a change by another process goes unseen for a
+            // moment in a directory's view.
+            const std::int64_t now = window != 0 ? SteadyNs() : 0;
+            const bool fresh = window != 0 && (known.window == window ||
+                                               (known.checkedNs != 0 && now - known.checkedNs < kRecheckNs));
             if (fresh || (::stat(known.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
                           st.st_dev == known.st.st_dev && st.st_ino == known.st.st_ino)) {
                 if (fresh) st = known.st;
+                else known.checkedNs = window != 0 ? now : 0;
                 known.st = st;
                 known.window = window;
                 host = known.host;
@@ -772,7 +785,7 @@ private:
         Word e = WalkDir(path, count, host, st);
         if (e == dos::kOk) {
             if (resolved_.size() > 65536) resolved_.clear();
-            resolved_[key] = ResolvedDir{host, st, window};
+            resolved_[key] = ResolvedDir{host, st, window, window != 0 ? SteadyNs() : 0};
             if (keyOut) *keyOut = std::move(key);
         }
         return e;
@@ -791,8 +804,10 @@ private:
         if (st && st->st_dev == it->second.st.st_dev && st->st_ino == it->second.st.st_ino) {
             it->second.st = *st;
             it->second.window = CurrentLookupWindow();
+            it->second.checkedNs = it->second.window != 0 ? SteadyNs() : 0;
         } else {
             it->second.window = 0;
+            it->second.checkedNs = 0;
         }
     }
 
@@ -875,7 +890,18 @@ private:
         std::string host;
         struct stat st;        // its latest stat
         std::uint64_t window;  // the lookup window it was taken in, 0 for none
+        std::int64_t checkedNs;  // when a window took that stat from the host, 0 for never
     };
+
+    // How long a directory's check in one lookup window answers for the
+    // windows after it: about a tick of the clock that stamps directory
+    // changes, within which a view cannot tell another process's change
+    // from ours either.
+    static constexpr std::int64_t kRecheckNs = 2'000'000;
+    static std::int64_t SteadyNs() {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
 
     std::string root_;
     std::string label_;

@@ -792,6 +792,51 @@ TEST_F(DosDrive, ADirectorysAttributesFollowItThroughChanges) {
     EXPECT_EQ(attrOf("d:\\made"), kDirectory | kHidden);
 }
 
+// Lookup windows one after another check a directory once a moment. One
+// replaced in that moment is found at the next check; whether or not it has
+// been, a file made goes where the name leads, never into the old directory.
+TEST_F(DosDrive, ADirectoryReplacedBetweenWindows) {
+    const auto replace = [&](const char* old) {
+        fs::rename(root_ / "sub", root_ / old);
+        fs::create_directories(root_ / "sub");
+        Touch(fs::path("sub") / (std::string(old) + ".new"));
+    };
+    const auto look = [](const char* name) {
+        const LookupWindow window;
+        Byte attr = 0;
+        return GetAttr(name, attr);
+    };
+    const auto make = [](const char* name) {
+        const LookupWindow window;
+        Handle h;
+        const Word e = Create(name, 0, h);
+        if (e == kOk) Close(h);
+        return e;
+    };
+    // Looked at well after each change, so that the view made may be kept.
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(80)); };
+    fs::create_directories(root_ / "sub");
+    Touch("sub/first.txt");
+    settle();
+    ASSERT_EQ(look("d:\\sub\\first.txt"), kOk);
+
+    replace("was1");  // at once: perhaps within the moment
+    ASSERT_EQ(make("d:\\sub\\a.txt"), kOk);
+    EXPECT_TRUE(fs::exists(root_ / "sub" / "a.txt"));
+    EXPECT_FALSE(fs::exists(root_ / "was1" / "a.txt"));
+
+    settle();
+    ASSERT_EQ(look("d:\\sub\\a.txt"), kOk);
+    ASSERT_EQ(look("d:\\sub\\a.txt"), kOk);
+    replace("was2");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(look("d:\\sub\\was2.new"), kOk) << "the new directory, checked again";
+    EXPECT_EQ(look("d:\\sub\\a.txt"), kFileNotFound);
+    ASSERT_EQ(make("d:\\sub\\b.txt"), kOk);
+    EXPECT_TRUE(fs::exists(root_ / "sub" / "b.txt"));
+    EXPECT_FALSE(fs::exists(root_ / "was2" / "b.txt"));
+}
+
 TEST_F(DosDrive, DevicesByTheirOwnNameInAnyDirectory) {
     Handle h;
     Word done = 0;
