@@ -170,9 +170,12 @@ bool GetMediaSerial(Byte drive, std::uint32_t& serial);
 // While one lives, the lookups made belong to one operation on a few names
 // (the copy of one file: its attributes, identity, open and create), and
 // each directory on their way is checked against the host once, not at every
-// lookup. The program's own changes are seen at once; a change another
-// process makes during the operation, as with any change made during it, may
-// not be. Windows nest: the outermost one counts.
+// lookup; a directory that a window checked a moment (2 ms) before is taken
+// as then. The program's own changes are seen at once; a change another
+// process makes during the operation, or in that moment, may not be. Files
+// are still reached by their paths, so a directory replaced meanwhile is
+// never written into under its old identity. Windows nest: the outermost
+// one counts.
 class LookupWindow {
 public:
     LookupWindow();
