@@ -82,7 +82,7 @@ char* MATCHWILDARG(const char* source, const char* dest) {
         // A name that ends in a backslash is a root directory, which DOS
         // gives no attributes for.
         bool isDir = (!work.empty() && work.back() == '\\') ||
-                     (dos::GetAttr(AnsiToOemText(work).c_str(), attr) == dos::kOk && (attr & dos::kDirectory));
+                     (dos::GetKind(AnsiToOemText(work).c_str(), attr) == dos::kOk && (attr & dos::kDirectory));
         if (isDir) {
             dst.dir = work;
             if (dst.dir.empty() || dst.dir.back() != '\\') dst.dir += '\\';

@@ -183,7 +183,9 @@ dos::Byte AttributesOf(const struct stat& st, std::string_view hostName, const S
     return attr;
 }
 
-void PackTime(time_t t, dos::Word& time, dos::Word& date) {
+namespace {
+
+void PackTimeOnce(time_t t, dos::Word& time, dos::Word& date) {
     tm local{};
     if (!localtime_r(&t, &local) || local.tm_year + 1900 < 1980) {
         time = 0;
@@ -199,7 +201,7 @@ void PackTime(time_t t, dos::Word& time, dos::Word& date) {
     date = dos::PackDate(dos::Word(local.tm_year + 1900), dos::Word(local.tm_mon + 1), dos::Word(local.tm_mday));
 }
 
-time_t UnpackTime(dos::Word time, dos::Word date) {
+time_t UnpackTimeOnce(dos::Word time, dos::Word date) {
     tm local{};
     local.tm_year = 80 + (date >> 9);
     local.tm_mon = ((date >> 5) & 0x0F) - 1;
@@ -219,6 +221,37 @@ time_t UnpackTime(dos::Word time, dos::Word date) {
         at = next;
     }
     return at;
+}
+
+}  // namespace
+
+void PackTime(time_t t, dos::Word& time, dos::Word& date) {
+    // Files of one tree often share their time: the last answer is kept, as
+    // the zone localtime_r works in stays the one it read first.
+    struct Last {
+        bool set = false;
+        time_t t = 0;
+        dos::Word time = 0, date = 0;
+    };
+    thread_local Last last;
+    if (last.set && last.t == t) {
+        time = last.time;
+        date = last.date;
+        return;
+    }
+    PackTimeOnce(t, time, date);
+    last = Last{true, t, time, date};
+}
+
+time_t UnpackTime(dos::Word time, dos::Word date) {
+    struct Last {
+        bool set = false;
+        dos::Word time = 0, date = 0;
+        time_t t = 0;
+    };
+    thread_local Last last;
+    if (!last.set || last.time != time || last.date != date) last = Last{true, time, date, UnpackTimeOnce(time, date)};
+    return last.t;
 }
 
 }  // namespace vlp::dosfs

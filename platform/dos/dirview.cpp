@@ -80,12 +80,13 @@ bool ListDirectory(const std::string& hostDir, std::vector<std::string>& names, 
 DirView::DirView(std::vector<std::string> hostNames, std::vector<DirEntry::Kind> kinds) {
     SortByName(hostNames, kinds);
     byHost_.Reserve(hostNames.size());
+    byDosName_.Reserve(hostNames.size());
     AddNew(std::move(hostNames), kinds);
 }
 
 void DirView::AddNew(std::vector<std::string> sortedNames, const std::vector<DirEntry::Kind>& kinds) {
     auto taken = [&](const std::string& dos, const std::string& host, bool alias) {
-        if (byDos_.count(dos)) return true;
+        if (byDosName_.Find(dos)) return true;
         if (!alias) return false;  // a name that fits is its own, whoever had it before
         auto kept = kept_.find(dos);
         return kept != kept_.end() && kept->second != host;
@@ -95,12 +96,12 @@ void DirView::AddNew(std::vector<std::string> sortedNames, const std::vector<Dir
         kept_.erase(dos[i]);
         auto it = byDos_.emplace(DirEntry{std::move(sortedNames[i]), dos[i], kinds[i]}).first;
         byHost_.Insert(&*it);
+        byDosName_.Insert(&*it);
     }
 }
 
 const DirEntry* DirView::FindDos(std::string_view dos) const {
-    auto it = byDos_.find(dos);
-    if (it != byDos_.end()) return &*it;
+    if (const DirEntry* e = byDosName_.Find(dos)) return e;
     return ShowsInView(dos) ? nullptr : FindHost(NewHostName(dos));
 }
 
@@ -115,10 +116,11 @@ const DirEntry& DirView::Add(const std::string& host, DirEntry::Kind kind) {
     }
     // A name that fits and is free takes itself, as AddNew would name it:
     // filling a directory names each new file without a naming pass.
-    if (auto fit = FittingDosName(host); fit && !byDos_.count(*fit)) {
+    if (auto fit = FittingDosName(host); fit && !byDosName_.Find(*fit)) {
         kept_.erase(*fit);
         auto it = byDos_.emplace(DirEntry{host, std::move(*fit), kind}).first;
         byHost_.Insert(&*it);
+        byDosName_.Insert(&*it);
         return *it;
     }
     AddNew({host}, {kind});
@@ -132,7 +134,8 @@ void DirView::Remove(std::string_view host) {
 void DirView::Erase(Table::iterator it) {
     const DirEntry& e = *it;
     if (FittingDosName(e.host) != e.dos) kept_[e.dos] = e.host;
-    byHost_.Erase(e.host);  // before the name it points at goes
+    byHost_.Erase(e.host);  // before the names they point at go
+    byDosName_.Erase(e.dos);
     byDos_.erase(it);
 }
 

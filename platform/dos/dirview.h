@@ -28,28 +28,32 @@ struct DirEntry {
     mutable Kind kind = Unknown;
 };
 
-// The entries of a table by host name: pointers to the entries, which hold
-// the names, so that a big directory's index costs a pointer or two per name.
-class HostIndex {
+// The entries of a table by one of their names: pointers to the entries,
+// which hold the names, so that a big directory's index costs a pointer or
+// two per name. Asking it costs one hash, not a walk down the sorted table.
+template <std::string DirEntry::*Name>
+class NameIndex {
 public:
     void Reserve(std::size_t count) { table_.Reserve(count); }
-    const DirEntry* Find(std::string_view host) const {
-        const DirEntry* const* slot = table_.Find(host);
+    const DirEntry* Find(std::string_view name) const {
+        const DirEntry* const* slot = table_.Find(name);
         return slot ? *slot : nullptr;
     }
-    void Insert(const DirEntry* entry) { table_.Put(std::string_view(entry->host), entry); }
-    void Erase(std::string_view host) { table_.Erase(host); }
+    void Insert(const DirEntry* entry) { table_.Put(std::string_view(entry->*Name), entry); }
+    void Erase(std::string_view name) { table_.Erase(name); }
 
 private:
     struct Traits {
         using Slot = const DirEntry*;
         static bool Used(Slot s) { return s != nullptr; }
-        static std::uint64_t Hash(std::string_view host) { return MixHash(std::hash<std::string_view>{}(host)); }
-        static std::uint64_t Hash(Slot s) { return Hash(std::string_view(s->host)); }
-        static bool Holds(Slot s, std::string_view host) { return s->host == host; }
+        static std::uint64_t Hash(std::string_view name) { return MixHash(std::hash<std::string_view>{}(name)); }
+        static std::uint64_t Hash(Slot s) { return Hash(std::string_view(s->*Name)); }
+        static bool Holds(Slot s, std::string_view name) { return s->*Name == name; }
     };
     FlatTable<Traits> table_;
 };
+using HostIndex = NameIndex<&DirEntry::host>;
+using DosIndex = NameIndex<&DirEntry::dos>;
 
 // The alias table of one directory. It lives while the program runs: a new
 // listing of the directory keeps the DOS names of the host names it knew, and
@@ -98,6 +102,7 @@ private:
 
     Table byDos_;
     HostIndex byHost_;
+    DosIndex byDosName_;  // byDos_ again, for lookups of one name
     std::unordered_map<std::string, std::string> kept_;               // alias -> host name, for names gone
 };
 

@@ -300,12 +300,16 @@ void FullPath(const char* name, char* result) {
 }
 
 Word ExpandPath(const char* name, char* result) {
-    ParsedName p = State().Parse(name);
-    if (!p.fits) {
+    // Parse's test of fit, made on the one expansion that is also the answer
+    // (a name that fits is not cut by FullPath).
+    auto& s = State();
+    const std::string_view typed = name ? name : "";
+    const std::string full = vlp::dosfs::ExpandName(typed, s.current, [&s](int d) { return s.cwd[d]; });
+    if (typed.size() > vlp::dosfs::kMaxFullName || !vlp::dosfs::FitsDos(full)) {
         if (result) result[0] = '\0';
         return Fail(kPathNotFound);
     }
-    FullPath(name, result);
+    CopyTruncated(full, result, 80);
     return kOk;
 }
 
@@ -382,18 +386,30 @@ void FindClose(FindData& data) {
     data.search = 0;
 }
 
-Word GetAttr(const char* path, Byte& attr) {
+namespace {
+
+Word AttrOf(const char* path, Byte& attr, bool stored) {
     auto& s = State();
     ParsedName p = s.Parse(path);
     auto* d = s.DriveFor(p);
     if (!d) return Fail(kPathNotFound);
     if (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back())) {
         attr = 0;
-    } else if (Word e = d->GetAttr(p.path, attr)) {
+    } else if (Word e = d->GetAttr(p.path, attr, stored)) {
         return Fail(e);
     }
     s.error = kOk;
     return kOk;
+}
+
+}  // namespace
+
+Word GetAttr(const char* path, Byte& attr) { return AttrOf(path, attr, true); }
+
+Word GetKind(const char* path, Byte& attr) {
+    const Word e = AttrOf(path, attr, false);
+    if (e == kOk) attr &= kDirectory | kDevice;
+    return e;
 }
 
 Word SetAttr(const char* path, Byte attr) {

@@ -73,7 +73,9 @@ public:
         bool directory;
     };
     virtual dos::Word ListNames(const DosPath& dir, const std::string& pattern, std::vector<Name>& names) = 0;
-    virtual dos::Word GetAttr(const DosPath& path, dos::Byte& attr) = 0;
+    // Without `stored`, the hidden, system and archive bits are not read:
+    // only what the entry's type and mode give.
+    virtual dos::Word GetAttr(const DosPath& path, dos::Byte& attr, bool stored = true) = 0;
     virtual dos::Word SetAttr(const DosPath& path, dos::Byte attr) = 0;
     virtual dos::Word Open(const DosPath& path, dos::OpenMode mode, std::unique_ptr<File>& file) = 0;
     virtual dos::Word Create(const DosPath& path, dos::Byte attr, std::unique_ptr<File>& file) = 0;

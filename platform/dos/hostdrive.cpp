@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -379,7 +380,7 @@ public:
         return dos::kOk;
     }
 
-    Word GetAttr(const DosPath& path, Byte& attr) override {
+    Word GetAttr(const DosPath& path, Byte& attr, bool stored) override {
         if (path.empty()) {
             if (!Ready()) return dos::kDriveNotReady;
             attr = dos::kDirectory;
@@ -392,7 +393,8 @@ public:
         // parent's view and its entry.
         std::string dirHost;
         if (resolved_.count(DirKey(path, path.size())) && ResolveDir(path, path.size(), dirHost, st) == dos::kOk) {
-            attr = AttributesOf(st, std::string_view(dirHost).substr(dirHost.rfind('/') + 1), ReadStoredAttr(dirHost, st));
+            attr = AttributesOf(st, std::string_view(dirHost).substr(dirHost.rfind('/') + 1),
+                                stored ? ReadStoredAttr(dirHost, st) : StoredAttr{});
             return dos::kOk;
         }
         Resolved r;
@@ -401,7 +403,8 @@ public:
         const Reach reach = LookOnce(r.host, st);
         if (reach == Reach::Gone) return ErrorFromErrno(errno);
         // A link not followed shows as the listing shows it, with nothing read behind it.
-        attr = AttributesOf(st, r.name, reach == Reach::OnDrive && !Special(st) ? ReadStoredAttr(r.host, st) : StoredAttr{});
+        attr = AttributesOf(st, r.name,
+                            stored && reach == Reach::OnDrive && !Special(st) ? ReadStoredAttr(r.host, st) : StoredAttr{});
         return dos::kOk;
     }
 
@@ -422,7 +425,10 @@ public:
         // the change ahead makes that stat old.
         if (S_ISDIR(st.st_mode))
             for (auto& [key, known] : resolved_)
-                if (known.st.st_dev == st.st_dev && known.st.st_ino == st.st_ino) known.window = 0;
+                if (known.st.st_dev == st.st_dev && known.st.st_ino == st.st_ino) {
+                    known.window = 0;
+                    known.checkedNs = 0;
+                }
         StoredAttr stored = ReadStoredAttr(r.host);
         Byte now = AttributesOf(st, r.name, stored);
         constexpr Byte kHsa = dos::kHidden | dos::kSystem | dos::kArchive;
@@ -755,10 +761,19 @@ private:
         auto it = resolved_.find(key);
         if (it != resolved_.end()) {
             ResolvedDir& known = it->second;
-            const bool fresh = window != 0 && known.window == window;
+            // A window's lookups take a stat checked in an earlier window
+            // when that check is a moment old (kRecheckNs): a copy of many
+            // small files checks its two directories once a moment, not
+            // once a file, and a directory replaced since is found at the
+            // next check, as a change by another process goes unseen for a
+            // moment in a directory's view.
+            const std::int64_t now = window != 0 ? SteadyNs() : 0;
+            const bool fresh = window != 0 && (known.window == window ||
+                                               (known.checkedNs != 0 && now - known.checkedNs < kRecheckNs));
             if (fresh || (::stat(known.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
                           st.st_dev == known.st.st_dev && st.st_ino == known.st.st_ino)) {
                 if (fresh) st = known.st;
+                else known.checkedNs = window != 0 ? now : 0;
                 known.st = st;
                 known.window = window;
                 host = known.host;
@@ -770,7 +785,7 @@ private:
         Word e = WalkDir(path, count, host, st);
         if (e == dos::kOk) {
             if (resolved_.size() > 65536) resolved_.clear();
-            resolved_[key] = ResolvedDir{host, st, window};
+            resolved_[key] = ResolvedDir{host, st, window, window != 0 ? SteadyNs() : 0};
             if (keyOut) *keyOut = std::move(key);
         }
         return e;
@@ -789,8 +804,10 @@ private:
         if (st && st->st_dev == it->second.st.st_dev && st->st_ino == it->second.st.st_ino) {
             it->second.st = *st;
             it->second.window = CurrentLookupWindow();
+            it->second.checkedNs = it->second.window != 0 ? SteadyNs() : 0;
         } else {
             it->second.window = 0;
+            it->second.checkedNs = 0;
         }
     }
 
@@ -873,7 +890,18 @@ private:
         std::string host;
         struct stat st;        // its latest stat
         std::uint64_t window;  // the lookup window it was taken in, 0 for none
+        std::int64_t checkedNs;  // when a window took that stat from the host, 0 for never
     };
+
+    // How long a directory's check in one lookup window answers for the
+    // windows after it: about a tick of the clock that stamps directory
+    // changes, within which a view cannot tell another process's change
+    // from ours either.
+    static constexpr std::int64_t kRecheckNs = 2'000'000;
+    static std::int64_t SteadyNs() {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
 
     std::string root_;
     std::string label_;

@@ -77,7 +77,9 @@ LookupWindow::~LookupWindow() {
 
 bool SameFile(const char* a, const char* b) {
     std::uint64_t firstDevice = 0, firstNode = 0, secondDevice = 0, secondNode = 0;
-    if (!IdentityOf(a, firstDevice, firstNode) || !IdentityOf(b, secondDevice, secondNode)) return false;
+    // The second name first: for copy, rename and move it is the destination,
+    // which mostly does not exist yet, and then the source need not be resolved.
+    if (!IdentityOf(b, secondDevice, secondNode) || !IdentityOf(a, firstDevice, firstNode)) return false;
     return firstDevice == secondDevice && firstNode == secondNode;
 }
 

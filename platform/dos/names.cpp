@@ -77,9 +77,15 @@ std::string OemUpper(std::string_view text) {
 }
 
 bool IsDosNameChar(unsigned char c) {
-    if (c <= 0x20 || c == 0x7F) return false;
-    static constexpr std::string_view kRefused = "\"*+,./:;<=>?[\\]|";
-    return kRefused.find(char(c)) == std::string_view::npos;
+    // A table: every character of every name looked up passes here.
+    static constexpr auto kAllowed = [] {
+        std::array<bool, 256> allowed{};
+        for (int i = 0x21; i < 256; ++i) allowed[std::size_t(i)] = i != 0x7F;
+        for (const char refused : std::string_view("\"*+,./:;<=>?[\\]|"))
+            allowed[static_cast<unsigned char>(refused)] = false;
+        return allowed;
+    }();
+    return kAllowed[c];
 }
 
 bool IsValid83(std::string_view oem) {
@@ -184,13 +190,17 @@ bool MatchFcb(const FcbPattern& pattern, std::string_view name) {
 std::string ExpandName(std::string_view name, int currentDrive,
                        const std::function<std::string(int)>& currentDir) {
     const CaseTables& cases = Tables();
-    std::string text(name);
-    for (char& c : text) c = c == '/' ? '\\' : cases.upper[static_cast<unsigned char>(c)];
+    // "/" counts as "\"; the typed name is upper-cased as its pieces go into
+    // the result, so it is not copied first.
+    const auto separator = [](char c) { return c == '\\' || c == '/'; };
     int drive = currentDrive;
-    std::string_view rest = text;
-    if (rest.size() >= 2 && rest[1] == ':' && rest[0] >= 'A' && rest[0] <= 'Z') {
-        drive = rest[0] - 'A';
-        rest.remove_prefix(2);
+    std::string_view rest = name;
+    if (rest.size() >= 2 && rest[1] == ':') {
+        const char letter = char(cases.upper[static_cast<unsigned char>(rest[0])]);
+        if (letter >= 'A' && letter <= 'Z') {
+            drive = letter - 'A';
+            rest.remove_prefix(2);
+        }
     }
     // The components go straight into the result, one "\" before each but
     // the first; ".." takes back the last one.
@@ -200,7 +210,7 @@ std::string ExpandName(std::string_view name, int currentDrive,
     out += ":\\";
     constexpr std::size_t kRoot = 3;
     std::size_t parts = 0;
-    auto push = [&](std::string_view piece) {
+    auto push = [&](std::string_view piece, bool typed) {
         if (piece.empty() || piece == ".") return;
         if (piece == "..") {
             // ".." at the root stays at the root
@@ -208,20 +218,23 @@ std::string ExpandName(std::string_view name, int currentDrive,
             return;
         }
         if (parts++ > 0) out += '\\';
+        const std::size_t from = out.size();
         AppendCut83(out, piece);
+        if (typed)
+            for (std::size_t i = from; i < out.size(); ++i) out[i] = char(cases.upper[static_cast<unsigned char>(out[i])]);
     };
-    auto pushAll = [&](std::string_view path) {
+    auto pushAll = [&](std::string_view path, bool typed) {
         std::size_t start = 0;
         while (start <= path.size()) {
-            std::size_t end = path.find('\\', start);
-            if (end == std::string_view::npos) end = path.size();
-            push(path.substr(start, end - start));
+            std::size_t end = start;
+            while (end < path.size() && !(typed ? separator(path[end]) : path[end] == '\\')) ++end;
+            push(path.substr(start, end - start), typed);
             start = end + 1;
         }
     };
-    if (rest.empty() || rest[0] != '\\') pushAll(currentDir(drive));
-    pushAll(rest);
-    if (!rest.empty() && rest.back() == '\\' && parts > 0) out += '\\';
+    if (rest.empty() || !separator(rest[0])) pushAll(currentDir(drive), false);
+    pushAll(rest, true);
+    if (!rest.empty() && separator(rest.back()) && parts > 0) out += '\\';
     return out;
 }
 

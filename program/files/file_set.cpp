@@ -69,3 +69,11 @@ std::uint8_t AttributesOf(const char* name) {
     dos::ClearDosError();
     return attr;
 }
+
+std::uint8_t KindOf(const char* name) {
+    const OemName oem(name);
+    dos::Byte attr = 0;
+    if (dos::GetKind(oem, attr) != dos::kOk) attr = 0;
+    dos::ClearDosError();
+    return attr;
+}

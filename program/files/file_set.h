@@ -44,3 +44,6 @@ private:
 
 // The DOS attributes of a name (ANSI); 0 when the query fails.
 std::uint8_t AttributesOf(const char* name);
+// Of those only kDirectory and kDevice, which need no stored attribute read:
+// for the walks that pass over what holds no data to copy or move.
+std::uint8_t KindOf(const char* name);

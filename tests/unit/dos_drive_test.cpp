@@ -419,6 +419,42 @@ TEST_F(DosDrive, HiddenSystemArchiveLiveInTheSambaAttribute) {
     EXPECT_EQ(attr, kArchive);
 }
 
+// GetKind gives GetAttr's type bits alone: whatever is stored beside them
+// (hidden, system), a file is 0, and a link shows as the listing shows it.
+TEST_F(DosDrive, KindIsTheTypeBitsOfTheAttributes) {
+    Touch("plain.txt");
+    Touch("stored.txt");
+    fs::create_directories(root_ / "sub");
+    ASSERT_EQ(mkfifo((root_ / "pipe").c_str(), 0600), 0);
+    fs::create_symlink(root_ / "sub", root_ / "tosub");
+    fs::create_symlink(root_ / "gone", root_ / "dangle");
+    if (UserXattrs(root_ / "stored.txt")) ASSERT_EQ(SetAttr("d:\\stored.txt", kHidden | kSystem), kOk);
+    struct Case {
+        const char* name;
+        Word error;
+        Byte kind;
+    } cases[] = {
+        {"d:\\plain.txt", kOk, 0},
+        {"d:\\stored.txt", kOk, 0},
+        {"d:\\sub", kOk, kDirectory},
+        {"d:\\tosub", kOk, kDirectory},
+        {"d:\\pipe", kOk, kDevice},
+        {"d:\\dangle", kOk, 0},
+        {"d:\\nul", kOk, 0},
+        {"d:\\missing.txt", kFileNotFound, 0},
+        {"d:\\nodir\\x.txt", kPathNotFound, 0},
+    };
+    for (const Case& c : cases) {
+        Byte kind = 0xFF;
+        EXPECT_EQ(GetKind(c.name, kind), c.error) << c.name;
+        if (c.error != kOk) continue;
+        EXPECT_EQ(kind, c.kind) << c.name;
+        Byte attr = 0;
+        ASSERT_EQ(GetAttr(c.name, attr), kOk) << c.name;
+        EXPECT_EQ(attr & (kDirectory | kDevice), kind) << c.name << ": as GetAttr gives them";
+    }
+}
+
 TEST_F(DosDrive, ReadOnlyIsTheOwnersWritePermission) {
     Touch("f.txt");
     Touch(".dotfile");
@@ -758,6 +794,51 @@ TEST_F(DosDrive, ADirectorysAttributesFollowItThroughChanges) {
     EXPECT_EQ(attrOf("d:\\made"), kDirectory);
     ASSERT_EQ(setxattr((root_ / "made").c_str(), "user.DOSATTRIB", "0x12", 4, 0), 0);
     EXPECT_EQ(attrOf("d:\\made"), kDirectory | kHidden);
+}
+
+// Lookup windows one after another check a directory once a moment. One
+// replaced in that moment is found at the next check; whether or not it has
+// been, a file made goes where the name leads, never into the old directory.
+TEST_F(DosDrive, ADirectoryReplacedBetweenWindows) {
+    const auto replace = [&](const char* old) {
+        fs::rename(root_ / "sub", root_ / old);
+        fs::create_directories(root_ / "sub");
+        Touch(fs::path("sub") / (std::string(old) + ".new"));
+    };
+    const auto look = [](const char* name) {
+        const LookupWindow window;
+        Byte attr = 0;
+        return GetAttr(name, attr);
+    };
+    const auto make = [](const char* name) {
+        const LookupWindow window;
+        Handle h;
+        const Word e = Create(name, 0, h);
+        if (e == kOk) Close(h);
+        return e;
+    };
+    // Looked at well after each change, so that the view made may be kept.
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(80)); };
+    fs::create_directories(root_ / "sub");
+    Touch("sub/first.txt");
+    settle();
+    ASSERT_EQ(look("d:\\sub\\first.txt"), kOk);
+
+    replace("was1");  // at once: perhaps within the moment
+    ASSERT_EQ(make("d:\\sub\\a.txt"), kOk);
+    EXPECT_TRUE(fs::exists(root_ / "sub" / "a.txt"));
+    EXPECT_FALSE(fs::exists(root_ / "was1" / "a.txt"));
+
+    settle();
+    ASSERT_EQ(look("d:\\sub\\a.txt"), kOk);
+    ASSERT_EQ(look("d:\\sub\\a.txt"), kOk);
+    replace("was2");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(look("d:\\sub\\was2.new"), kOk) << "the new directory, checked again";
+    EXPECT_EQ(look("d:\\sub\\a.txt"), kFileNotFound);
+    ASSERT_EQ(make("d:\\sub\\b.txt"), kOk);
+    EXPECT_TRUE(fs::exists(root_ / "sub" / "b.txt"));
+    EXPECT_FALSE(fs::exists(root_ / "was2" / "b.txt"));
 }
 
 TEST_F(DosDrive, DevicesByTheirOwnNameInAnyDirectory) {

@@ -112,6 +112,11 @@ Word FindNames(const char* pattern, void (*each)(const char* name, bool director
 
 // Attributes, dates and times.
 Word GetAttr(const char* path, Byte& attr);
+// Of GetAttr's bits only those the entry's type gives, kDirectory and
+// kDevice (0 for a file), with the same errors; no stored attribute is read,
+// so a walk that only passes over what holds no data costs no more than the
+// entry's stat, which the open that follows takes again.
+Word GetKind(const char* path, Byte& attr);
 Word SetAttr(const char* path, Byte attr);
 
 // Files and handles. Device names (NUL, CON, PRN, LPT1-3, AUX, COM1-4, CLOCK$) open the
@@ -165,9 +170,12 @@ bool GetMediaSerial(Byte drive, std::uint32_t& serial);
 // While one lives, the lookups made belong to one operation on a few names
 // (the copy of one file: its attributes, identity, open and create), and
 // each directory on their way is checked against the host once, not at every
-// lookup. The program's own changes are seen at once; a change another
-// process makes during the operation, as with any change made during it, may
-// not be. Windows nest: the outermost one counts.
+// lookup; a directory that a window checked a moment (2 ms) before is taken
+// as then. The program's own changes are seen at once; a change another
+// process makes during the operation, or in that moment, may not be. Files
+// are still reached by their paths, so a directory replaced meanwhile is
+// never written into under its old identity. Windows nest: the outermost
+// one counts.
 class LookupWindow {
 public:
     LookupWindow();
