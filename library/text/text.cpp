@@ -116,23 +116,26 @@ BYTE ISGOODVARNAME(const char* text) {
 // lends its room to the new word in its place when that fits.
 void SPLITARGS(BYTE& count, vllib::ArgTable& table, char* line) {
     const int previous = count < vllib::kArgEntries ? count : vllib::kArgEntries;
-    count = 0;
+    // Counted here and stored at the end: a byte written through the line or
+    // a word could be the count, so the compiler would read it again after each.
+    int n = 0;
 
     auto removeAt = [line](std::size_t pos) { std::memmove(line + pos, line + pos + 1, std::strlen(line + pos)); };
 
     // The scan never passes the line's end, which moves as quotes go.
     std::size_t i = 0;
     while (line[i] != '\0') {
-        while (line[i] && IsSeparator(line[i])) ++i;
-        std::size_t start = i;
+        while (IsSeparator(line[i])) ++i;
+        const std::size_t start = i;
         std::size_t end;
         if (line[i] == '/') ++i;
-        if (line[i] == '`' && line[i + 1] != '`') {
+        const char c0 = line[i];
+        if (c0 == '`' && line[i + 1] != '`') {
             removeAt(i);
             while (line[i] && line[i] != '`') ++i;
             end = i;
             if (line[i] == '`') removeAt(i);
-        } else if (line[i] == '"' && line[i + 1] != '"') {
+        } else if (c0 == '"' && line[i + 1] != '"') {
             ++i;
             while (line[i] && line[i] != '"') ++i;
             if (line[i] == '"') ++i;
@@ -147,9 +150,9 @@ void SPLITARGS(BYTE& count, vllib::ArgTable& table, char* line) {
             }
             end = i;
         }
-        if (count < vllib::kArgEntries) {
-            std::size_t length = end - start;
-            char* old = count < previous ? table[count] : nullptr;
+        if (n < vllib::kArgEntries) {
+            const std::size_t length = end - start;
+            char* const old = n < previous ? table[n] : nullptr;
             char* copy = nullptr;
             if (length > 0) {
                 if (old && std::strlen(old) >= length) {
@@ -163,12 +166,13 @@ void SPLITARGS(BYTE& count, vllib::ArgTable& table, char* line) {
             } else {
                 delete[] old;
             }
-            table[count++] = copy;
+            table[n++] = copy;
         }
     }
-    for (int k = count; k < previous; ++k) {
+    for (int k = n; k < previous; ++k) {
         delete[] table[k];
         table[k] = nullptr;
     }
-    if (count > 0 && table[count - 1] == nullptr) --count;
+    if (n > 0 && table[n - 1] == nullptr) --n;
+    count = BYTE(n);
 }
