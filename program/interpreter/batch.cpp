@@ -183,8 +183,10 @@ private:
 // Runs one line of the file with its markers replaced; returns the line's status.
 std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, CommandArgs& lineArgs) {
     char line[kLineSize];
-    CloseDosMarkers(text, line, kLineSize);
-    if (PARMSUB(line, words, Ctx().variables) != 1) {
+    const std::size_t length = CloseDosMarkers(text, line, kLineSize);
+    // Without a marker PARMSUB would leave the line as it is.
+    const bool marked = std::memchr(line, '%', length) != nullptr;
+    if (marked && PARMSUB(line, words, Ctx().variables) != 1) {
         SetStatus(Err::InvalidSubstitution, text, lineArgs);
         return lineArgs.status;
     }
