@@ -16,6 +16,16 @@ constexpr std::size_t kPairPartMax = 254;
 
 const char kEmpty[] = "";
 
+// Every text of an entry gets room for this many bytes at least: an allocator
+// hands out no smaller block anyway, and a value that grows by a little (a
+// counter of a batch loop) then stays in its room. Only this file gives
+// entries their texts, so a text's room is known from its length.
+constexpr std::size_t kLeastRoom = 24;
+
+char* NewText(std::size_t length) { return new char[std::max(length + 1, kLeastRoom)]; }
+
+std::size_t RoomOf(const char* text) { return std::max(std::strlen(text) + 1, kLeastRoom); }
+
 StringEntry* First(const StringListRecord& list) {
     return list.last ? list.last->next : nullptr;
 }
@@ -74,8 +84,10 @@ StringEntry* SolePair(StringListRecord& list, std::string_view name) {
     if (list.count == 0 || !list.last || list.last->next == list.last) return nullptr;
     StringEntry* found = nullptr;
     StringEntry* entry = First(list);
+    // Most names differ at once: their first letters tell them apart.
+    const char initial = name.empty() ? 0 : LowerAZ(name[0]);
     for (unsigned pairs = list.count <= 2 ? 1 : list.count / 2; pairs > 0; --pairs) {
-        if (EqualNoCase(entry->text, name)) {
+        if (LowerAZ(entry->text[0]) == initial && EqualNoCase(entry->text, name)) {
             if (found) return nullptr;
             found = entry;
         }
@@ -87,8 +99,8 @@ StringEntry* SolePair(StringListRecord& list, std::string_view name) {
 // The entry's text becomes a copy of `text` (`length` characters), in the old
 // one's room when it fits.
 void ReplaceText(StringEntry& entry, const char* text, std::size_t length) {
-    if (length > std::strlen(entry.text)) {
-        char* copy = new char[length + 1];
+    if (length + 1 > RoomOf(entry.text)) {
+        char* copy = NewText(length);
         delete[] entry.text;
         entry.text = copy;
     }
@@ -150,7 +162,7 @@ FileSet::FileSet() { kind = &kFileSetKind; }
 void Append(StringListRecord& list, const char* text) {
     list.holdsEntries = true;
     const std::size_t length = std::strlen(text);
-    char* copy = new char[length + 1];
+    char* copy = NewText(length);
     std::memcpy(copy, text, length + 1);
     StringEntry* entry;
     try {
