@@ -89,9 +89,10 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
     int replacements = 0;
 
     for (;;) {
-        const void* mark = scanStart < size ? std::memchr(text + scanStart, '%', size - scanStart) : nullptr;
-        if (!mark || error) break;
-        const std::size_t open = std::size_t(static_cast<const char*>(mark) - text);
+        // The next "%": a plain loop, the text being short.
+        std::size_t open = scanStart;
+        while (open < size && text[open] != '%') ++open;
+        if (open >= size || error) break;
         if (open + 1 < size && text[open + 1] == '%') {
             std::memmove(text + open, text + open + 1, size - open);  // the NUL goes along
             --size;

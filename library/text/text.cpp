@@ -19,6 +19,14 @@ constexpr auto kWordStops = [] {
 }();
 bool IsWordStop(char c) { return kWordStops[static_cast<unsigned char>(c)]; }
 
+// Whether the text is `length` characters long or longer, read no further
+// than that: words are short, and a call to strlen costs more than the loop.
+bool HoldsAtLeast(const char* text, std::size_t length) {
+    for (std::size_t i = 0; i < length; ++i)
+        if (text[i] == '\0') return false;
+    return true;
+}
+
 // Each formatter owns its buffer; a call overwrites the previous text.
 char g_numBuffer[3];
 char g_commaBuffer[21];
@@ -155,7 +163,7 @@ void SPLITARGS(BYTE& count, vllib::ArgTable& table, char* line) {
             char* const old = n < previous ? table[n] : nullptr;
             char* copy = nullptr;
             if (length > 0) {
-                if (old && std::strlen(old) >= length) {
+                if (old && HoldsAtLeast(old, length)) {
                     copy = old;
                 } else {
                     delete[] old;

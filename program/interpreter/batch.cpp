@@ -180,12 +180,14 @@ private:
     std::string known_;  // the file's first bytes as the labels were found
 };
 
+std::size_t CloseMarkers(const char* line, char* out, std::size_t room, bool& marked);
+
 // Runs one line of the file with its markers replaced; returns the line's status.
 std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, CommandArgs& lineArgs) {
     char line[kLineSize];
-    const std::size_t length = CloseDosMarkers(text, line, kLineSize);
+    bool marked = false;
+    CloseMarkers(text, line, kLineSize, marked);
     // Without a marker PARMSUB would leave the line as it is.
-    const bool marked = std::memchr(line, '%', length) != nullptr;
     if (marked && PARMSUB(line, words, Ctx().variables) != 1) {
         SetStatus(Err::InvalidSubstitution, text, lineArgs);
         return lineArgs.status;
@@ -209,6 +211,14 @@ std::string CloseDosMarkers(const char* line) {
 }
 
 std::size_t CloseDosMarkers(const char* line, char* out, std::size_t room) {
+    bool marked = false;
+    return CloseMarkers(line, out, room, marked);
+}
+
+namespace {
+
+// CloseDosMarkers, telling in `marked` whether the line had a "%" at all.
+std::size_t CloseMarkers(const char* line, char* out, std::size_t room, bool& marked) {
     // Byte by byte: a line is short, and most of its bytes go over as they are.
     const std::size_t limit = room - 1;
     std::size_t used = 0;
@@ -218,6 +228,7 @@ std::size_t CloseDosMarkers(const char* line, char* out, std::size_t room) {
             out[used++] = *c++;
             continue;
         }
+        marked = true;
         if (c[1] == '%') {  // the escape
             out[used++] = *c++;
             if (used < limit) out[used++] = *c++;
@@ -244,6 +255,8 @@ std::size_t CloseDosMarkers(const char* line, char* out, std::size_t room) {
     out[used] = 0;
     return used;
 }
+
+}  // namespace
 
 void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
     Context& ctx = Ctx();
