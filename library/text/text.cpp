@@ -2,6 +2,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "text/textutil.h"
 #include "vllib/vllib.h"
@@ -54,12 +55,16 @@ BYTE ISSPACECHAR(char c) { return IsSeparator(c) ? 1 : 0; }
 
 BYTE ISARGCHAR(char c) { return (IsSeparator(c) || c == '\0' || c == '\\' || c == '/' || c == '-') ? 1 : 0; }
 
-BYTE ISPATHCHAR(char c) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')) return 1;
-    if (u >= 129) return 1;
-    return std::strchr("_^$~-@{}()!#'`%&.\\*?:", c) != nullptr && c != '\0' ? 1 : 0;
-}
+// Letters, digits, the bytes from 129 up and the punctuation a DOS name may hold.
+constexpr auto kPathChars = [] {
+    std::array<bool, 256> path{};
+    for (int c = 0; c < 256; ++c)
+        path[std::size_t(c)] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 129;
+    for (unsigned char c : std::string_view("_^$~-@{}()!#'`%&.\\*?:")) path[c] = true;
+    return path;
+}();
+
+BYTE ISPATHCHAR(char c) { return kPathChars[static_cast<unsigned char>(c)] ? 1 : 0; }
 
 char* NUMSTR(std::int16_t n) {
     g_numBuffer[0] = char(n / 10 + '0');

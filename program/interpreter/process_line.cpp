@@ -73,7 +73,7 @@ std::uint8_t ExecuteLine() {
 std::uint8_t ProcessLine(char* line, CommandArgs& args) {
     std::size_t scan = 0;
     for (;;) {
-        if (args.status != 0 || scan > std::strlen(line)) break;
+        if (args.status != 0 || (scan > 0 && scan > std::strlen(line))) break;
         // A quote that opens before the next separator is passed over whole.
         char* from = line + scan;
         const char stops[] = {args.separator, '`', '"', 0};

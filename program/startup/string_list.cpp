@@ -24,7 +24,12 @@ constexpr std::size_t kLeastRoom = 24;
 
 char* NewText(std::size_t length) { return new char[std::max(length + 1, kLeastRoom)]; }
 
-std::size_t RoomOf(const char* text) { return std::max(std::strlen(text) + 1, kLeastRoom); }
+// Whether the text is `length` characters long or longer, read no further than that.
+bool HoldsAtLeast(const char* text, std::size_t length) {
+    for (std::size_t i = 0; i < length; ++i)
+        if (text[i] == '\0') return false;
+    return true;
+}
 
 StringEntry* First(const StringListRecord& list) {
     return list.last ? list.last->next : nullptr;
@@ -99,7 +104,8 @@ StringEntry* SolePair(StringListRecord& list, std::string_view name) {
 // The entry's text becomes a copy of `text` (`length` characters), in the old
 // one's room when it fits.
 void ReplaceText(StringEntry& entry, const char* text, std::size_t length) {
-    if (length + 1 > RoomOf(entry.text)) {
+    // The room is the least one or one past the text's length, whichever is more.
+    if (length >= kLeastRoom && !HoldsAtLeast(entry.text, length)) {
         char* copy = NewText(length);
         delete[] entry.text;
         entry.text = copy;
