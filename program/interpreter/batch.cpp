@@ -349,6 +349,6 @@ void IfCommand(CommandArgs& args) {
     if (plan.negate) holds = !holds;
     if (!holds) return;
     char text[kLineSize] = {};
-    CopyTruncated(plan.command.c_str(), text, kLineSize);
+    CopyTruncated(plan.command, text, kLineSize);
     ProcessLine(text, args);
 }

@@ -135,10 +135,10 @@ void MovePairToEnd(StringListRecord& list, StringEntry* name, StringEntry* value
 }
 
 // Copies the text that starts at text and runs while keep(c) holds, at most
-// kPairPartMax characters; returns where the run ended.
+// kPairPartMax characters, `n` of them; returns where the run ended.
 template <class Keep>
-const char* CopyRun(char* out, const char* text, Keep keep) {
-    std::size_t n = 0;
+const char* CopyRun(char* out, const char* text, Keep keep, std::size_t& n) {
+    n = 0;
     for (; *text && keep(*text); ++text) {
         if (n < kPairPartMax) out[n++] = *text;
     }
@@ -239,9 +239,9 @@ bool SetPair(StringList& list, const char* definition) {
     // points into the list itself stays readable.
     char name[kPairPartMax + 1];
     char value[kPairPartMax + 1];
-    const char* rest = CopyRun(name, definition, [](char c) { return ISPATHCHAR(c) != 0; });
+    std::size_t nameLength = 0;
+    const char* rest = CopyRun(name, definition, [](char c) { return ISPATHCHAR(c) != 0; }, nameLength);
     LowerInPlace(name);
-    const std::size_t nameLength = std::strlen(name);
     while (*rest && ISSPACECHAR(*rest)) ++rest;
     // The value is the rest, up to the part's limit.
     const std::size_t valueLength = std::min(std::strlen(rest), kPairPartMax);
