@@ -32,6 +32,7 @@
 // errorlevel.
 #include "interpreter/batch.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -219,8 +220,27 @@ namespace {
 
 // CloseDosMarkers, telling in `marked` whether the line had a "%" at all.
 std::size_t CloseMarkers(const char* line, char* out, std::size_t room, bool& marked) {
-    // Byte by byte: a line is short, and most of its bytes go over as they are.
     const std::size_t limit = room - 1;
+    // Only a "%" before a digit or "*" can open a marker to close: a line
+    // without one goes over as it is, at once.
+    std::size_t length = 0;
+    bool closes = false;
+    for (; line[length] != 0; ++length) {
+        if (line[length] != '%') continue;
+        marked = true;
+        const char next = line[length + 1];
+        if (IsDigit(next) || next == '*') {
+            closes = true;
+            break;
+        }
+    }
+    if (!closes) {
+        length = std::min(length, limit);
+        std::memcpy(out, line, length);
+        out[length] = 0;
+        return length;
+    }
+    // Byte by byte: a line is short, and most of its bytes go over as they are.
     std::size_t used = 0;
     const char* c = line;
     while (*c != 0 && used < limit) {
