@@ -16,20 +16,20 @@ constexpr std::size_t kPairPartMax = 254;
 
 const char kEmpty[] = "";
 
-// Every text of an entry gets room for this many bytes at least: an allocator
-// hands out no smaller block anyway, and a value that grows by a little (a
-// counter of a batch loop) then stays in its room. Only this file gives
-// entries their texts, so a text's room is known from its length.
+// Every text of an entry gets the room RoomFor its length: the sizes an
+// allocator hands out anyway (24 bytes, then steps of 16), so a value that
+// grows by a little (a counter of a batch loop) mostly stays in its room.
+// Only this file gives entries their texts, and a text is rewritten in its
+// block only when its room is no more than the old text's, so a block's room
+// is known from the length of the text it holds.
 constexpr std::size_t kLeastRoom = 24;
 
-char* NewText(std::size_t length) { return new char[std::max(length + 1, kLeastRoom)]; }
-
-// Whether the text is `length` characters long or longer, read no further than that.
-bool HoldsAtLeast(const char* text, std::size_t length) {
-    for (std::size_t i = 0; i < length; ++i)
-        if (text[i] == '\0') return false;
-    return true;
+constexpr std::size_t RoomFor(std::size_t length) {
+    const std::size_t bytes = length + 1;
+    return bytes <= kLeastRoom ? kLeastRoom : (bytes - 8 + 15) / 16 * 16 + 8;
 }
+
+char* NewText(std::size_t length) { return new char[RoomFor(length)]; }
 
 StringEntry* First(const StringListRecord& list) {
     return list.last ? list.last->next : nullptr;
@@ -104,8 +104,7 @@ StringEntry* SolePair(StringListRecord& list, std::string_view name) {
 // The entry's text becomes a copy of `text` (`length` characters), in the old
 // one's room when it fits.
 void ReplaceText(StringEntry& entry, const char* text, std::size_t length) {
-    // The room is the least one or one past the text's length, whichever is more.
-    if (length >= kLeastRoom && !HoldsAtLeast(entry.text, length)) {
+    if (RoomFor(length) > kLeastRoom && RoomFor(length) > RoomFor(std::strlen(entry.text))) {
         char* copy = NewText(length);
         delete[] entry.text;
         entry.text = copy;
