@@ -20,14 +20,6 @@ constexpr auto kWordStops = [] {
 }();
 bool IsWordStop(char c) { return kWordStops[static_cast<unsigned char>(c)]; }
 
-// Whether the text is `length` characters long or longer, read no further
-// than that: words are short, and a call to strlen costs more than the loop.
-bool HoldsAtLeast(const char* text, std::size_t length) {
-    for (std::size_t i = 0; i < length; ++i)
-        if (text[i] == '\0') return false;
-    return true;
-}
-
 // Each formatter owns its buffer; a call overwrites the previous text.
 char g_numBuffer[3];
 char g_commaBuffer[21];
@@ -168,13 +160,18 @@ void SPLITARGS(BYTE& count, vllib::ArgTable& table, char* line) {
             char* const old = n < previous ? table[n] : nullptr;
             char* copy = nullptr;
             if (length > 0) {
-                if (old && HoldsAtLeast(old, length)) {
+                // Into the old word while it goes on: a byte of it is only
+                // overwritten once known to be no NUL, so within its room.
+                std::size_t copied = 0;
+                if (old)
+                    for (; copied < length && old[copied] != '\0'; ++copied) old[copied] = line[start + copied];
+                if (copied == length) {
                     copy = old;
                 } else {
                     delete[] old;
                     copy = new char[length + 1];
+                    std::memcpy(copy, line + start, length);
                 }
-                std::memcpy(copy, line + start, length);
                 copy[length] = '\0';
             } else {
                 delete[] old;
