@@ -363,8 +363,8 @@ void IfCommand(CommandArgs& args) {
     bool holds = false;
     switch (plan.test) {
         case IfPlan::Test::Errorlevel: holds = plan.number == Ctx().errorLevel; break;
-        case IfPlan::Test::Exist: holds = FSTATE(plan.left.data()) != 0; break;
-        case IfPlan::Test::Same: holds = EqualNoCase(plan.left, plan.right); break;
+        case IfPlan::Test::Exist: holds = FSTATE(plan.left.c_str()) != 0; break;
+        case IfPlan::Test::Same: holds = EqualNoCase(plan.left.c_str(), plan.right.c_str()); break;
     }
     if (plan.negate) holds = !holds;
     if (!holds) return;

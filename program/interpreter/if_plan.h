@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
 
 struct IfPlan {
     enum class Test {
@@ -16,9 +15,7 @@ struct IfPlan {
     bool negate = false;
     Test test = Test::Same;
     std::uint16_t number = 0;  // a word that is no number reads as 0
-    // Whole words of the line, so each is also a C string: valid while the
-    // line's words are.
-    std::string_view left, right;
+    std::string left, right;
     std::string command;  // the words after the condition, each followed by a blank
 };
 
