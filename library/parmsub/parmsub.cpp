@@ -52,6 +52,14 @@ const char* VariableValue(vllib::StringListRecord* list, std::string_view name) 
     return value;
 }
 
+// As ISSTRNUMERIC reads the text: digits only, at least one.
+bool IsNumber(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
 // A replacement built up to the room the line has left for it: what would
 // pass the limit is cut anyway.
 struct Replacement {
@@ -81,9 +89,10 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
     int replacements = 0;
 
     for (;;) {
-        const void* mark = scanStart < size ? std::memchr(text + scanStart, '%', size - scanStart) : nullptr;
-        if (!mark || error) break;
-        const std::size_t open = std::size_t(static_cast<const char*>(mark) - text);
+        // The next "%": a plain loop, the text being short.
+        std::size_t open = scanStart;
+        while (open < size && text[open] != '%') ++open;
+        if (open >= size || error) break;
         if (open + 1 < size && text[open + 1] == '%') {
             std::memmove(text + open, text + open + 1, size - open);  // the NUL goes along
             --size;
@@ -91,16 +100,16 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
             continue;
         }
         // The marker's name: up to its closing mark, looked for within kInnerLimit.
+        // Names are short: a plain loop finds the mark sooner than a call.
+        const char* const name = text + open + 1;
         const std::size_t within = std::min(size - (open + 1), kInnerLimit);
-        const void* closing = std::memchr(text + open + 1, '%', within);
-        if (!closing || ++replacements > kReplacementLimit) {
+        std::size_t close = 0;
+        while (close < within && name[close] != '%') ++close;
+        if (close == within || ++replacements > kReplacementLimit) {
             error = true;
             continue;
         }
-        const std::size_t close = std::size_t(static_cast<const char*>(closing) - (text + open + 1));
-        char inner[kInnerLimit + 1];
-        std::memcpy(inner, text + open + 1, close);
-        inner[close] = 0;
+        const std::string_view innerName(name, close);
 
         // What replaces the marker: a run of arguments is built up in a
         // buffer, one text is taken where it is.
@@ -108,7 +117,13 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
         Replacement replacement;
         const char* value = "";
         int number = 0;
-        const bool run = close > 0 && inner[close - 1] == '*';
+        const bool run = close > 0 && name[close - 1] == '*';
+        // A number or a run is read from a copy of its own; a name where it is.
+        char inner[kInnerLimit + 1];
+        if (run || IsNumber(innerName)) {
+            std::memcpy(inner, name, close);
+            inner[close] = 0;
+        }
         if (run) {
             inner[close - 1] = 0;  // the start of the run
             if (inner[0] == 0) {
@@ -122,14 +137,14 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
                 replacement.Add(entry(n));
                 if (entry(n + 1)) replacement.Add(" ");
             }
-        } else if (ISSTRNUMERIC(inner)) {
+        } else if (IsNumber(innerName)) {
             if (!EntryNumber(inner, number)) {
                 error = true;
                 continue;
             }
             if (const char* e = entry(number)) value = e;
         } else {
-            value = VariableValue(variables, std::string_view(inner, close));
+            value = VariableValue(variables, innerName);
         }
         if (run) value = replacement.text;
         const std::size_t length = run ? replacement.length : std::min(std::strlen(value), room);
@@ -141,6 +156,9 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
         std::memcpy(text + open, value, length);
         size = open + length + tailKept;
         text[size] = 0;
+        // The text before the marker held no "%": the scan goes on from its
+        // place, through what was inserted.
+        scanStart = open;
     }
 
     CopyTruncated(std::string_view(text, size), work, kTextLimit + 1);

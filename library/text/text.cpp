@@ -2,6 +2,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "text/textutil.h"
 #include "vllib/vllib.h"
@@ -46,12 +47,16 @@ BYTE ISSPACECHAR(char c) { return IsSeparator(c) ? 1 : 0; }
 
 BYTE ISARGCHAR(char c) { return (IsSeparator(c) || c == '\0' || c == '\\' || c == '/' || c == '-') ? 1 : 0; }
 
-BYTE ISPATHCHAR(char c) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')) return 1;
-    if (u >= 129) return 1;
-    return std::strchr("_^$~-@{}()!#'`%&.\\*?:", c) != nullptr && c != '\0' ? 1 : 0;
-}
+// Letters, digits, the bytes from 129 up and the punctuation a DOS name may hold.
+constexpr auto kPathChars = [] {
+    std::array<bool, 256> path{};
+    for (int c = 0; c < 256; ++c)
+        path[std::size_t(c)] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 129;
+    for (unsigned char c : std::string_view("_^$~-@{}()!#'`%&.\\*?:")) path[c] = true;
+    return path;
+}();
+
+BYTE ISPATHCHAR(char c) { return kPathChars[static_cast<unsigned char>(c)] ? 1 : 0; }
 
 char* NUMSTR(std::int16_t n) {
     g_numBuffer[0] = char(n / 10 + '0');
@@ -116,23 +121,26 @@ BYTE ISGOODVARNAME(const char* text) {
 // lends its room to the new word in its place when that fits.
 void SPLITARGS(BYTE& count, vllib::ArgTable& table, char* line) {
     const int previous = count < vllib::kArgEntries ? count : vllib::kArgEntries;
-    count = 0;
+    // Counted here and stored at the end: a byte written through the line or
+    // a word could be the count, so the compiler would read it again after each.
+    int n = 0;
 
     auto removeAt = [line](std::size_t pos) { std::memmove(line + pos, line + pos + 1, std::strlen(line + pos)); };
 
     // The scan never passes the line's end, which moves as quotes go.
     std::size_t i = 0;
     while (line[i] != '\0') {
-        while (line[i] && IsSeparator(line[i])) ++i;
-        std::size_t start = i;
+        while (IsSeparator(line[i])) ++i;
+        const std::size_t start = i;
         std::size_t end;
         if (line[i] == '/') ++i;
-        if (line[i] == '`' && line[i + 1] != '`') {
+        const char c0 = line[i];
+        if (c0 == '`' && line[i + 1] != '`') {
             removeAt(i);
             while (line[i] && line[i] != '`') ++i;
             end = i;
             if (line[i] == '`') removeAt(i);
-        } else if (line[i] == '"' && line[i + 1] != '"') {
+        } else if (c0 == '"' && line[i + 1] != '"') {
             ++i;
             while (line[i] && line[i] != '"') ++i;
             if (line[i] == '"') ++i;
@@ -147,28 +155,34 @@ void SPLITARGS(BYTE& count, vllib::ArgTable& table, char* line) {
             }
             end = i;
         }
-        if (count < vllib::kArgEntries) {
-            std::size_t length = end - start;
-            char* old = count < previous ? table[count] : nullptr;
+        if (n < vllib::kArgEntries) {
+            const std::size_t length = end - start;
+            char* const old = n < previous ? table[n] : nullptr;
             char* copy = nullptr;
             if (length > 0) {
-                if (old && std::strlen(old) >= length) {
+                // Into the old word while it goes on: a byte of it is only
+                // overwritten once known to be no NUL, so within its room.
+                std::size_t copied = 0;
+                if (old)
+                    for (; copied < length && old[copied] != '\0'; ++copied) old[copied] = line[start + copied];
+                if (copied == length) {
                     copy = old;
                 } else {
                     delete[] old;
                     copy = new char[length + 1];
+                    std::memcpy(copy, line + start, length);
                 }
-                std::memcpy(copy, line + start, length);
                 copy[length] = '\0';
             } else {
                 delete[] old;
             }
-            table[count++] = copy;
+            table[n++] = copy;
         }
     }
-    for (int k = count; k < previous; ++k) {
+    for (int k = n; k < previous; ++k) {
         delete[] table[k];
         table[k] = nullptr;
     }
-    if (count > 0 && table[count - 1] == nullptr) --count;
+    if (n > 0 && table[n - 1] == nullptr) --n;
+    count = BYTE(n);
 }

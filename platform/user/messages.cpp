@@ -53,6 +53,12 @@ BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
 
 UINT IdlePeeksAhead() { return UINT(D().IdlePeeksAhead()); }
 void CountIdlePeeks(UINT count) { D().CountIdlePeeks(int(count)); }
+BOOL CountIdlePeek() {
+    Desktop& desktop = D();
+    if (desktop.IdlePeeksAhead() == 0) return FALSE;
+    desktop.CountIdlePeeks(1);
+    return TRUE;
+}
 
 BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last) {
     MSG local{};

@@ -65,10 +65,7 @@ void ConsoleWindow::ExitConsole() {
 
 bool ConsoleWindow::PumpMessages() {
     EnsureWindow();
-    if (IdlePeeksAhead() > 0) {
-        CountIdlePeeks(1);
-        return keyCount_ > 0;
-    }
+    if (CountIdlePeek()) return keyCount_ > 0;
     MSG msg{};
     while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
         if (window_ != 0 && accelerators_ != 0 && TranslateAccelerator(window_, accelerators_, &msg)) continue;

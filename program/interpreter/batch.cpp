@@ -32,6 +32,7 @@
 // errorlevel.
 #include "interpreter/batch.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -180,11 +181,15 @@ private:
     std::string known_;  // the file's first bytes as the labels were found
 };
 
+std::size_t CloseMarkers(const char* line, char* out, std::size_t room, bool& marked);
+
 // Runs one line of the file with its markers replaced; returns the line's status.
 std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, CommandArgs& lineArgs) {
     char line[kLineSize];
-    CloseDosMarkers(text, line, kLineSize);
-    if (PARMSUB(line, words, Ctx().variables) != 1) {
+    bool marked = false;
+    CloseMarkers(text, line, kLineSize, marked);
+    // Without a marker PARMSUB would leave the line as it is.
+    if (marked && PARMSUB(line, words, Ctx().variables) != 1) {
         SetStatus(Err::InvalidSubstitution, text, lineArgs);
         return lineArgs.status;
     }
@@ -207,8 +212,35 @@ std::string CloseDosMarkers(const char* line) {
 }
 
 std::size_t CloseDosMarkers(const char* line, char* out, std::size_t room) {
-    // Byte by byte: a line is short, and most of its bytes go over as they are.
+    bool marked = false;
+    return CloseMarkers(line, out, room, marked);
+}
+
+namespace {
+
+// CloseDosMarkers, telling in `marked` whether the line had a "%" at all.
+std::size_t CloseMarkers(const char* line, char* out, std::size_t room, bool& marked) {
     const std::size_t limit = room - 1;
+    // Only a "%" before a digit or "*" can open a marker to close: a line
+    // without one goes over as it is, at once.
+    std::size_t length = 0;
+    bool closes = false;
+    for (; line[length] != 0; ++length) {
+        if (line[length] != '%') continue;
+        marked = true;
+        const char next = line[length + 1];
+        if (IsDigit(next) || next == '*') {
+            closes = true;
+            break;
+        }
+    }
+    if (!closes) {
+        length = std::min(length, limit);
+        std::memcpy(out, line, length);
+        out[length] = 0;
+        return length;
+    }
+    // Byte by byte: a line is short, and most of its bytes go over as they are.
     std::size_t used = 0;
     const char* c = line;
     while (*c != 0 && used < limit) {
@@ -216,6 +248,7 @@ std::size_t CloseDosMarkers(const char* line, char* out, std::size_t room) {
             out[used++] = *c++;
             continue;
         }
+        marked = true;
         if (c[1] == '%') {  // the escape
             out[used++] = *c++;
             if (used < limit) out[used++] = *c++;
@@ -242,6 +275,8 @@ std::size_t CloseDosMarkers(const char* line, char* out, std::size_t room) {
     out[used] = 0;
     return used;
 }
+
+}  // namespace
 
 void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
     Context& ctx = Ctx();
@@ -334,6 +369,6 @@ void IfCommand(CommandArgs& args) {
     if (plan.negate) holds = !holds;
     if (!holds) return;
     char text[kLineSize] = {};
-    CopyTruncated(plan.command.c_str(), text, kLineSize);
+    CopyTruncated(plan.command, text, kLineSize);
     ProcessLine(text, args);
 }

@@ -1,6 +1,8 @@
 #include "interpreter/dispatch.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "commands/commands.h"
 #include "console/console_window.h"
@@ -60,6 +62,12 @@ const CommandNames& MenuCommandNames() {
         if (name[0] == 0) break;
         ++names.count;
     }
+    std::fill(std::begin(names.firstWith), std::end(names.firstWith), std::uint8_t(names.count));
+    for (int i = names.count - 1; i >= 0; --i) {
+        std::uint8_t& first = names.firstWith[static_cast<unsigned char>(LowerAZ(names.names[i][0]))];
+        names.nextWith[i] = first;
+        first = std::uint8_t(i);
+    }
     names.menu = menu;
     names.menuChanges = changes;
     names.read = true;
@@ -107,10 +115,11 @@ void DispatchCommand(char* text, CommandArgs& args) {
         const CommandNames& names = MenuCommandNames();
         bool found = false;
         ctx.commandIndex = 0;
-        const char initial = LowerAZ(word[0]);  // most names differ at once
-        for (int i = 0; !found && i < names.count; ++i) {
+        // Only the names that start as the word does.
+        const char initial = LowerAZ(word[0]);
+        for (int i = names.firstWith[static_cast<unsigned char>(initial)]; !found && i < names.count;
+             i = names.nextWith[i]) {
             const char* name = names.names[i];
-            if (LowerAZ(name[0]) != initial) continue;
             const std::size_t length = names.lengths[i];
             ctx.commandIndex = std::uint8_t(i);
             const auto command = Cmd(i);

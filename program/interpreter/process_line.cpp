@@ -20,9 +20,10 @@ namespace {
 
 
 // Runs the line's command from `scan` on (the part before it is passed-over
-// quotes): the rest of the line is done with.
-void RunCommand(char* line, std::size_t scan, CommandArgs& args) {
-    if (char* separator = std::strchr(line + scan, args.separator)) {
+// quotes): the rest of the line is done with. `separator` is the first
+// separator from `scan` on, or null when there is none.
+void RunCommand(char* line, std::size_t scan, char* separator, CommandArgs& args) {
+    if (separator) {
         *separator = 0;
         ProcessLine(line, args);
         ProcessLine(separator + 1, args);
@@ -73,7 +74,7 @@ std::uint8_t ExecuteLine() {
 std::uint8_t ProcessLine(char* line, CommandArgs& args) {
     std::size_t scan = 0;
     for (;;) {
-        if (args.status != 0 || scan > std::strlen(line)) break;
+        if (args.status != 0 || (scan > 0 && scan > std::strlen(line))) break;
         // A quote that opens before the next separator is passed over whole.
         char* from = line + scan;
         const char stops[] = {args.separator, '`', '"', 0};
@@ -86,7 +87,8 @@ std::uint8_t ProcessLine(char* line, CommandArgs& args) {
                 args.status = ReportError(Err::NoClosingQuote, "");
             continue;
         }
-        RunCommand(line, scan, args);
+        // `first` stopped at the first separator or at the end.
+        RunCommand(line, scan, *first != 0 ? first : nullptr, args);
         break;
     }
     return std::uint8_t(args.status);

@@ -40,6 +40,11 @@ struct CommandNames {
     int count = 0;  // the names before the first index the menu has none for
     char names[kMost][10] = {};
     std::uint8_t lengths[kMost] = {};
+    // By first letter (lowered A to Z): the first index whose name starts
+    // with it, and for each index the next one whose name starts as it does;
+    // `count` ends both.
+    std::uint8_t firstWith[256] = {};
+    std::uint8_t nextWith[kMost] = {};
 };
 
 struct Context {

@@ -16,6 +16,21 @@ constexpr std::size_t kPairPartMax = 254;
 
 const char kEmpty[] = "";
 
+// Every text of an entry gets the room RoomFor its length: the sizes an
+// allocator hands out anyway (24 bytes, then steps of 16), so a value that
+// grows by a little (a counter of a batch loop) mostly stays in its room.
+// Only this file gives entries their texts, and a text is rewritten in its
+// block only when its room is no more than the old text's, so a block's room
+// is known from the length of the text it holds.
+constexpr std::size_t kLeastRoom = 24;
+
+constexpr std::size_t RoomFor(std::size_t length) {
+    const std::size_t bytes = length + 1;
+    return bytes <= kLeastRoom ? kLeastRoom : (bytes - 8 + 15) / 16 * 16 + 8;
+}
+
+char* NewText(std::size_t length) { return new char[RoomFor(length)]; }
+
 StringEntry* First(const StringListRecord& list) {
     return list.last ? list.last->next : nullptr;
 }
@@ -74,8 +89,10 @@ StringEntry* SolePair(StringListRecord& list, std::string_view name) {
     if (list.count == 0 || !list.last || list.last->next == list.last) return nullptr;
     StringEntry* found = nullptr;
     StringEntry* entry = First(list);
+    // Most names differ at once: their first letters tell them apart.
+    const char initial = name.empty() ? 0 : LowerAZ(name[0]);
     for (unsigned pairs = list.count <= 2 ? 1 : list.count / 2; pairs > 0; --pairs) {
-        if (EqualNoCase(entry->text, name)) {
+        if (LowerAZ(entry->text[0]) == initial && EqualNoCase(entry->text, name)) {
             if (found) return nullptr;
             found = entry;
         }
@@ -87,8 +104,8 @@ StringEntry* SolePair(StringListRecord& list, std::string_view name) {
 // The entry's text becomes a copy of `text` (`length` characters), in the old
 // one's room when it fits.
 void ReplaceText(StringEntry& entry, const char* text, std::size_t length) {
-    if (length > std::strlen(entry.text)) {
-        char* copy = new char[length + 1];
+    if (RoomFor(length) > kLeastRoom && RoomFor(length) > RoomFor(std::strlen(entry.text))) {
+        char* copy = NewText(length);
         delete[] entry.text;
         entry.text = copy;
     }
@@ -117,10 +134,10 @@ void MovePairToEnd(StringListRecord& list, StringEntry* name, StringEntry* value
 }
 
 // Copies the text that starts at text and runs while keep(c) holds, at most
-// kPairPartMax characters; returns where the run ended.
+// kPairPartMax characters, `n` of them; returns where the run ended.
 template <class Keep>
-const char* CopyRun(char* out, const char* text, Keep keep) {
-    std::size_t n = 0;
+const char* CopyRun(char* out, const char* text, Keep keep, std::size_t& n) {
+    n = 0;
     for (; *text && keep(*text); ++text) {
         if (n < kPairPartMax) out[n++] = *text;
     }
@@ -150,7 +167,7 @@ FileSet::FileSet() { kind = &kFileSetKind; }
 void Append(StringListRecord& list, const char* text) {
     list.holdsEntries = true;
     const std::size_t length = std::strlen(text);
-    char* copy = new char[length + 1];
+    char* copy = NewText(length);
     std::memcpy(copy, text, length + 1);
     StringEntry* entry;
     try {
@@ -221,9 +238,9 @@ bool SetPair(StringList& list, const char* definition) {
     // points into the list itself stays readable.
     char name[kPairPartMax + 1];
     char value[kPairPartMax + 1];
-    const char* rest = CopyRun(name, definition, [](char c) { return ISPATHCHAR(c) != 0; });
+    std::size_t nameLength = 0;
+    const char* rest = CopyRun(name, definition, [](char c) { return ISPATHCHAR(c) != 0; }, nameLength);
     LowerInPlace(name);
-    const std::size_t nameLength = std::strlen(name);
     while (*rest && ISSPACECHAR(*rest)) ++rest;
     // The value is the rest, up to the part's limit.
     const std::size_t valueLength = std::min(std::strlen(rest), kPairPartMax);

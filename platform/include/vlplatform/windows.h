@@ -348,6 +348,9 @@ BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last);
 // counted over too).
 UINT IdlePeeksAhead();
 void CountIdlePeeks(UINT count);
+// Both for one peek: counts it and gives TRUE when it would find nothing and
+// do nothing, else counts nothing and gives FALSE.
+BOOL CountIdlePeek();
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
