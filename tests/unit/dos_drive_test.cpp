@@ -428,7 +428,9 @@ TEST_F(DosDrive, KindIsTheTypeBitsOfTheAttributes) {
     ASSERT_EQ(mkfifo((root_ / "pipe").c_str(), 0600), 0);
     fs::create_symlink(root_ / "sub", root_ / "tosub");
     fs::create_symlink(root_ / "gone", root_ / "dangle");
-    if (UserXattrs(root_ / "stored.txt")) ASSERT_EQ(SetAttr("d:\\stored.txt", kHidden | kSystem), kOk);
+    if (UserXattrs(root_ / "stored.txt")) {
+        ASSERT_EQ(SetAttr("d:\\stored.txt", kHidden | kSystem), kOk);
+    }
     struct Case {
         const char* name;
         Word error;
