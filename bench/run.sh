@@ -14,7 +14,11 @@ elapsed() { echo "$2 - $1" | bc -l; }
 
 # Start to exit, headless, against bash -c exit. The drives are the default
 # ones (C: is the host root), so the start-up searches autoexec.vlb along PATH.
+# Two starts of each go first, untimed: the first starts in a new Windows
+# directory list the PATH directories to fill its kept answers, as the first
+# starts of an installation do once.
 runs=50
+for _ in 1 2; do printf 'exit\n' | "$torvel" --driver=headless --windir="$work/windows" >/dev/null; bash -c exit; done
 t0=$(now); for _ in $(seq $runs); do printf 'exit\n' | "$torvel" --driver=headless --windir="$work/windows" >/dev/null; done; t1=$(now)
 for _ in $(seq $runs); do printf 'exit\n' | bash -c exit; done; t2=$(now)
 printf 'start-exit   torvel %.2f ms   bash %.2f ms   torvel/bash %.2f   (mean of %d)\n' \
