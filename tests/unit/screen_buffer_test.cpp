@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "console/console_window.h"
 #include "console/output_device.h"
@@ -40,8 +41,10 @@ protected:
         while (!line.empty() && line.back() == ' ') line.pop_back();
         return line;
     }
-    // The console's client rows start below the caption and the menu bar.
+    // The console's client rows start below the caption and the menu bar;
+    // the window is looked at as a poll would show it, pending output drawn.
     std::string ShownRow(int clientRow) {
+        screen.Present();
         std::string row = Row(Composed(), clientRow + 2).substr(0, 80);
         while (!row.empty() && row.back() == ' ') row.pop_back();
         return row;
@@ -113,6 +116,42 @@ TEST_F(ScreenBufferTest, ClearScreenWritesAtTheTopAgain) {
     EXPECT_EQ(Line(0), "first");
     EXPECT_EQ(ShownRow(0), "first");
     EXPECT_EQ(ShownRow(1), "");
+}
+
+// Writes only note what they change and Present draws it all at once; the
+// window must come out cell for cell as when each write is drawn at once.
+TEST_F(ScreenBufferTest, OnePresentDrawsAsAPresentAfterEachWrite) {
+    const auto screenText = [this] {
+        screen.Present();
+        const vlp::Surface& s = Composed();
+        std::string all;
+        for (int y = 0; y < s.Rows(); ++y) all += Row(s, y) + "\n";
+        return all;
+    };
+    std::vector<std::string> longOutput;
+    for (int i = 0; i < screen.Lines() + 40; ++i) longOutput.push_back("line " + std::to_string(i) + "\r\n");
+    std::vector<std::string> wrapped;
+    for (int i = 0; i < 30; ++i) wrapped.push_back(std::string(100 + i, char('a' + i % 26)));
+    struct Case {
+        const char* name;
+        std::vector<std::string> writes;
+    } cases[] = {
+        {"a ring's worth of lines and more", longOutput},
+        {"lines that wrap", wrapped},
+        {"a line typed, erased and typed again", {"dir", "\b", "\b", "x", "\b\b", "cd \\", "\r\n", "ok"}},
+        {"a few lines, then a part of one", {"one\r\ntwo\r\n", "thr", "ee\tfour", "\r\n\r\n"}},
+    };
+    for (const Case& c : cases) {
+        screen.ClearScreen();
+        for (const std::string& w : c.writes) {
+            Write(w);
+            screen.Present();
+        }
+        const std::string eachDrawn = screenText();
+        screen.ClearScreen();
+        for (const std::string& w : c.writes) Write(w);
+        EXPECT_EQ(screenText(), eachDrawn) << c.name;
+    }
 }
 
 TEST_F(ScreenBufferTest, CursorPlacementClampsAndWraps) {
