@@ -47,13 +47,21 @@ void ScreenBuffer::WriteText(const char* chars, int count) {
     // once for all the writes made in between.
     int left = cursorX_;
     int right = cursorX_;
-    const auto takesCell = [this](unsigned char c) { return c >= 32 || (typed_ && c != 0); };
+    const bool typed = typed_;
+    const auto takesCell = [typed](unsigned char c) { return c >= 32 || (typed && c != 0); };
+    const auto* text = reinterpret_cast<const unsigned char*>(chars);
     for (int i = 0; i < count; ++i) {
-        const auto c = static_cast<unsigned char>(chars[i]);
+        const unsigned char c = text[i];
         if (takesCell(c)) {
             // The run of characters that take cells, up to the end of the line, at once.
+            const int limit = std::min(count - i, kColumns - cursorX_);
+            const unsigned char* run = text + i;
             int n = 1;
-            while (i + n < count && cursorX_ + n < kColumns && takesCell(static_cast<unsigned char>(chars[i + n]))) ++n;
+            if (typed) {
+                while (n < limit && run[n] != 0) ++n;
+            } else {
+                while (n < limit && run[n] >= 32) ++n;
+            }
             std::memcpy(CellAddress(cursorX_, cursorY_), chars + i, std::size_t(n));
             i += n - 1;
             cursorX_ += n;
@@ -171,6 +179,10 @@ void ScreenBuffer::PlaceCursorAfter(int column, int line, int n) {
 }
 
 void ScreenBuffer::FollowCursor() {
+    // In view already (the origin is always within its range): nothing moves.
+    if (cursorX_ >= originX_ && cursorX_ < originX_ + visibleColumns_ && cursorY_ >= originY_ &&
+        cursorY_ < originY_ + visibleLines_)
+        return;
     SetOrigin(std::max(cursorX_ - visibleColumns_ + 1, std::min(originX_, cursorX_)),
               std::max(cursorY_ - visibleLines_ + 1, std::min(originY_, cursorY_)));
 }
