@@ -1,6 +1,7 @@
 #include "console/screen_buffer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "console/console_window.h"
@@ -24,6 +25,23 @@ private:
     HDC dc_;
     HGDIOBJ oldFont_;
 };
+
+// Where the run of bytes of 32 and up that starts at run[0] ends, from
+// `from` on and at most at `limit`.
+int PrintableRun(const unsigned char* run, int from, int limit) {
+    int n = from;
+    // Eight at a time: a byte below 32 leaves its high bit in (x - 0x20 each) & ~x.
+    // A byte of 32 or more beside one below may show too; the loop after sorts it out.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    while (n + 8 <= limit) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, run + n, sizeof x);
+        if ((x - 32 * kOnes) & ~x & (0x80 * kOnes)) break;
+        n += 8;
+    }
+    while (n < limit && run[n] >= 32) ++n;
+    return n;
+}
 
 }  // namespace
 
@@ -60,7 +78,7 @@ void ScreenBuffer::WriteText(const char* chars, int count) {
             if (typed) {
                 while (n < limit && run[n] != 0) ++n;
             } else {
-                while (n < limit && run[n] >= 32) ++n;
+                n = PrintableRun(run, n, limit);
             }
             std::memcpy(CellAddress(cursorX_, cursorY_), chars + i, std::size_t(n));
             i += n - 1;

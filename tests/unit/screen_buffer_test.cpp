@@ -87,6 +87,27 @@ TEST_F(ScreenBufferTest, ControlCharacters) {
     }
 }
 
+// Runs of cells are found several bytes at a time: a control character at
+// any place in a run, beside bytes just above it or with the high bit set,
+// still ends the run there.
+TEST_F(ScreenBufferTest, AControlCharacterEndsARunWhereverItIs) {
+    std::string text;
+    const char mix[] = {' ', '!', '\x7f', '\x80', '\xa0', '\xff', 'a', '~'};
+    for (int i = 0; i < 40; ++i) text += mix[(i * 5) % 8];
+    for (const char control : {'\x01', '\x1f', '\x00'}) {
+        for (std::size_t at = 0; at <= text.size(); ++at) {
+            screen.ClearScreen();
+            std::string written = text;
+            written.insert(at, 1, control);
+            Write(written);
+            std::string expected = text;
+            while (!expected.empty() && expected.back() == ' ') expected.pop_back();
+            EXPECT_EQ(Line(0), expected) << "control " << int(control) << " at " << at;
+            EXPECT_EQ(screen.CursorX(), int(text.size())) << "control " << int(control) << " at " << at;
+        }
+    }
+}
+
 TEST_F(ScreenBufferTest, TabAtColumn77WrapsAfterThreeBlanks) {
     Write(std::string(77, 'x') + "\t");
     EXPECT_EQ(screen.CursorY(), 1);
