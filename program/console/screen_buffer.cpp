@@ -163,7 +163,8 @@ void ScreenBuffer::Present() {
     // whose line has left the ring or the top of the view is gone, as it
     // would be had it been drawn and then scrolled away.
     if (pendingScroll_ > 0) {
-        const int lines = std::min(pendingScroll_, lines_);
+        // More than the window shows leaves nothing of it to move: all is painted.
+        const int lines = std::min(pendingScroll_, std::max(lines_, visibleLines_ + 1));
         ScrollWindow(window_, 0, std::int16_t(-cellHeight_ * lines), nullptr, nullptr);
         UpdateWindow(window_);
     }

@@ -144,9 +144,17 @@ TEST_F(ScreenBufferTest, ClearScreenWritesAtTheTopAgain) {
 TEST_F(ScreenBufferTest, OnePresentDrawsAsAPresentAfterEachWrite) {
     const auto screenText = [this] {
         screen.Present();
+        // Every cell: its character and its colours.
         const vlp::Surface& s = Composed();
         std::string all;
-        for (int y = 0; y < s.Rows(); ++y) all += Row(s, y) + "\n";
+        for (int y = 0; y < s.Rows(); ++y) {
+            for (int x = 0; x < s.Columns(); ++x) {
+                const vlp::Cell& cell = s.At(x, y);
+                all += std::to_string(std::uint32_t(cell.ch)) + ':' + std::to_string(cell.fg) + ':' +
+                       std::to_string(cell.bg) + ' ';
+            }
+            all += '\n';
+        }
         return all;
     };
     std::vector<std::string> longOutput;
@@ -162,16 +170,20 @@ TEST_F(ScreenBufferTest, OnePresentDrawsAsAPresentAfterEachWrite) {
         {"a line typed, erased and typed again", {"dir", "\b", "\b", "x", "\b\b", "cd \\", "\r\n", "ok"}},
         {"a few lines, then a part of one", {"one\r\ntwo\r\n", "thr", "ee\tfour", "\r\n\r\n"}},
     };
-    for (const Case& c : cases) {
-        screen.ClearScreen();
-        for (const std::string& w : c.writes) {
-            Write(w);
-            screen.Present();
+    // The usual ring, and one shorter than the window is tall.
+    for (const int lines : {60, 25}) {
+        screen.SetLines(lines);
+        for (const Case& c : cases) {
+            screen.ClearScreen();
+            for (const std::string& w : c.writes) {
+                Write(w);
+                screen.Present();
+            }
+            const std::string eachDrawn = screenText();
+            screen.ClearScreen();
+            for (const std::string& w : c.writes) Write(w);
+            EXPECT_EQ(screenText(), eachDrawn) << c.name << ", " << lines << " lines";
         }
-        const std::string eachDrawn = screenText();
-        screen.ClearScreen();
-        for (const std::string& w : c.writes) Write(w);
-        EXPECT_EQ(screenText(), eachDrawn) << c.name;
     }
 }
 
