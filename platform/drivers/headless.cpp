@@ -49,7 +49,14 @@ public:
         return false;
     }
     // Only a wait moves the script on, so what Poll finds now it finds until then.
-    bool PollsIdleUntilWait() const override { return next_ >= script_.size() || !Stops(script_[next_]); }
+    // Asked at every poll of long output: the answer is kept until the script moves.
+    bool PollsIdleUntilWait() const override {
+        if (idleAt_ != next_) {
+            idleAt_ = next_;
+            idle_ = next_ >= script_.size() || !Stops(script_[next_]);
+        }
+        return idle_;
+    }
 
     void Wait(InputEvent& event) override {
         if (next_ < script_.size()) {
@@ -131,6 +138,8 @@ private:
     int columns_, rows_;
     std::vector<InputEvent> script_;
     std::size_t next_ = 0;
+    mutable std::size_t idleAt_ = std::size_t(-1);
+    mutable bool idle_ = false;
     bool closed_ = false;
     int beeps_ = 0;
     int endFd_;

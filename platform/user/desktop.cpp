@@ -439,9 +439,7 @@ bool Desktop::GetMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remo
             // key blocks in GetMessage, so polling in a long command can never
             // consume keys or the end of a key script.
             // A driver that shows nothing is presented to only when it waits.
-            if (dirty_ && driver_->ShowsScreen() && std::chrono::steady_clock::now() - lastPresent_ >=
-                              std::chrono::milliseconds(driver_->FrameIntervalMs()))
-                Present(false);
+            if (FrameDue()) Present(false);
             return false;
         }
         if (pendingWait_) {
@@ -454,6 +452,11 @@ bool Desktop::GetMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remo
     }
 }
 
+bool Desktop::FrameDue() const {
+    return dirty_ && driver_->ShowsScreen() &&
+           std::chrono::steady_clock::now() - lastPresent_ >= std::chrono::milliseconds(driver_->FrameIntervalMs());
+}
+
 bool Desktop::PollDue(int peeks) const {
     // A driver that shows nothing plays a script: its polls follow the
     // count of calls alone, so that a run repeats exactly.
@@ -464,9 +467,9 @@ bool Desktop::PollDue(int peeks) const {
 int Desktop::IdlePeeksAhead() const {
     // Anything a peek would do makes it a real one: freeing the graveyard,
     // pumping the sources, a message, the quit, a paint, a present, a poll
-    // that may find something.
+    // that may find something. A changed screen waits for its frame.
     if ((callDepth == 0 && !graveyard_.empty()) || sources_.pump || !queue_.empty() || quit_ || paintPending_ ||
-        (dirty_ && driver_->ShowsScreen()))
+        FrameDue())
         return 0;
     // A driver polled by the clock is only known for the next peek.
     if (driver_->ShowsScreen()) return PollDue(peeksSincePoll_ + 1) ? 0 : 1;

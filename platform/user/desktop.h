@@ -253,6 +253,7 @@ public:
 private:
     void PollDriver(bool blocking);
     bool PollDue(int peeks) const;  // the driver is polled at this count of peeks
+    bool FrameDue() const;          // a changed screen is shown by a poll now
     void PumpSources(bool now);  // else only once the interval has passed
     bool FindQueued(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
     bool FindPaint(MSG* msg, HWND filter, UINT first, UINT last);

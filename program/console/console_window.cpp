@@ -55,6 +55,8 @@ void ConsoleWindow::EnsureWindow() {
 
 void ConsoleWindow::ExitConsole() {
     if (window_ != 0 && IsWindow(window_)) {
+        // The screen kept after the window goes is the one with all output on it.
+        Ctx().screen->Present();
         DONEMENU(userMenu_, menu_, window_);
         closing_ = true;
         const HWND window = window_;
@@ -66,8 +68,13 @@ void ConsoleWindow::ExitConsole() {
 bool ConsoleWindow::PumpMessages() {
     EnsureWindow();
     if (CountIdlePeek()) return keyCount_ > 0;
-    MSG msg{};
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+    // A real peek may show the screen or hand a message to anything that
+    // looks at the window: the window is brought up to the cells first.
+    ScreenBuffer& screen = *Ctx().screen;
+    for (;;) {
+        screen.Present();
+        MSG msg{};
+        if (!PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) break;
         if (window_ != 0 && accelerators_ != 0 && TranslateAccelerator(window_, accelerators_, &msg)) continue;
         if (msg.message == WM_QUIT) ExitConsole();
         TranslateMessage(&msg);
@@ -84,6 +91,7 @@ char ConsoleWindow::TakeKey() {
         if (focused_) PlaceCaret(insertMode_);
         // Block in the queue instead of spinning: the pump ends once a key is queued.
         while (keyCount_ == 0) {
+            ctx.screen->Present();
             MSG msg{};
             if (!GetMessage(&msg, 0, 0, 0)) ExitConsole();
             if (window_ != 0 && accelerators_ != 0 && TranslateAccelerator(window_, accelerators_, &msg)) continue;
@@ -112,7 +120,9 @@ void ConsoleWindow::QueueKey(char c) {
 
 void ConsoleWindow::PlaceCaret(bool insertShape) {
     if (window_ == 0) return;
-    const ScreenBuffer& screen = *Ctx().screen;
+    ScreenBuffer& screen = *Ctx().screen;
+    // The caret is placed on the window as drawn; a scroll after would move it.
+    screen.Present();
     // A negative height asks for the insert block that reaches up from the baseline.
     CreateCaret(window_, 0, std::int16_t(screen.CellWidth()), insertShape ? -5 : 2);
     SetCaretPos(std::int16_t((screen.CursorX() - screen.OriginX()) * screen.CellWidth()),
@@ -127,6 +137,7 @@ void ConsoleWindow::RemoveCaret() {
 }
 
 void ConsoleWindow::ShowHelp(UINT command, const char* data) {
+    Ctx().screen->Present();
     WinHelp(window_, kHelpFile, command, reinterpret_cast<std::uintptr_t>(data));
 }
 
@@ -204,6 +215,7 @@ void ConsoleWindow::CopyScreenBuffer() {
 
 void ConsoleWindow::SizeLimits(MINMAXINFO& info) {
     ScreenBuffer& screen = *Ctx().screen;
+    screen.Present();
     HDC dc = GetDC(window_);
     screen.TakeFontMetrics(dc);
     ReleaseDC(window_, dc);
@@ -304,6 +316,8 @@ LRESULT ConsoleWindow::Handle(HWND window, UINT message, WPARAM wParam, LPARAM l
             screen.Allocate();
             break;
         case WM_PAINT: {
+            // Pending output first: its scroll moves what is to be painted.
+            screen.Present();
             PAINTSTRUCT ps{};
             HDC dc = BeginPaint(window, &ps);
             screen.Paint(dc, ps.rcPaint);

@@ -1,6 +1,7 @@
 #include "console/screen_buffer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "console/console_window.h"
@@ -25,6 +26,23 @@ private:
     HGDIOBJ oldFont_;
 };
 
+// Where the run of bytes of 32 and up that starts at run[0] ends, from
+// `from` on and at most at `limit`.
+int PrintableRun(const unsigned char* run, int from, int limit) {
+    int n = from;
+    // Eight at a time: a byte below 32 leaves its high bit in (x - 0x20 each) & ~x.
+    // A byte of 32 or more beside one below may show too; the loop after sorts it out.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    while (n + 8 <= limit) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, run + n, sizeof x);
+        if ((x - 32 * kOnes) & ~x & (0x80 * kOnes)) break;
+        n += 8;
+    }
+    while (n < limit && run[n] >= 32) ++n;
+    return n;
+}
+
 }  // namespace
 
 void ScreenBuffer::Allocate() {
@@ -34,6 +52,7 @@ void ScreenBuffer::Allocate() {
 }
 
 void ScreenBuffer::Release() {
+    Present();
     cells_.reset();
     cursorX_ = cursorY_ = 0;
     originX_ = originY_ = 0;
@@ -42,19 +61,25 @@ void ScreenBuffer::Release() {
 void ScreenBuffer::WriteText(const char* chars, int count) {
     Ctx().console->EnsureWindow();
     if (!cells_) return;  // the console is closing
-    // The cells change first; the window is scrolled and drawn once at the end
-    // (Present), not per line.
-    spans_.clear();
-    pendingScroll_ = 0;
+    // Only the cells change here; the window is scrolled and drawn by Present,
+    // once for all the writes made in between.
     int left = cursorX_;
     int right = cursorX_;
-    const auto takesCell = [this](unsigned char c) { return c >= 32 || (typed_ && c != 0); };
+    const bool typed = typed_;
+    const auto takesCell = [typed](unsigned char c) { return c >= 32 || (typed && c != 0); };
+    const auto* text = reinterpret_cast<const unsigned char*>(chars);
     for (int i = 0; i < count; ++i) {
-        const auto c = static_cast<unsigned char>(chars[i]);
+        const unsigned char c = text[i];
         if (takesCell(c)) {
             // The run of characters that take cells, up to the end of the line, at once.
+            const int limit = std::min(count - i, kColumns - cursorX_);
+            const unsigned char* run = text + i;
             int n = 1;
-            while (i + n < count && cursorX_ + n < kColumns && takesCell(static_cast<unsigned char>(chars[i + n]))) ++n;
+            if (typed) {
+                while (n < limit && run[n] != 0) ++n;
+            } else {
+                n = PrintableRun(run, n, limit);
+            }
             std::memcpy(CellAddress(cursorX_, cursorY_), chars + i, std::size_t(n));
             i += n - 1;
             cursorX_ += n;
@@ -81,7 +106,6 @@ void ScreenBuffer::WriteText(const char* chars, int count) {
         }
     }
     NoteSpan(left, right);
-    Present();
     FollowCursor();
 }
 
@@ -105,27 +129,56 @@ void ScreenBuffer::LineAdvance(int& left, int& right) {
 }
 
 void ScreenBuffer::NoteSpan(int left, int right) {
-    if (left < right) spans_.push_back(Span{cursorY_, left, right, pendingScroll_});
+    if (left >= right) return;
+    // Cells typed one by one make one span, not one each.
+    if (!spans_.empty()) {
+        Span& last = spans_.back();
+        if (last.line == cursorY_ && last.scrolls == pendingScroll_ && left <= last.right && right >= last.left) {
+            last.left = std::min(last.left, left);
+            last.right = std::max(last.right, right);
+            return;
+        }
+    }
+    // Long output between two Presents: the spans scrolled above the view
+    // would be passed over, and are dropped now. The view does not move
+    // while spans are pending (SetOrigin presents first).
+    if (spans_.size() >= std::size_t(2 * lines_)) {
+        std::erase_if(spans_, [this](const Span& s) { return s.line - (pendingScroll_ - s.scrolls) < originY_; });
+    }
+    spans_.push_back(Span{cursorY_, left, right, pendingScroll_});
 }
 
 void ScreenBuffer::Present() {
-    if (!window_) return;
+    if (presenting_ || (pendingScroll_ == 0 && spans_.empty())) return;
+    if (!window_) {
+        spans_.clear();
+        pendingScroll_ = 0;
+        return;
+    }
+    // The paint that the scroll sends draws from the cells as they are; the
+    // pending work must not start again from inside it.
+    presenting_ = true;
     // One scroll by all the lines the ring moved, and one paint of what it
     // uncovered; then the written spans where their lines now are. A span
     // whose line has left the ring or the top of the view is gone, as it
     // would be had it been drawn and then scrolled away.
     if (pendingScroll_ > 0) {
-        const int lines = std::min(pendingScroll_, lines_);
+        // More than the window shows leaves nothing of it to move: all is painted.
+        const int lines = std::min(pendingScroll_, std::max(lines_, visibleLines_ + 1));
         ScrollWindow(window_, 0, std::int16_t(-cellHeight_ * lines), nullptr, nullptr);
         UpdateWindow(window_);
     }
-    if (spans_.empty()) return;
-    HDC dc = GetDC(window_);
-    for (const Span& span : spans_) {
-        const int y = span.line - (pendingScroll_ - span.scrolls);
-        if (y >= originY_) DrawCells(dc, span.left, y, span.right - span.left);
+    if (!spans_.empty()) {
+        HDC dc = GetDC(window_);
+        for (const Span& span : spans_) {
+            const int y = span.line - (pendingScroll_ - span.scrolls);
+            if (y >= originY_) DrawCells(dc, span.left, y, span.right - span.left);
+        }
+        ReleaseDC(window_, dc);
     }
-    ReleaseDC(window_, dc);
+    spans_.clear();
+    pendingScroll_ = 0;
+    presenting_ = false;
 }
 
 void ScreenBuffer::DrawCells(HDC dc, int x, int y, int count) {
@@ -145,15 +198,21 @@ void ScreenBuffer::PlaceCursorAfter(int column, int line, int n) {
 }
 
 void ScreenBuffer::FollowCursor() {
+    // In view already (the origin is always within its range): nothing moves.
+    if (cursorX_ >= originX_ && cursorX_ < originX_ + visibleColumns_ && cursorY_ >= originY_ &&
+        cursorY_ < originY_ + visibleLines_)
+        return;
     SetOrigin(std::max(cursorX_ - visibleColumns_ + 1, std::min(originX_, cursorX_)),
               std::max(cursorY_ - visibleLines_ + 1, std::min(originY_, cursorY_)));
 }
 
 void ScreenBuffer::SetOrigin(int column, int line) {
-    if (!window_ || !IsWindow(window_)) return;
+    if (!window_) return;
     column = std::clamp(column, 0, rangeX_);
     line = std::clamp(line, 0, rangeY_);
     if (column == originX_ && line == originY_) return;
+    if (!IsWindow(window_)) return;
+    Present();
     if (column != originX_) SetScrollPos(window_, SB_HORZ, std::int16_t(column), TRUE);
     if (line != originY_) SetScrollPos(window_, SB_VERT, std::int16_t(line), TRUE);
     ScrollWindow(window_, std::int16_t((originX_ - column) * cellWidth_), std::int16_t((originY_ - line) * cellHeight_),
@@ -165,6 +224,7 @@ void ScreenBuffer::SetOrigin(int column, int line) {
 
 void ScreenBuffer::UpdateScrollBars() {
     if (!window_) return;
+    Present();
     SetScrollRange(window_, SB_HORZ, 0, std::int16_t(std::max(1, rangeX_)), FALSE);
     SetScrollRange(window_, SB_VERT, 0, std::int16_t(std::max(1, rangeY_)), FALSE);
     SetScrollPos(window_, SB_HORZ, std::int16_t(originX_), TRUE);
@@ -187,6 +247,7 @@ void ScreenBuffer::Paint(HDC dc, const RECT& update) {
 }
 
 void ScreenBuffer::Resize(int width, int height) {
+    Present();
     ConsoleWindow& console = *Ctx().console;
     const bool caretShown = console.CaretShown();
     if (caretShown) console.RemoveCaret();
@@ -222,6 +283,7 @@ void ScreenBuffer::Scroll(bool vertical, WPARAM action, int thumb) {
 void ScreenBuffer::ClearScreen() {
     Ctx().console->EnsureWindow();
     if (!cells_) return;
+    Present();
     std::memset(cells_.get(), ' ', std::size_t(kColumns) * lines_);
     cursorX_ = cursorY_ = 0;
     originX_ = originY_ = 0;
@@ -233,6 +295,7 @@ void ScreenBuffer::ClearScreen() {
 }
 
 void ScreenBuffer::SetLines(int lines) {
+    Present();
     cells_.reset();
     lines_ = lines;
     Allocate();
@@ -240,7 +303,13 @@ void ScreenBuffer::SetLines(int lines) {
     ClearScreen();
 }
 
+void ScreenBuffer::SetForeground(Rgb color) {
+    Present();
+    foreground_ = color;
+}
+
 void ScreenBuffer::SetBackground(Rgb color) {
+    Present();
     if (window_ && IsWindow(window_)) {
         HBRUSH old = SetClassWord(window_, GCW_HBRBACKGROUND, CreateSolidBrush(color.ColorRef()));
         if (old) DeleteObject(old);

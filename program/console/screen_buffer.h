@@ -40,13 +40,21 @@ public:
     void FollowCursor();
     void SetOrigin(int column, int line);
     void SetBackground(Rgb color);
-    void SetForeground(Rgb color) { foreground_ = color; }
+    void SetForeground(Rgb color);
     Rgb Background() const { return background_; }
     int ReadLine(char* buffer, int size);
     int PageLines() const;
     // Changes the number of lines (25 to 999); the old text is lost.
     void SetLines(int lines);
     int Lines() const { return lines_; }
+
+    // Brings the window up to the cells: the lines the ring moved since the
+    // last time are scrolled at once and what was written is drawn. Writes
+    // only note what they change; this runs before anything that looks at
+    // the window or changes how it is drawn (a poll or wait for messages, a
+    // paint, a move of the view, the caret, colours, a dialog), so that no
+    // screen differs from drawing each write as it is made.
+    void Present();
 
     // Window events.
     void Paint(HDC dc, const RECT& update);
@@ -68,18 +76,18 @@ private:
     char* CellAddress(int x, int y) const { return cells_.get() + std::size_t((y + firstLine_) % lines_) * kColumns + x; }
     void LineAdvance(int& left, int& right);
     void NoteSpan(int left, int right);
-    void Present();
     void DrawCells(HDC dc, int x, int y, int count);
     void RecomputeRanges();
 
-    // What one WriteText changed, drawn by Present: the cells written, line by
-    // line (a line as it was when written, with the ring's moves up to then),
-    // and how many lines the ring moved.
+    // What the writes since the last Present changed: the cells written, line
+    // by line (a line as it was when written, with the ring's moves up to
+    // then), and how many lines the ring moved.
     struct Span {
         int line, left, right, scrolls;
     };
     std::vector<Span> spans_;
     int pendingScroll_ = 0;
+    bool presenting_ = false;
 
     HWND window_ = 0;
     std::unique_ptr<char[]> cells_;

@@ -94,6 +94,7 @@ void HistoryForward(LineEditor& editor) {
 
 void HistoryDialog(LineEditor& editor) {
     Context& ctx = Ctx();
+    ctx.screen->Present();
     DialogBox(ctx.library, "HistDlg", ctx.console->Window(), HistoryDialogProc);
     ctx.pendingLine[kLineSize - 1] = 0;
     ScreenBuffer& screen = *ctx.screen;

@@ -6,6 +6,7 @@
 #include "commands/commands.h"
 #include "console/console_window.h"
 #include "console/messages.h"
+#include "console/screen_buffer.h"
 #include "files/dos_names.h"
 #include "interpreter/batch.h"
 #include "interpreter/command_args.h"
@@ -70,6 +71,8 @@ void Launch(const char* text, std::int16_t show, bool changeDirectory, CommandAr
         saved = CurrentDirectory();
         if (!where.empty()) ChangeDirectory(where);
     }
+    // The program started may show itself over the console as it is drawn now.
+    Ctx().screen->Present();
     const UINT result = WinExec(line, UINT(show));
     args.status = result;
     if (changeDirectory) ChangeDirectory(saved);

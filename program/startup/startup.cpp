@@ -123,6 +123,7 @@ void VersionCheck(LineEditor& editor, ConsoleWindow& console) {
     char text[35] = {}, caption[22] = {};
     LoadString(Ctx().library, UINT(vllib::Msg::VersionMismatch), text, sizeof text);
     LoadString(Ctx().library, UINT(vllib::Msg::ErrorCaption), caption, sizeof caption);
+    Ctx().screen->Present();
     MessageBox(console.Window(), text, caption, MB_ICONEXCLAMATION | MB_OK);
 }
 
@@ -172,6 +173,7 @@ int TorvelMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine
             ExecuteLine();
         }
     }
+    screen.Present();
     BringWindowToTop(console.Window());
     console.EnsureWindow();
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "console/console_window.h"
 #include "console/output_device.h"
@@ -40,8 +41,10 @@ protected:
         while (!line.empty() && line.back() == ' ') line.pop_back();
         return line;
     }
-    // The console's client rows start below the caption and the menu bar.
+    // The console's client rows start below the caption and the menu bar;
+    // the window is looked at as a poll would show it, pending output drawn.
     std::string ShownRow(int clientRow) {
+        screen.Present();
         std::string row = Row(Composed(), clientRow + 2).substr(0, 80);
         while (!row.empty() && row.back() == ' ') row.pop_back();
         return row;
@@ -84,6 +87,27 @@ TEST_F(ScreenBufferTest, ControlCharacters) {
     }
 }
 
+// Runs of cells are found several bytes at a time: a control character at
+// any place in a run, beside bytes just above it or with the high bit set,
+// still ends the run there.
+TEST_F(ScreenBufferTest, AControlCharacterEndsARunWhereverItIs) {
+    std::string text;
+    const char mix[] = {' ', '!', '\x7f', '\x80', '\xa0', '\xff', 'a', '~'};
+    for (int i = 0; i < 40; ++i) text += mix[(i * 5) % 8];
+    for (const char control : {'\x01', '\x1f', '\x00'}) {
+        for (std::size_t at = 0; at <= text.size(); ++at) {
+            screen.ClearScreen();
+            std::string written = text;
+            written.insert(at, 1, control);
+            Write(written);
+            std::string expected = text;
+            while (!expected.empty() && expected.back() == ' ') expected.pop_back();
+            EXPECT_EQ(Line(0), expected) << "control " << int(control) << " at " << at;
+            EXPECT_EQ(screen.CursorX(), int(text.size())) << "control " << int(control) << " at " << at;
+        }
+    }
+}
+
 TEST_F(ScreenBufferTest, TabAtColumn77WrapsAfterThreeBlanks) {
     Write(std::string(77, 'x') + "\t");
     EXPECT_EQ(screen.CursorY(), 1);
@@ -113,6 +137,54 @@ TEST_F(ScreenBufferTest, ClearScreenWritesAtTheTopAgain) {
     EXPECT_EQ(Line(0), "first");
     EXPECT_EQ(ShownRow(0), "first");
     EXPECT_EQ(ShownRow(1), "");
+}
+
+// Writes only note what they change and Present draws it all at once; the
+// window must come out cell for cell as when each write is drawn at once.
+TEST_F(ScreenBufferTest, OnePresentDrawsAsAPresentAfterEachWrite) {
+    const auto screenText = [this] {
+        screen.Present();
+        // Every cell: its character and its colours.
+        const vlp::Surface& s = Composed();
+        std::string all;
+        for (int y = 0; y < s.Rows(); ++y) {
+            for (int x = 0; x < s.Columns(); ++x) {
+                const vlp::Cell& cell = s.At(x, y);
+                all += std::to_string(std::uint32_t(cell.ch)) + ':' + std::to_string(cell.fg) + ':' +
+                       std::to_string(cell.bg) + ' ';
+            }
+            all += '\n';
+        }
+        return all;
+    };
+    std::vector<std::string> longOutput;
+    for (int i = 0; i < screen.Lines() + 40; ++i) longOutput.push_back("line " + std::to_string(i) + "\r\n");
+    std::vector<std::string> wrapped;
+    for (int i = 0; i < 30; ++i) wrapped.push_back(std::string(100 + i, char('a' + i % 26)));
+    struct Case {
+        const char* name;
+        std::vector<std::string> writes;
+    } cases[] = {
+        {"a ring's worth of lines and more", longOutput},
+        {"lines that wrap", wrapped},
+        {"a line typed, erased and typed again", {"dir", "\b", "\b", "x", "\b\b", "cd \\", "\r\n", "ok"}},
+        {"a few lines, then a part of one", {"one\r\ntwo\r\n", "thr", "ee\tfour", "\r\n\r\n"}},
+    };
+    // The usual ring, and one shorter than the window is tall.
+    for (const int lines : {60, 25}) {
+        screen.SetLines(lines);
+        for (const Case& c : cases) {
+            screen.ClearScreen();
+            for (const std::string& w : c.writes) {
+                Write(w);
+                screen.Present();
+            }
+            const std::string eachDrawn = screenText();
+            screen.ClearScreen();
+            for (const std::string& w : c.writes) Write(w);
+            EXPECT_EQ(screenText(), eachDrawn) << c.name << ", " << lines << " lines";
+        }
+    }
 }
 
 TEST_F(ScreenBufferTest, CursorPlacementClampsAndWraps) {
