@@ -26,6 +26,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,9 +47,26 @@ void OnHup(int) {
     _exit(0);
 }
 
+// What the steps print is held until the program is about to wait (or has
+// much to say) and goes out in one write: a line and the marker of the wait
+// after it reach the terminal together, so a script that waits for the line
+// sees the marker too, however loaded the machine.
+std::string g_pending;
+
+void Flush() {
+    std::size_t done = 0;
+    while (done < g_pending.size()) {
+        const ssize_t n = write(1, g_pending.data() + done, g_pending.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += std::size_t(n);
+    }
+    g_pending.clear();
+}
+
 void Out(const std::string& s) {
-    std::fwrite(s.data(), 1, s.size(), stdout);
-    std::fflush(stdout);
+    g_pending += s;
+    if (g_pending.size() >= 16384) Flush();
 }
 
 void Size(int& cols, int& rows) {
@@ -66,7 +84,7 @@ std::string SizeText() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     signal(SIGWINCH, OnWinch);
     sigset_t winch, waiting;
     sigemptyset(&winch);
@@ -84,6 +102,7 @@ int main(int argc, char** argv) {
             Out("\x1b]2;" + arg + "\x07");
         } else if (word == "line") {
             Out("LINE>");
+            Flush();
             char buf[256] = {};
             if (!std::fgets(buf, sizeof buf, stdin)) return 99;
             buf[std::strcspn(buf, "\r\n")] = 0;
@@ -95,6 +114,7 @@ int main(int argc, char** argv) {
             cfmakeraw(&raw);
             tcsetattr(0, TCSANOW, &raw);
             Out("KEYS>");
+            Flush();
             unsigned char buf[64];
             const ssize_t n = read(0, buf, sizeof buf);
             tcsetattr(0, TCSANOW, &saved);
@@ -109,6 +129,7 @@ int main(int argc, char** argv) {
             Out(SizeText() + "\r\n");
         } else if (word == "winch") {
             Out("WINCH>");
+            Flush();
             while (!g_winch) sigsuspend(&waiting);
             g_winch = 0;
             Out("\r\n" + SizeText() + "\r\n");
@@ -130,11 +151,17 @@ int main(int argc, char** argv) {
             signal(SIGHUP, SIG_IGN);
         } else if (word == "hold") {
             Out("HOLD>");
+            Flush();
             for (;;) pause();
         } else if (word == "lines") {
             const int n = std::atoi(arg.c_str());
             for (int k = 1; k <= n; ++k) Out("line " + std::to_string(k) + "\r\n");
         } else if (word == "orphan") {
+            Flush();
+            // The parent goes on only once the child is ready for a hang-up,
+            // which may come as soon as the parent has ended.
+            int ready[2];
+            if (pipe(ready) != 0) return 97;
             const pid_t child = fork();
             if (child == 0) {
                 setpgid(0, 0);
@@ -144,8 +171,18 @@ int main(int argc, char** argv) {
                     g_hupFile = argv[i] + 7;
                     signal(SIGHUP, OnHup);
                 }
+                close(ready[0]);
+                [[maybe_unused]] ssize_t n = write(ready[1], "r", 1);
+                close(ready[1]);
                 for (;;) pause();
             }
+            close(ready[1]);
+            char byte = 0;
+            if (child > 0) {
+                while (read(ready[0], &byte, 1) < 0 && errno == EINTR) {
+                }
+            }
+            close(ready[0]);
             if (child < 0) return 98;
         } else if (word == "exit") {
             return std::atoi(arg.c_str());
@@ -155,4 +192,10 @@ int main(int argc, char** argv) {
         }
     }
     return 0;
+}
+
+int main(int argc, char** argv) {
+    const int status = Run(argc, argv);
+    Flush();
+    return status;
 }
