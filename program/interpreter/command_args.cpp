@@ -16,7 +16,10 @@ void CommandArgs::NextLine() {
 }
 
 CommandArgs::~CommandArgs() {
-    for (char* word : words_) delete[] word;
+    for (int i = 0; i < vllib::kArgEntries; ++i) {
+        if (args[i] != words_[i]) delete[] args[i];
+        delete[] words_[i];
+    }
 }
 
 namespace {
@@ -29,6 +32,14 @@ std::uint16_t RoomFor(std::size_t length) { return std::uint16_t((length + 16) &
 
 void CommandArgs::Split(char* line) {
     const int previous = count;
+    // A word put into the table from outside is a heap copy as well: it
+    // becomes this record's, with the room its text shows.
+    for (int k = 0; k < previous; ++k)
+        if (args[k] != nullptr && args[k] != words_[k]) {
+            delete[] words_[k];
+            words_[k] = args[k];
+            rooms_[k] = std::uint16_t(std::strlen(args[k]) + 1);
+        }
     int n = vllib::SplitWords(line, [this](int k, const char* text, std::size_t length) {
         if (length == 0) {
             args[k] = nullptr;

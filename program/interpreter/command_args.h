@@ -31,9 +31,9 @@ struct CommandArgs {
     // errorlevel follow only such lines.
     bool reportsStatus = false;
 
-    // The memory behind the words: args[i], where not null, is words_[i];
-    // the words past the count wait for a later line. rooms_[i] is the
-    // size of words_[i].
+    // The memory behind the words: args[i], where not null, is words_[i]
+    // (unless put there from outside, see Split); the words past the count
+    // wait for a later line. rooms_[i] is the size of words_[i].
     char* words_[vllib::kArgEntries] = {};
     std::uint16_t rooms_[vllib::kArgEntries] = {};
 };

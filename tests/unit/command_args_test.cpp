@@ -83,4 +83,18 @@ TEST_F(CommandArgsSplit, InsertedArgumentTakesAWaitingWord) {
     EXPECT_EQ(Words(args.count, args.args), (std::vector<std::string>{"echo", ".hello"}));
 }
 
+TEST_F(CommandArgsSplit, WordPutInFromOutsideIsTakenOver) {
+    CommandArgs args('^');
+    char first[] = "a b";
+    args.Split(first);
+    args.args[1] = new char[4];  // the old word stays the record's, as a waiting one
+    std::strcpy(args.args[1], "xyz");
+    char second[] = "one two three";
+    args.Split(second);
+    EXPECT_EQ(Words(args.count, args.args), (std::vector<std::string>{"one", "two", "three"}));
+    args.args[2] = new char[2];
+    std::strcpy(args.args[2], "q");
+    // The destructor releases it: the sanitizer build sees a leak otherwise.
+}
+
 }  // namespace
