@@ -34,27 +34,33 @@ void CommandArgs::Split(char* line) {
     const int previous = count;
     // A word put into the table from outside is a heap copy as well: it
     // becomes this record's, with the room its text shows.
-    for (int k = 0; k < previous; ++k)
-        if (args[k] != nullptr && args[k] != words_[k]) {
-            delete[] words_[k];
-            words_[k] = args[k];
-            rooms_[k] = std::uint16_t(std::strlen(args[k]) + 1);
-        }
-    int n = vllib::SplitWords(line, [this](int k, const char* text, std::size_t length) {
+    auto adopt = [this](int k) {
+        char* const held = args[k];
+        if (held == words_[k] || held == nullptr) return;
+        delete[] words_[k];
+        words_[k] = held;
+        rooms_[k] = std::uint16_t(std::strlen(held) + 1);
+    };
+    int n = vllib::SplitWords(line, [this, previous, &adopt](int k, const char* text, std::size_t length) {
+        if (k < previous) adopt(k);
         if (length == 0) {
             args[k] = nullptr;
             return;
         }
+        char* word = words_[k];
         if (rooms_[k] <= length) {
-            delete[] words_[k];
+            delete[] word;
             rooms_[k] = RoomFor(length);
-            words_[k] = new char[rooms_[k]];
+            word = words_[k] = new char[rooms_[k]];
         }
-        std::memcpy(words_[k], text, length);
-        words_[k][length] = '\0';
-        args[k] = words_[k];
+        std::memcpy(word, text, length);
+        word[length] = '\0';
+        args[k] = word;
     });
-    for (int k = n; k < previous; ++k) args[k] = nullptr;
+    for (int k = n; k < previous; ++k) {
+        adopt(k);
+        args[k] = nullptr;
+    }
     if (n > 0 && args[n - 1] == nullptr) --n;
     count = std::uint8_t(n);
 }
