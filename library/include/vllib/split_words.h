@@ -59,11 +59,11 @@ int SplitWords(char* line, Store&& store) {
             end = i;
         } else {
             for (;; ++i) {
+                while (!IsWordStop(line[i])) ++i;
                 const char c = line[i];
-                if (!IsWordStop(c)) continue;
                 if (c != '"' && c != '`') break;  // the end, a separator or a switch
                 if (line[i + 1] != c) break;
-                removeAt(i);
+                removeAt(i);  // the pair's second quote stays and is stepped over
             }
             end = i;
         }
