@@ -89,9 +89,10 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
     int replacements = 0;
 
     for (;;) {
-        // The next "%": a plain loop, the text being short.
-        std::size_t open = scanStart;
-        while (open < size && text[open] != '%') ++open;
+        // The next "%". The scan goes over each value put in, which is
+        // seldom short: memchr takes it many bytes at a time.
+        const void* const sign = std::memchr(text + scanStart, '%', size - scanStart);
+        const std::size_t open = sign ? std::size_t(static_cast<const char*>(sign) - text) : size;
         if (open >= size || error) break;
         if (open + 1 < size && text[open + 1] == '%') {
             std::memmove(text + open, text + open + 1, size - open);  // the NUL goes along

@@ -5,20 +5,12 @@
 #include <string_view>
 
 #include "text/textutil.h"
+#include "vllib/split_words.h"
 #include "vllib/vllib.h"
 
 namespace {
 
 bool IsSeparator(char c) { return c == '\t' || c == ' ' || c == ',' || c == ';'; }
-
-// The characters a plain word of SPLITARGS stops at or looks at twice: the
-// end, the separators, the switch sign and the two quotes.
-constexpr auto kWordStops = [] {
-    std::array<bool, 256> stops{};
-    for (unsigned char c : {'\0', '\t', ' ', ',', ';', '/', '"', '`'}) stops[c] = true;
-    return stops;
-}();
-bool IsWordStop(char c) { return kWordStops[static_cast<unsigned char>(c)]; }
 
 // Each formatter owns its buffer; a call overwrites the previous text.
 char g_numBuffer[3];
@@ -114,71 +106,36 @@ BYTE ISGOODVARNAME(const char* text) {
     return 1;
 }
 
-// Splits a command line into the argument table. Backquotes group a word and
-// are removed from the line; double quotes group a word and stay; inside a
-// plain word a doubled quote stands for one. The table never grows past its
-// last entry: surplus words are dropped. A word of the table's last split
-// lends its room to the new word in its place when that fits.
+// Splits a command line into the argument table (the scan: SplitWords). The
+// table never grows past its last entry: surplus words are dropped. A word
+// of the table's last split lends its room to the new word in its place when
+// that fits.
 void SPLITARGS(BYTE& count, vllib::ArgTable& table, char* line) {
     const int previous = count < vllib::kArgEntries ? count : vllib::kArgEntries;
     // Counted here and stored at the end: a byte written through the line or
     // a word could be the count, so the compiler would read it again after each.
-    int n = 0;
-
-    auto removeAt = [line](std::size_t pos) { std::memmove(line + pos, line + pos + 1, std::strlen(line + pos)); };
-
-    // The scan never passes the line's end, which moves as quotes go.
-    std::size_t i = 0;
-    while (line[i] != '\0') {
-        while (IsSeparator(line[i])) ++i;
-        const std::size_t start = i;
-        std::size_t end;
-        if (line[i] == '/') ++i;
-        const char c0 = line[i];
-        if (c0 == '`' && line[i + 1] != '`') {
-            removeAt(i);
-            while (line[i] && line[i] != '`') ++i;
-            end = i;
-            if (line[i] == '`') removeAt(i);
-        } else if (c0 == '"' && line[i + 1] != '"') {
-            ++i;
-            while (line[i] && line[i] != '"') ++i;
-            if (line[i] == '"') ++i;
-            end = i;
-        } else {
-            for (;; ++i) {
-                const char c = line[i];
-                if (!IsWordStop(c)) continue;
-                if (c != '"' && c != '`') break;  // the end, a separator or a switch
-                if (line[i + 1] != c) break;
-                removeAt(i);
-            }
-            end = i;
-        }
-        if (n < vllib::kArgEntries) {
-            const std::size_t length = end - start;
-            char* const old = n < previous ? table[n] : nullptr;
-            char* copy = nullptr;
-            if (length > 0) {
-                // Into the old word while it goes on: a byte of it is only
-                // overwritten once known to be no NUL, so within its room.
-                std::size_t copied = 0;
-                if (old)
-                    for (; copied < length && old[copied] != '\0'; ++copied) old[copied] = line[start + copied];
-                if (copied == length) {
-                    copy = old;
-                } else {
-                    delete[] old;
-                    copy = new char[length + 1];
-                    std::memcpy(copy, line + start, length);
-                }
-                copy[length] = '\0';
+    int n = vllib::SplitWords(line, [&table, previous](int k, const char* text, std::size_t length) {
+        char* const old = k < previous ? table[k] : nullptr;
+        char* copy = nullptr;
+        if (length > 0) {
+            // Into the old word while it goes on: a byte of it is only
+            // overwritten once known to be no NUL, so within its room.
+            std::size_t copied = 0;
+            if (old)
+                for (; copied < length && old[copied] != '\0'; ++copied) old[copied] = text[copied];
+            if (copied == length) {
+                copy = old;
             } else {
                 delete[] old;
+                copy = new char[length + 1];
+                std::memcpy(copy, text, length);
             }
-            table[n++] = copy;
+            copy[length] = '\0';
+        } else {
+            delete[] old;
         }
-    }
+        table[k] = copy;
+    });
     for (int k = n; k < previous; ++k) {
         delete[] table[k];
         table[k] = nullptr;

@@ -13,8 +13,12 @@ struct CommandArgs {
 
     const char* Arg(int i) const { return i < count ? args[i] : nullptr; }
     // Ready for the next line as a new CommandArgs would be, but the words
-    // stay for SPLITARGS to reuse their memory.
+    // stay for the next split to reuse their memory.
     void NextLine();
+    // Fills count and args from `line` as SPLITARGS does, into words of
+    // this record's own: each keeps its room across lines, so a line of
+    // fewer or shorter words than the last one costs no memory traffic.
+    void Split(char* line);
 
     bool aliasAllowed = true;
     char* commandText = nullptr;  // points into the line being processed
@@ -26,6 +30,12 @@ struct CommandArgs {
     // controls (goto, if, pause, rem) and labels. The batch processor lets the
     // errorlevel follow only such lines.
     bool reportsStatus = false;
+
+    // The memory behind the words: args[i], where not null, is words_[i]
+    // (unless put there from outside, see Split); the words past the count
+    // wait for a later line. rooms_[i] is the size of words_[i].
+    char* words_[vllib::kArgEntries] = {};
+    std::uint16_t rooms_[vllib::kArgEntries] = {};
 };
 
 // Splits argument `position` at `length`: the rest becomes a new argument after it.

@@ -97,7 +97,7 @@ void NotBuiltCommand(CommandArgs& args) {
 
 void DispatchCommand(char* text, CommandArgs& args) {
     Context& ctx = Ctx();
-    SPLITARGS(args.count, args.args, text);
+    args.Split(text);
     if (args.args[0] == nullptr) return;
     CheckInterrupt(args);
     const char* word = args.args[0];
