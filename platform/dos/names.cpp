@@ -238,15 +238,27 @@ std::string ExpandName(std::string_view name, int currentDrive,
     return out;
 }
 
+namespace {
+
+// The last "\" or ":", or npos: a plain loop, as every name looked up and
+// every expansion passes here (find_last_of walks the set for each byte).
+std::size_t LastSeparator(std::string_view path) {
+    for (std::size_t i = path.size(); i-- > 0;)
+        if (path[i] == '\\' || path[i] == ':') return i;
+    return std::string_view::npos;
+}
+
+}  // namespace
+
 bool FitsDos(std::string_view full) {
     if (full.size() > kMaxFullName) return false;
-    std::size_t cut = full.find_last_of("\\:");
+    std::size_t cut = LastSeparator(full);
     return cut == std::string_view::npos || cut + 1 <= kMaxDirectoryPart;
 }
 
 SplitName Split(std::string_view path) {
     SplitName out;
-    std::size_t cut = path.find_last_of("\\:");
+    std::size_t cut = LastSeparator(path);
     std::size_t nameStart = cut == std::string_view::npos ? 0 : cut + 1;
     out.dir = std::string(path.substr(0, std::min<std::size_t>(nameStart, 67)));
     std::string_view rest = path.substr(nameStart);
