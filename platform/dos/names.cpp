@@ -113,6 +113,8 @@ bool IsDeviceName(std::string_view component) {
 bool dos::IsDeviceName(std::string_view name) {
     static constexpr std::string_view kDevices[] = {"NUL",  "CON",  "PRN",  "AUX",  "CLOCK$", "LPT1",
                                                     "LPT2", "LPT3", "COM1", "COM2", "COM3",   "COM4"};
+    // Most names are files: only 3, 4 and 6 letters can name a device.
+    if (name.size() != 3 && name.size() != 4 && name.size() != 6) return false;
     for (std::string_view d : kDevices)
         if (EqualNoCase(name, d)) return true;
     return false;
