@@ -1,8 +1,10 @@
 // Destination names for wildcard copies, reserved device names, and the disk
 // questions of dir, vol and ser.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "text/textutil.h"
 #include "vlplatform/dos.h"
@@ -56,8 +58,15 @@ std::string MatchPart(const std::string& dest, const std::string& source, std::s
 }  // namespace
 
 BYTE ISRSVDFN(const char* name) {
-    std::string part = Split(name).name;
-    return dos::IsDeviceName(part) ? 1 : 0;
+    // The name part as SplitPath cuts it (after the last "\\" or ":", before
+    // the last period, at most 8 bytes), found in place: every destination
+    // formed is asked.
+    const std::string_view path = name;
+    std::size_t start = path.size();
+    while (start > 0 && path[start - 1] != '\\' && path[start - 1] != ':') --start;
+    const std::string_view rest = path.substr(start);
+    const std::size_t dot = rest == "." || rest == ".." ? std::string_view::npos : rest.rfind('.');
+    return dos::IsDeviceName(rest.substr(0, std::min<std::size_t>(dot, 8))) ? 1 : 0;
 }
 
 namespace vllib {
