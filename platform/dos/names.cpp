@@ -76,17 +76,21 @@ std::string OemUpper(std::string_view text) {
     return out;
 }
 
-bool IsDosNameChar(unsigned char c) {
-    // A table: every character of every name looked up passes here.
-    static constexpr auto kAllowed = [] {
-        std::array<bool, 256> allowed{};
-        for (int i = 0x21; i < 256; ++i) allowed[std::size_t(i)] = i != 0x7F;
-        for (const char refused : std::string_view("\"*+,./:;<=>?[\\]|"))
-            allowed[static_cast<unsigned char>(refused)] = false;
-        return allowed;
-    }();
-    return kAllowed[c];
-}
+namespace {
+
+// A table: every character of every name looked up passes here. Read in
+// place by IsValid83, not through the exported call.
+constexpr auto kDosNameChars = [] {
+    std::array<bool, 256> allowed{};
+    for (int i = 0x21; i < 256; ++i) allowed[std::size_t(i)] = i != 0x7F;
+    for (const char refused : std::string_view("\"*+,./:;<=>?[\\]|"))
+        allowed[static_cast<unsigned char>(refused)] = false;
+    return allowed;
+}();
+
+}  // namespace
+
+bool IsDosNameChar(unsigned char c) { return kDosNameChars[c]; }
 
 bool IsValid83(std::string_view oem) {
     std::size_t dot = oem.find('.');
@@ -95,9 +99,9 @@ bool IsValid83(std::string_view oem) {
     if (base.empty() || base.size() > 8 || ext.size() > 3) return false;
     if (dot != std::string_view::npos && ext.empty()) return false;
     for (char c : base)
-        if (!IsDosNameChar(static_cast<unsigned char>(c))) return false;
+        if (!kDosNameChars[static_cast<unsigned char>(c)]) return false;
     for (char c : ext)
-        if (!IsDosNameChar(static_cast<unsigned char>(c))) return false;
+        if (!kDosNameChars[static_cast<unsigned char>(c)]) return false;
     return true;
 }
 
@@ -306,8 +310,9 @@ std::string NewHostName(std::string_view oem) {
 }
 
 bool ShowsInView(std::string_view oem) {
+    // ASCII is the same in both sets: only the high half needs the look-up.
     for (char c : oem)
-        if (UnicodeToCp1252(Cp437ToUnicode(static_cast<unsigned char>(c))) < 0) return false;
+        if (static_cast<unsigned char>(c) >= 0x80 && UnicodeToCp1252(Cp437ToUnicode(static_cast<unsigned char>(c))) < 0) return false;
     return true;
 }
 
