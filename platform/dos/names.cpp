@@ -298,10 +298,15 @@ std::optional<std::string> FittingDosName(std::string_view hostName) {
 }
 
 std::string NewHostName(std::string_view oem) {
-    std::string out;
-    out.reserve(oem.size());
-    for (char c : oem) {
-        if (c >= 0x20 && c < 0x7F)  // printable ASCII, the same in both sets
+    // Printable ASCII, the same in both sets, is lowered in place; the first
+    // other byte and all after it go through Unicode.
+    std::size_t ascii = 0;
+    while (ascii < oem.size() && oem[ascii] >= 0x20 && oem[ascii] < 0x7F) ++ascii;
+    std::string out(oem.substr(0, ascii));
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    for (char c : oem.substr(ascii)) {
+        if (c >= 0x20 && c < 0x7F)
             out += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
         else
             AppendUtf8(out, UnicodeLower(Cp437ToUnicode(static_cast<unsigned char>(c))));
