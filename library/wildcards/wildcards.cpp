@@ -1,8 +1,10 @@
 // Destination names for wildcard copies, reserved device names, and the disk
 // questions of dir, vol and ser.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "text/textutil.h"
 #include "vlplatform/dos.h"
@@ -56,20 +58,27 @@ std::string MatchPart(const std::string& dest, const std::string& source, std::s
 }  // namespace
 
 BYTE ISRSVDFN(const char* name) {
-    std::string part = Split(name).name;
-    return dos::IsDeviceName(part) ? 1 : 0;
+    // The name part as SplitPath cuts it (after the last "\\" or ":", before
+    // the last period, at most 8 bytes), found in place: every destination
+    // formed is asked.
+    const std::string_view path = name;
+    std::size_t start = path.size();
+    while (start > 0 && path[start - 1] != '\\' && path[start - 1] != ':') --start;
+    const std::string_view rest = path.substr(start);
+    const std::size_t dot = rest == "." || rest == ".." ? std::string_view::npos : rest.rfind('.');
+    return dos::IsDeviceName(rest.substr(0, std::min<std::size_t>(dot, 8))) ? 1 : 0;
 }
 
-char* MATCHWILDARG(const char* source, const char* dest) {
-    NameParts src = Split(source);
+namespace vllib {
 
+WildDestination::WildDestination(const char* dest) {
     char full[80] = {};
     // A destination too long for DOS gives no name at all: a cut one would be another file's.
     if (dos::ExpandPath(AnsiToOemText(dest).c_str(), full) != dos::kOk) {
         dos::ClearDosError();
-        g_destinationBuffer[0] = '\0';
-        return g_destinationBuffer;
+        return;
     }
+    formed_ = true;
     std::string work = OemToAnsiText(full);
     LowerInPlace(work);
     NameParts dst = Split(work);
@@ -93,14 +102,30 @@ char* MATCHWILDARG(const char* source, const char* dest) {
         }
         dos::ClearDosError();
     }
+    dir_ = std::move(dst.dir);
+    name_ = std::move(dst.name);
+    ext_ = std::move(dst.ext);
+}
 
-    std::string result = dst.dir.empty() ? src.dir : dst.dir;
-    result += MatchPart(dst.name, src.name, 0);
-    result += MatchPart(dst.ext, src.ext, 1);
+void WildDestination::Apply(const char* source, char* out, std::size_t size) const {
+    if (!formed_) {
+        out[0] = '\0';
+        return;
+    }
+    const NameParts src = Split(source);
+    std::string result = dir_.empty() ? src.dir : dir_;
+    result += MatchPart(name_, src.name, 0);
+    result += MatchPart(ext_, src.ext, 1);
     LowerInPlace(result);
     if (ISRSVDFN(result.c_str())) result = "nul";
     if (result.size() > sizeof g_destinationBuffer - 1) result.clear();  // a directory too deep for the name
-    CopyTruncated(result, g_destinationBuffer, sizeof g_destinationBuffer);
+    CopyTruncated(result, out, size);
+}
+
+}  // namespace vllib
+
+char* MATCHWILDARG(const char* source, const char* dest) {
+    vllib::WildDestination(dest).Apply(source, g_destinationBuffer, sizeof g_destinationBuffer);
     return g_destinationBuffer;
 }
 

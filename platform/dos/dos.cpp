@@ -54,6 +54,18 @@ dos::Word Fail(dos::Word code) {
 
 ParsedName DosState::Parse(const char* name) const {
     const std::string_view typed = name ? name : "";
+    for (const Parsed& kept : parsed_)
+        if (kept.current == current && kept.name == typed && kept.cwd == cwd[kept.parsed.drive]) return kept.parsed;
+    Parsed& slot = parsed_[nextParsed_++ % parsed_.size()];
+    slot.current = -1;
+    slot.parsed = ParseAnew(typed);
+    slot.name.assign(typed);
+    slot.cwd = cwd[slot.parsed.drive];
+    slot.current = current;
+    return slot.parsed;
+}
+
+ParsedName DosState::ParseAnew(std::string_view typed) const {
     std::string full = ExpandName(typed, current, [this](int d) { return cwd[d]; });
     ParsedName out;
     out.drive = full[0] - 'A';

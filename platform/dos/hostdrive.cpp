@@ -29,7 +29,10 @@ using dos::Byte;
 using dos::Word;
 
 std::string Join(const std::string& dir, std::string_view name) {
-    std::string out = dir;
+    // Sized once: a copy of the directory would grow again for the name.
+    std::string out;
+    out.reserve(dir.size() + 1 + name.size());
+    out += dir;
     if (out.empty() || out.back() != '/') out += '/';
     out += name;
     return out;

@@ -76,17 +76,21 @@ std::string OemUpper(std::string_view text) {
     return out;
 }
 
-bool IsDosNameChar(unsigned char c) {
-    // A table: every character of every name looked up passes here.
-    static constexpr auto kAllowed = [] {
-        std::array<bool, 256> allowed{};
-        for (int i = 0x21; i < 256; ++i) allowed[std::size_t(i)] = i != 0x7F;
-        for (const char refused : std::string_view("\"*+,./:;<=>?[\\]|"))
-            allowed[static_cast<unsigned char>(refused)] = false;
-        return allowed;
-    }();
-    return kAllowed[c];
-}
+namespace {
+
+// A table: every character of every name looked up passes here. Read in
+// place by IsValid83, not through the exported call.
+constexpr auto kDosNameChars = [] {
+    std::array<bool, 256> allowed{};
+    for (int i = 0x21; i < 256; ++i) allowed[std::size_t(i)] = i != 0x7F;
+    for (const char refused : std::string_view("\"*+,./:;<=>?[\\]|"))
+        allowed[static_cast<unsigned char>(refused)] = false;
+    return allowed;
+}();
+
+}  // namespace
+
+bool IsDosNameChar(unsigned char c) { return kDosNameChars[c]; }
 
 bool IsValid83(std::string_view oem) {
     std::size_t dot = oem.find('.');
@@ -95,9 +99,9 @@ bool IsValid83(std::string_view oem) {
     if (base.empty() || base.size() > 8 || ext.size() > 3) return false;
     if (dot != std::string_view::npos && ext.empty()) return false;
     for (char c : base)
-        if (!IsDosNameChar(static_cast<unsigned char>(c))) return false;
+        if (!kDosNameChars[static_cast<unsigned char>(c)]) return false;
     for (char c : ext)
-        if (!IsDosNameChar(static_cast<unsigned char>(c))) return false;
+        if (!kDosNameChars[static_cast<unsigned char>(c)]) return false;
     return true;
 }
 
@@ -113,6 +117,8 @@ bool IsDeviceName(std::string_view component) {
 bool dos::IsDeviceName(std::string_view name) {
     static constexpr std::string_view kDevices[] = {"NUL",  "CON",  "PRN",  "AUX",  "CLOCK$", "LPT1",
                                                     "LPT2", "LPT3", "COM1", "COM2", "COM3",   "COM4"};
+    // Most names are files: only 3, 4 and 6 letters can name a device.
+    if (name.size() != 3 && name.size() != 4 && name.size() != 6) return false;
     for (std::string_view d : kDevices)
         if (EqualNoCase(name, d)) return true;
     return false;
@@ -238,15 +244,27 @@ std::string ExpandName(std::string_view name, int currentDrive,
     return out;
 }
 
+namespace {
+
+// The last "\" or ":", or npos: a plain loop, as every name looked up and
+// every expansion passes here (find_last_of walks the set for each byte).
+std::size_t LastSeparator(std::string_view path) {
+    for (std::size_t i = path.size(); i-- > 0;)
+        if (path[i] == '\\' || path[i] == ':') return i;
+    return std::string_view::npos;
+}
+
+}  // namespace
+
 bool FitsDos(std::string_view full) {
     if (full.size() > kMaxFullName) return false;
-    std::size_t cut = full.find_last_of("\\:");
+    std::size_t cut = LastSeparator(full);
     return cut == std::string_view::npos || cut + 1 <= kMaxDirectoryPart;
 }
 
 SplitName Split(std::string_view path) {
     SplitName out;
-    std::size_t cut = path.find_last_of("\\:");
+    std::size_t cut = LastSeparator(path);
     std::size_t nameStart = cut == std::string_view::npos ? 0 : cut + 1;
     out.dir = std::string(path.substr(0, std::min<std::size_t>(nameStart, 67)));
     std::string_view rest = path.substr(nameStart);
@@ -280,10 +298,15 @@ std::optional<std::string> FittingDosName(std::string_view hostName) {
 }
 
 std::string NewHostName(std::string_view oem) {
-    std::string out;
-    out.reserve(oem.size());
-    for (char c : oem) {
-        if (c >= 0x20 && c < 0x7F)  // printable ASCII, the same in both sets
+    // Printable ASCII, the same in both sets, is lowered in place; the first
+    // other byte and all after it go through Unicode.
+    std::size_t ascii = 0;
+    while (ascii < oem.size() && oem[ascii] >= 0x20 && oem[ascii] < 0x7F) ++ascii;
+    std::string out(oem.substr(0, ascii));
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    for (char c : oem.substr(ascii)) {
+        if (c >= 0x20 && c < 0x7F)
             out += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
         else
             AppendUtf8(out, UnicodeLower(Cp437ToUnicode(static_cast<unsigned char>(c))));
@@ -292,8 +315,9 @@ std::string NewHostName(std::string_view oem) {
 }
 
 bool ShowsInView(std::string_view oem) {
+    // ASCII is the same in both sets: only the high half needs the look-up.
     for (char c : oem)
-        if (UnicodeToCp1252(Cp437ToUnicode(static_cast<unsigned char>(c))) < 0) return false;
+        if (static_cast<unsigned char>(c) >= 0x80 && UnicodeToCp1252(Cp437ToUnicode(static_cast<unsigned char>(c))) < 0) return false;
     return true;
 }
 

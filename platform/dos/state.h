@@ -105,6 +105,21 @@ struct DosState {
     // which every such call then refuses with "path not found".
     Drive* DriveFor(const ParsedName& name) const { return name.fits ? DriveAt(name.drive) : nullptr; }
     ParsedName Parse(const char* name) const;
+
+private:
+    // The last names parsed: one file's calls name the same source and
+    // destination again (its kind, its identity, its open or create). A
+    // parse depends only on the name, the current drive and the current
+    // directory of the drive it names, so those are what an answer is kept by.
+    struct Parsed {
+        std::string name;
+        int current = -1;  // -1: holds nothing
+        std::string cwd;
+        ParsedName parsed;
+    };
+    mutable std::array<Parsed, 4> parsed_;
+    ParsedName ParseAnew(std::string_view typed) const;
+    mutable std::size_t nextParsed_ = 0;
 };
 
 // The one state; before InitDos it holds the default table (C: = "/", the

@@ -2,16 +2,18 @@
 #include <cstdint>
 
 #include "keyboard/codepage.h"
+#include "keyboard/tables.h"
 #include "vlplatform/windows.h"
 
 namespace {
 
-template <unsigned char (*Map)(unsigned char)>
-void MapText(LPCSTR from, LPSTR to) {
+// By the table itself, not a call a byte: every DOS name the program passes
+// down is converted here, often more than once.
+void MapText(const unsigned char (&map)[256], LPCSTR from, LPSTR to) {
     if (!from || !to) return;
     // Byte for byte, so from == to converts in place.
     std::size_t i = 0;
-    for (; from[i]; ++i) to[i] = char(Map(static_cast<unsigned char>(from[i])));
+    for (; from[i]; ++i) to[i] = char(map[static_cast<unsigned char>(from[i])]);
     to[i] = '\0';
 }
 
@@ -28,8 +30,8 @@ LPSTR CaseText(LPSTR text) {
 
 }  // namespace
 
-void AnsiToOem(LPCSTR ansi, LPSTR oem) { MapText<vlp::AnsiCharToOem>(ansi, oem); }
-void OemToAnsi(LPCSTR oem, LPSTR ansi) { MapText<vlp::OemCharToAnsi>(oem, ansi); }
+void AnsiToOem(LPCSTR ansi, LPSTR oem) { MapText(vlp::kAnsiToOem, ansi, oem); }
+void OemToAnsi(LPCSTR oem, LPSTR ansi) { MapText(vlp::kOemToAnsi, oem, ansi); }
 
 BOOL IsCharAlpha(char c) { return vlp::AnsiIsAlpha(static_cast<unsigned char>(c)) ? TRUE : FALSE; }
 BOOL IsCharAlphaNumeric(char c) {

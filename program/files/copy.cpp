@@ -212,6 +212,7 @@ std::uint32_t CopySources(CommandArgs& args, const CopyPlan& plan) {
             SetStatus(set.EmptyStatus(Err::FileNotFound), ExpandedLower(arg).c_str(), args);
             continue;
         }
+        const vllib::WildDestination destination(destArg);
         while (args.status == 0) {
             char name[80] = {};
             CopyTruncated(set.NextName(), name, sizeof name);
@@ -221,7 +222,7 @@ std::uint32_t CopySources(CommandArgs& args, const CopyPlan& plan) {
             // Directories, pipes and devices hold no data to copy.
             if (KindOf(name) & (dos::kDirectory | dos::kDevice)) continue;
             char dest[80] = {};
-            CopyTruncated(MATCHWILDARG(name, destArg), dest, sizeof dest);
+            destination.Apply(name, dest, sizeof dest);
             // A destination that does not fit would be cut into another file's name.
             if (!FitsDos(dest)) {
                 SetStatus(Err::InvalidPath, ExpandedLower(destArg).c_str(), args);

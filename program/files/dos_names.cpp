@@ -41,7 +41,14 @@ std::string FullDosName(const char* name) {
     return OemToAnsiText(full);
 }
 
-bool FitsDos(const char* name) { return name[0] != 0 && !FullDosName(name).empty(); }
+bool FitsDos(const char* name) {
+    // FullDosName's test without its texts: asked of every destination formed.
+    if (name[0] == 0) return false;
+    char full[80] = {};
+    if (dos::ExpandPath(OemName(name), full) == dos::kOk) return true;
+    dos::ClearDosError();
+    return false;
+}
 
 std::string SearchPath(const char* name) { return SearchPath(name, nullptr, nullptr); }
 

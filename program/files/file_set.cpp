@@ -33,10 +33,13 @@ FileSetReader::FileSetReader(const char* pattern) : set_(CreateStringList<FileSe
             char found[13] = {};
             CopyTruncated(name, found, sizeof found);
             OemToAnsi(found, found);
-            // A directory part of 67 and an 8.3 name make at most 79.
-            std::string entry = s.prefix + found;
-            LowerInPlace(entry.data());
-            Append(*s.set, entry.c_str());
+            // A directory part of 67 and an 8.3 name make at most 79, so the
+            // entry is made in place, not in a text of its own for each name.
+            char entry[80];
+            const std::size_t length = CopyTruncated(s.prefix, entry, sizeof entry);
+            CopyTruncated(found, entry + length, sizeof entry - length);
+            LowerInPlace(entry);
+            Append(*s.set, entry);
         },
         &sink);
     refused_ = error == dos::kAccessDenied;

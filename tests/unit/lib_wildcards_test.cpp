@@ -55,7 +55,9 @@ TEST(ReservedNames, NamePartOnly) {
         const char* name;
         BYTE reserved;
     } cases[] = {{"c:\\dir\\CON.TXT", 1}, {"lpt3", 1}, {"Clock$", 1}, {"nul.x", 1}, {"lpt4", 0},
-                 {"com5", 0},             {"conx", 0}, {"c:\\con\\a.txt", 0}};
+                 {"com5", 0},             {"conx", 0}, {"c:\\con\\a.txt", 0},
+                 // cut after a drive's colon, before the last period only
+                 {"a:aux", 1}, {"c:\\x.y\\prn", 1}, {"prn.a.b", 0}};
     for (const Case& c : cases) EXPECT_EQ(ISRSVDFN(c.name), c.reserved) << c.name;
 }
 

@@ -3,7 +3,9 @@
 // its result lives in the library until its next call.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "vlplatform/windows.h"
 #include "vllib/records.h"
@@ -35,6 +37,22 @@ VLLIB_EXPORT char* MATCHWILDARG(const char* source, const char* dest);  // 11, l
 VLLIB_EXPORT BYTE FSTATE(const char* fileName);                         // 12
 VLLIB_EXPORT char* GETSERIALNUM(BYTE drive);                            // 23, library buffer or null
 VLLIB_EXPORT WORD GETBLKSZ(BYTE drive);                                 // 24
+
+namespace vllib {
+// The destination half of MATCHWILDARG, formed once for many sources: the
+// destination is expanded and its kind looked up here, not for every file.
+// A copy makes no directories, so the kind cannot change under one command.
+class VLLIB_EXPORT WildDestination {
+public:
+    explicit WildDestination(const char* dest);
+    // The destination for `source`, as MATCHWILDARG gives it, into `out`.
+    void Apply(const char* source, char* out, std::size_t size) const;
+
+private:
+    bool formed_ = false;  // false: too long for DOS, every name is ""
+    std::string dir_, name_, ext_;
+};
+}  // namespace vllib
 
 // ---- program resolution and shell start-up ----
 VLLIB_EXPORT BYTE ISWINDOWSSHELL(HINSTANCE previousInstance);            // 18
