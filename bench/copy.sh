@@ -73,15 +73,26 @@ tv=$(elapsed $t0 $t1); hc=$(elapsed $t2 $t3)
 printf 'copy-1mib    torvel %.2f s   cp -r %.2f s   torvel/cp %.2f   (1,000 files of 1 MiB, with sync)\n' \
   "$tv" "$hc" "$(echo "$tv / $hc" | bc -l)"
 
-# Many small files.
-mkdir src out
+# Many small files, three paired runs with the first tool alternating, each
+# tool's median: one run of either swings by a tenth or more.
+mkdir src
 (cd src && seq "$files" | awk '{ printf "%d\n", $1 > sprintf("f%05d.txt", $1) }')
-sync; cat src/* > /dev/null
-t0=$(now); run 'copy src\*.* out' 'exit'; sync; t1=$(now)
-[ "$(ls out | wc -l)" = "$files" ] || { echo "copy of the small files failed"; exit 1; }
-rm -rf out; sync
-cat src/* > /dev/null
-t2=$(now); cp -r src out; sync; t3=$(now)
-tv=$(elapsed $t0 $t1); hc=$(elapsed $t2 $t3)
+sync
+tvs=() hcs=()
+torvel_small() {
+  mkdir out; sync; cat src/* > /dev/null
+  local t0; t0=$(now); run 'copy src\*.* out' 'exit'; sync; tvs+=("$(elapsed "$t0" "$(now)")")
+  [ "$(ls out | wc -l)" = "$files" ] || { echo "copy of the small files failed"; exit 1; }
+  rm -rf out; sync
+}
+host_small() {
+  sync; cat src/* > /dev/null
+  local t0; t0=$(now); cp -r src out; sync; hcs+=("$(elapsed "$t0" "$(now)")")
+  rm -rf out; sync
+}
+for turn in 1 2 3; do
+  if [ $(( turn % 2 )) = 1 ]; then torvel_small; host_small; else host_small; torvel_small; fi
+done
+tv=$(median "${tvs[@]}"); hc=$(median "${hcs[@]}")
 printf 'copy-small   torvel %.0f files/s   cp -r %.0f files/s   torvel/cp %.2f   (%d files, with sync)\n' \
   "$(echo "$files / $tv" | bc -l)" "$(echo "$files / $hc" | bc -l)" "$(echo "$tv / $hc" | bc -l)" "$files"
