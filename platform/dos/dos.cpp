@@ -364,7 +364,7 @@ Word FindNext(FindData& data) {
     return kOk;
 }
 
-Word FindNames(const char* pattern, void (*each)(const char* name, bool directory, void* context), void* context) {
+Word FindNames(const char* pattern, void (*each)(const char* name, ListedKind kind, void* context), void* context) {
     auto& s = State();
     ParsedName p = s.Parse(pattern);
     auto* d = s.DriveFor(p);
@@ -377,7 +377,7 @@ Word FindNames(const char* pattern, void (*each)(const char* name, bool director
     std::vector<vlp::dosfs::Drive::Name> names;
     if (Word e = d->ListNames(p.path, name, names)) return Fail(e);
     if (names.empty()) return Fail(kNoMoreFiles);
-    for (const auto& n : names) each(n.dos.c_str(), n.directory, context);
+    for (const auto& n : names) each(n.dos.c_str(), n.kind, context);
     s.error = kOk;
     return kOk;
 }

@@ -363,14 +363,18 @@ public:
         // Only links (a link to a directory is a directory) and entries of file
         // systems that do not say are looked at.
         auto add = [&](const DirEntry& e) {
-            bool directory = e.kind == DirEntry::Directory;
+            dos::ListedKind kind = e.kind == DirEntry::Directory ? dos::ListedKind::Directory
+                                   : e.kind == DirEntry::File    ? dos::ListedKind::File
+                                                                 : dos::ListedKind::Other;
             if (e.kind == DirEntry::Unknown) {
                 if (dirFd == -2) dirFd = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
                 struct stat target {};
-                directory = dirFd >= 0 ? ::fstatat(dirFd, e.host.c_str(), &target, 0) == 0 && S_ISDIR(target.st_mode)
-                                       : ::stat(Join(host, e.host).c_str(), &target) == 0 && S_ISDIR(target.st_mode);
+                const bool directory = dirFd >= 0
+                                           ? ::fstatat(dirFd, e.host.c_str(), &target, 0) == 0 && S_ISDIR(target.st_mode)
+                                           : ::stat(Join(host, e.host).c_str(), &target) == 0 && S_ISDIR(target.st_mode);
+                if (directory) kind = dos::ListedKind::Directory;
             }
-            names.push_back({e.dos, directory});
+            names.push_back({e.dos, kind});
         };
         if (!HasWildcards(pattern)) {
             if (const DirEntry* e = view->FindDos(OemUpper(pattern))) add(*e);

@@ -220,7 +220,7 @@ std::uint32_t CopySources(CommandArgs& args, const CopyPlan& plan) {
             // One file's lookups check each directory on their way once.
             const dos::LookupWindow window;
             // Directories, pipes and devices hold no data to copy.
-            if (KindOf(name) & (dos::kDirectory | dos::kDevice)) continue;
+            if (set.Kind(name) & (dos::kDirectory | dos::kDevice)) continue;
             char dest[80] = {};
             destination.Apply(name, dest, sizeof dest);
             // A destination that does not fit would be cut into another file's name.
