@@ -48,6 +48,7 @@ public:
     }
 
     dos::Handle Handle() const { return handle_; }
+    const char* Oem() const { return oem_.text; }
 
     // The DOS error of the close; a full disk can show here when the data
     // waited in a buffer.
@@ -133,18 +134,18 @@ Outcome CopyText(CommandArgs& args, dos::Handle source, Destination& dest, char*
 std::uint8_t CopyFile(CommandArgs& args, const char* source, const char* dest, bool textMode, bool concatenate) {
     // Before the destination is opened: creating it would empty the source,
     // appending to it would read what is being written.
-    if (SameFileName(source, dest)) return ReportError(Err::CopiedToItself, source);
+    const OemName sourceOem(source);
+    Destination output(dest);
+    if (SameFileName(source, dest, sourceOem, output.Oem())) return ReportError(Err::CopiedToItself, source);
     if (EqualNoCase(args.Arg(0), "copy")) PrintProgress(Msg::Copying, source, dest);
 
     // The source is opened for reading only, so a read-only one keeps its
     // attributes whatever happens to the copy.
-    const OemName sourceOem(source);
     dos::Handle input = dos::kNoHandle;
     if (const dos::Word error = dos::Open(sourceOem.text, dos::OpenMode::Read, input)) {
         dos::ClearDosError();
         return ReportError(RefusalCode(error), source);
     }
-    Destination output(dest);
     if (!output.Open(concatenate)) {
         dos::Close(input);
         dos::ClearDosError();
