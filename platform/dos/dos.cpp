@@ -52,21 +52,21 @@ dos::Word Fail(dos::Word code) {
     return code;
 }
 
-ParsedName DosState::Parse(const char* name) const {
+const DosState::Parsed& DosState::Kept(const char* name) const {
     const std::string_view typed = name ? name : "";
     for (const Parsed& kept : parsed_)
-        if (kept.current == current && kept.name == typed && kept.cwd == cwd[kept.parsed.drive]) return kept.parsed;
+        if (kept.current == current && kept.name == typed && kept.cwd == cwd[kept.parsed.drive]) return kept;
     Parsed& slot = parsed_[nextParsed_++ % parsed_.size()];
     slot.current = -1;
-    slot.parsed = ParseAnew(typed);
+    slot.parsed = ParseAnew(typed, slot.full);
     slot.name.assign(typed);
     slot.cwd = cwd[slot.parsed.drive];
     slot.current = current;
-    return slot.parsed;
+    return slot;
 }
 
-ParsedName DosState::ParseAnew(std::string_view typed) const {
-    std::string full = ExpandName(typed, current, [this](int d) { return cwd[d]; });
+ParsedName DosState::ParseAnew(std::string_view typed, std::string& full) const {
+    full = ExpandName(typed, current, [this](int d) { return cwd[d]; });
     ParsedName out;
     out.drive = full[0] - 'A';
     out.fits = typed.size() <= kMaxFullName && FitsDos(full);
@@ -312,16 +312,15 @@ void FullPath(const char* name, char* result) {
 }
 
 Word ExpandPath(const char* name, char* result) {
-    // Parse's test of fit, made on the one expansion that is also the answer
-    // (a name that fits is not cut by FullPath).
-    auto& s = State();
-    const std::string_view typed = name ? name : "";
-    const std::string full = vlp::dosfs::ExpandName(typed, s.current, [&s](int d) { return s.cwd[d]; });
-    if (typed.size() > vlp::dosfs::kMaxFullName || !vlp::dosfs::FitsDos(full)) {
+    // Parse's own test of fit on its own expansion (a name that fits is not
+    // cut by FullPath): a destination checked here is then parsed once for
+    // its identity and its create.
+    const vlp::dosfs::DosState::Parsed& kept = State().Kept(name);
+    if (!kept.parsed.fits) {
         if (result) result[0] = '\0';
         return Fail(kPathNotFound);
     }
-    CopyTruncated(full, result, 80);
+    CopyTruncated(kept.full, result, 80);
     return kOk;
 }
 
@@ -364,7 +363,7 @@ Word FindNext(FindData& data) {
     return kOk;
 }
 
-Word FindNames(const char* pattern, void (*each)(const char* name, bool directory, void* context), void* context) {
+Word FindNames(const char* pattern, void (*each)(const char* name, ListedKind kind, void* context), void* context) {
     auto& s = State();
     ParsedName p = s.Parse(pattern);
     auto* d = s.DriveFor(p);
@@ -377,7 +376,7 @@ Word FindNames(const char* pattern, void (*each)(const char* name, bool director
     std::vector<vlp::dosfs::Drive::Name> names;
     if (Word e = d->ListNames(p.path, name, names)) return Fail(e);
     if (names.empty()) return Fail(kNoMoreFiles);
-    for (const auto& n : names) each(n.dos.c_str(), n.directory, context);
+    for (const auto& n : names) each(n.dos.c_str(), n.kind, context);
     s.error = kOk;
     return kOk;
 }

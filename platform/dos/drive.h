@@ -66,11 +66,12 @@ public:
     virtual dos::Word StartSearch(const DosPath& dir, const std::string& pattern, dos::Byte attr,
                                   std::unique_ptr<Search>& search) = 0;
     // The DOS names in `dir` that `pattern` matches, in search order, without
-    // "." and ".." and the label, each with whether it is a directory: a search
-    // with mask 37h that looks at no entry beyond what the directory itself tells.
+    // "." and ".." and the label, each with its kind as far as the listing
+    // tells it: a search with mask 37h that looks at no entry beyond what the
+    // directory itself tells.
     struct Name {
         std::string dos;
-        bool directory;
+        dos::ListedKind kind;
     };
     virtual dos::Word ListNames(const DosPath& dir, const std::string& pattern, std::vector<Name>& names) = 0;
     // Without `stored`, the hidden, system and archive bits are not read:

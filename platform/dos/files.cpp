@@ -159,11 +159,14 @@ enum class How { Open, Create };
 Word OpenOrCreate(const char* path, How how, OpenMode mode, Byte attr, Handle& handle) {
     handle = kNoHandle;
     auto& s = State();
-    vlp::dosfs::ParsedName p = s.Parse(path);
+    // Kept, not copied: the drive's open and create parse nothing more. A
+    // device's open reads where its port goes, so it is given a name of its own.
+    const vlp::dosfs::ParsedName& p = s.Kept(path).parsed;
     std::unique_ptr<vlp::dosfs::File> file;
     if (!p.path.empty() && !p.trailing && vlp::dosfs::IsDeviceName(p.path.back())) {
         // A device name is the device whatever directory or extension it carries.
-        if (Word e = vlp::dosfs::OpenDevice(p.path.back(), file)) return Fail(e);
+        const std::string device = p.path.back();
+        if (Word e = vlp::dosfs::OpenDevice(device, file)) return Fail(e);
     } else {
         auto* d = s.DriveFor(p);
         if (!d || p.trailing) return Fail(kPathNotFound);

@@ -363,14 +363,18 @@ public:
         // Only links (a link to a directory is a directory) and entries of file
         // systems that do not say are looked at.
         auto add = [&](const DirEntry& e) {
-            bool directory = e.kind == DirEntry::Directory;
+            dos::ListedKind kind = e.kind == DirEntry::Directory ? dos::ListedKind::Directory
+                                   : e.kind == DirEntry::File    ? dos::ListedKind::File
+                                                                 : dos::ListedKind::Other;
             if (e.kind == DirEntry::Unknown) {
                 if (dirFd == -2) dirFd = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
                 struct stat target {};
-                directory = dirFd >= 0 ? ::fstatat(dirFd, e.host.c_str(), &target, 0) == 0 && S_ISDIR(target.st_mode)
-                                       : ::stat(Join(host, e.host).c_str(), &target) == 0 && S_ISDIR(target.st_mode);
+                const bool directory = dirFd >= 0
+                                           ? ::fstatat(dirFd, e.host.c_str(), &target, 0) == 0 && S_ISDIR(target.st_mode)
+                                           : ::stat(Join(host, e.host).c_str(), &target) == 0 && S_ISDIR(target.st_mode);
+                if (directory) kind = dos::ListedKind::Directory;
             }
-            names.push_back({e.dos, directory});
+            names.push_back({e.dos, kind});
         };
         if (!HasWildcards(pattern)) {
             if (const DirEntry* e = view->FindDos(OemUpper(pattern))) add(*e);
@@ -484,10 +488,13 @@ public:
     }
 
     Word Create(const DosPath& path, Byte attr, std::unique_ptr<File>& file) override {
+        // What the identity check of this name resolved is taken before
+        // Changing forgets it; any other name is resolved afresh after.
+        Resolved r;
+        const bool remembered = !path.empty() && TakeRemembered(path, r);
         Changing();
         if (path.empty()) return dos::kAccessDenied;
-        Resolved r;
-        if (Word e = ResolveEntry(path, r)) return e;
+        if (Word e = remembered ? dos::kOk : ResolveEntry(path, r)) return e;
         int fd;
         if (r.exists) {
             struct stat st {};
@@ -643,7 +650,10 @@ public:
             if (::stat(root_.c_str(), &st) != 0) return false;
         } else {
             Resolved r;
-            if (ResolveEntry(path, r) || !r.exists || LookOnce(r.host, st) != Reach::OnDrive) return false;
+            if (ResolveEntry(path, r)) return false;
+            const bool reaches = r.exists && LookOnce(r.host, st) == Reach::OnDrive;
+            Remember(path, std::move(r));
+            if (!reaches) return false;
         }
         device = std::uint64_t(st.st_dev);
         node = std::uint64_t(st.st_ino);
@@ -733,6 +743,7 @@ private:
     void Changing() {
         for (Looked& l : looked_) l.window = 0;
         for (Stated& s : stated_) s.window = 0;
+        remembered_.window = 0;
     }
 
     struct Resolved {
@@ -859,6 +870,24 @@ private:
         return dos::kOk;
     }
 
+    // The last entry Identity resolved, kept for the rest of its lookup window
+    // until something changes: a copy checks its destination, then creates it.
+    void Remember(const DosPath& path, Resolved&& r) {
+        remembered_.window = CurrentLookupWindow();
+        if (remembered_.window == 0) return;
+        remembered_.path = path;
+        remembered_.resolved = std::move(r);
+    }
+
+    // The entry Identity resolved for `path` in this window, if it is kept.
+    bool TakeRemembered(const DosPath& path, Resolved& r) {
+        if (remembered_.window == 0 || remembered_.window != CurrentLookupWindow() || remembered_.path != path)
+            return false;
+        remembered_.window = 0;
+        r = std::move(remembered_.resolved);
+        return true;
+    }
+
     // The components of `hostPath` below the root, after lexical clean-up.
     bool Below(const std::string& hostPath, std::vector<std::string>& parts) const {
         auto split = [](const std::string& p) {
@@ -918,6 +947,11 @@ private:
         struct stat st {};
     };
     std::array<Looked, 16> looked_;  // the entries of this window looked at last
+    struct Remembered {
+        DosPath path;
+        std::uint64_t window = 0;  // 0: stands for nothing
+        Resolved resolved;
+    } remembered_;
     struct Stated {
         std::string path;
         std::uint64_t window = 0;  // 0: stands for nothing

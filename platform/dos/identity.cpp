@@ -58,7 +58,8 @@ namespace {
 // name that reaches nothing.
 bool IdentityOf(const char* path, std::uint64_t& device, std::uint64_t& node) {
     vlp::dosfs::DosState& s = vlp::dosfs::State();
-    const vlp::dosfs::ParsedName parsed = s.Parse(path);
+    // The drive's identity lookup parses nothing more.
+    const vlp::dosfs::ParsedName& parsed = s.Kept(path).parsed;
     if (!parsed.path.empty() && !parsed.trailing && vlp::dosfs::IsDeviceName(parsed.path.back())) return false;
     vlp::dosfs::Drive* drive = s.DriveFor(parsed);
     return drive && drive->Identity(parsed.path, device, node);

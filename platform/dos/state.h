@@ -104,21 +104,26 @@ struct DosState {
     // The drive a name call acts on: none for a name beyond DOS's limits,
     // which every such call then refuses with "path not found".
     Drive* DriveFor(const ParsedName& name) const { return name.fits ? DriveAt(name.drive) : nullptr; }
-    ParsedName Parse(const char* name) const;
-
-private:
+    ParsedName Parse(const char* name) const { return Kept(name).parsed; }
     // The last names parsed: one file's calls name the same source and
-    // destination again (its kind, its identity, its open or create). A
+    // destination again (its fit, its identity, its open or create). A
     // parse depends only on the name, the current drive and the current
     // directory of the drive it names, so those are what an answer is kept by.
     struct Parsed {
         std::string name;
         int current = -1;  // -1: holds nothing
         std::string cwd;
+        std::string full;  // the expansion the parse was made from
         ParsedName parsed;
     };
+    // Parse's answer as kept, without a copy of its components: good until
+    // the next parse, so only for a caller that parses nothing more while it
+    // holds it.
+    const Parsed& Kept(const char* name) const;
+
+private:
     mutable std::array<Parsed, 4> parsed_;
-    ParsedName ParseAnew(std::string_view typed) const;
+    ParsedName ParseAnew(std::string_view typed, std::string& full) const;
     mutable std::size_t nextParsed_ = 0;
 };
 

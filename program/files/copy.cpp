@@ -48,6 +48,7 @@ public:
     }
 
     dos::Handle Handle() const { return handle_; }
+    const char* Oem() const { return oem_.text; }
 
     // The DOS error of the close; a full disk can show here when the data
     // waited in a buffer.
@@ -133,18 +134,18 @@ Outcome CopyText(CommandArgs& args, dos::Handle source, Destination& dest, char*
 std::uint8_t CopyFile(CommandArgs& args, const char* source, const char* dest, bool textMode, bool concatenate) {
     // Before the destination is opened: creating it would empty the source,
     // appending to it would read what is being written.
-    if (SameFileName(source, dest)) return ReportError(Err::CopiedToItself, source);
+    const OemName sourceOem(source);
+    Destination output(dest);
+    if (SameFileName(source, dest, sourceOem, output.Oem())) return ReportError(Err::CopiedToItself, source);
     if (EqualNoCase(args.Arg(0), "copy")) PrintProgress(Msg::Copying, source, dest);
 
     // The source is opened for reading only, so a read-only one keeps its
     // attributes whatever happens to the copy.
-    const OemName sourceOem(source);
     dos::Handle input = dos::kNoHandle;
     if (const dos::Word error = dos::Open(sourceOem.text, dos::OpenMode::Read, input)) {
         dos::ClearDosError();
         return ReportError(RefusalCode(error), source);
     }
-    Destination output(dest);
     if (!output.Open(concatenate)) {
         dos::Close(input);
         dos::ClearDosError();
@@ -220,7 +221,7 @@ std::uint32_t CopySources(CommandArgs& args, const CopyPlan& plan) {
             // One file's lookups check each directory on their way once.
             const dos::LookupWindow window;
             // Directories, pipes and devices hold no data to copy.
-            if (KindOf(name) & (dos::kDirectory | dos::kDevice)) continue;
+            if (set.Kind(name) & (dos::kDirectory | dos::kDevice)) continue;
             char dest[80] = {};
             destination.Apply(name, dest, sizeof dest);
             // A destination that does not fit would be cut into another file's name.

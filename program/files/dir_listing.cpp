@@ -145,8 +145,8 @@ std::vector<std::string> Subdirectories(const std::string& dir) {
     const OemName oem((dir + "*.*").c_str());
     dos::FindNames(
         oem,
-        [](const char* name, bool directory, void* context) {
-            if (!directory) return;
+        [](const char* name, dos::ListedKind kind, void* context) {
+            if (kind != dos::ListedKind::Directory) return;
             auto& s = *static_cast<Sink*>(context);
             char found[13] = {};
             CopyTruncated(name, found, sizeof found);

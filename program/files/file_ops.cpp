@@ -23,9 +23,13 @@ bool WithLonePeriod(const char* name, const char* longer) {
 }  // namespace
 
 bool SameFileName(const char* oldName, const char* newName) {
+    return SameFileName(oldName, newName, OemName(oldName), OemName(newName));
+}
+
+bool SameFileName(const char* oldName, const char* newName, const char* oldOem, const char* newOem) {
     if (std::strcmp(oldName, newName) == 0 || WithLonePeriod(oldName, newName) || WithLonePeriod(newName, oldName))
         return true;
-    return dos::SameFile(OemName(oldName).text, OemName(newName).text);
+    return dos::SameFile(oldOem, newOem);
 }
 
 std::string ExpandedLower(const char* pattern) {

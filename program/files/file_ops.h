@@ -27,6 +27,8 @@ std::uint8_t MoveOneFile(CommandArgs& args, const char* source, const char* dest
 // (another drive letter on the same directory, a link, a hard link). Asked
 // before any destination is opened.
 bool SameFileName(const char* oldName, const char* newName);
+// The same, for a caller that has the names' OEM forms already.
+bool SameFileName(const char* oldName, const char* newName, const char* oldOem, const char* newOem);
 // The expanded, lower-case form of a pattern, for "File not Found '"; the
 // pattern as typed, lower case, when it is too long for DOS.
 std::string ExpandedLower(const char* pattern);

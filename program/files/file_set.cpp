@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "files/dos_names.h"
 #include "interpreter/command_args.h"
@@ -22,13 +23,14 @@ FileSetReader::FileSetReader(const char* pattern) : set_(CreateStringList<FileSe
     struct Sink {
         std::string prefix;
         FileSet* set;
-    } sink{dir, set_};
+        std::vector<dos::ListedKind>* kinds;
+    } sink{dir, set_, &kinds_};
     LowerInPlace(sink.prefix.data());
     // The names of a search with mask 37h; the entries' data is not needed, and
     // not stat-ing 100,000 entries is what keeps a big directory quick.
     const dos::Word error = dos::FindNames(
         oem,
-        [](const char* name, bool, void* context) {
+        [](const char* name, dos::ListedKind kind, void* context) {
             auto& s = *static_cast<Sink*>(context);
             char found[13] = {};
             CopyTruncated(name, found, sizeof found);
@@ -40,6 +42,7 @@ FileSetReader::FileSetReader(const char* pattern) : set_(CreateStringList<FileSe
             CopyTruncated(found, entry + length, sizeof entry - length);
             LowerInPlace(entry);
             Append(*s.set, entry);
+            s.kinds->push_back(kind);
         },
         &sink);
     refused_ = error == dos::kAccessDenied;
@@ -55,6 +58,15 @@ const char* FileSetReader::NextName() {
     ++set_->readPosition;
     if (std::uint32_t(set_->readPosition) > set_->count || set_->count == 0) return "";
     return Next(*set_);
+}
+
+std::uint8_t FileSetReader::Kind(const char* name) const {
+    const auto position = std::size_t(set_->readPosition);
+    if (position >= 1 && position <= kinds_.size()) {
+        if (kinds_[position - 1] == dos::ListedKind::File) return 0;
+        if (kinds_[position - 1] == dos::ListedKind::Directory) return dos::kDirectory;
+    }
+    return KindOf(name);
 }
 
 bool FileSetReader::NextToActOn(CommandArgs& args, char (&name)[80]) {

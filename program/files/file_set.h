@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "console/messages.h"
 #include "startup/string_list.h"
+#include "vlplatform/dos.h"
 
 struct CommandArgs;
 
@@ -35,9 +37,14 @@ public:
     // poll of the interrupt key; false once the set is used up or the
     // command's status is no longer 0 (the interrupt key sets it to 15).
     bool NextToActOn(CommandArgs& args, char (&name)[80]);
+    // KindOf the name NextName handed out last (`name`): a plain file or a
+    // directory as its listing told it, which costs no lookup; anything else
+    // is asked of DOS by name.
+    std::uint8_t Kind(const char* name) const;
 
 private:
     FileSet* set_;
+    std::vector<dos::ListedKind> kinds_;  // of each name, in the set's order
     bool refused_ = false;
     bool tooLong_ = false;
 };

@@ -54,7 +54,7 @@ void MoveCommand(CommandArgs& args) {
     std::uint32_t count = 0;
     char name[80] = {};
     while (set.NextToActOn(args, name)) {
-        if (KindOf(name) & (dos::kDirectory | dos::kDevice)) continue;
+        if (set.Kind(name) & (dos::kDirectory | dos::kDevice)) continue;
         char dest[80] = {};
         CopyTruncated(MATCHWILDARG(name, destArg), dest, sizeof dest);
         if (!FitsDos(dest)) {

@@ -103,12 +103,16 @@ void FindClose(FindData& data);  // releases the search (a finished search relea
 // characters it lacks, and controls, as '?'), not OEM, as it is never handed
 // back to DOS. False for a label, "." and "..", and a search that has ended.
 bool FindHostName(const FindData& data, char* buffer, std::size_t size);
+// What a listing knows of an entry's kind without a stat of its own: a plain
+// file (no link) as the directory itself tells, a directory (a link to one
+// counts), or anything else (links to files, pipes, devices, unknown), which
+// only a look at the entry tells.
+enum class ListedKind : unsigned char { File, Directory, Other };
 // The names alone of what find-first with mask 37h gives for `pattern`, in its
-// order, without "." and "..", each as OEM text with whether it is a directory
-// (a link to one counts): for file sets and tree walks of big directories, which
-// need no entry's size, time or other attributes. kNoMoreFiles when nothing
-// matched, else as find-first.
-Word FindNames(const char* pattern, void (*each)(const char* name, bool directory, void* context), void* context);
+// order, without "." and "..", each as OEM text with its listed kind: for file
+// sets and tree walks of big directories, which need no entry's size, time or
+// other attributes. kNoMoreFiles when nothing matched, else as find-first.
+Word FindNames(const char* pattern, void (*each)(const char* name, ListedKind kind, void* context), void* context);
 
 // Attributes, dates and times.
 Word GetAttr(const char* path, Byte& attr);
