@@ -16,14 +16,22 @@ elapsed() { echo "$2 - $1" | bc -l; }
 # ones (C: is the host root), so the start-up searches autoexec.vlb along PATH.
 # Two starts of each go first, untimed: the first starts in a new Windows
 # directory list the PATH directories to fill its kept answers, as the first
-# starts of an installation do once.
-runs=50
+# starts of an installation do once. Then the two alternate start by start,
+# each start timed on its own (bash's clock, no process for it), and each
+# tool's median is taken: the machine's pace drifts over a run of starts, and
+# a stray slow start moves a mean.
+runs=101
 for _ in 1 2; do printf 'exit\n' | "$torvel" --driver=headless --windir="$work/windows" >/dev/null; bash -c exit; done
-t0=$(now); for _ in $(seq $runs); do printf 'exit\n' | "$torvel" --driver=headless --windir="$work/windows" >/dev/null; done; t1=$(now)
-for _ in $(seq $runs); do printf 'exit\n' | bash -c exit; done; t2=$(now)
-printf 'start-exit   torvel %.2f ms   bash %.2f ms   torvel/bash %.2f   (mean of %d)\n' \
-  "$(echo "($(elapsed $t0 $t1)) * 1000 / $runs" | bc -l)" "$(echo "($(elapsed $t1 $t2)) * 1000 / $runs" | bc -l)" \
-  "$(echo "($(elapsed $t0 $t1)) / ($(elapsed $t1 $t2))" | bc -l)" $runs
+tvs=() bhs=()
+for _ in $(seq $runs); do
+  t0=$EPOCHREALTIME; printf 'exit\n' | "$torvel" --driver=headless --windir="$work/windows" >/dev/null; t1=$EPOCHREALTIME
+  printf 'exit\n' | bash -c exit; t2=$EPOCHREALTIME
+  tvs+=("$(elapsed "$t0" "$t1")") bhs+=("$(elapsed "$t1" "$t2")")
+done
+median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
+tv=$(median "${tvs[@]}"); bh=$(median "${bhs[@]}")
+printf 'start-exit   torvel %.2f ms   bash %.2f ms   torvel/bash %.2f   (medians of %d alternated starts)\n' \
+  "$(echo "$tv * 1000" | bc -l)" "$(echo "$bh * 1000" | bc -l)" "$(echo "$tv / $bh" | bc -l)" $runs
 
 # The console write path: 1 MiB of text lines typed to the console, through
 # the OutputDevice into the ScreenBuffer, against cat of the same bytes to
