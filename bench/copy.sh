@@ -60,16 +60,28 @@ rm -f sparse.dat sparse.cpy
 printf 'copy-sparse  torvel %.3f s   cp %.3f s   (5 GiB with 1 MiB of data; the copy takes %d KiB)\n' \
   "$(elapsed $t0 $t1)" "$(elapsed $t2 $t3)" "$used"
 
-# 1,000 files of 1 MiB.
-mkdir mid midout
+# 1,000 files of 1 MiB, three paired runs with the first tool alternating,
+# each tool's median.
+mkdir mid
 for i in $(seq 1000); do head -c 1048576 /dev/urandom > "mid/m$i.dat"; done
-sync; cat mid/* > /dev/null
-t0=$(now); run 'copy mid\*.* midout' 'exit'; sync; t1=$(now)
-[ "$(ls midout | wc -l)" = 1000 ] || { echo "copy of the 1 MiB files failed"; exit 1; }
-rm -rf midout; sync
-t2=$(now); cp -r mid midout; sync; t3=$(now)
-rm -rf mid midout; sync
-tv=$(elapsed $t0 $t1); hc=$(elapsed $t2 $t3)
+sync
+tvs=() hcs=()
+torvel_mid() {
+  mkdir midout; sync; cat mid/* > /dev/null
+  local t0; t0=$(now); run 'copy mid\*.* midout' 'exit'; sync; tvs+=("$(elapsed "$t0" "$(now)")")
+  [ "$(ls midout | wc -l)" = 1000 ] || { echo "copy of the 1 MiB files failed"; exit 1; }
+  rm -rf midout; sync
+}
+host_mid() {
+  sync; cat mid/* > /dev/null
+  local t0; t0=$(now); cp -r mid midout; sync; hcs+=("$(elapsed "$t0" "$(now)")")
+  rm -rf midout; sync
+}
+for turn in 1 2 3; do
+  if [ $(( turn % 2 )) = 1 ]; then torvel_mid; host_mid; else host_mid; torvel_mid; fi
+done
+rm -rf mid; sync
+tv=$(median "${tvs[@]}"); hc=$(median "${hcs[@]}")
 printf 'copy-1mib    torvel %.2f s   cp -r %.2f s   torvel/cp %.2f   (1,000 files of 1 MiB, with sync)\n' \
   "$tv" "$hc" "$(echo "$tv / $hc" | bc -l)"
 
