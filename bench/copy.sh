@@ -23,9 +23,10 @@ run() {
 
 median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 
-# One large file, five paired runs, each tool's median. The source is
-# synced first, so that neither run pays for writing it. The tool that goes
-# first alternates: the first copy after a sync meets a colder disk queue.
+# One large file, six paired runs, each tool's median. The source is synced
+# first, so that neither run pays for writing it. The tool that goes first
+# alternates, and each goes first as often: the first copy of a pair is the
+# slower one more often than not.
 head -c $(( mib * 1048576 )) /dev/urandom > big.dat
 sync
 tvs=() hcs=()
@@ -41,7 +42,7 @@ host_copy() {
   local t0; t0=$(now); cp big.dat big.cpy; sync; hcs+=("$(elapsed "$t0" "$(now)")")
   rm -f big.cpy; sync
 }
-for turn in 1 2 3 4 5; do
+for turn in 1 2 3 4 5 6; do
   if [ $(( turn % 2 )) = 1 ]; then torvel_copy; host_copy; else host_copy; torvel_copy; fi
 done
 rm -f big.dat
@@ -60,8 +61,8 @@ rm -f sparse.dat sparse.cpy
 printf 'copy-sparse  torvel %.3f s   cp %.3f s   (5 GiB with 1 MiB of data; the copy takes %d KiB)\n' \
   "$(elapsed $t0 $t1)" "$(elapsed $t2 $t3)" "$used"
 
-# 1,000 files of 1 MiB, three paired runs with the first tool alternating,
-# each tool's median.
+# 1,000 files of 1 MiB, four paired runs, the first tool alternating, each
+# tool's median.
 mkdir mid
 for i in $(seq 1000); do head -c 1048576 /dev/urandom > "mid/m$i.dat"; done
 sync
@@ -77,7 +78,7 @@ host_mid() {
   local t0; t0=$(now); cp -r mid midout; sync; hcs+=("$(elapsed "$t0" "$(now)")")
   rm -rf midout; sync
 }
-for turn in 1 2 3; do
+for turn in 1 2 3 4; do
   if [ $(( turn % 2 )) = 1 ]; then torvel_mid; host_mid; else host_mid; torvel_mid; fi
 done
 rm -rf mid; sync
@@ -85,8 +86,8 @@ tv=$(median "${tvs[@]}"); hc=$(median "${hcs[@]}")
 printf 'copy-1mib    torvel %.2f s   cp -r %.2f s   torvel/cp %.2f   (1,000 files of 1 MiB, with sync)\n' \
   "$tv" "$hc" "$(echo "$tv / $hc" | bc -l)"
 
-# Many small files, three paired runs with the first tool alternating, each
-# tool's median: one run of either swings by a tenth or more.
+# Many small files, four paired runs, the first tool alternating, each tool's
+# median: one run of either swings by a tenth or more.
 mkdir src
 (cd src && seq "$files" | awk '{ printf "%d\n", $1 > sprintf("f%05d.txt", $1) }')
 sync
@@ -102,7 +103,7 @@ host_small() {
   local t0; t0=$(now); cp -r src out; sync; hcs+=("$(elapsed "$t0" "$(now)")")
   rm -rf out; sync
 }
-for turn in 1 2 3; do
+for turn in 1 2 3 4; do
   if [ $(( turn % 2 )) = 1 ]; then torvel_small; host_small; else host_small; torvel_small; fi
 done
 tv=$(median "${tvs[@]}"); hc=$(median "${hcs[@]}")
