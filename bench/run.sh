@@ -17,16 +17,22 @@ elapsed() { echo "$2 - $1" | bc -l; }
 # Two starts of each go first, untimed: the first starts in a new Windows
 # directory list the PATH directories to fill its kept answers, as the first
 # starts of an installation do once. Then the two alternate start by start,
-# each start timed on its own (bash's clock, no process for it), and each
+# each going first as often, each start timed on its own (bash's clock, no process for it), and each
 # tool's median is taken: the machine's pace drifts over a run of starts, and
 # a stray slow start moves a mean.
-runs=101
+runs=100
 for _ in 1 2; do printf 'exit\n' | "$torvel" --driver=headless --windir="$work/windows" >/dev/null; bash -c exit; done
 tvs=() bhs=()
-for _ in $(seq $runs); do
-  t0=$EPOCHREALTIME; printf 'exit\n' | "$torvel" --driver=headless --windir="$work/windows" >/dev/null; t1=$EPOCHREALTIME
-  printf 'exit\n' | bash -c exit; t2=$EPOCHREALTIME
-  tvs+=("$(elapsed "$t0" "$t1")") bhs+=("$(elapsed "$t1" "$t2")")
+torvel_start() {
+  local t0=$EPOCHREALTIME; printf 'exit\n' | "$torvel" --driver=headless --windir="$work/windows" >/dev/null
+  local t1=$EPOCHREALTIME; tvs+=("$(elapsed "$t0" "$t1")")
+}
+bash_start() {
+  local t0=$EPOCHREALTIME; printf 'exit\n' | bash -c exit
+  local t1=$EPOCHREALTIME; bhs+=("$(elapsed "$t0" "$t1")")
+}
+for turn in $(seq $runs); do
+  if [ $(( turn % 2 )) = 1 ]; then torvel_start; bash_start; else bash_start; torvel_start; fi
 done
 median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 tv=$(median "${tvs[@]}"); bh=$(median "${bhs[@]}")
