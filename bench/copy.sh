@@ -23,30 +23,37 @@ run() {
 
 median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 
-# One large file, six paired runs, each tool's median. The source is synced
-# first, so that neither run pays for writing it. The tool that goes first
-# alternates, and each goes first as often: the first copy of a pair is the
-# slower one more often than not.
+# Runs a case's two timings (functions that add to tvs and hcs) in `turns`
+# pairs, the tool that goes first alternating so that each goes first as
+# often: the first copy of a pair is the slower one more often than not. tv
+# and hc get each tool's median.
+pairs() {
+  local turns=$1 ours=$2 theirs=$3 turn
+  tvs=() hcs=()
+  for turn in $(seq "$turns"); do
+    if (( turn % 2 )); then "$ours"; "$theirs"; else "$theirs"; "$ours"; fi
+  done
+  tv=$(median "${tvs[@]}"); hc=$(median "${hcs[@]}")
+}
+
+# One large file, six pairs. The source is synced first, so that neither run
+# pays for writing it.
 head -c $(( mib * 1048576 )) /dev/urandom > big.dat
 sync
-tvs=() hcs=()
 torvel_copy() {
   cat big.dat > /dev/null
-  local t0; t0=$(now); run 'copy big.dat big.cpy' 'exit'; sync; tvs+=("$(elapsed "$t0" "$(now)")")
+  local t0; t0=$(now); run 'copy big.dat big.cpy' 'exit'; sync; local t1; t1=$(now); tvs+=("$(elapsed "$t0" "$t1")")
   grep -q "1 file(s) copied" out.txt || { echo "copy of big.dat failed"; exit 1; }
   cmp -s big.dat big.cpy || { echo "big.cpy differs from big.dat"; exit 1; }
   rm -f big.cpy; sync
 }
 host_copy() {
   cat big.dat > /dev/null
-  local t0; t0=$(now); cp big.dat big.cpy; sync; hcs+=("$(elapsed "$t0" "$(now)")")
+  local t0; t0=$(now); cp big.dat big.cpy; sync; local t1; t1=$(now); hcs+=("$(elapsed "$t0" "$t1")")
   rm -f big.cpy; sync
 }
-for turn in 1 2 3 4 5 6; do
-  if [ $(( turn % 2 )) = 1 ]; then torvel_copy; host_copy; else host_copy; torvel_copy; fi
-done
+pairs 6 torvel_copy host_copy
 rm -f big.dat
-tv=$(median "${tvs[@]}"); hc=$(median "${hcs[@]}")
 printf 'copy-large   torvel %.0f MiB/s   cp %.0f MiB/s   torvel/cp %.2f   (%d MiB, with sync)\n' \
   "$(echo "$mib / $tv" | bc -l)" "$(echo "$mib / $hc" | bc -l)" "$(echo "$tv / $hc" | bc -l)" "$mib"
 
@@ -61,51 +68,41 @@ rm -f sparse.dat sparse.cpy
 printf 'copy-sparse  torvel %.3f s   cp %.3f s   (5 GiB with 1 MiB of data; the copy takes %d KiB)\n' \
   "$(elapsed $t0 $t1)" "$(elapsed $t2 $t3)" "$used"
 
-# 1,000 files of 1 MiB, four paired runs, the first tool alternating, each
-# tool's median.
+# 1,000 files of 1 MiB, four pairs.
 mkdir mid
 for i in $(seq 1000); do head -c 1048576 /dev/urandom > "mid/m$i.dat"; done
 sync
-tvs=() hcs=()
 torvel_mid() {
   mkdir midout; sync; cat mid/* > /dev/null
-  local t0; t0=$(now); run 'copy mid\*.* midout' 'exit'; sync; tvs+=("$(elapsed "$t0" "$(now)")")
+  local t0; t0=$(now); run 'copy mid\*.* midout' 'exit'; sync; local t1; t1=$(now); tvs+=("$(elapsed "$t0" "$t1")")
   [ "$(ls midout | wc -l)" = 1000 ] || { echo "copy of the 1 MiB files failed"; exit 1; }
   rm -rf midout; sync
 }
 host_mid() {
   sync; cat mid/* > /dev/null
-  local t0; t0=$(now); cp -r mid midout; sync; hcs+=("$(elapsed "$t0" "$(now)")")
+  local t0; t0=$(now); cp -r mid midout; sync; local t1; t1=$(now); hcs+=("$(elapsed "$t0" "$t1")")
   rm -rf midout; sync
 }
-for turn in 1 2 3 4; do
-  if [ $(( turn % 2 )) = 1 ]; then torvel_mid; host_mid; else host_mid; torvel_mid; fi
-done
+pairs 4 torvel_mid host_mid
 rm -rf mid; sync
-tv=$(median "${tvs[@]}"); hc=$(median "${hcs[@]}")
 printf 'copy-1mib    torvel %.2f s   cp -r %.2f s   torvel/cp %.2f   (1,000 files of 1 MiB, with sync)\n' \
   "$tv" "$hc" "$(echo "$tv / $hc" | bc -l)"
 
-# Many small files, four paired runs, the first tool alternating, each tool's
-# median: one run of either swings by a tenth or more.
+# Many small files, four pairs: one run of either swings by a tenth or more.
 mkdir src
 (cd src && seq "$files" | awk '{ printf "%d\n", $1 > sprintf("f%05d.txt", $1) }')
 sync
-tvs=() hcs=()
 torvel_small() {
   mkdir out; sync; cat src/* > /dev/null
-  local t0; t0=$(now); run 'copy src\*.* out' 'exit'; sync; tvs+=("$(elapsed "$t0" "$(now)")")
+  local t0; t0=$(now); run 'copy src\*.* out' 'exit'; sync; local t1; t1=$(now); tvs+=("$(elapsed "$t0" "$t1")")
   [ "$(ls out | wc -l)" = "$files" ] || { echo "copy of the small files failed"; exit 1; }
   rm -rf out; sync
 }
 host_small() {
   sync; cat src/* > /dev/null
-  local t0; t0=$(now); cp -r src out; sync; hcs+=("$(elapsed "$t0" "$(now)")")
+  local t0; t0=$(now); cp -r src out; sync; local t1; t1=$(now); hcs+=("$(elapsed "$t0" "$t1")")
   rm -rf out; sync
 }
-for turn in 1 2 3 4; do
-  if [ $(( turn % 2 )) = 1 ]; then torvel_small; host_small; else host_small; torvel_small; fi
-done
-tv=$(median "${tvs[@]}"); hc=$(median "${hcs[@]}")
+pairs 4 torvel_small host_small
 printf 'copy-small   torvel %.0f files/s   cp -r %.0f files/s   torvel/cp %.2f   (%d files, with sync)\n' \
   "$(echo "$files / $tv" | bc -l)" "$(echo "$files / $hc" | bc -l)" "$(echo "$tv / $hc" | bc -l)" "$files"
