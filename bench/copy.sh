@@ -68,22 +68,26 @@ rm -f sparse.dat sparse.cpy
 printf 'copy-sparse  torvel %.3f s   cp %.3f s   (5 GiB with 1 MiB of data; the copy takes %d KiB)\n' \
   "$(elapsed $t0 $t1)" "$(elapsed $t2 $t3)" "$used"
 
+# A tree's copy into a new directory, by each tool: the source, the directory
+# and the count of files are set before the pairs run.
+torvel_tree() {
+  mkdir "$tree_out"; sync; cat "$tree_src"/* > /dev/null
+  local t0; t0=$(now); run "copy $tree_src\\*.* $tree_out" 'exit'; sync; local t1; t1=$(now); tvs+=("$(elapsed "$t0" "$t1")")
+  [ "$(ls "$tree_out" | wc -l)" = "$tree_count" ] || { echo "copy of $tree_src failed"; exit 1; }
+  rm -rf "$tree_out"; sync
+}
+host_tree() {
+  sync; cat "$tree_src"/* > /dev/null
+  local t0; t0=$(now); cp -r "$tree_src" "$tree_out"; sync; local t1; t1=$(now); hcs+=("$(elapsed "$t0" "$t1")")
+  rm -rf "$tree_out"; sync
+}
+
 # 1,000 files of 1 MiB, four pairs.
 mkdir mid
 for i in $(seq 1000); do head -c 1048576 /dev/urandom > "mid/m$i.dat"; done
 sync
-torvel_mid() {
-  mkdir midout; sync; cat mid/* > /dev/null
-  local t0; t0=$(now); run 'copy mid\*.* midout' 'exit'; sync; local t1; t1=$(now); tvs+=("$(elapsed "$t0" "$t1")")
-  [ "$(ls midout | wc -l)" = 1000 ] || { echo "copy of the 1 MiB files failed"; exit 1; }
-  rm -rf midout; sync
-}
-host_mid() {
-  sync; cat mid/* > /dev/null
-  local t0; t0=$(now); cp -r mid midout; sync; local t1; t1=$(now); hcs+=("$(elapsed "$t0" "$t1")")
-  rm -rf midout; sync
-}
-pairs 4 torvel_mid host_mid
+tree_src=mid tree_out=midout tree_count=1000
+pairs 4 torvel_tree host_tree
 rm -rf mid; sync
 printf 'copy-1mib    torvel %.2f s   cp -r %.2f s   torvel/cp %.2f   (1,000 files of 1 MiB, with sync)\n' \
   "$tv" "$hc" "$(echo "$tv / $hc" | bc -l)"
@@ -92,17 +96,7 @@ printf 'copy-1mib    torvel %.2f s   cp -r %.2f s   torvel/cp %.2f   (1,000 file
 mkdir src
 (cd src && seq "$files" | awk '{ printf "%d\n", $1 > sprintf("f%05d.txt", $1) }')
 sync
-torvel_small() {
-  mkdir out; sync; cat src/* > /dev/null
-  local t0; t0=$(now); run 'copy src\*.* out' 'exit'; sync; local t1; t1=$(now); tvs+=("$(elapsed "$t0" "$t1")")
-  [ "$(ls out | wc -l)" = "$files" ] || { echo "copy of the small files failed"; exit 1; }
-  rm -rf out; sync
-}
-host_small() {
-  sync; cat src/* > /dev/null
-  local t0; t0=$(now); cp -r src out; sync; local t1; t1=$(now); hcs+=("$(elapsed "$t0" "$t1")")
-  rm -rf out; sync
-}
-pairs 4 torvel_small host_small
+tree_src=src tree_out=out tree_count=$files
+pairs 4 torvel_tree host_tree
 printf 'copy-small   torvel %.0f files/s   cp -r %.0f files/s   torvel/cp %.2f   (%d files, with sync)\n' \
   "$(echo "$files / $tv" | bc -l)" "$(echo "$files / $hc" | bc -l)" "$(echo "$tv / $hc" | bc -l)" "$files"
