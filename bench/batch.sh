@@ -78,10 +78,27 @@ while :; do b=.
 echo done $n
 SH
 printf 'loop\n' > keys
-/usr/bin/time -f '%e' -o time.txt "$torvel" --driver=headless --windir="$work/windows" --drive=C:"$work" --keys=keys > out.txt
-grep -q 'done .xxxxxxxxx.xxxxxxxxx.xxxxxxxxx.xxxxxxxxx.xxxxxxxxx' out.txt || { echo "batch loop: no end" >&2; exit 1; }
-loop_t=$(cat time.txt)
-/usr/bin/time -f '%e' -o time.txt dash loop.sh > out.txt
-dash_t=$(cat time.txt)
-printf 'batch loop   100,000 turns of goto, if and set: torvel %.2f s   dash %.2f s   torvel/dash %.1f\n' \
+# Ten runs of each, alternating which goes first, each timed on its own with
+# bash's clock; each tool's median: one run is a fifth of a second, and the
+# machine's pace swings more than that between two runs.
+median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
+loops=() dashes=()
+torvel_loop() {
+  local t0=$EPOCHREALTIME
+  "$torvel" --driver=headless --windir="$work/windows" --drive=C:"$work" --keys=keys > out.txt
+  local t1=$EPOCHREALTIME
+  grep -q 'done .xxxxxxxxx.xxxxxxxxx.xxxxxxxxx.xxxxxxxxx.xxxxxxxxx' out.txt || { echo "batch loop: no end" >&2; exit 1; }
+  loops+=("$(echo "$t1 - $t0" | bc -l)")
+}
+dash_loop() {
+  local t0=$EPOCHREALTIME
+  dash loop.sh > out.txt
+  local t1=$EPOCHREALTIME
+  dashes+=("$(echo "$t1 - $t0" | bc -l)")
+}
+for turn in $(seq 10); do
+  if (( turn % 2 )); then torvel_loop; dash_loop; else dash_loop; torvel_loop; fi
+done
+loop_t=$(median "${loops[@]}"); dash_t=$(median "${dashes[@]}")
+printf 'batch loop   100,000 turns of goto, if and set: torvel %.3f s   dash %.3f s   torvel/dash %.2f   (medians of 10 alternated runs)\n' \
   "$loop_t" "$dash_t" "$(echo "$loop_t / $dash_t" | bc -l)"
