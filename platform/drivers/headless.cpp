@@ -16,6 +16,7 @@
 
 #include "drivers/driver.h"
 #include "drivers/tty_keys.h"
+#include "host/read_to_end.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/windows.h"
 
@@ -151,16 +152,8 @@ private:
 std::optional<std::string> ReadKeyScript(int fd, std::string& text) {
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) return std::string(std::strerror(EISDIR));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) return std::nullopt;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::string(std::strerror(errno));
-        }
-        text.append(buffer, std::size_t(n));
-    }
+    if (const int error = ReadToEnd(fd, st, text)) return std::string(std::strerror(error));
+    return std::nullopt;
 }
 
 }  // namespace
