@@ -90,16 +90,21 @@ public:
         if (clipboardFile_.empty()) return;
         const int fd = ::open(clipboardFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (fd < 0) return;
-        for (std::size_t done = 0; done < utf8.size();) {
-            const ssize_t n = ::write(fd, utf8.data() + done, utf8.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            done += std::size_t(n);
-        }
+        WriteAll(fd, utf8);
         ::close(fd);
     }
 
 private:
+    // Up to the first error that is not an interruption.
+    static void WriteAll(int fd, std::string_view bytes) {
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += std::size_t(n);
+        }
+    }
+
     static bool Stops(InputEvent e) {
         MapTerminalKey(e);
         return e.kind == InputEvent::Kind::Key && (e.vk == VK_CANCEL || (e.vk == VK_F4 && e.mods == kModAlt));
@@ -142,8 +147,10 @@ private:
             out += '\n';
         }
         out += "\f\n";
-        std::fwrite(out.data(), 1, out.size(), stdout);
-        std::fflush(stdout);
+        // Each snapshot goes out whole, straight to the descriptor: stdio
+        // would make a buffer for it and ask whether the output is a terminal.
+        std::fflush(stdout);  // anything written through stdio goes first
+        WriteAll(STDOUT_FILENO, out);
     }
 
     int columns_, rows_;
