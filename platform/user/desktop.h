@@ -222,7 +222,7 @@ public:
     void NotePaintPending() { paintPending_ = true; }
     Caret& WindowCaret() { return caret_; }
     void Compose();
-    const Surface& Screen() const { return screen_; }
+    const Surface& Screen() const { return screen_; }  // as the last Compose() left it, until one is kept
     CaretState ScreenCaret() const { return caretState_; }
     void Present(bool force);
     void Snapshot();
