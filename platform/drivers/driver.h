@@ -29,12 +29,14 @@ struct Cell {
 class Surface {
 public:
     Surface() = default;
-    Surface(int columns, int rows) { Resize(columns, rows); }
-    void Resize(int columns, int rows) {
+    Surface(int columns, int rows, const Cell& fill = Cell{}) { Resize(columns, rows, fill); }
+    // Every cell becomes `fill`: a caller that writes every cell next gives
+    // the cells it writes first, so that each is written once.
+    void Resize(int columns, int rows, const Cell& fill = Cell{}) {
         columns_ = columns;
         rows_ = rows;
         top_ = 0;
-        cells_.assign(std::size_t(columns) * std::size_t(rows), Cell{});
+        cells_.assign(std::size_t(columns) * std::size_t(rows), fill);
     }
     int Columns() const { return columns_; }
     int Rows() const { return rows_; }

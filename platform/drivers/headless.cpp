@@ -16,6 +16,7 @@
 
 #include "drivers/driver.h"
 #include "drivers/tty_keys.h"
+#include "host/read_to_end.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/windows.h"
 
@@ -89,50 +90,67 @@ public:
         if (clipboardFile_.empty()) return;
         const int fd = ::open(clipboardFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (fd < 0) return;
-        for (std::size_t done = 0; done < utf8.size();) {
-            const ssize_t n = ::write(fd, utf8.data() + done, utf8.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            done += std::size_t(n);
-        }
+        WriteAll(fd, utf8);
         ::close(fd);
     }
 
 private:
+    // Up to the first error that is not an interruption.
+    static void WriteAll(int fd, std::string_view bytes) {
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += std::size_t(n);
+        }
+    }
+
     static bool Stops(InputEvent e) {
         MapTerminalKey(e);
         return e.kind == InputEvent::Kind::Key && (e.vk == VK_CANCEL || (e.vk == VK_F4 && e.mods == kModAlt));
     }
 
+    static bool Blank(char32_t ch) { return ch == 0 || ch == U' '; }
+
     // Each row without its trailing blanks, the blank rows at the end left out.
     static void Print(const Surface& screen) {
-        std::string out;
-        out.reserve(std::size_t(screen.Rows()) * (std::size_t(screen.Columns()) + 1) + 2);
-        std::size_t shown = 0;  // the text up to the last row that is not blank
-        for (int y = 0; y < screen.Rows(); ++y) {
+        const int columns = screen.Columns();
+        const auto rowEnd = [&](int y) {  // after the row's last cell that is not a blank
             const Cell* row = screen.Row(y);
-            const std::size_t start = out.size();
-            std::size_t end = start;  // after the row's last character that is not a blank
-            for (int x = 0; x < screen.Columns(); ++x) {
+            int end = columns;
+            while (end > 0 && Blank(row[end - 1].ch)) --end;
+            return end;
+        };
+        int rows = screen.Rows();
+        while (rows > 0 && rowEnd(rows - 1) == 0) --rows;
+        std::string out;
+        out.reserve(std::size_t(rows) * (std::size_t(columns) + 1) + 2);
+        for (int y = 0; y < rows; ++y) {
+            const Cell* row = screen.Row(y);
+            const int end = rowEnd(y);
+            // A row of ASCII, the usual one, is written in place.
+            int ascii = 0;
+            while (ascii < end && row[ascii].ch < 0x80) ++ascii;
+            const std::size_t at = out.size();
+            out.resize(at + std::size_t(ascii));
+            char* to = out.data() + at;
+            for (int x = 0; x < ascii; ++x) to[x] = row[x].ch == 0 ? ' ' : char(row[x].ch);
+            for (int x = ascii; x < end; ++x) {
                 const char32_t ch = row[x].ch;
-                if (ch == 0 || ch == U' ') {
+                if (Blank(ch))
                     out += ' ';
-                    continue;
-                }
-                if (ch < 0x80)
+                else if (ch < 0x80)
                     out += char(ch);
                 else
                     AppendUtf8(out, ch);
-                end = out.size();
             }
-            out.resize(end);
             out += '\n';
-            if (end > start) shown = out.size();
         }
-        out.resize(shown);
         out += "\f\n";
-        std::fwrite(out.data(), 1, out.size(), stdout);
-        std::fflush(stdout);
+        // Each snapshot goes out whole, straight to the descriptor: stdio
+        // would make a buffer for it and ask whether the output is a terminal.
+        std::fflush(stdout);  // anything written through stdio goes first
+        WriteAll(STDOUT_FILENO, out);
     }
 
     int columns_, rows_;
@@ -151,16 +169,8 @@ private:
 std::optional<std::string> ReadKeyScript(int fd, std::string& text) {
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) return std::string(std::strerror(EISDIR));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) return std::nullopt;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::string(std::strerror(errno));
-        }
-        text.append(buffer, std::size_t(n));
-    }
+    if (const int error = ReadToEnd(fd, st, text)) return std::string(std::strerror(error));
+    return std::nullopt;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 
+#include "host/read_to_end.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/text.h"
 
@@ -294,20 +295,9 @@ std::shared_ptr<const IniDocument> LoadProfile(const std::string& hostPath) {
     }
     const FileId id = IdOf(st);
     std::string text;
-    char chunk[65536];
-    for (;;) {
-        const ssize_t n = read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            close(fd);
-            return nullptr;
-        }
-        if (n == 0) break;
-        text.append(chunk, std::size_t(n));
-        if (text.size() >= kMaxProfileBytes) {
-            text.resize(kMaxProfileBytes);
-            break;
-        }
+    if (ReadToEnd(fd, st, text, kMaxProfileBytes) != 0) {
+        close(fd);
+        return nullptr;
     }
     close(fd);
     auto document = std::make_shared<const IniDocument>(IniDocument::Parse(text));

@@ -198,9 +198,15 @@ private:
 }  // namespace
 
 void Desktop::Compose() {
-    for (int y = 0; y < screen_.Rows(); ++y)
-        std::fill_n(screen_.Row(y), screen_.Columns(), Cell{U' ', 0xFFFFFF, colors::kDesktop});
-    std::fill(owners_.begin(), owners_.end(), 0);
+    // The desktop's cells first, everywhere: a screen not yet made, or
+    // made for another size, is made with them.
+    const Cell desktop{U' ', 0xFFFFFF, colors::kDesktop};
+    if (screen_.Columns() != screenColumns_ || screen_.Rows() != screenRows_) {
+        screen_.Resize(screenColumns_, screenRows_, desktop);
+    } else {
+        for (int y = 0; y < screen_.Rows(); ++y) std::fill_n(screen_.Row(y), screen_.Columns(), desktop);
+    }
+    owners_.assign(std::size_t(screenColumns_) * std::size_t(screenRows_), 0);
     Composer c(*this, screen_, owners_);
     const CellRect all{0, 0, screen_.Columns(), screen_.Rows()};
     c.Icons(all);  // icons lie on the desktop, under the windows

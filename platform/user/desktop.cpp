@@ -149,8 +149,8 @@ std::string StripAmpersand(std::string_view text, int* mnemonicIndex) {
 // ---------------------------------------------------------------- desktop
 
 Desktop::Desktop(std::unique_ptr<Driver> driver) : driver_(std::move(driver)) {
-    screen_.Resize(std::max(1, driver_->Columns()), std::max(1, driver_->Rows()));
-    owners_.assign(std::size_t(screen_.Columns()) * screen_.Rows(), 0);
+    screenColumns_ = std::max(1, driver_->Columns());
+    screenRows_ = std::max(1, driver_->Rows());
     task_ = handles_.Add(std::make_unique<TaskObject>());
     auto desk = std::make_unique<Window>();
     WNDCLASS wc{};
@@ -288,16 +288,12 @@ void Desktop::ResizeStore(Window& w) {
     const int cols = (c.right - c.left + kCellWidth - 1) / kCellWidth;
     const int rows = (c.bottom - c.top + kCellHeight - 1) / kCellHeight;
     if (cols == w.store.Columns() && rows == w.store.Rows()) return;
-    Surface next(cols, rows);
     std::uint32_t bg = 0xFFFFFF;
     if (w.cls) BrushColor(w.cls->background, bg);  // new cells look erased until painted
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < cols; ++x) {
-            if (w.store.Contains(x, y))
-                next.At(x, y) = w.store.At(x, y);
-            else
-                next.At(x, y) = Cell{U' ', 0x000000, bg};
-        }
+    Surface next(cols, rows, Cell{U' ', 0x000000, bg});
+    // The cells both sizes have keep what they show, row by row.
+    const int keptColumns = std::min(cols, w.store.Columns()), keptRows = std::min(rows, w.store.Rows());
+    for (int y = 0; y < keptRows; ++y) std::copy_n(w.store.Row(y), keptColumns, next.Row(y));
     w.store = std::move(next);
     MarkDirty();
 }
@@ -678,8 +674,8 @@ void Desktop::MaximizeGeometry(Window& w, RECT& out) {
 void Desktop::ResizeScreen(int columns, int rows) {
     columns = std::max(1, columns);
     rows = std::max(1, rows);
-    screen_.Resize(columns, rows);
-    owners_.assign(std::size_t(columns) * rows, 0);
+    screenColumns_ = columns;
+    screenRows_ = rows;
     if (Window* d = WindowOf(desktopHwnd_)) d->rect = RECT{0, 0, std::int16_t(ScreenWidth()), std::int16_t(ScreenHeight())};
     std::vector<HWND> all = zorder_;
     for (HWND h : all) {
@@ -844,8 +840,12 @@ void Desktop::KeepScreenBeforeLastWindowGoes(HWND leaving) {
         if (h == leaving) continue;
         if (Window* w = LiveWindow(h); w && w->visible && !w->minimized) return;
     }
+    // Nothing draws on the composed screen before the next composition,
+    // which fills every cell: it is handed over whole, not copied, and the
+    // next composition makes its cells again (or takes back the ones kept
+    // before, when they are the screen's size).
     Compose();
-    lastScreen_ = screen_;
+    std::swap(lastScreen_, screen_);
     haveLastScreen_ = true;
 }
 

@@ -162,10 +162,10 @@ public:
 
     Driver& DisplayDriver() { return *driver_; }
     HandleTable& Handles() { return handles_; }
-    int ScreenColumns() const { return screen_.Columns(); }
-    int ScreenRows() const { return screen_.Rows(); }
-    int ScreenWidth() const { return screen_.Columns() * kCellWidth; }
-    int ScreenHeight() const { return screen_.Rows() * kCellHeight; }
+    int ScreenColumns() const { return screenColumns_; }
+    int ScreenRows() const { return screenRows_; }
+    int ScreenWidth() const { return screenColumns_ * kCellWidth; }
+    int ScreenHeight() const { return screenRows_ * kCellHeight; }
 
     // ---- objects ----
     Window* WindowOf(HWND h) const;
@@ -222,7 +222,7 @@ public:
     void NotePaintPending() { paintPending_ = true; }
     Caret& WindowCaret() { return caret_; }
     void Compose();
-    const Surface& Screen() const { return screen_; }
+    const Surface& Screen() const { return screen_; }  // as the last Compose() left it, until one is kept
     CaretState ScreenCaret() const { return caretState_; }
     void Present(bool force);
     void Snapshot();
@@ -276,11 +276,16 @@ private:
     HWND active_ = 0;
     HWND focus_ = 0;
     Caret caret_;
+    // The screen's size; screen_ takes it when it is composed, so that no
+    // cell is made before anything looks at the screen, and a screen handed
+    // to lastScreen_ is made again only when something composes after it.
+    int screenColumns_ = 0;
+    int screenRows_ = 0;
     Surface screen_;
     Surface lastScreen_;
     bool haveLastScreen_ = false;
     CaretState caretState_;
-    std::vector<HWND> owners_;  // per screen cell: whose client shows there
+    std::vector<HWND> owners_;  // per screen cell: whose client shows there (sized with screen_)
     bool dirty_ = true;
     // False once a search of every window found nothing to paint, until an
     // area is invalidated or a window shows again: a poll in a long command

@@ -40,6 +40,10 @@ public:
         events.pop_front();
     }
     void Snapshot(const vlp::Surface& screen) override { snapshots.push_back(screen); }
+    void Shutdown(const vlp::Surface& screen) override {
+        ++shutdowns;
+        final = screen;
+    }
     void SetClipboard(std::string_view utf8) override { clipboard = std::string(utf8); }
     void Beep() override { ++beeps; }
 
@@ -48,6 +52,8 @@ public:
     vlp::Surface last;
     vlp::CaretState lastCaret;
     std::vector<vlp::Surface> snapshots;
+    int shutdowns = 0;
+    vlp::Surface final;  // the screen handed over at the end
     std::string clipboard;
     int beeps = 0;
 

@@ -311,4 +311,65 @@ TEST_F(WindowTest, ExitWindowsStopsWhenAWindowRefuses) {
     EXPECT_EQ(Log(), expected);
 }
 
+// The screen kept when the last window goes is handed over, not copied: the
+// screen composed after it, of the old size or of a new one, is whole, and
+// the final screen is the last one kept while no window shows.
+TEST_F(WindowTest, TheScreenKeptWhenTheLastWindowGoesIsTheFinalOne) {
+    const auto rowWith = [&](const vlp::Surface& s, const std::string& text) {
+        for (int y = 0; y < s.Rows(); ++y)
+            if (Row(s, y).find(text) != std::string::npos) return true;
+        return false;
+    };
+    const HWND first = MakeWindow("First");
+    ShowWindow(first, SW_SHOWNORMAL);
+    Pump();
+    DestroyWindow(first);
+    const vlp::Surface& empty = Composed();
+    ASSERT_EQ(empty.Columns(), 82);
+    ASSERT_EQ(empty.Rows(), 70);
+    EXPECT_FALSE(rowWith(empty, "First"));
+    EXPECT_EQ(empty.At(81, 69).ch, U' ');
+
+    // Another window and its end, after the screen changed size.
+    vlp::InputEvent resize;
+    resize.kind = vlp::InputEvent::Kind::Resize;
+    resize.columns = 60;
+    resize.rows = 30;
+    vlp::TheDesktop().HandleEvent(resize);
+    const HWND second = MakeWindow("Second");
+    ShowWindow(second, SW_SHOWNORMAL);
+    Pump();
+    const vlp::Surface& shown = Composed();
+    ASSERT_EQ(shown.Columns(), 60);
+    ASSERT_EQ(shown.Rows(), 30);
+    EXPECT_TRUE(rowWith(shown, "Second"));
+    DestroyWindow(second);
+    EXPECT_EQ(Composed().Columns(), 60);
+
+    vlp::ShutdownDesktop();
+    ASSERT_EQ(fake->shutdowns, 1);
+    EXPECT_EQ(fake->final.Columns(), 60);
+    EXPECT_EQ(fake->final.Rows(), 30);
+    EXPECT_TRUE(rowWith(fake->final, "Second"));
+    EXPECT_FALSE(rowWith(fake->final, "First"));
+}
+
+// A window shown again after the kept screen ends on its own screen.
+TEST_F(WindowTest, AWindowShownAfterTheKeptScreenIsTheFinalScreen) {
+    const HWND first = MakeWindow("First");
+    ShowWindow(first, SW_SHOWNORMAL);
+    Pump();
+    DestroyWindow(first);
+    const HWND again = MakeWindow("Again");
+    ShowWindow(again, SW_SHOWNORMAL);
+    Pump();
+    vlp::ShutdownDesktop();
+    ASSERT_EQ(fake->shutdowns, 1);
+    ASSERT_EQ(fake->final.Columns(), 82);
+    ASSERT_EQ(fake->final.Rows(), 70);
+    bool shown = false;
+    for (int y = 0; y < fake->final.Rows(); ++y) shown = shown || Row(fake->final, y).find("Again") != std::string::npos;
+    EXPECT_TRUE(shown);
+}
+
 }  // namespace
