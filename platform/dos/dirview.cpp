@@ -227,8 +227,7 @@ public:
         std::lock_guard lock(mutex_);
         Load();
         for (const Record& r : records_)
-            if (r.wanted == wanted && r.dev == std::uint64_t(st.st_dev) && r.ino == std::uint64_t(st.st_ino) &&
-                r.mtime == Ns(st.st_mtim) && r.ctime == Ns(st.st_ctim)) {
+            if (r.Of(st) && r.wanted == wanted) {
                 host = r.host;
                 return true;
             }
@@ -263,8 +262,7 @@ public:
         std::lock_guard lock(mutex_);
         Load();
         for (const Record& r : records_)
-            if (r.host == host && r.dev == std::uint64_t(st.st_dev) && r.ino == std::uint64_t(st.st_ino) &&
-                r.mtime == Ns(st.st_mtim) && r.ctime == Ns(st.st_ctim)) {
+            if (r.Of(st) && r.host == host) {
                 dos = r.wanted;
                 return true;
             }
@@ -282,6 +280,13 @@ private:
         std::uint64_t dev, ino;
         std::int64_t mtime, ctime;
         std::string wanted, host;
+
+        // Kept for the directory `st` is of, with the times it has now: the
+        // numbers first, which tell most records apart without a name compared.
+        bool Of(const struct stat& st) const {
+            return ino == std::uint64_t(st.st_ino) && dev == std::uint64_t(st.st_dev) && mtime == Ns(st.st_mtim) &&
+                   ctime == Ns(st.st_ctim);
+        }
     };
     // Longer than the coarsest file-system clock in use (FAT's two seconds).
     static constexpr std::int64_t kSettledNs = 3'000'000'000;
@@ -313,6 +318,7 @@ private:
     static bool Unhex(std::string_view text, std::string& out) {
         if (text == "-") return true;
         if (text.size() % 2) return false;
+        out.reserve(text.size() / 2);
         auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
         for (std::size_t i = 0; i < text.size(); i += 2) {
             const int hi = digit(text[i]), lo = digit(text[i + 1]);
@@ -337,6 +343,7 @@ private:
             if (::read(fd, text.data(), text.size()) != ssize_t(text.size())) text.clear();
         }
         ::close(fd);
+        records_.reserve(std::min<std::size_t>(std::size_t(std::count(text.begin(), text.end(), '\n')), kMaxRecords));
         std::size_t start = 0;
         bool first = true;
         while (start < text.size()) {
