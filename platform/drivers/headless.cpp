@@ -106,32 +106,37 @@ private:
 
     // Each row without its trailing blanks, the blank rows at the end left out.
     static void Print(const Surface& screen) {
-        std::string out;
-        out.reserve(std::size_t(screen.Rows()) * (std::size_t(screen.Columns()) + 1) + 2);
-        std::size_t shown = 0;  // the text up to the last row that is not blank
+        // Written through a pointer into room for the widest text (four
+        // bytes a cell): every end prints a snapshot.
+        const std::size_t columns = std::size_t(screen.Columns());
+        std::string out(std::size_t(screen.Rows()) * (columns * 4 + 1) + 2, '\0');
+        char* const begin = out.data();
+        char* p = begin;
+        char* shown = begin;  // the text up to the last row that is not blank
         for (int y = 0; y < screen.Rows(); ++y) {
             const Cell* row = screen.Row(y);
-            const std::size_t start = out.size();
-            std::size_t end = start;  // after the row's last character that is not a blank
-            for (int x = 0; x < screen.Columns(); ++x) {
+            char* const start = p;
+            char* end = p;  // after the row's last character that is not a blank
+            for (std::size_t x = 0; x < columns; ++x) {
                 const char32_t ch = row[x].ch;
                 if (ch == 0 || ch == U' ') {
-                    out += ' ';
+                    *p++ = ' ';
                     continue;
                 }
                 if (ch < 0x80)
-                    out += char(ch);
+                    *p++ = char(ch);
                 else
-                    AppendUtf8(out, ch);
-                end = out.size();
+                    p = PutUtf8(p, ch);
+                end = p;
             }
-            out.resize(end);
-            out += '\n';
-            if (end > start) shown = out.size();
+            p = end;
+            *p++ = '\n';
+            if (end > start) shown = p;
         }
-        out.resize(shown);
-        out += "\f\n";
-        std::fwrite(out.data(), 1, out.size(), stdout);
+        p = shown;
+        *p++ = '\f';
+        *p++ = '\n';
+        std::fwrite(begin, 1, std::size_t(p - begin), stdout);
         std::fflush(stdout);
     }
 

@@ -20,6 +20,10 @@ struct Accel : UserObject {
 };
 
 void BuildMenu(std::span<const vlres::MenuEntry> entries, std::size_t& i, int depth, Menu& into) {
+    // Sized for its items at once, not grown item by item.
+    std::size_t count = 0;
+    for (std::size_t j = i; j < entries.size() && entries[j].depth >= depth; ++j) count += entries[j].depth == depth;
+    into.items.reserve(into.items.size() + count);
     while (i < entries.size() && entries[i].depth >= depth) {
         const vlres::MenuEntry& e = entries[i];
         if (e.depth > depth) {  // items without a popup above them
@@ -46,6 +50,16 @@ void MenuChanged() {
 }
 
 using CommandIndex = MenuCaches::CommandIndex;
+
+// The items of a menu and the popups below it, as IndexCommands counts them.
+std::size_t CountItems(HMENU h, int depth) {
+    Menu* m = vlp::MenuOf(h);
+    if (!m || depth > 32) return 0;
+    std::size_t count = m->items.size();
+    for (const MenuItem& it : m->items)
+        if (it.popup) count += CountItems(it.popup, depth + 1);
+    return count;
+}
 
 void IndexCommands(HMENU h, int depth, CommandIndex& index) {
     Menu* m = vlp::MenuOf(h);
@@ -110,6 +124,7 @@ bool FindMenuItem(HMENU h, UINT item, UINT flags, Menu*& owner, std::size_t& ind
         if (!MenuOf(h)) return false;
         CommandIndex& commands = caches.commandIndexes[h];
         commands.items.clear();
+        commands.items.reserve(CountItems(h, depth));
         IndexCommands(h, depth, commands);
         commands.generation = caches.generation;
         entry = caches.commandIndexes.find(h);
