@@ -934,30 +934,37 @@ private:
         return true;
     }
 
-    // The components of `hostPath` below the root, after lexical clean-up.
-    bool Below(const std::string& hostPath, std::vector<std::string>& parts) const {
-        auto split = [](const std::string& p) {
-            std::vector<std::string> out;
-            std::size_t i = 0;
-            while (i <= p.size()) {
-                std::size_t j = p.find('/', i);
-                if (j == std::string::npos) j = p.size();
-                std::string piece = p.substr(i, j - i);
-                if (piece == "..") {
-                    if (!out.empty()) out.pop_back();
-                } else if (!piece.empty() && piece != ".") {
-                    out.push_back(piece);
-                }
-                i = j + 1;
+    // The components of a path after lexical clean-up, as views into it.
+    static void Components(std::string_view p, std::vector<std::string_view>& out) {
+        out.clear();
+        std::size_t i = 0;
+        while (i <= p.size()) {
+            std::size_t j = p.find('/', i);
+            if (j == std::string_view::npos) j = p.size();
+            const std::string_view piece = p.substr(i, j - i);
+            if (piece == "..") {
+                if (!out.empty()) out.pop_back();
+            } else if (!piece.empty() && piece != ".") {
+                out.push_back(piece);
             }
-            return out;
-        };
+            i = j + 1;
+        }
+    }
+
+    // The components of `hostPath` below the root, after lexical clean-up.
+    bool Below(const std::string& hostPath, std::vector<std::string>& parts) {
         if (hostPath.empty() || hostPath[0] != '/') return false;
-        std::vector<std::string> full = split(hostPath), root = split(root_);
-        if (full.size() < root.size()) return false;
-        for (std::size_t i = 0; i < root.size(); ++i)
-            if (full[i] != root[i]) return false;
-        parts.assign(full.begin() + std::ptrdiff_t(root.size()), full.end());
+        std::vector<std::string_view> full;
+        if (!rootSplit_) {
+            Components(root_, full);
+            rootParts_.assign(full.begin(), full.end());
+            rootSplit_ = true;
+        }
+        Components(hostPath, full);
+        if (full.size() < rootParts_.size()) return false;
+        for (std::size_t i = 0; i < rootParts_.size(); ++i)
+            if (full[i] != rootParts_[i]) return false;
+        parts.assign(full.begin() + std::ptrdiff_t(rootParts_.size()), full.end());
         return true;
     }
 
@@ -975,6 +982,8 @@ private:
     }
 
     std::string root_;
+    std::vector<std::string> rootParts_;  // of root_, made at the first Below
+    bool rootSplit_ = false;
     std::string label_;
     Boundary boundary_;
     DirCache cache_;
