@@ -259,11 +259,8 @@ public:
     // is left empty when nothing matches.
     bool FindFittingName(const std::string& hostDir, const struct stat& dirSt, const std::string& pattern,
                          std::string& host) {
-        if (pattern.empty() || HasWildcards(pattern) || pattern.find('~') != std::string::npos) return false;
-        for (const char c : pattern)
-            if (static_cast<unsigned char>(c) >= 0x80) return false;
-        const std::string wanted = OemUpper(pattern);
-        if (FittingDosName(pattern) != wanted) return false;
+        if (!PlainPattern(pattern)) return false;
+        const std::string& wanted = plainPattern_.wanted;
         if (cache_.PlainAnswer(dirSt, wanted, host)) return true;
         const std::int64_t built = DirCache::Now();
         DIR* dir = opendir(hostDir.c_str());
@@ -277,6 +274,23 @@ public:
         closedir(dir);
         cache_.KeepPlainAnswer(dirSt, built, wanted, host);
         return true;
+    }
+
+    // Whether `pattern` is a plain 8.3 name that FindFittingName can look
+    // for, its DOS name then in plainPattern_.wanted. The same name is asked of
+    // every directory along PATH: the answer for the last one is kept.
+    bool PlainPattern(const std::string& pattern) {
+        if (plainPattern_.known && plainPattern_.pattern == pattern) return plainPattern_.plain;
+        plainPattern_.known = true;
+        plainPattern_.pattern = pattern;
+        plainPattern_.plain = false;
+        plainPattern_.wanted.clear();
+        if (pattern.empty() || HasWildcards(pattern) || pattern.find('~') != std::string::npos) return false;
+        for (const char c : pattern)
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
+        plainPattern_.wanted = OemUpper(pattern);
+        plainPattern_.plain = FittingDosName(pattern) == plainPattern_.wanted;
+        return plainPattern_.plain;
     }
 
     // The alias of a name that does not fit, in `hostDir` not viewed yet,
@@ -981,6 +995,12 @@ private:
                    std::chrono::steady_clock::now().time_since_epoch()).count();
     }
 
+    struct PlainPatternAnswer {
+        bool known = false;
+        std::string pattern;
+        bool plain = false;
+        std::string wanted;
+    } plainPattern_;
     std::string root_;
     std::vector<std::string> rootParts_;  // of root_, made at the first Below
     bool rootSplit_ = false;
