@@ -227,8 +227,7 @@ public:
         std::lock_guard lock(mutex_);
         Load();
         for (const Record& r : records_)
-            if (r.wanted == wanted && r.dev == std::uint64_t(st.st_dev) && r.ino == std::uint64_t(st.st_ino) &&
-                r.mtime == Ns(st.st_mtim) && r.ctime == Ns(st.st_ctim)) {
+            if (r.Of(st) && r.wanted == wanted) {
                 host = r.host;
                 return true;
             }
@@ -263,8 +262,7 @@ public:
         std::lock_guard lock(mutex_);
         Load();
         for (const Record& r : records_)
-            if (r.host == host && r.dev == std::uint64_t(st.st_dev) && r.ino == std::uint64_t(st.st_ino) &&
-                r.mtime == Ns(st.st_mtim) && r.ctime == Ns(st.st_ctim)) {
+            if (r.Of(st) && r.host == host) {
                 dos = r.wanted;
                 return true;
             }
@@ -282,6 +280,13 @@ private:
         std::uint64_t dev, ino;
         std::int64_t mtime, ctime;
         std::string wanted, host;
+
+        // Kept for the directory `st` is of, with the times it has now: the
+        // numbers first, which tell most records apart without a name compared.
+        bool Of(const struct stat& st) const {
+            return ino == std::uint64_t(st.st_ino) && dev == std::uint64_t(st.st_dev) && mtime == Ns(st.st_mtim) &&
+                   ctime == Ns(st.st_ctim);
+        }
     };
     // Longer than the coarsest file-system clock in use (FAT's two seconds).
     static constexpr std::int64_t kSettledNs = 3'000'000'000;
@@ -313,6 +318,7 @@ private:
     static bool Unhex(std::string_view text, std::string& out) {
         if (text == "-") return true;
         if (text.size() % 2) return false;
+        out.reserve(text.size() / 2);
         auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
         for (std::size_t i = 0; i < text.size(); i += 2) {
             const int hi = digit(text[i]), lo = digit(text[i + 1]);
@@ -337,26 +343,27 @@ private:
             if (::read(fd, text.data(), text.size()) != ssize_t(text.size())) text.clear();
         }
         ::close(fd);
-        std::size_t start = 0;
-        bool first = true;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string::npos) break;  // a line cut short is no record
-            const std::string_view line = std::string_view(text).substr(start, end - start);
-            start = end + 1;
-            if (first) {
-                if (line != kHeader) return;
-                first = false;
-                continue;
-            }
-            // "dev ino mtime ctime WANTED host-in-hex" ("-" for none)
+        // Lines and blanks are found by memchr: the file is read at every start.
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        const char* const headerEnd = static_cast<const char*>(std::memchr(p, '\n', text.size()));
+        if (!headerEnd || std::string_view(p, std::size_t(headerEnd - p)) != kHeader) return;
+        p = headerEnd + 1;
+        records_.reserve(std::min<std::size_t>(text.size() / 48 + 1, kMaxRecords));
+        while (p < end) {
+            // "dev ino mtime ctime WANTED host-in-hex" ("-" for none); what
+            // follows a sixth field is ignored
+            const char* const lineEnd = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
+            if (!lineEnd) break;  // a line cut short is no record
             std::string_view fields[6];
             std::size_t count = 0;
-            for (std::size_t at = 0; at < line.size() && count < 6;) {
-                const std::size_t blank = std::min(line.find(' ', at), line.size());
-                fields[count++] = line.substr(at, blank - at);
+            for (const char* at = p; at < lineEnd && count < 6;) {
+                const char* blank = static_cast<const char*>(std::memchr(at, ' ', std::size_t(lineEnd - at)));
+                if (!blank) blank = lineEnd;
+                fields[count++] = std::string_view(at, std::size_t(blank - at));
                 at = blank + 1;
             }
+            p = lineEnd + 1;
             Record r;
             if (count != 6 || !Number(fields[0], r.dev) || !Number(fields[1], r.ino) || !Number(fields[2], r.mtime) ||
                 !Number(fields[3], r.ctime) || fields[4].empty() || fields[4].size() > 12 || !Unhex(fields[5], r.host) ||

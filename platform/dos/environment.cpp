@@ -14,7 +14,7 @@
 namespace vlp::dosfs {
 namespace {
 
-bool SameName(const std::string& entry, const std::string& name) {
+bool SameName(const std::string& entry, std::string_view name) {
     return entry.size() > name.size() && entry[name.size()] == '=' &&
            StartsWithNoCase(entry, name);
 }
@@ -86,21 +86,25 @@ void DosEnvironment::Load(char** hostEnvironment) {
     const dos::LookupWindow window;
     entries_.clear();
     blockValid_ = false;
+    std::size_t count = 0;
+    for (char** e = hostEnvironment; e && *e; ++e) ++count;
+    entries_.reserve(count);
     for (char** e = hostEnvironment; e && *e; ++e) {
         const char* eq = std::strchr(*e, '=');
         if (!eq || eq == *e) continue;
-        std::string name(*e, std::size_t(eq - *e));
-        std::string value = eq + 1;
+        const std::string_view name(*e, std::size_t(eq - *e));
         if (Get(name)) continue;  // the first of names that differ only in case wins
+        // Made in place: "NAME=" and the value as DOS sees it.
+        std::string entry(*e, std::size_t(eq + 1 - *e));
         if (EqualNoCase(name, "PATH"))
-            value = WithProgramInfoDirectory(DosPathList(value));
+            entry += WithProgramInfoDirectory(DosPathList(eq + 1));
         else
-            value = Utf8ToCp437(value);
-        entries_.push_back(name + "=" + value);
+            entry += Utf8ToCp437(eq + 1);
+        entries_.push_back(std::move(entry));
     }
 }
 
-const char* DosEnvironment::Get(const std::string& name) const {
+const char* DosEnvironment::Get(std::string_view name) const {
     for (const std::string& entry : entries_)
         if (SameName(entry, name)) return entry.c_str() + name.size() + 1;
     return nullptr;

@@ -259,11 +259,8 @@ public:
     // is left empty when nothing matches.
     bool FindFittingName(const std::string& hostDir, const struct stat& dirSt, const std::string& pattern,
                          std::string& host) {
-        if (pattern.empty() || HasWildcards(pattern) || pattern.find('~') != std::string::npos) return false;
-        for (const char c : pattern)
-            if (static_cast<unsigned char>(c) >= 0x80) return false;
-        const std::string wanted = OemUpper(pattern);
-        if (FittingDosName(pattern) != wanted) return false;
+        if (!PlainPattern(pattern)) return false;
+        const std::string& wanted = plainPattern_.wanted;
         if (cache_.PlainAnswer(dirSt, wanted, host)) return true;
         const std::int64_t built = DirCache::Now();
         DIR* dir = opendir(hostDir.c_str());
@@ -277,6 +274,23 @@ public:
         closedir(dir);
         cache_.KeepPlainAnswer(dirSt, built, wanted, host);
         return true;
+    }
+
+    // Whether `pattern` is a plain 8.3 name that FindFittingName can look
+    // for, its DOS name then in plainPattern_.wanted. The same name is asked of
+    // every directory along PATH: the answer for the last one is kept.
+    bool PlainPattern(const std::string& pattern) {
+        if (plainPattern_.known && plainPattern_.pattern == pattern) return plainPattern_.plain;
+        plainPattern_.known = true;
+        plainPattern_.pattern = pattern;
+        plainPattern_.plain = false;
+        plainPattern_.wanted.clear();
+        if (pattern.empty() || HasWildcards(pattern) || pattern.find('~') != std::string::npos) return false;
+        for (const char c : pattern)
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
+        plainPattern_.wanted = OemUpper(pattern);
+        plainPattern_.plain = FittingDosName(pattern) == plainPattern_.wanted;
+        return plainPattern_.plain;
     }
 
     // The alias of a name that does not fit, in `hostDir` not viewed yet,
@@ -668,6 +682,7 @@ public:
         for (const std::string& part : parts) {
             struct stat st {};
             if (!StatOnce(cur, st) || !S_ISDIR(st.st_mode)) return std::nullopt;
+            Passed(out, cur, st);
             // A name that fits 8.3 and claims it shows as itself: one pass over
             // the directory's names instead of its whole view with aliases.
             // A small directory is listed into its view, which later walks
@@ -746,6 +761,13 @@ private:
         remembered_.window = 0;
     }
 
+    struct ResolvedDir {
+        std::string host;
+        struct stat st;        // its latest stat
+        std::uint64_t window;  // the lookup window it was taken in, 0 for none
+        std::int64_t checkedNs;  // when a window took that stat from the host, 0 for never
+    };
+
     struct Resolved {
         std::string dirHost;  // the host directory holding the entry
         std::string host;     // the entry's host path
@@ -774,23 +796,8 @@ private:
         const std::uint64_t window = CurrentLookupWindow();
         auto it = resolved_.find(key);
         if (it != resolved_.end()) {
-            ResolvedDir& known = it->second;
-            // A window's lookups take a stat checked in an earlier window
-            // when that check is a moment old (kRecheckNs): a copy of many
-            // small files checks its two directories once a moment, not
-            // once a file, and a directory replaced since is found at the
-            // next check, as a change by another process goes unseen for a
-            // moment in a directory's view.
-            const std::int64_t now = window != 0 ? SteadyNs() : 0;
-            const bool fresh = window != 0 && (known.window == window ||
-                                               (known.checkedNs != 0 && now - known.checkedNs < kRecheckNs));
-            if (fresh || (::stat(known.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-                          st.st_dev == known.st.st_dev && st.st_ino == known.st.st_ino)) {
-                if (fresh) st = known.st;
-                else known.checkedNs = window != 0 ? now : 0;
-                known.st = st;
-                known.window = window;
-                host = known.host;
+            if (StillThere(it->second, window, st)) {
+                host = it->second.host;
                 if (keyOut) *keyOut = std::move(key);
                 return dos::kOk;
             }
@@ -803,6 +810,38 @@ private:
             if (keyOut) *keyOut = std::move(key);
         }
         return e;
+    }
+
+    // Whether a directory resolved before is still the one there, `st` its
+    // stat then. A window's lookups take a stat checked in an earlier window
+    // when that check is a moment old (kRecheckNs): a copy of many small
+    // files checks its two directories once a moment, not once a file, and
+    // a directory replaced since is found at the next check, as a change by
+    // another process goes unseen for a moment in a directory's view.
+    bool StillThere(ResolvedDir& known, std::uint64_t window, struct stat& st) const {
+        const std::int64_t now = window != 0 ? SteadyNs() : 0;
+        const bool fresh = window != 0 && (known.window == window ||
+                                           (known.checkedNs != 0 && now - known.checkedNs < kRecheckNs));
+        if (!fresh && !(::stat(known.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+                        st.st_dev == known.st.st_dev && st.st_ino == known.st.st_ino))
+            return false;
+        if (fresh) st = known.st;
+        else known.checkedNs = window != 0 ? now : 0;
+        known.st = st;
+        known.window = window;
+        return true;
+    }
+
+    // A directory that DosPathOf has just stat-ed on its way, as a walk to
+    // its DOS path would resolve it: the start file searched along PATH then
+    // walks from the directories that turning PATH into DOS form went
+    // through. Only where every link may be followed, so that a stat of the
+    // path says what the walk's look at each entry would.
+    void Passed(const DosPath& dos, const std::string& host, const struct stat& st) {
+        const std::uint64_t window = CurrentLookupWindow();
+        if (window == 0 || !boundary_.AllInside()) return;
+        if (resolved_.size() > 65536) resolved_.clear();
+        resolved_.insert_or_assign(DirKey(dos, dos.size()), ResolvedDir{host, st, window, SteadyNs()});
     }
 
     void OwnChange(const Resolved& r, bool restated, const struct stat& dirSt) {
@@ -826,9 +865,30 @@ private:
     }
 
     Word WalkDir(const DosPath& path, std::size_t count, std::string& host, struct stat& st) {
-        host = root_;
-        if (!StatOnce(host, st) || !S_ISDIR(st.st_mode)) return dos::kDriveNotReady;
-        for (std::size_t i = 0; i < count; ++i) {
+        // From the deepest directory on the way that is resolved and still
+        // there, else from the root. Where links may lead off the drive each
+        // step is looked at again, from the root.
+        std::size_t from = 0;
+        if (count > 1 && boundary_.AllInside()) {
+            const std::uint64_t window = CurrentLookupWindow();
+            std::string key = DirKey(path, count - 1);
+            for (std::size_t k = count - 1; k > 0 && from == 0; --k) {
+                if (auto it = resolved_.find(key); it != resolved_.end()) {
+                    if (StillThere(it->second, window, st)) {
+                        host = it->second.host;
+                        from = k;
+                        break;
+                    }
+                    resolved_.erase(it);
+                }
+                key.resize(key.size() - path[k - 1].size() - 1);
+            }
+        }
+        if (from == 0) {
+            host = root_;
+            if (!StatOnce(host, st) || !S_ISDIR(st.st_mode)) return dos::kDriveNotReady;
+        }
+        for (std::size_t i = from; i < count; ++i) {
             std::string name;
             if (!cache_.Holds(host) && cache_.PlainAnswer(st, path[i], name)) {
                 // Answered without a view: by a pass over the names in this
@@ -888,42 +948,42 @@ private:
         return true;
     }
 
-    // The components of `hostPath` below the root, after lexical clean-up.
-    bool Below(const std::string& hostPath, std::vector<std::string>& parts) const {
-        auto split = [](const std::string& p) {
-            std::vector<std::string> out;
-            std::size_t i = 0;
-            while (i <= p.size()) {
-                std::size_t j = p.find('/', i);
-                if (j == std::string::npos) j = p.size();
-                std::string piece = p.substr(i, j - i);
-                if (piece == "..") {
-                    if (!out.empty()) out.pop_back();
-                } else if (!piece.empty() && piece != ".") {
-                    out.push_back(piece);
-                }
-                i = j + 1;
+    // The components of a path after lexical clean-up, as views into it.
+    static void Components(std::string_view p, std::vector<std::string_view>& out) {
+        out.clear();
+        std::size_t i = 0;
+        while (i <= p.size()) {
+            std::size_t j = p.find('/', i);
+            if (j == std::string_view::npos) j = p.size();
+            const std::string_view piece = p.substr(i, j - i);
+            if (piece == "..") {
+                if (!out.empty()) out.pop_back();
+            } else if (!piece.empty() && piece != ".") {
+                out.push_back(piece);
             }
-            return out;
-        };
+            i = j + 1;
+        }
+    }
+
+    // The components of `hostPath` below the root, after lexical clean-up.
+    bool Below(const std::string& hostPath, std::vector<std::string>& parts) {
         if (hostPath.empty() || hostPath[0] != '/') return false;
-        std::vector<std::string> full = split(hostPath), root = split(root_);
-        if (full.size() < root.size()) return false;
-        for (std::size_t i = 0; i < root.size(); ++i)
-            if (full[i] != root[i]) return false;
-        parts.assign(full.begin() + std::ptrdiff_t(root.size()), full.end());
+        std::vector<std::string_view> full;
+        if (!rootSplit_) {
+            Components(root_, full);
+            rootParts_.assign(full.begin(), full.end());
+            rootSplit_ = true;
+        }
+        Components(hostPath, full);
+        if (full.size() < rootParts_.size()) return false;
+        for (std::size_t i = 0; i < rootParts_.size(); ++i)
+            if (full[i] != rootParts_[i]) return false;
+        parts.assign(full.begin() + std::ptrdiff_t(rootParts_.size()), full.end());
         return true;
     }
 
     // Our own changes of the tree may move or remove resolved directories.
     void TreeChanged() { resolved_.clear(); }
-
-    struct ResolvedDir {
-        std::string host;
-        struct stat st;        // its latest stat
-        std::uint64_t window;  // the lookup window it was taken in, 0 for none
-        std::int64_t checkedNs;  // when a window took that stat from the host, 0 for never
-    };
 
     // How long a directory's check in one lookup window answers for the
     // windows after it: about a tick of the clock that stamps directory
@@ -935,7 +995,15 @@ private:
                    std::chrono::steady_clock::now().time_since_epoch()).count();
     }
 
+    struct PlainPatternAnswer {
+        bool known = false;
+        std::string pattern;
+        bool plain = false;
+        std::string wanted;
+    } plainPattern_;
     std::string root_;
+    std::vector<std::string> rootParts_;  // of root_, made at the first Below
+    bool rootSplit_ = false;
     std::string label_;
     Boundary boundary_;
     DirCache cache_;

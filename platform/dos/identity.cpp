@@ -67,13 +67,14 @@ bool IdentityOf(const char* path, std::uint64_t& device, std::uint64_t& node) {
 
 }  // namespace
 
-LookupWindow::LookupWindow() : outer_(vlp::dosfs::State().lookupWindow == 0) {
-    vlp::dosfs::DosState& s = vlp::dosfs::State();
+// A window needs no start directory placed: InitDos opens one before it places.
+LookupWindow::LookupWindow() : outer_(vlp::dosfs::UnplacedState().lookupWindow == 0) {
+    vlp::dosfs::DosState& s = vlp::dosfs::UnplacedState();
     if (outer_) s.lookupWindow = ++s.lookupWindows;
 }
 
 LookupWindow::~LookupWindow() {
-    if (outer_) vlp::dosfs::State().lookupWindow = 0;
+    if (outer_) vlp::dosfs::UnplacedState().lookupWindow = 0;
 }
 
 bool SameFile(const char* a, const char* b) {
@@ -121,7 +122,7 @@ Trust FileTrust(const char* path) {
 
 }  // namespace dos
 
-std::uint64_t vlp::dosfs::CurrentLookupWindow() { return State().lookupWindow; }
+std::uint64_t vlp::dosfs::CurrentLookupWindow() { return UnplacedState().lookupWindow; }
 
 bool vlp::dosfs::Drive::Identity(const DosPath& path, std::uint64_t& device, std::uint64_t& node) {
     const auto host = HostPath(path);

@@ -23,6 +23,7 @@
 #include "dos/state.h"
 #include "host/init.h"
 #include "keyboard/codepage.h"
+#include "vlplatform/dos.h"
 #include "vlplatform/windows.h"
 
 namespace vlp {
@@ -109,6 +110,9 @@ void InitDos(const std::vector<DriveMapping>& mappings, const std::optional<std:
         s.drives[d] = roots[d].empty() ? nullptr : dosfs::MakeHostDirectoryDrive(NormalRoot(roots[d]), DosLabel(labels[d]), wideLinks[d]);
         s.cwd[d].clear();
     }
+    // The start directory and PATH walk the same directories from the root
+    // (the root, the start directory's ancestors): each is looked at once.
+    const dos::LookupWindow window;
     s.current = 2;
     dosfs::PlaceAtHostDirectory(s);
     s.error = dos::kOk;

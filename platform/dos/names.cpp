@@ -7,13 +7,14 @@
 #include <unordered_set>
 
 #include "keyboard/codepage.h"
+#include "keyboard/tables.h"
 #include "vlplatform/text.h"
 
 namespace vlp::dosfs {
 namespace {
 
 // Simple case mapping, enough for the letters cp437 and cp1252 hold.
-char32_t UnicodeUpper(char32_t u) {
+constexpr char32_t UnicodeUpper(char32_t u) {
     if (u >= 'a' && u <= 'z') return u - 32;
     if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return u - 32;
     if (u == 0xFF) return 0x178;
@@ -23,7 +24,7 @@ char32_t UnicodeUpper(char32_t u) {
     return u;
 }
 
-char32_t UnicodeLower(char32_t u) {
+constexpr char32_t UnicodeLower(char32_t u) {
     if (u >= 'A' && u <= 'Z') return u + 32;
     if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return u + 32;
     if (u == 0x178) return 0xFF;
@@ -33,24 +34,32 @@ char32_t UnicodeLower(char32_t u) {
     return u;
 }
 
+// The cp437 byte of a character, -1 for none; the lowest byte when two show it.
+constexpr int Cp437ByteOf(char32_t u) {
+    if (u < 0x80) return int(u);
+    for (int i = 0; i < 128; ++i)
+        if (kCp437High[i] == u) return 0x80 + i;
+    return -1;
+}
+
+// Made at compile time: every name compared or expanded goes through them.
 struct CaseTables {
     std::array<char, 256> upper{}, lower{};
-    CaseTables() {
+    constexpr CaseTables() {
         for (int b = 0; b < 256; ++b) {
             upper[b] = lower[b] = char(b);
-            char32_t u = Cp437ToUnicode(static_cast<unsigned char>(b));
-            int up = UnicodeToCp437(UnicodeUpper(u));
-            int low = UnicodeToCp437(UnicodeLower(u));
+            char32_t u = b < 0x80 ? char32_t(b) : kCp437High[b - 0x80];
+            int up = Cp437ByteOf(UnicodeUpper(u));
+            int low = Cp437ByteOf(UnicodeLower(u));
             if (b >= 0x20 && up >= 0x20) upper[b] = char(up);
             if (b >= 0x20 && low >= 0x20) lower[b] = char(low);
         }
     }
 };
 
-const CaseTables& Tables() {
-    static const CaseTables tables;
-    return tables;
-}
+constexpr CaseTables kCaseTables;
+
+const CaseTables& Tables() { return kCaseTables; }
 
 // The OEM byte a host character shows as, or -1 when it has none. The
 // character must be in both the OEM and the ANSI set, so that the program can

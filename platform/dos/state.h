@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dos/drive.h"
@@ -72,7 +73,7 @@ private:
 class DosEnvironment {
 public:
     void Load(char** hostEnvironment);  // PATH translated to DOS form
-    const char* Get(const std::string& name) const;
+    const char* Get(std::string_view name) const;
     void Set(const std::string& name, const char* value);
     const std::string& Block();  // "NAME=value\0...\0\0"
 

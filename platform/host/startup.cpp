@@ -276,26 +276,34 @@ void OnCrash(int signal) {
     raise(signal);
 }
 
-bool Ignored(int signal) {
-    struct sigaction current {};
-    sigaction(signal, nullptr, &current);
-    return !(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN;
+// Takes `signal` unless the user had it ignored (nohup): the handler goes in
+// with the old disposition read in the same call, and an ignored one is put
+// back. The caller holds the signal blocked meanwhile, so none arrives at the
+// handler in between; one pending for an ignored signal is dropped when the
+// ignoring is put back, as it would have been.
+void TakeUnlessIgnored(int signal, const struct sigaction& action) {
+    struct sigaction previous {};
+    sigaction(signal, &action, &previous);
+    if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler == SIG_IGN) sigaction(signal, &previous, nullptr);
 }
 
 // Before the display driver starts, so that a terminal library finds the
 // signals taken and leaves them to us. A signal the user had ignored (nohup)
 // stays ignored.
 void InstallTerminationHandlers() {
+    sigset_t taken, before;
+    sigemptyset(&taken);
+    for (int s : {SIGINT, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGTERM, SIGHUP}) sigaddset(&taken, s);
+    pthread_sigmask(SIG_BLOCK, &taken, &before);
     struct sigaction alarmAction {};
     alarmAction.sa_handler = OnAlarm;
     sigemptyset(&alarmAction.sa_mask);
     sigaction(SIGALRM, &alarmAction, nullptr);
     for (int s : {SIGINT, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2}) {
-        if (Ignored(s)) continue;
         struct sigaction action {};
         action.sa_handler = OnEndingSignal;
         sigfillset(&action.sa_mask);
-        sigaction(s, &action, nullptr);
+        TakeUnlessIgnored(s, action);
     }
     for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
         struct sigaction action {};
@@ -306,19 +314,19 @@ void InstallTerminationHandlers() {
     }
     if (pipe2(g_endPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         g_endPipe[0] = g_endPipe[1] = -1;
-        return;
+    } else {
+        for (int s : {SIGTERM, SIGHUP}) {
+            struct sigaction action {};
+            action.sa_handler = OnTerminate;
+            sigemptyset(&action.sa_mask);
+            sigaddset(&action.sa_mask, SIGTERM);
+            sigaddset(&action.sa_mask, SIGHUP);
+            // Host calls in the middle of a copy restart instead of failing.
+            action.sa_flags = SA_RESTART;
+            TakeUnlessIgnored(s, action);
+        }
     }
-    for (int s : {SIGTERM, SIGHUP}) {
-        if (Ignored(s)) continue;
-        struct sigaction action {};
-        action.sa_handler = OnTerminate;
-        sigemptyset(&action.sa_mask);
-        sigaddset(&action.sa_mask, SIGTERM);
-        sigaddset(&action.sa_mask, SIGHUP);
-        // Host calls in the middle of a copy restart instead of failing.
-        action.sa_flags = SA_RESTART;
-        sigaction(s, &action, nullptr);
-    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 }  // namespace

@@ -143,10 +143,11 @@ struct MenuCaches {
     struct CommandIndex {
         std::uint64_t generation = ~std::uint64_t(0);
         struct Item {
+            UINT id;
             Menu* owner;
             std::size_t index;
         };
-        std::unordered_map<UINT, Item> items;
+        std::vector<Item> items;  // by id, one for each: made at once, then only searched
     };
     // Bumped by every change of any menu's items, so that the command indexes
     // know when they are stale.

@@ -20,6 +20,10 @@ struct Accel : UserObject {
 };
 
 void BuildMenu(std::span<const vlres::MenuEntry> entries, std::size_t& i, int depth, Menu& into) {
+    // Sized for its items at once, not grown item by item.
+    std::size_t count = 0;
+    for (std::size_t j = i; j < entries.size() && entries[j].depth >= depth; ++j) count += entries[j].depth == depth;
+    into.items.reserve(into.items.size() + count);
     while (i < entries.size() && entries[i].depth >= depth) {
         const vlres::MenuEntry& e = entries[i];
         if (e.depth > depth) {  // items without a popup above them
@@ -47,12 +51,22 @@ void MenuChanged() {
 
 using CommandIndex = MenuCaches::CommandIndex;
 
+// The items of a menu and the popups below it, as IndexCommands counts them.
+std::size_t CountItems(HMENU h, int depth) {
+    Menu* m = vlp::MenuOf(h);
+    if (!m || depth > 32) return 0;
+    std::size_t count = m->items.size();
+    for (const MenuItem& it : m->items)
+        if (it.popup) count += CountItems(it.popup, depth + 1);
+    return count;
+}
+
 void IndexCommands(HMENU h, int depth, CommandIndex& index) {
     Menu* m = vlp::MenuOf(h);
     if (!m || depth > 32) return;
     for (std::size_t i = 0; i < m->items.size(); ++i) {
         const MenuItem& it = m->items[i];
-        if (!(it.flags & MF_SEPARATOR)) index.items.try_emplace(it.id, CommandIndex::Item{m, i});
+        if (!(it.flags & MF_SEPARATOR)) index.items.push_back(CommandIndex::Item{it.id, m, i});
         if (it.popup) IndexCommands(it.popup, depth + 1, index);
     }
 }
@@ -110,14 +124,23 @@ bool FindMenuItem(HMENU h, UINT item, UINT flags, Menu*& owner, std::size_t& ind
         if (!MenuOf(h)) return false;
         CommandIndex& commands = caches.commandIndexes[h];
         commands.items.clear();
+        commands.items.reserve(CountItems(h, depth));
         IndexCommands(h, depth, commands);
+        // In search order, then by id with the first of each id kept.
+        const auto byId = [](const CommandIndex::Item& a, const CommandIndex::Item& b) { return a.id < b.id; };
+        std::stable_sort(commands.items.begin(), commands.items.end(), byId);
+        commands.items.erase(std::unique(commands.items.begin(), commands.items.end(),
+                                         [](const CommandIndex::Item& a, const CommandIndex::Item& b) { return a.id == b.id; }),
+                             commands.items.end());
         commands.generation = caches.generation;
         entry = caches.commandIndexes.find(h);
     }
-    const auto found = entry->second.items.find(item);
-    if (found == entry->second.items.end()) return false;
-    owner = found->second.owner;
-    index = found->second.index;
+    const std::vector<CommandIndex::Item>& items = entry->second.items;
+    const auto found = std::lower_bound(items.begin(), items.end(), item,
+                                        [](const CommandIndex::Item& a, UINT id) { return a.id < id; });
+    if (found == items.end() || found->id != item) return false;
+    owner = found->owner;
+    index = found->index;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <span>
 #include <string>
 
 #include "kernel/modules.h"
@@ -22,6 +23,23 @@ struct Icon : UserObject {
 struct CursorObject : UserObject {
     CursorObject() : UserObject(ObjectKind::Cursor) {}
 };
+
+// Whether a string table rises strictly by id (the library's does), so that
+// a lookup may halve it; any other table, and an id not found so, is searched
+// whole. The answer for the table asked last is kept: the program asks one
+// module again and again.
+bool RisingById(std::span<const vlres::StringResource> strings) {
+    thread_local const vlres::StringResource* lastData = nullptr;
+    thread_local std::size_t lastSize = 0;
+    thread_local bool lastRising = false;
+    if (strings.data() == lastData && strings.size() == lastSize) return lastRising;
+    bool rising = true;
+    for (std::size_t i = 1; i < strings.size() && rising; ++i) rising = strings[i - 1].id < strings[i].id;
+    lastData = strings.data();
+    lastSize = strings.size();
+    lastRising = rising;
+    return rising;
+}
 
 }  // namespace
 
@@ -44,13 +62,20 @@ std::int16_t LoadString(HINSTANCE instance, UINT id, LPSTR buffer, std::int16_t 
     buffer[0] = 0;
     const vlres::ModuleResources* res = ModuleResourcesOf(instance);
     if (!res) return 0;
-    for (const vlres::StringResource& s : res->strings) {
-        if (s.id != id || !s.text) continue;
-        const std::size_t n = std::min<std::size_t>(std::strlen(s.text), std::size_t(size - 1));
-        std::memcpy(buffer, s.text, n);
+    const auto copy = [&](const char* text) {
+        const std::size_t n = std::min<std::size_t>(std::strlen(text), std::size_t(size - 1));
+        std::memcpy(buffer, text, n);
         buffer[n] = 0;
         return std::int16_t(n);
+    };
+    const std::span<const vlres::StringResource> strings = res->strings;
+    if (RisingById(strings)) {
+        const auto it = std::lower_bound(strings.begin(), strings.end(), id,
+                                         [](const vlres::StringResource& s, UINT wanted) { return s.id < wanted; });
+        if (it != strings.end() && it->id == id && it->text) return copy(it->text);
     }
+    for (const vlres::StringResource& s : strings)
+        if (s.id == id && s.text) return copy(s.text);
     return 0;
 }
 

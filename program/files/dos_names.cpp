@@ -1,6 +1,7 @@
 #include "files/dos_names.h"
 
 #include <cstring>
+#include <vector>
 
 #include "vlplatform/dos.h"
 #include "vlplatform/text.h"
@@ -58,7 +59,13 @@ std::string SearchPath(const char* name, bool (*accept)(const std::string& found
     const std::string oem = AnsiToOemText(name);
     if (oem.size() <= 79 && oem.find_first_of("*?") == std::string::npos && IsPlainFile(oem) && taken(name))
         return name;
-    for (const std::string& dir : dos::PathDirectories()) {
+    const std::vector<std::string> dirs = dos::PathDirectories();
+    for (std::size_t i = 0; i < dirs.size(); ++i) {
+        const std::string& dir = dirs[i];
+        // A directory named again further on holds nothing new.
+        bool again = false;
+        for (std::size_t j = 0; j < i && !again; ++j) again = EqualNoCase(dirs[j], dir);
+        if (again) continue;
         const std::string candidate = dir + oem;
         if (candidate.size() <= 79 && IsPlainFile(candidate)) {
             std::string found = OemToAnsiText(candidate);

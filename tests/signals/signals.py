@@ -140,9 +140,58 @@ def run_case(torvel, name, sig, keys, wait_for, expected):
     return not failures
 
 
+def run_ignored(torvel):
+    """Signals ignored when the program starts (nohup) stay ignored; the
+    others are still taken: SIGTERM after them ends the program in order."""
+    name = "ignored SIGHUP and SIGINT stay ignored"
+    failures = []
+    ignored = (signal.SIGHUP, signal.SIGINT)
+
+    def ignore():
+        for s in ignored:
+            signal.signal(s, signal.SIG_IGN)
+
+    with tempfile.TemporaryDirectory() as scratch:
+        os.mkdir(os.path.join(scratch, "windows"))
+        with open(os.path.join(scratch, "keys"), "w") as f:
+            f.write("echo ready\n{snap}{hold}")
+        proc = subprocess.Popen(
+            [torvel, "--driver=headless", "--screen=82x30", "--clock=1992-03-07T14:05:00",
+             "--drive=C:" + scratch, "--windir=" + os.path.join(scratch, "windows"), "--keys=keys"],
+            cwd=scratch, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, preexec_fn=ignore)
+        seen = b""
+        while b"\f\n" not in seen:
+            data = proc.stdout.read1(65536)
+            if not data:
+                break
+            seen += data
+        if proc.poll() is not None:
+            failures.append(f"the program ended before the signals ({proc.returncode})")
+        else:
+            for s in ignored:
+                proc.send_signal(s)
+            time.sleep(0.5)
+            if proc.poll() is not None:
+                failures.append(f"an ignored signal ended the program ({proc.returncode})")
+            else:
+                proc.send_signal(signal.SIGTERM)
+        try:
+            proc.communicate(timeout=WAIT_SECONDS)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.communicate()
+            failures.append("the program did not end after SIGTERM")
+        if not failures and proc.returncode != 128 + int(signal.SIGTERM):
+            failures.append(f"exit status {proc.returncode}, expected {128 + int(signal.SIGTERM)}")
+    print(("ok: " if not failures else "FAIL: ") + name)
+    for f in failures:
+        print("  " + f)
+    return not failures
+
+
 def main():
     torvel = os.path.realpath(sys.argv[1])
-    results = [run_case(torvel, *case) for case in CASES]
+    results = [run_case(torvel, *case) for case in CASES] + [run_ignored(torvel)]
     sys.exit(0 if all(results) else 1)
 
 

@@ -843,6 +843,58 @@ TEST_F(DosDrive, ADirectoryReplacedBetweenWindows) {
     EXPECT_FALSE(fs::exists(root_ / "was2" / "b.txt"));
 }
 
+// Where links may be followed, a walk starts from the deepest directory on
+// its way resolved before: by a lookup in it, or by turning a host path into
+// DOS form (as PATH is at the start). A directory on the way replaced since,
+// by another directory or by a link, is checked again, never walked from as
+// it was.
+TEST_F(DosDrive, AWalkFromADirectoryResolvedBeforeSeesItReplaced) {
+    std::ofstream(windir_ / "SYSTEM.INI") << "[drives]\nDwidelinks=yes\n";
+    Init();
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(80)); };
+    const auto make = [](const char* name) {
+        const LookupWindow window;
+        Handle h;
+        const Word e = Create(name, 0, h);
+        if (e == kOk) Close(h);
+        return e;
+    };
+    for (const char* known : {"by lookup", "by DOS form"}) {
+        for (const char* replacement : {"directory", "link"}) {
+            SCOPED_TRACE(std::string(known) + ", replaced by a " + replacement);
+            fs::remove_all(root_ / "a");
+            fs::remove_all(scratch_ / "elsewhere");
+            fs::create_directories(root_ / "a" / "b" / "c");
+            Touch("a/b/c/old.txt");
+            settle();
+            {
+                const LookupWindow window;
+                if (std::string(known) == "by lookup") {
+                    Byte attr = 0;
+                    ASSERT_EQ(GetAttr("d:\\a\\b\\c", attr), kOk);
+                } else {
+                    ASSERT_EQ(vlp::HostToDosPath((root_ / "a" / "b" / "c").string()), "D:\\A\\B\\C");
+                }
+            }
+            // The same DOS names lead into another tree now, whose host
+            // name of C differs from the one the old listing holds.
+            fs::rename(root_ / "a" / "b", root_ / "a" / "was");
+            const fs::path fresh = std::string(replacement) == "directory" ? root_ / "a" / "b" : scratch_ / "elsewhere";
+            fs::create_directories(fresh / "C");
+            std::ofstream(fresh / "C" / "new.txt") << "x";
+            if (std::string(replacement) == "link") fs::create_directory_symlink(fresh, root_ / "a" / "b");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            {
+                const LookupWindow window;
+                EXPECT_EQ(Find("d:\\a\\b\\c\\*.*", 0), std::vector<std::string>{"NEW.TXT"});
+            }
+            EXPECT_EQ(make("d:\\a\\b\\c\\made.txt"), kOk);
+            EXPECT_TRUE(fs::exists(fresh / "C" / "made.txt"));
+            EXPECT_FALSE(fs::exists(root_ / "a" / "was" / "c" / "made.txt"));
+        }
+    }
+}
+
 TEST_F(DosDrive, DevicesByTheirOwnNameInAnyDirectory) {
     Handle h;
     Word done = 0;
