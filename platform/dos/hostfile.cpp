@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "dos/attributes.h"
+#include "dos/writebehind.h"
 
 namespace vlp::dosfs {
 
@@ -194,9 +195,8 @@ void HostFile::CopiedIn(std::size_t count) {
     const off_t end = ::lseek(fd_, 0, SEEK_CUR);
     if (end <= 0) return;
     const off_t from = writeOutFrom_ < end ? off_t(writeOutFrom_) : 0;
-    // Only a start of the writeout, not a wait for it; where the host will
-    // not (some file systems), the data is written later as before.
-    ::sync_file_range(fd_, from, end - from, SYNC_FILE_RANGE_WRITE);
+    StartWriteOut(fd_, from, end);
+    writingOut_ = true;
     writeOutFrom_ = end;
 }
 
@@ -361,6 +361,7 @@ dos::Word HostFile::SetTime(dos::Word time, dos::Word date) {
 dos::Word HostFile::Close() {
     if (fd_ < 0) return dos::kInvalidHandle;
     Word flushed = Flush();
+    if (writingOut_) ForgetWriteOut(fd_);
     int rc = ::close(fd_);
     int error = errno;
     fd_ = -1;

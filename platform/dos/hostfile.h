@@ -76,6 +76,7 @@ private:
     std::uint64_t copiedIn_ = 0;      // bytes copies have put into this file
     std::uint64_t copiedKicked_ = 0;  // copiedIn_ when writeout was last started
     std::int64_t writeOutFrom_ = 0;   // where the next writeout starts
+    bool writingOut_ = false;         // the write-behind thread has had this descriptor
     Buffered state_ = Buffered::None;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;  // Reading: bytes read ahead; Writing: bytes waiting
