@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "dos/attributes.h"
+#include "dos/writebehind.h"
 
 namespace vlp::dosfs {
 
@@ -180,7 +181,24 @@ bool HostFile::RoomToBuffer() {
 
 namespace {
 bool g_kernelCopy = true;
+// A copy's destination that grows past this is written out as it grows, a
+// step at a time, so that the disk works while the copy goes on and a sync
+// after it finds little left. Smaller files are left to the host's writeback.
+constexpr std::uint64_t kWriteBehindStart = 16 << 20;
+constexpr std::uint64_t kWriteBehindStep = 8 << 20;
 }  // namespace
+
+void HostFile::CopiedIn(std::size_t count) {
+    copiedIn_ += count;
+    if (copiedIn_ < kWriteBehindStart || copiedIn_ - copiedKicked_ < kWriteBehindStep) return;
+    copiedKicked_ = copiedIn_;
+    const off_t end = ::lseek(fd_, 0, SEEK_CUR);
+    if (end <= 0) return;
+    const off_t from = writeOutFrom_ < end ? off_t(writeOutFrom_) : 0;
+    StartWriteOut(fd_, from, end);
+    writingOut_ = true;
+    writeOutFrom_ = end;
+}
 
 void UseKernelCopy(bool on) { g_kernelCopy = on; }
 
@@ -275,6 +293,7 @@ dos::Word HostFile::MoveData(HostFile& dest, std::size_t count, std::size_t& rea
         read += std::size_t(n);
         written += std::size_t(n);
         dest.Written();
+        dest.CopiedIn(std::size_t(n));
     }
     if (read == count) return dos::kOk;
     if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
@@ -287,6 +306,7 @@ dos::Word HostFile::MoveData(HostFile& dest, std::size_t count, std::size_t& rea
         std::size_t put = 0;
         Word e = dest.WriteThrough(buffer_.get(), std::size_t(n), put);
         written += put;
+        dest.CopiedIn(put);
         if (e) return e;
     }
     return dos::kOk;
@@ -341,6 +361,7 @@ dos::Word HostFile::SetTime(dos::Word time, dos::Word date) {
 dos::Word HostFile::Close() {
     if (fd_ < 0) return dos::kInvalidHandle;
     Word flushed = Flush();
+    if (writingOut_) ForgetWriteOut(fd_);
     int rc = ::close(fd_);
     int error = errno;
     fd_ = -1;

@@ -61,6 +61,9 @@ private:
     // One stretch of data, `count` bytes at most: the bytes taken from this
     // file and those that reached `dest`.
     dos::Word MoveData(HostFile& dest, std::size_t count, std::size_t& read, std::size_t& written);
+    // `count` bytes came into this file by a copy: once it is large, the
+    // host is asked to start writing out what has been copied so far.
+    void CopiedIn(std::size_t count);
 
     int fd_;
     std::string hostPath_;
@@ -70,6 +73,10 @@ private:
     bool storedAbsent_ = false;  // no stored attribute to give the archive bit
     bool kernelCopy_ = true;    // until the kernel refuses copy_file_range for this file
     std::uint64_t roomLeft_ = 0;  // bytes that may still be buffered before the room is asked again
+    std::uint64_t copiedIn_ = 0;      // bytes copies have put into this file
+    std::uint64_t copiedKicked_ = 0;  // copiedIn_ when writeout was last started
+    std::int64_t writeOutFrom_ = 0;   // where the next writeout starts
+    bool writingOut_ = false;         // the write-behind thread has had this descriptor
     Buffered state_ = Buffered::None;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;  // Reading: bytes read ahead; Writing: bytes waiting

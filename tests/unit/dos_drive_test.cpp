@@ -639,6 +639,59 @@ TEST_F(DosDrive, CopyDataMovesTheBytesAndKeepsTheHoles) {
     EXPECT_EQ(fs::file_size(root_ / "tail.cpy"), std::uint64_t(5) << 20);
 }
 
+// A copy large enough that its destination is written out while it grows:
+// the same bytes and holes by either path, and the handle goes on after it.
+TEST_F(DosDrive, ALargeCopyIsWrittenOutAsItGrowsAndStaysTheSame) {
+    std::string first(std::size_t(20) << 20, 0), second(std::size_t(4) << 20, 0);
+    for (std::size_t i = 0; i < first.size(); ++i) first[i] = char(i * 13 % 251 + 1);
+    for (std::size_t i = 0; i < second.size(); ++i) second[i] = char(i * 7 % 241 + 3);
+    const off_t secondAt = 28 << 20, length = 40 << 20;  // holes between and after
+    {
+        int fd = ::open((root_ / "big.dat").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, first.data(), first.size(), 0), ssize_t(first.size()));
+        ASSERT_EQ(::pwrite(fd, second.data(), second.size(), secondAt), ssize_t(second.size()));
+        ASSERT_EQ(::ftruncate(fd, length), 0);
+        ::close(fd);
+    }
+    std::string expected(std::size_t(length), 0);
+    expected.replace(0, first.size(), first);
+    expected.replace(std::size_t(secondAt), second.size(), second);
+    struct stat source {};
+    ASSERT_EQ(::stat((root_ / "big.dat").c_str(), &source), 0);
+    const bool holes = source.st_blocks * 512 < length * 3 / 4;
+
+    for (bool kernel : {true, false}) {
+        SCOPED_TRACE(kernel ? "kernel copy" : "read and write");
+        vlp::dosfs::UseKernelCopy(kernel);
+        Handle in, out;
+        ASSERT_EQ(Open("d:\\big.dat", OpenMode::Read, in), kOk);
+        ASSERT_EQ(Create("d:\\big.cpy", 0, out), kOk);
+        std::uint64_t total = 0, read = 0, written = 0;
+        do {
+            ASSERT_EQ(CopyData(in, out, 1310720, read, written), kOk);
+            EXPECT_EQ(written, read);
+            total += read;
+        } while (read > 0);
+        EXPECT_EQ(total, std::uint64_t(length));
+        Word done = 0;
+        EXPECT_EQ(Write(out, "end", 3, done), kOk);
+        EXPECT_EQ(done, 3);
+        EXPECT_EQ(Close(in), kOk);
+        EXPECT_EQ(Close(out), kOk);
+        std::string bytes(std::size_t(fs::file_size(root_ / "big.cpy")), 0);
+        std::ifstream(root_ / "big.cpy", std::ios::binary).read(bytes.data(), std::streamsize(bytes.size()));
+        EXPECT_EQ(bytes.size(), expected.size() + 3);
+        EXPECT_TRUE(bytes == expected + "end") << "the copy differs";
+        struct stat copy {};
+        ASSERT_EQ(::stat((root_ / "big.cpy").c_str(), &copy), 0);
+        if (holes) {
+            EXPECT_LE(copy.st_blocks, source.st_blocks + 64);
+        }
+    }
+    vlp::dosfs::UseKernelCopy(true);
+}
+
 // Into a device the bytes go through read and write; a full one is a short
 // write as for Write, and a bad handle names neither side's bytes.
 TEST_F(DosDrive, CopyDataToDevicesAndAFullDisk) {
