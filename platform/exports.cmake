@@ -8,7 +8,11 @@
 # binding) stays out of the dynamic symbol table. The unit tests link the
 # platform's objects directly.
 #
-#   cmake -DNM=nm -DOUTPUT=file -P exports.cmake -- object-or-archive...
+# With EXTERN=file it also writes a linker script that names the same names
+# as wanted (EXTERN), so that the platform's link takes from the C++
+# runtime's archive the members that define them, and only those.
+#
+#   cmake -DNM=nm -DOUTPUT=file [-DEXTERN=file] -P exports.cmake -- object-or-archive...
 set(inputs)
 set(take OFF)
 math(EXPR last "${CMAKE_ARGC} - 1")
@@ -40,11 +44,23 @@ foreach(name IN LISTS names)
   string(APPEND text "    \"${name}\";\n")
 endforeach()
 string(APPEND text "  local:\n    *;\n};\n")
-# Rewritten only when it changes, so that the library is relinked only then.
-if(EXISTS "${OUTPUT}")
-  file(READ "${OUTPUT}" old)
-  if(old STREQUAL text)
-    return()
+# Each file is rewritten only when it changes, so that the library is
+# relinked only then.
+function(write_if_changed path text)
+  if(EXISTS "${path}")
+    file(READ "${path}" old)
+    if(old STREQUAL text)
+      return()
+    endif()
   endif()
+  file(WRITE "${path}" "${text}")
+endfunction()
+write_if_changed("${OUTPUT}" "${text}")
+if(EXTERN)
+  set(wanted "/* Written by platform/exports.cmake: the names libvlplatform exports. */\nEXTERN(\n")
+  foreach(name IN LISTS names)
+    string(APPEND wanted "  ${name}\n")
+  endforeach()
+  string(APPEND wanted ")\n")
+  write_if_changed("${EXTERN}" "${wanted}")
 endif()
-file(WRITE "${OUTPUT}" "${text}")
