@@ -28,31 +28,51 @@ NameParts Split(const std::string& path) {
 
 bool HasWildcard(const std::string& s) { return s.find_first_of("*?") != std::string::npos; }
 
+// A destination as it is formed, in place: room for more than any DOS name,
+// so that one too long is seen and refused rather than cut.
+class Formed {
+public:
+    void Add(std::string_view text) {
+        const std::size_t n = std::min(text.size(), sizeof text_ - 1 - length_);
+        if (n == 0) return;  // an empty part may have no characters to point at
+        std::memcpy(text_ + length_, text.data(), n);
+        length_ += n;
+    }
+    void Add(char c) { Add(std::string_view(&c, 1)); }
+    std::size_t Length() const { return length_; }
+    char* Text() {
+        text_[length_] = '\0';
+        return text_;
+    }
+
+private:
+    char text_[160];
+    std::size_t length_ = 0;
+};
+
 // Applies a destination part with wildcards to the source part, position by
 // position; an asterisk takes the rest of the source from its position.
-std::string ApplyPattern(const std::string& pattern, const std::string& source) {
-    std::string out;
+void ApplyPattern(std::string_view pattern, std::string_view source, Formed& out) {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        char c = pattern[i];
+        const char c = pattern[i];
         if (c == '*') {
-            if (i < source.size()) out += source.substr(i);
+            if (i < source.size()) out.Add(source.substr(i));
         } else if (c == '?') {
-            if (i < source.size()) out += source[i];
+            if (i < source.size()) out.Add(source[i]);
         } else {
-            out += c;
+            out.Add(c);
         }
     }
-    return out;
 }
 
 // `firstWild` is the position whose asterisk means "all of the source": 0 for
 // names, 1 for extensions (position 0 holds the period).
-std::string MatchPart(const std::string& dest, const std::string& source, std::size_t firstWild) {
-    if (dest.empty() || (dest.size() > firstWild && dest[firstWild] == '*')) return source;
-    std::size_t star = dest.find('*');
-    if (star != std::string::npos) return ApplyPattern(dest.substr(0, star + 1), source);
-    if (dest.find('?') != std::string::npos) return ApplyPattern(dest, source);
-    return dest;
+void MatchPart(std::string_view dest, std::string_view source, std::size_t firstWild, Formed& out) {
+    if (dest.empty() || (dest.size() > firstWild && dest[firstWild] == '*')) return out.Add(source);
+    const std::size_t star = dest.find('*');
+    if (star != std::string_view::npos) return ApplyPattern(dest.substr(0, star + 1), source, out);
+    if (dest.find('?') != std::string_view::npos) return ApplyPattern(dest, source, out);
+    out.Add(dest);
 }
 
 }  // namespace
@@ -112,14 +132,17 @@ void WildDestination::Apply(const char* source, char* out, std::size_t size) con
         out[0] = '\0';
         return;
     }
-    const NameParts src = Split(source);
-    std::string result = dir_.empty() ? src.dir : dir_;
-    result += MatchPart(name_, src.name, 0);
-    result += MatchPart(ext_, src.ext, 1);
-    LowerInPlace(result);
-    if (ISRSVDFN(result.c_str())) result = "nul";
-    if (result.size() > sizeof g_destinationBuffer - 1) result.clear();  // a directory too deep for the name
-    CopyTruncated(result, out, size);
+    // In fixed buffers: a copy forms one destination for every file.
+    char dir[68] = {}, name[9] = {}, ext[5] = {};
+    dos::SplitPath(source, dir, name, ext);
+    Formed result;
+    result.Add(dir_.empty() ? std::string_view(dir) : std::string_view(dir_));
+    MatchPart(name_, name, 0, result);
+    MatchPart(ext_, ext, 1, result);
+    char* text = result.Text();
+    LowerInPlace(text);
+    const bool tooDeep = result.Length() > sizeof g_destinationBuffer - 1;  // a directory too deep for the name
+    CopyTruncated(ISRSVDFN(text) ? "nul" : tooDeep ? "" : text, out, size);
 }
 
 }  // namespace vllib
