@@ -28,6 +28,26 @@ NameParts Split(const std::string& path) {
 
 bool HasWildcard(const std::string& s) { return s.find_first_of("*?") != std::string::npos; }
 
+// The parts of a name as dos::SplitPath cuts them (the directory up to the
+// last "\\" or ":", at most 67; the name before the last period, at most 8;
+// the extension from it, at most 4 with the period), found in place: every
+// destination formed is split, and asked whether it names a device.
+struct PartsInPlace {
+    std::string_view dir, name, ext;
+};
+
+PartsInPlace SplitInPlace(std::string_view path) {
+    std::size_t start = path.size();
+    while (start > 0 && path[start - 1] != '\\' && path[start - 1] != ':') --start;
+    const std::string_view rest = path.substr(start);
+    const std::size_t dot = rest == "." || rest == ".." ? std::string_view::npos : rest.rfind('.');
+    PartsInPlace parts;
+    parts.dir = path.substr(0, std::min<std::size_t>(start, 67));
+    parts.name = rest.substr(0, std::min<std::size_t>(dot, 8));
+    if (dot != std::string_view::npos) parts.ext = rest.substr(dot, 4);
+    return parts;
+}
+
 // A destination as it is formed, in place: room for more than any DOS name,
 // so that one too long is seen and refused rather than cut.
 class Formed {
@@ -77,17 +97,7 @@ void MatchPart(std::string_view dest, std::string_view source, std::size_t first
 
 }  // namespace
 
-BYTE ISRSVDFN(const char* name) {
-    // The name part as SplitPath cuts it (after the last "\\" or ":", before
-    // the last period, at most 8 bytes), found in place: every destination
-    // formed is asked.
-    const std::string_view path = name;
-    std::size_t start = path.size();
-    while (start > 0 && path[start - 1] != '\\' && path[start - 1] != ':') --start;
-    const std::string_view rest = path.substr(start);
-    const std::size_t dot = rest == "." || rest == ".." ? std::string_view::npos : rest.rfind('.');
-    return dos::IsDeviceName(rest.substr(0, std::min<std::size_t>(dot, 8))) ? 1 : 0;
-}
+BYTE ISRSVDFN(const char* name) { return dos::IsDeviceName(SplitInPlace(name).name) ? 1 : 0; }
 
 namespace vllib {
 
@@ -133,12 +143,11 @@ void WildDestination::Apply(const char* source, char* out, std::size_t size) con
         return;
     }
     // In fixed buffers: a copy forms one destination for every file.
-    char dir[68] = {}, name[9] = {}, ext[5] = {};
-    dos::SplitPath(source, dir, name, ext);
+    const PartsInPlace src = SplitInPlace(source);
     Formed result;
-    result.Add(dir_.empty() ? std::string_view(dir) : std::string_view(dir_));
-    MatchPart(name_, name, 0, result);
-    MatchPart(ext_, ext, 1, result);
+    result.Add(dir_.empty() ? src.dir : std::string_view(dir_));
+    MatchPart(name_, src.name, 0, result);
+    MatchPart(ext_, src.ext, 1, result);
     char* text = result.Text();
     LowerInPlace(text);
     const bool tooDeep = result.Length() > sizeof g_destinationBuffer - 1;  // a directory too deep for the name
