@@ -20,7 +20,12 @@ bool IsPlainFile(const std::string& oemName) {
 
 }  // namespace
 
-OemName::OemName(const char* ansi) : text{} {
+OemName::OemName(const char* ansi) {
+    // Converted straight into place when it fits, as every name does.
+    if (std::strlen(ansi) < sizeof text) {
+        AnsiToOem(ansi, text);
+        return;
+    }
     CopyTruncated(ansi, text, sizeof text);
     AnsiToOem(text, text);
 }
