@@ -28,46 +28,76 @@ NameParts Split(const std::string& path) {
 
 bool HasWildcard(const std::string& s) { return s.find_first_of("*?") != std::string::npos; }
 
-// Applies a destination part with wildcards to the source part, position by
-// position; an asterisk takes the rest of the source from its position.
-std::string ApplyPattern(const std::string& pattern, const std::string& source) {
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        char c = pattern[i];
-        if (c == '*') {
-            if (i < source.size()) out += source.substr(i);
-        } else if (c == '?') {
-            if (i < source.size()) out += source[i];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+// The parts of a name as dos::SplitPath cuts them (the directory up to the
+// last "\\" or ":", at most 67; the name before the last period, at most 8;
+// the extension from it, at most 4 with the period), found in place: every
+// destination formed is split, and asked whether it names a device.
+struct PartsInPlace {
+    std::string_view dir, name, ext;
+};
 
-// `firstWild` is the position whose asterisk means "all of the source": 0 for
-// names, 1 for extensions (position 0 holds the period).
-std::string MatchPart(const std::string& dest, const std::string& source, std::size_t firstWild) {
-    if (dest.empty() || (dest.size() > firstWild && dest[firstWild] == '*')) return source;
-    std::size_t star = dest.find('*');
-    if (star != std::string::npos) return ApplyPattern(dest.substr(0, star + 1), source);
-    if (dest.find('?') != std::string::npos) return ApplyPattern(dest, source);
-    return dest;
-}
-
-}  // namespace
-
-BYTE ISRSVDFN(const char* name) {
-    // The name part as SplitPath cuts it (after the last "\\" or ":", before
-    // the last period, at most 8 bytes), found in place: every destination
-    // formed is asked.
-    const std::string_view path = name;
+PartsInPlace SplitInPlace(std::string_view path) {
     std::size_t start = path.size();
     while (start > 0 && path[start - 1] != '\\' && path[start - 1] != ':') --start;
     const std::string_view rest = path.substr(start);
     const std::size_t dot = rest == "." || rest == ".." ? std::string_view::npos : rest.rfind('.');
-    return dos::IsDeviceName(rest.substr(0, std::min<std::size_t>(dot, 8))) ? 1 : 0;
+    PartsInPlace parts;
+    parts.dir = path.substr(0, std::min<std::size_t>(start, 67));
+    parts.name = rest.substr(0, std::min<std::size_t>(dot, 8));
+    if (dot != std::string_view::npos) parts.ext = rest.substr(dot, 4);
+    return parts;
 }
+
+// A destination as it is formed, in place: room for more than any DOS name,
+// so that one too long is seen and refused rather than cut.
+class Formed {
+public:
+    void Add(std::string_view text) {
+        const std::size_t n = std::min(text.size(), sizeof text_ - 1 - length_);
+        if (n == 0) return;  // an empty part may have no characters to point at
+        std::memcpy(text_ + length_, text.data(), n);
+        length_ += n;
+    }
+    void Add(char c) { Add(std::string_view(&c, 1)); }
+    std::size_t Length() const { return length_; }
+    char* Text() {
+        text_[length_] = '\0';
+        return text_;
+    }
+
+private:
+    char text_[160];
+    std::size_t length_ = 0;
+};
+
+// Applies a destination part with wildcards to the source part, position by
+// position; an asterisk takes the rest of the source from its position.
+void ApplyPattern(std::string_view pattern, std::string_view source, Formed& out) {
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '*') {
+            if (i < source.size()) out.Add(source.substr(i));
+        } else if (c == '?') {
+            if (i < source.size()) out.Add(source[i]);
+        } else {
+            out.Add(c);
+        }
+    }
+}
+
+// `firstWild` is the position whose asterisk means "all of the source": 0 for
+// names, 1 for extensions (position 0 holds the period).
+void MatchPart(std::string_view dest, std::string_view source, std::size_t firstWild, Formed& out) {
+    if (dest.empty() || (dest.size() > firstWild && dest[firstWild] == '*')) return out.Add(source);
+    const std::size_t star = dest.find('*');
+    if (star != std::string_view::npos) return ApplyPattern(dest.substr(0, star + 1), source, out);
+    if (dest.find('?') != std::string_view::npos) return ApplyPattern(dest, source, out);
+    out.Add(dest);
+}
+
+}  // namespace
+
+BYTE ISRSVDFN(const char* name) { return dos::IsDeviceName(SplitInPlace(name).name) ? 1 : 0; }
 
 namespace vllib {
 
@@ -112,14 +142,16 @@ void WildDestination::Apply(const char* source, char* out, std::size_t size) con
         out[0] = '\0';
         return;
     }
-    const NameParts src = Split(source);
-    std::string result = dir_.empty() ? src.dir : dir_;
-    result += MatchPart(name_, src.name, 0);
-    result += MatchPart(ext_, src.ext, 1);
-    LowerInPlace(result);
-    if (ISRSVDFN(result.c_str())) result = "nul";
-    if (result.size() > sizeof g_destinationBuffer - 1) result.clear();  // a directory too deep for the name
-    CopyTruncated(result, out, size);
+    // In fixed buffers: a copy forms one destination for every file.
+    const PartsInPlace src = SplitInPlace(source);
+    Formed result;
+    result.Add(dir_.empty() ? src.dir : std::string_view(dir_));
+    MatchPart(name_, src.name, 0, result);
+    MatchPart(ext_, src.ext, 1, result);
+    char* text = result.Text();
+    LowerInPlace(text);
+    const bool tooDeep = result.Length() > sizeof g_destinationBuffer - 1;  // a directory too deep for the name
+    CopyTruncated(ISRSVDFN(text) ? "nul" : tooDeep ? "" : text, out, size);
 }
 
 }  // namespace vllib

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 #include "console/console_window.h"
@@ -115,8 +116,29 @@ void Print(bool lineEnd) {
 }  // namespace
 
 void LoadText(Msg id, char* buffer) {
-    buffer[0] = 0;
-    LoadString(Ctx().library, UINT(id), buffer, 80);
+    // A library's texts do not change while it is loaded: each is read from
+    // its resources once, as the progress lines ask for the same ones for
+    // every file.
+    struct Cached {
+        HINSTANCE library = 0;
+        bool loaded = false;
+        char text[80];
+    };
+    static Cached cache[256];
+    const HINSTANCE library = Ctx().library;
+    if (UINT(id) >= std::size(cache)) {
+        buffer[0] = 0;
+        LoadString(library, UINT(id), buffer, 80);
+        return;
+    }
+    Cached& entry = cache[UINT(id)];
+    if (!entry.loaded || entry.library != library) {
+        entry.text[0] = 0;
+        LoadString(library, UINT(id), entry.text, sizeof entry.text);
+        entry.library = library;
+        entry.loaded = true;
+    }
+    std::memcpy(buffer, entry.text, sizeof entry.text);
 }
 
 void ClearMessage() { Ctx().messageLine[0] = 0; }

@@ -20,7 +20,12 @@ bool IsPlainFile(const std::string& oemName) {
 
 }  // namespace
 
-OemName::OemName(const char* ansi) : text{} {
+OemName::OemName(const char* ansi) {
+    // Converted straight into place when it fits, as every name does.
+    if (std::strlen(ansi) < sizeof text) {
+        AnsiToOem(ansi, text);
+        return;
+    }
     CopyTruncated(ansi, text, sizeof text);
     AnsiToOem(text, text);
 }
@@ -42,9 +47,27 @@ std::string FullDosName(const char* name) {
     return OemToAnsiText(full);
 }
 
+bool FitsAsTyped(const char* name) {
+    // A name typed from its drive's root expands to no more than it is typed:
+    // its pieces are only upper-cased, cut to 8.3 or dropped ("." and ".."), in
+    // order, and no current directory goes before it. Its full form is no
+    // longer, and its last "\" comes no later. ASCII is the same in OEM.
+    const auto letter = static_cast<unsigned char>(name[0] | 0x20);
+    if (letter < 'a' || letter > 'z' || name[1] != ':' || (name[2] != '\\' && name[2] != '/')) return false;
+    std::size_t lastSeparator = 2, length = 3;
+    for (; name[length] != 0; ++length) {
+        const auto c = static_cast<unsigned char>(name[length]);
+        if (c >= 0x80 || length > kMaxDosName) return false;
+        if (c == '\\' || c == '/' || c == ':') lastSeparator = length;
+    }
+    return length <= kMaxDosName && lastSeparator + 1 <= kMaxDosDirectory;
+}
+
 bool FitsDos(const char* name) {
-    // FullDosName's test without its texts: asked of every destination formed.
+    // FullDosName's test without its texts: asked of every destination formed,
+    // which most often fits as typed.
     if (name[0] == 0) return false;
+    if (FitsAsTyped(name)) return true;
     char full[80] = {};
     if (dos::ExpandPath(OemName(name), full) == dos::kOk) return true;
     dos::ClearDosError();

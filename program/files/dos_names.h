@@ -2,6 +2,7 @@
 // OEM happen here, once.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "vlplatform/dos.h"
@@ -28,6 +29,13 @@ std::string FullDosName(const char* name);
 // given, "Invalid Path '" for the destinations they form). An empty name,
 // what MATCHWILDARG gives for a destination it cannot form, does not fit.
 bool FitsDos(const char* name);
+// True when a name typed from its drive's root ("c:\dir\file") fits DOS's
+// limits as typed, which its full form then fits too; false says nothing,
+// and FitsDos expands the name to learn.
+bool FitsAsTyped(const char* name);
+// DOS's limits: a full name, and its directory part with the last "\".
+constexpr std::size_t kMaxDosName = 79;
+constexpr std::size_t kMaxDosDirectory = 67;
 // Searches a file first as given (relative to the current directory), then in each
 // directory of PATH; the first that is neither a directory nor a volume label wins.
 // Returns its name as found, or "" when there is none.

@@ -1,5 +1,6 @@
 #include "files/file_set.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -32,15 +33,15 @@ FileSetReader::FileSetReader(const char* pattern) : set_(CreateStringList<FileSe
         oem,
         [](const char* name, dos::ListedKind kind, void* context) {
             auto& s = *static_cast<Sink*>(context);
-            char found[13] = {};
-            CopyTruncated(name, found, sizeof found);
-            OemToAnsi(found, found);
             // A directory part of 67 and an 8.3 name make at most 79, so the
-            // entry is made in place, not in a text of its own for each name.
+            // entry is made in place, not in a text of its own for each name;
+            // the prefix is lower case already.
             char entry[80];
             const std::size_t length = CopyTruncated(s.prefix, entry, sizeof entry);
-            CopyTruncated(found, entry + length, sizeof entry - length);
-            LowerInPlace(entry);
+            char* found = entry + length;
+            CopyTruncated(name, found, std::min<std::size_t>(13, sizeof entry - length));
+            OemToAnsi(found, found);
+            LowerInPlace(found);
             Append(*s.set, entry);
             s.kinds->push_back(kind);
         },

@@ -2,6 +2,7 @@
 // disk queries, on a scratch drive C:.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform_fixture.h"
@@ -47,6 +48,42 @@ TEST_F(Wildcards, DestinationForEachArgument) {
     };
     for (const Case& c : cases) EXPECT_STREQ(MATCHWILDARG("c:\\mw\\report.txt", c.dest), c.result) << c.dest;
     EXPECT_EQ(dos::DosError(), dos::kOk);
+}
+
+TEST_F(Wildcards, SourcesOfEveryShape) {
+    // The source's name and extension as DOS splits them: the name cut at 8
+    // before the last period, the extension at 3 after it.
+    struct Case {
+        const char* source;
+        const char* dest;
+        const char* result;
+    } cases[] = {
+        {"c:\\mw\\a.b.c", "*.*", "c:\\mw\\a.b.c"},
+        {"c:\\mw\\a.b.c", "sub", "c:\\mw\\sub\\a.b.c"},
+        {"c:\\mw\\longername.text", "sub", "c:\\mw\\sub\\longerna.tex"},
+        {"c:\\mw\\noext", "*.bak", "c:\\mw\\noext.bak"},
+        {"c:\\mw\\noext", "x?*.?", "c:\\mw\\xoext."},
+        {"c:\\mw\\.profile", "sub", "c:\\mw\\sub\\.pro"},
+        {"c:\\mw\\trail.", "*.*", "c:\\mw\\trail."},
+        {"c:\\mw\\..", "sub", "c:\\mw\\sub\\.."},
+        {"c:\\mw\\sub\\", "*.*", "c:\\mw\\"},
+        {"c:name.txt", "sub", "c:\\mw\\sub\\name.txt"},
+        {"plain", "new.*", "c:\\mw\\new"},
+        {"C:\\MW\\UP.TXT", "sub", "c:\\mw\\sub\\up.txt"},
+        {"c:\\mw\\con.txt", "sub", "nul"},
+        {"c:\\mw\\f00001.txt", "c:\\", "c:\\f00001.txt"},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(MATCHWILDARG(c.source, c.dest), c.result) << c.source << " " << c.dest;
+    // A destination directory that fits, too deep for a long name: that
+    // name gives none at all, a short one fits.
+    std::string deep = "c:\\mw";
+    for (int i = 0; i < 6; ++i) deep += "\\dddddddd";
+    deep += "\\dddddddd.ddd";  // 72 characters
+    std::string host = deep.substr(6);
+    std::replace(host.begin(), host.end(), '\\', '/');
+    std::filesystem::create_directories(test_platform::Scratch() / "mw" / host);
+    EXPECT_STREQ(MATCHWILDARG("c:\\mw\\report.txt", deep.c_str()), "") << deep;
+    EXPECT_STREQ(MATCHWILDARG("c:\\mw\\r.t", deep.c_str()), (deep + "\\r.t").c_str()) << deep;
 }
 
 TEST(ReservedNames, NamePartOnly) {
