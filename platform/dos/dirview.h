@@ -98,6 +98,8 @@ private:
         bool operator()(std::string_view a, const DirEntry& b) const { return a < b.dos; }
     };
     using Table = std::set<DirEntry, ByDos>;
+    // Puts a new entry in the table and both indexes.
+    const DirEntry& Insert(DirEntry&& entry);
     void Erase(Table::iterator it);
 
     Table byDos_;
