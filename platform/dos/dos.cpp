@@ -65,8 +65,40 @@ const DosState::Parsed& DosState::Kept(const char* name) const {
     return slot;
 }
 
+std::string DosState::Expand(std::string_view typed) const {
+    // Names of one directory differ in their last component: the directory
+    // part's expansion is kept, by what it was made from, and the component
+    // put after it. "." and ".." change the directory, so they take the
+    // whole expansion.
+    std::size_t cut = typed.size();
+    while (cut > 0 && typed[cut - 1] != '\\' && typed[cut - 1] != '/') --cut;
+    const std::string_view last = typed.substr(cut);
+    if (cut == 0 || last.empty() || last == "." || last == "..")
+        return ExpandName(typed, current, [this](int d) { return cwd[d]; });
+    const std::string_view dir = typed.substr(0, cut);
+    const ParsedDir* found = nullptr;
+    for (const ParsedDir& d : parsedDirs_)
+        if (d.current == current && d.dir == dir && d.cwd == cwd[d.drive]) found = &d;
+    if (!found) {
+        ParsedDir& kept = parsedDirs_[nextParsedDir_++ % parsedDirs_.size()];
+        kept.current = -1;
+        kept.full = ExpandName(dir, current, [this](int d) { return cwd[d]; });
+        kept.drive = kept.full[0] - 'A';
+        kept.dir.assign(dir);
+        kept.cwd = cwd[kept.drive];
+        kept.current = current;
+        found = &kept;
+    }
+    // The directory's expansion ends in "\", at the root as below it.
+    std::string full;
+    full.reserve(kMaxFullName + 1);
+    full = found->full;
+    AppendTypedComponent(full, last);
+    return full;
+}
+
 ParsedName DosState::ParseAnew(std::string_view typed, std::string& full) const {
-    full = ExpandName(typed, current, [this](int d) { return cwd[d]; });
+    full = Expand(typed);
     ParsedName out;
     out.drive = full[0] - 'A';
     out.fits = typed.size() <= kMaxFullName && FitsDos(full);

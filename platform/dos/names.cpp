@@ -202,6 +202,13 @@ bool MatchFcb(const FcbPattern& pattern, std::string_view name) {
     return true;
 }
 
+void AppendTypedComponent(std::string& out, std::string_view component) {
+    const CaseTables& cases = Tables();
+    const std::size_t from = out.size();
+    AppendCut83(out, component);
+    for (std::size_t i = from; i < out.size(); ++i) out[i] = char(cases.upper[static_cast<unsigned char>(out[i])]);
+}
+
 std::string ExpandName(std::string_view name, int currentDrive,
                        const std::function<std::string(int)>& currentDir) {
     const CaseTables& cases = Tables();
@@ -233,10 +240,8 @@ std::string ExpandName(std::string_view name, int currentDrive,
             return;
         }
         if (parts++ > 0) out += '\\';
-        const std::size_t from = out.size();
-        AppendCut83(out, piece);
-        if (typed)
-            for (std::size_t i = from; i < out.size(); ++i) out[i] = char(cases.upper[static_cast<unsigned char>(out[i])]);
+        if (typed) AppendTypedComponent(out, piece);
+        else AppendCut83(out, piece);
     };
     auto pushAll = [&](std::string_view path, bool typed) {
         std::size_t start = 0;

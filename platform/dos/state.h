@@ -125,6 +125,19 @@ struct DosState {
 private:
     mutable std::array<Parsed, 4> parsed_;
     ParsedName ParseAnew(std::string_view typed, std::string& full) const;
+    // ExpandName against the current drive and directories.
+    std::string Expand(std::string_view typed) const;
+    // The directory parts of the latest names expanded (a copy's source and
+    // destination), and their expansions.
+    struct ParsedDir {
+        std::string dir;
+        int current = -1;  // -1: holds nothing
+        int drive = 0;
+        std::string cwd;
+        std::string full;
+    };
+    mutable std::array<ParsedDir, 2> parsedDirs_;
+    mutable std::size_t nextParsedDir_ = 0;
     mutable std::size_t nextParsed_ = 0;
 };
 
