@@ -124,9 +124,11 @@ struct DosState {
 
 private:
     mutable std::array<Parsed, 4> parsed_;
-    ParsedName ParseAnew(std::string_view typed, std::string& full) const;
-    // ExpandName against the current drive and directories.
-    std::string Expand(std::string_view typed) const;
+    // ExpandName against the current drive and directories, into `full`.
+    void Expand(std::string_view typed, std::string& full) const;
+    // The parse of `typed` from its expansion `full`, into `out`.
+    void ParseInto(std::string_view typed, const std::string& full, ParsedName& out) const;
+    mutable std::string spareFull_;
     // The directory parts of the latest names expanded (a copy's source and
     // destination), and their expansions.
     struct ParsedDir {
