@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <tuple>
-#include <unordered_set>
 
+#include "dos/flat_table.h"
 #include "keyboard/codepage.h"
 #include "keyboard/tables.h"
 #include "vlplatform/text.h"
@@ -203,10 +203,24 @@ bool MatchFcb(const FcbPattern& pattern, std::string_view name) {
 }
 
 void AppendTypedComponent(std::string& out, std::string_view component) {
+    // AppendCut83's pieces, upper-cased as they are written: every name
+    // parsed passes here.
+    std::string_view base = component, ext;
+    if (component != "." && component != "..") {
+        const std::size_t dot = component.find('.');
+        base = component.substr(0, std::min<std::size_t>(dot, 8));
+        if (dot != std::string_view::npos) {
+            ext = component.substr(dot + 1);
+            ext = ext.substr(0, std::min<std::size_t>(ext.find('.'), 3));
+        }
+    }
     const CaseTables& cases = Tables();
-    const std::size_t from = out.size();
-    AppendCut83(out, component);
-    for (std::size_t i = from; i < out.size(); ++i) out[i] = char(cases.upper[static_cast<unsigned char>(out[i])]);
+    std::size_t at = out.size();
+    out.resize(at + base.size() + (ext.empty() ? 0 : ext.size() + 1));
+    for (char c : base) out[at++] = char(cases.upper[static_cast<unsigned char>(c)]);
+    if (ext.empty()) return;
+    out[at++] = '.';
+    for (char c : ext) out[at++] = char(cases.upper[static_cast<unsigned char>(c)]);
 }
 
 std::string ExpandName(std::string_view name, int currentDrive,
@@ -426,29 +440,32 @@ bool MayClaimAlias(std::string_view hostName, std::string_view alias) {
 
 std::vector<std::string> AssignDosNames(const std::vector<std::string>& sortedHostNames, const NameTaken& taken) {
     std::vector<std::string> dos(sortedHostNames.size());
-    std::unordered_set<std::string> claimed;
-    claimed.reserve(sortedHostNames.size() * 2);
-    auto claim = [&](std::string& name, const std::string& host, bool alias) {
-        if (claimed.count(name) || (taken && taken(name, host, alias))) return false;
-        claimed.insert(name);
+    // The names claimed so far, as views of their places in `dos`, which
+    // never moves: one flat table, no node or copy per name.
+    struct Claimed {
+        using Slot = std::string_view;
+        static bool Used(Slot s) { return s.data() != nullptr; }
+        static std::uint64_t Hash(std::string_view name) { return MixHash(std::hash<std::string_view>{}(name)); }
+        static bool Holds(Slot s, std::string_view name) { return s == name; }
+    };
+    FlatTable<Claimed> claimed;
+    claimed.Reserve(sortedHostNames.size());
+    auto claim = [&](std::size_t i, std::string& name, bool alias) {
+        if (claimed.Find(std::string_view(name)) || (taken && taken(name, sortedHostNames[i], alias))) return false;
+        dos[i] = std::move(name);
+        claimed.Put(std::string_view(dos[i]), std::string_view(dos[i]));
         return true;
     };
     std::vector<std::size_t> needAlias;
     for (std::size_t i = 0; i < sortedHostNames.size(); ++i) {
         auto fit = FittingDosName(sortedHostNames[i]);
-        if (fit && claim(*fit, sortedHostNames[i], false))
-            dos[i] = std::move(*fit);
-        else
-            needAlias.push_back(i);
+        if (!fit || !claim(i, *fit, false)) needAlias.push_back(i);
     }
     for (std::size_t i : needAlias) {
         AliasCandidates candidates(sortedHostNames[i]);
         for (;;) {
             std::string name = candidates.Next();
-            if (claim(name, sortedHostNames[i], true)) {
-                dos[i] = std::move(name);
-                break;
-            }
+            if (claim(i, name, true)) break;
         }
     }
     return dos;
