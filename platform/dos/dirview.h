@@ -46,7 +46,7 @@ private:
     struct Traits {
         using Slot = const DirEntry*;
         static bool Used(Slot s) { return s != nullptr; }
-        static std::uint64_t Hash(std::string_view name) { return MixHash(std::hash<std::string_view>{}(name)); }
+        static std::uint64_t Hash(std::string_view name) { return HashName(name); }
         static std::uint64_t Hash(Slot s) { return Hash(std::string_view(s->*Name)); }
         static bool Holds(Slot s, std::string_view name) { return s->*Name == name; }
     };

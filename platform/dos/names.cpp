@@ -304,25 +304,30 @@ SplitName Split(std::string_view path) {
 }
 
 std::optional<std::string> FittingDosName(std::string_view hostName) {
-    std::string oem;
-    oem.reserve(hostName.size());
+    // No 8.3 name is longer than 12 bytes: a longer one stops here, and the
+    // others are made on the stack.
+    constexpr std::size_t kMax83 = 12;
+    char buffer[kMax83];
+    std::size_t size = 0;
     for (std::size_t i = 0; i < hostName.size();) {
+        if (size == kMax83) return std::nullopt;
         // Printable ASCII is the same in both sets, and so is its capital.
         const unsigned char c = static_cast<unsigned char>(hostName[i]);
         if (c >= 0x20 && c < 0x7F) {
-            oem += c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : char(c);
+            buffer[size++] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : char(c);
             ++i;
             continue;
         }
         // Malformed UTF-8 decodes as U+FFFD, which no DOS byte shows.
         int b = ShownByte(NextUtf8(hostName, i));
         if (b < 0) return std::nullopt;
-        oem += char(b);
+        buffer[size++] = char(b);
     }
+    const std::string_view oem(buffer, size);
     // A device name, with or without an extension, would be taken for the
     // device when typed back.
     if (!IsValid83(oem) || IsDeviceName(oem.substr(0, oem.find('.')))) return std::nullopt;
-    return oem;
+    return std::string(oem);
 }
 
 std::string NewHostName(std::string_view oem) {
@@ -445,7 +450,7 @@ std::vector<std::string> AssignDosNames(const std::vector<std::string>& sortedHo
     struct Claimed {
         using Slot = std::string_view;
         static bool Used(Slot s) { return s.data() != nullptr; }
-        static std::uint64_t Hash(std::string_view name) { return MixHash(std::hash<std::string_view>{}(name)); }
+        static std::uint64_t Hash(std::string_view name) { return HashName(name); }
         static bool Holds(Slot s, std::string_view name) { return s == name; }
     };
     FlatTable<Claimed> claimed;
