@@ -393,7 +393,9 @@ TEST_F(DosDrive, ExpansionsFollowTheCurrentDirectory) {
         {nullptr, "..\\h.txt", "D:\\SUB\\H.TXT"},
     };
     for (const Step& step : steps) {
-        if (step.cd) ASSERT_EQ(ChangeDir(step.cd), kOk) << step.cd;
+        if (step.cd) {
+            ASSERT_EQ(ChangeDir(step.cd), kOk) << step.cd;
+        }
         char expanded[80], whole[80];
         EXPECT_EQ(ExpandPath(step.name, expanded), kOk) << step.name;
         EXPECT_STREQ(expanded, step.full) << step.name;
