@@ -93,11 +93,19 @@ void DirView::AddNew(std::vector<std::string> sortedNames, const std::vector<Dir
     };
     std::vector<std::string> dos = AssignDosNames(sortedNames, taken);
     for (std::size_t i = 0; i < sortedNames.size(); ++i) {
-        kept_.erase(dos[i]);
-        auto it = byDos_.emplace(DirEntry{std::move(sortedNames[i]), dos[i], kinds[i]}).first;
-        byHost_.Insert(&*it);
-        byDosName_.Insert(&*it);
+        if (!kept_.empty()) kept_.erase(dos[i]);
+        Insert(DirEntry{std::move(sortedNames[i]), std::move(dos[i]), kinds[i]});
     }
+}
+
+const DirEntry& DirView::Insert(DirEntry&& entry) {
+    // Names mostly come in order (a listing sorted by host name, a directory
+    // filled in order): a new last entry is put at the end after one compare.
+    // A name already held keeps its entry, as with a plain emplace.
+    auto it = byDos_.emplace_hint(byDos_.end(), std::move(entry));
+    byHost_.Insert(&*it);
+    byDosName_.Insert(&*it);
+    return *it;
 }
 
 const DirEntry* DirView::FindDos(std::string_view dos) const {
@@ -117,11 +125,8 @@ const DirEntry& DirView::Add(const std::string& host, DirEntry::Kind kind) {
     // A name that fits and is free takes itself, as AddNew would name it:
     // filling a directory names each new file without a naming pass.
     if (auto fit = FittingDosName(host); fit && !byDosName_.Find(*fit)) {
-        kept_.erase(*fit);
-        auto it = byDos_.emplace(DirEntry{host, std::move(*fit), kind}).first;
-        byHost_.Insert(&*it);
-        byDosName_.Insert(&*it);
-        return *it;
+        if (!kept_.empty()) kept_.erase(*fit);
+        return Insert(DirEntry{host, std::move(*fit), kind});
     }
     AddNew({host}, {kind});
     return *FindHost(host);

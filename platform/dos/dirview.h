@@ -46,7 +46,7 @@ private:
     struct Traits {
         using Slot = const DirEntry*;
         static bool Used(Slot s) { return s != nullptr; }
-        static std::uint64_t Hash(std::string_view name) { return MixHash(std::hash<std::string_view>{}(name)); }
+        static std::uint64_t Hash(std::string_view name) { return HashName(name); }
         static std::uint64_t Hash(Slot s) { return Hash(std::string_view(s->*Name)); }
         static bool Holds(Slot s, std::string_view name) { return s->*Name == name; }
     };
@@ -98,6 +98,8 @@ private:
         bool operator()(std::string_view a, const DirEntry& b) const { return a < b.dos; }
     };
     using Table = std::set<DirEntry, ByDos>;
+    // Puts a new entry in the table and both indexes.
+    const DirEntry& Insert(DirEntry&& entry);
     void Erase(Table::iterator it);
 
     Table byDos_;

@@ -52,26 +52,74 @@ dos::Word Fail(dos::Word code) {
     return code;
 }
 
+namespace {
+
+// Names asked for in turn mostly differ near their end (f00001.txt, f00002.txt):
+// compared from there, a different one is told after a byte or few.
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = a.size(); i-- > 0;)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+}  // namespace
+
 const DosState::Parsed& DosState::Kept(const char* name) const {
     const std::string_view typed = name ? name : "";
     for (const Parsed& kept : parsed_)
-        if (kept.current == current && kept.name == typed && kept.cwd == cwd[kept.parsed.drive]) return kept;
+        if (kept.current == current && SameText(kept.name, typed) && kept.cwd == cwd[kept.parsed.drive]) return kept;
     Parsed& slot = parsed_[nextParsed_++ % parsed_.size()];
+    // Made in the spare buffer, which then trades places with the slot's: no
+    // allocation once both have grown, and a name that points into the slot
+    // (a kept expansion typed back) is read whole before anything changes.
+    Expand(typed, spareFull_);
     slot.current = -1;
-    slot.parsed = ParseAnew(typed, slot.full);
+    slot.full.swap(spareFull_);
+    ParseInto(typed, slot.full, slot.parsed);
     slot.name.assign(typed);
     slot.cwd = cwd[slot.parsed.drive];
     slot.current = current;
     return slot;
 }
 
-ParsedName DosState::ParseAnew(std::string_view typed, std::string& full) const {
-    full = ExpandName(typed, current, [this](int d) { return cwd[d]; });
-    ParsedName out;
+void DosState::Expand(std::string_view typed, std::string& full) const {
+    // Names of one directory differ in their last component: the directory
+    // part's expansion is kept, by what it was made from, and the component
+    // put after it. "." and ".." change the directory, so they take the
+    // whole expansion.
+    std::size_t cut = typed.size();
+    while (cut > 0 && typed[cut - 1] != '\\' && typed[cut - 1] != '/') --cut;
+    const std::string_view last = typed.substr(cut);
+    if (cut == 0 || last.empty() || last == "." || last == "..") {
+        full = ExpandName(typed, current, [this](int d) { return cwd[d]; });
+        return;
+    }
+    const std::string_view dir = typed.substr(0, cut);
+    const ParsedDir* found = nullptr;
+    for (const ParsedDir& d : parsedDirs_)
+        if (d.current == current && SameText(d.dir, dir) && d.cwd == cwd[d.drive]) found = &d;
+    if (!found) {
+        ParsedDir& kept = parsedDirs_[nextParsedDir_++ % parsedDirs_.size()];
+        kept.current = -1;
+        kept.full = ExpandName(dir, current, [this](int d) { return cwd[d]; });
+        kept.drive = kept.full[0] - 'A';
+        kept.dir.assign(dir);
+        kept.cwd = cwd[kept.drive];
+        kept.current = current;
+        found = &kept;
+    }
+    // The directory's expansion ends in "\\", at the root as below it.
+    full.assign(found->full);
+    AppendTypedComponent(full, last);
+}
+
+void DosState::ParseInto(std::string_view typed, const std::string& full, ParsedName& out) const {
     out.drive = full[0] - 'A';
     out.fits = typed.size() <= kMaxFullName && FitsDos(full);
     std::string_view rest = std::string_view(full).substr(3);
     out.trailing = !rest.empty() && rest.back() == '\\';
+    out.path.clear();
     out.path.reserve(std::size_t(std::count(rest.begin(), rest.end(), '\\')) + 1);
     std::size_t start = 0;
     while (start < rest.size()) {
@@ -80,7 +128,6 @@ ParsedName DosState::ParseAnew(std::string_view typed, std::string& full) const 
         if (end > start) out.path.emplace_back(rest.substr(start, end - start));
         start = end + 1;
     }
-    return out;
 }
 
 void PlaceAtHostDirectory(DosState& state) {

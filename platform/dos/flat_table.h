@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace vlp::dosfs {
@@ -108,6 +110,23 @@ inline std::uint64_t MixHash(std::uint64_t x) {
     x *= 0xc4ceb9fe1a85ec53ull;
     x ^= x >> 33;
     return x;
+}
+
+// The hash of a name for these tables: eight bytes at a time, then MixHash.
+// Names are short, so this costs a fraction of a general string hash.
+inline std::uint64_t HashName(std::string_view name) {
+    std::uint64_t h = 0x9e3779b97f4a7c15ull * (name.size() + 1);
+    const char* p = name.data();
+    std::size_t n = name.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * 0xff51afd7ed558ccdull;
+        h ^= h >> 32;
+    }
+    std::uint64_t tail = 0;
+    for (std::size_t i = 0; i < n; ++i) tail |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
+    return MixHash(h ^ tail);
 }
 
 }  // namespace vlp::dosfs

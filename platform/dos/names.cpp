@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <tuple>
-#include <unordered_set>
 
+#include "dos/flat_table.h"
 #include "keyboard/codepage.h"
 #include "keyboard/tables.h"
 #include "vlplatform/text.h"
@@ -202,6 +202,27 @@ bool MatchFcb(const FcbPattern& pattern, std::string_view name) {
     return true;
 }
 
+void AppendTypedComponent(std::string& out, std::string_view component) {
+    // AppendCut83's pieces, upper-cased as they are written: every name
+    // parsed passes here.
+    std::string_view base = component, ext;
+    if (component != "." && component != "..") {
+        const std::size_t dot = component.find('.');
+        base = component.substr(0, std::min<std::size_t>(dot, 8));
+        if (dot != std::string_view::npos) {
+            ext = component.substr(dot + 1);
+            ext = ext.substr(0, std::min<std::size_t>(ext.find('.'), 3));
+        }
+    }
+    const CaseTables& cases = Tables();
+    std::size_t at = out.size();
+    out.resize(at + base.size() + (ext.empty() ? 0 : ext.size() + 1));
+    for (char c : base) out[at++] = char(cases.upper[static_cast<unsigned char>(c)]);
+    if (ext.empty()) return;
+    out[at++] = '.';
+    for (char c : ext) out[at++] = char(cases.upper[static_cast<unsigned char>(c)]);
+}
+
 std::string ExpandName(std::string_view name, int currentDrive,
                        const std::function<std::string(int)>& currentDir) {
     const CaseTables& cases = Tables();
@@ -233,10 +254,8 @@ std::string ExpandName(std::string_view name, int currentDrive,
             return;
         }
         if (parts++ > 0) out += '\\';
-        const std::size_t from = out.size();
-        AppendCut83(out, piece);
-        if (typed)
-            for (std::size_t i = from; i < out.size(); ++i) out[i] = char(cases.upper[static_cast<unsigned char>(out[i])]);
+        if (typed) AppendTypedComponent(out, piece);
+        else AppendCut83(out, piece);
     };
     auto pushAll = [&](std::string_view path, bool typed) {
         std::size_t start = 0;
@@ -285,25 +304,30 @@ SplitName Split(std::string_view path) {
 }
 
 std::optional<std::string> FittingDosName(std::string_view hostName) {
-    std::string oem;
-    oem.reserve(hostName.size());
+    // No 8.3 name is longer than 12 bytes: a longer one stops here, and the
+    // others are made on the stack.
+    constexpr std::size_t kMax83 = 12;
+    char buffer[kMax83];
+    std::size_t size = 0;
     for (std::size_t i = 0; i < hostName.size();) {
+        if (size == kMax83) return std::nullopt;
         // Printable ASCII is the same in both sets, and so is its capital.
         const unsigned char c = static_cast<unsigned char>(hostName[i]);
         if (c >= 0x20 && c < 0x7F) {
-            oem += c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : char(c);
+            buffer[size++] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : char(c);
             ++i;
             continue;
         }
         // Malformed UTF-8 decodes as U+FFFD, which no DOS byte shows.
         int b = ShownByte(NextUtf8(hostName, i));
         if (b < 0) return std::nullopt;
-        oem += char(b);
+        buffer[size++] = char(b);
     }
+    const std::string_view oem(buffer, size);
     // A device name, with or without an extension, would be taken for the
     // device when typed back.
     if (!IsValid83(oem) || IsDeviceName(oem.substr(0, oem.find('.')))) return std::nullopt;
-    return oem;
+    return std::string(oem);
 }
 
 std::string NewHostName(std::string_view oem) {
@@ -421,29 +445,32 @@ bool MayClaimAlias(std::string_view hostName, std::string_view alias) {
 
 std::vector<std::string> AssignDosNames(const std::vector<std::string>& sortedHostNames, const NameTaken& taken) {
     std::vector<std::string> dos(sortedHostNames.size());
-    std::unordered_set<std::string> claimed;
-    claimed.reserve(sortedHostNames.size() * 2);
-    auto claim = [&](std::string& name, const std::string& host, bool alias) {
-        if (claimed.count(name) || (taken && taken(name, host, alias))) return false;
-        claimed.insert(name);
+    // The names claimed so far, as views of their places in `dos`, which
+    // never moves: one flat table, no node or copy per name.
+    struct Claimed {
+        using Slot = std::string_view;
+        static bool Used(Slot s) { return s.data() != nullptr; }
+        static std::uint64_t Hash(std::string_view name) { return HashName(name); }
+        static bool Holds(Slot s, std::string_view name) { return s == name; }
+    };
+    FlatTable<Claimed> claimed;
+    claimed.Reserve(sortedHostNames.size());
+    auto claim = [&](std::size_t i, std::string& name, bool alias) {
+        if (claimed.Find(std::string_view(name)) || (taken && taken(name, sortedHostNames[i], alias))) return false;
+        dos[i] = std::move(name);
+        claimed.Put(std::string_view(dos[i]), std::string_view(dos[i]));
         return true;
     };
     std::vector<std::size_t> needAlias;
     for (std::size_t i = 0; i < sortedHostNames.size(); ++i) {
         auto fit = FittingDosName(sortedHostNames[i]);
-        if (fit && claim(*fit, sortedHostNames[i], false))
-            dos[i] = std::move(*fit);
-        else
-            needAlias.push_back(i);
+        if (!fit || !claim(i, *fit, false)) needAlias.push_back(i);
     }
     for (std::size_t i : needAlias) {
         AliasCandidates candidates(sortedHostNames[i]);
         for (;;) {
             std::string name = candidates.Next();
-            if (claim(name, sortedHostNames[i], true)) {
-                dos[i] = std::move(name);
-                break;
-            }
+            if (claim(i, name, true)) break;
         }
     }
     return dos;

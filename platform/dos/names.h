@@ -50,6 +50,10 @@ constexpr std::size_t kMaxCurrentDir = 63;
 // "X:\..." in upper case, not cut: FitsDos says whether DOS may act on it.
 std::string ExpandName(std::string_view name, int currentDrive,
                        const std::function<std::string(int)>& currentDir);
+// One typed component as an expansion puts it after its "\": cut to 8.3 and
+// upper-cased. A name ending in a component that is neither "." nor ".."
+// expands as its directory part (up to and with its last "\") followed by this.
+void AppendTypedComponent(std::string& out, std::string_view component);
 // Whether a full name fits: at most 79 bytes, its directory part at most 67.
 // A name that does not is refused, never cut: the cut would name another entry.
 bool FitsDos(std::string_view full);

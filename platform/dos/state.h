@@ -124,7 +124,22 @@ struct DosState {
 
 private:
     mutable std::array<Parsed, 4> parsed_;
-    ParsedName ParseAnew(std::string_view typed, std::string& full) const;
+    // ExpandName against the current drive and directories, into `full`.
+    void Expand(std::string_view typed, std::string& full) const;
+    // The parse of `typed` from its expansion `full`, into `out`.
+    void ParseInto(std::string_view typed, const std::string& full, ParsedName& out) const;
+    mutable std::string spareFull_;
+    // The directory parts of the latest names expanded (a copy's source and
+    // destination), and their expansions.
+    struct ParsedDir {
+        std::string dir;
+        int current = -1;  // -1: holds nothing
+        int drive = 0;
+        std::string cwd;
+        std::string full;
+    };
+    mutable std::array<ParsedDir, 2> parsedDirs_;
+    mutable std::size_t nextParsedDir_ = 0;
     mutable std::size_t nextParsed_ = 0;
 };
 

@@ -367,6 +367,49 @@ TEST_F(DosDrive, DotDotNeverLeavesTheRoot) {
     EXPECT_EQ(vlp::DosToHostPath("d:\\..\\..\\etc"), (root_ / "etc").string());
 }
 
+// Names of one directory are expanded from their directory part's expansion,
+// kept: whatever changed in between (the current directory, the current
+// drive), each name expands as a whole name would.
+TEST_F(DosDrive, ExpansionsFollowTheCurrentDirectory) {
+    fs::create_directories(root_ / "sub" / "x");
+    fs::create_directories(root_ / "x");
+    ASSERT_EQ(SetCurrentDrive(kD), kOk);
+    struct Step {
+        const char* cd;  // changed to first, unless null
+        const char* name;
+        const char* full;
+    } steps[] = {
+        {"d:\\sub", "x\\a.txt", "D:\\SUB\\X\\A.TXT"},
+        {nullptr, "x\\b.txt", "D:\\SUB\\X\\B.TXT"},
+        {"d:\\", "x\\c.txt", "D:\\X\\C.TXT"},
+        {nullptr, "x/longname.text", "D:\\X\\LONGNAME.TEX"},
+        {nullptr, "x\\..", "D:\\"},
+        {nullptr, "x\\.", "D:\\X"},
+        {nullptr, "x\\", "D:\\X\\"},
+        {nullptr, "..\\x\\d.txt", "D:\\X\\D.TXT"},
+        {nullptr, "\\e.txt", "D:\\E.TXT"},
+        {nullptr, "d:x\\f.txt", "D:\\X\\F.TXT"},
+        {"d:\\sub\\x", "d:..\\g.txt", "D:\\SUB\\G.TXT"},
+        {nullptr, "..\\h.txt", "D:\\SUB\\H.TXT"},
+    };
+    for (const Step& step : steps) {
+        if (step.cd) {
+            ASSERT_EQ(ChangeDir(step.cd), kOk) << step.cd;
+        }
+        char expanded[80], whole[80];
+        EXPECT_EQ(ExpandPath(step.name, expanded), kOk) << step.name;
+        EXPECT_STREQ(expanded, step.full) << step.name;
+        FullPath(step.name, whole);
+        EXPECT_STREQ(expanded, whole) << step.name;
+    }
+    // Another drive's name with the same directory text is its own.
+    char onC[80], wholeC[80];
+    EXPECT_EQ(ExpandPath("c:x\\a.txt", onC), kOk);
+    FullPath("c:x\\a.txt", wholeC);
+    EXPECT_STREQ(onC, wholeC);
+    EXPECT_EQ(std::string(onC).substr(0, 2), "C:");
+}
+
 TEST_F(DosDrive, VanishedDirectoryIsADriveNotReady) {
     fs::create_directory(scratch_ / "gone");
     vlp::InitDos({{int(kD), root_.string()}, {4, (scratch_ / "gone").string()}}, std::nullopt);
