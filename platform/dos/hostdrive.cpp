@@ -227,7 +227,11 @@ private:
 class HostDirectoryDrive final : public Drive {
 public:
     HostDirectoryDrive(std::string root, std::string label, bool wideLinks)
-        : root_(std::move(root)), label_(std::move(label)), boundary_{root_, wideLinks} {}
+        : root_(std::move(root)), label_(std::move(label)), boundary_{root_, wideLinks} {
+        std::vector<std::string_view> parts;
+        Components(root_, parts);
+        rootParts_.assign(parts.begin(), parts.end());
+    }
 
     bool Ready() const override {
         struct stat st {};
@@ -805,8 +809,7 @@ private:
         }
         Word e = WalkDir(path, count, host, st);
         if (e == dos::kOk) {
-            if (resolved_.size() > 65536) resolved_.clear();
-            resolved_[key] = ResolvedDir{host, st, window, window != 0 ? SteadyNs() : 0};
+            Remember(key, ResolvedDir{host, st, window, window != 0 ? SteadyNs() : 0});
             if (keyOut) *keyOut = std::move(key);
         }
         return e;
@@ -840,8 +843,13 @@ private:
     void Passed(const DosPath& dos, const std::string& host, const struct stat& st) {
         const std::uint64_t window = CurrentLookupWindow();
         if (window == 0 || !boundary_.AllInside()) return;
+        Remember(DirKey(dos, dos.size()), ResolvedDir{host, st, window, SteadyNs()});
+    }
+
+    // The table of resolved directories is bounded: past its size it starts again.
+    void Remember(const std::string& key, ResolvedDir dir) {
         if (resolved_.size() > 65536) resolved_.clear();
-        resolved_.insert_or_assign(DirKey(dos, dos.size()), ResolvedDir{host, st, window, SteadyNs()});
+        resolved_.insert_or_assign(key, std::move(dir));
     }
 
     void OwnChange(const Resolved& r, bool restated, const struct stat& dirSt) {
@@ -966,14 +974,9 @@ private:
     }
 
     // The components of `hostPath` below the root, after lexical clean-up.
-    bool Below(const std::string& hostPath, std::vector<std::string>& parts) {
+    bool Below(const std::string& hostPath, std::vector<std::string>& parts) const {
         if (hostPath.empty() || hostPath[0] != '/') return false;
         std::vector<std::string_view> full;
-        if (!rootSplit_) {
-            Components(root_, full);
-            rootParts_.assign(full.begin(), full.end());
-            rootSplit_ = true;
-        }
         Components(hostPath, full);
         if (full.size() < rootParts_.size()) return false;
         for (std::size_t i = 0; i < rootParts_.size(); ++i)
@@ -1002,8 +1005,7 @@ private:
         std::string wanted;
     } plainPattern_;
     std::string root_;
-    std::vector<std::string> rootParts_;  // of root_, made at the first Below
-    bool rootSplit_ = false;
+    std::vector<std::string> rootParts_;  // of root_, after lexical clean-up
     std::string label_;
     Boundary boundary_;
     DirCache cache_;

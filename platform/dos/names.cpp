@@ -139,22 +139,29 @@ bool HasWildcards(std::string_view text) { return text.find_first_of("*?") != st
 
 namespace {
 
+// A component's 8.3 pieces: up to 8 bytes before its first ".", up to 3
+// after it; "." and ".." stay whole.
+struct Cut83Pieces {
+    std::string_view base, ext;
+};
+Cut83Pieces PiecesOf83(std::string_view component) {
+    if (component == "." || component == "..") return {component, {}};
+    const std::size_t dot = component.find('.');
+    Cut83Pieces pieces{component.substr(0, std::min<std::size_t>(dot, 8)), {}};
+    if (dot != std::string_view::npos) {
+        const std::string_view ext = component.substr(dot + 1);
+        pieces.ext = ext.substr(0, std::min<std::size_t>(ext.find('.'), 3));
+    }
+    return pieces;
+}
+
 // Cut83 of `component` at the end of `out`.
 void AppendCut83(std::string& out, std::string_view component) {
-    if (component == "." || component == "..") {
-        out += component;
-        return;
-    }
-    std::size_t dot = component.find('.');
-    out += component.substr(0, std::min<std::size_t>(dot, 8));
-    if (dot != std::string_view::npos) {
-        std::string_view ext = component.substr(dot + 1);
-        ext = ext.substr(0, std::min<std::size_t>(ext.find('.'), 3));
-        if (!ext.empty()) {
-            out += '.';
-            out += ext;
-        }
-    }
+    const Cut83Pieces pieces = PiecesOf83(component);
+    out += pieces.base;
+    if (pieces.ext.empty()) return;
+    out += '.';
+    out += pieces.ext;
 }
 
 }  // namespace
@@ -205,15 +212,7 @@ bool MatchFcb(const FcbPattern& pattern, std::string_view name) {
 void AppendTypedComponent(std::string& out, std::string_view component) {
     // AppendCut83's pieces, upper-cased as they are written: every name
     // parsed passes here.
-    std::string_view base = component, ext;
-    if (component != "." && component != "..") {
-        const std::size_t dot = component.find('.');
-        base = component.substr(0, std::min<std::size_t>(dot, 8));
-        if (dot != std::string_view::npos) {
-            ext = component.substr(dot + 1);
-            ext = ext.substr(0, std::min<std::size_t>(ext.find('.'), 3));
-        }
-    }
+    const auto [base, ext] = PiecesOf83(component);
     const CaseTables& cases = Tables();
     std::size_t at = out.size();
     out.resize(at + base.size() + (ext.empty() ? 0 : ext.size() + 1));

@@ -16,7 +16,7 @@
 
 #include "drivers/driver.h"
 #include "drivers/tty_keys.h"
-#include "host/read_to_end.h"
+#include "host/whole_io.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/windows.h"
 
@@ -95,16 +95,6 @@ public:
     }
 
 private:
-    // Up to the first error that is not an interruption.
-    static void WriteAll(int fd, std::string_view bytes) {
-        for (std::size_t done = 0; done < bytes.size();) {
-            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            done += std::size_t(n);
-        }
-    }
-
     static bool Stops(InputEvent e) {
         MapTerminalKey(e);
         return e.kind == InputEvent::Kind::Key && (e.vk == VK_CANCEL || (e.vk == VK_F4 && e.mods == kModAlt));

@@ -29,6 +29,7 @@
 #include "drivers/tty_colors.h"
 #include "drivers/tty_keys.h"
 #include "host/init.h"
+#include "host/whole_io.h"
 
 namespace vlp {
 
@@ -59,17 +60,6 @@ namespace {
 constexpr int kEscDelayMs = 25;
 constexpr int kWaitSliceMs = 1000;
 constexpr std::size_t kMaxClipboardBytes = 1 << 20;
-
-void WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return;  // a terminal that is gone takes nothing more
-        }
-        data.remove_prefix(std::size_t(n));
-    }
-}
 
 std::string Base64(std::string_view in) {
     static const char* kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";

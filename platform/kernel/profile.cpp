@@ -12,7 +12,7 @@
 #include <map>
 #include <mutex>
 
-#include "host/read_to_end.h"
+#include "host/whole_io.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/text.h"
 
@@ -254,18 +254,6 @@ const std::shared_ptr<const IniDocument>& EmptyDocument() {
     return *empty;
 }
 
-bool WriteAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += std::size_t(n);
-    }
-    return true;
-}
 
 }  // namespace
 

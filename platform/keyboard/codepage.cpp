@@ -55,28 +55,22 @@ char32_t NextUtf8(std::string_view s, std::size_t& i) {
     return u;
 }
 
-char* PutUtf8(char* at, char32_t u) {
-    if (u < 0x80) {
-        *at++ = char(u);
-    } else if (u < 0x800) {
-        *at++ = char(0xC0 | (u >> 6));
-        *at++ = char(0x80 | (u & 0x3F));
-    } else if (u < 0x10000) {
-        *at++ = char(0xE0 | (u >> 12));
-        *at++ = char(0x80 | ((u >> 6) & 0x3F));
-        *at++ = char(0x80 | (u & 0x3F));
-    } else {
-        *at++ = char(0xF0 | (u >> 18));
-        *at++ = char(0x80 | ((u >> 12) & 0x3F));
-        *at++ = char(0x80 | ((u >> 6) & 0x3F));
-        *at++ = char(0x80 | (u & 0x3F));
-    }
-    return at;
-}
-
 void AppendUtf8(std::string& out, char32_t u) {
-    char bytes[4];
-    out.append(bytes, std::size_t(PutUtf8(bytes, u) - bytes));
+    if (u < 0x80) {
+        out += char(u);
+    } else if (u < 0x800) {
+        out += char(0xC0 | (u >> 6));
+        out += char(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        out += char(0xE0 | (u >> 12));
+        out += char(0x80 | ((u >> 6) & 0x3F));
+        out += char(0x80 | (u & 0x3F));
+    } else {
+        out += char(0xF0 | (u >> 18));
+        out += char(0x80 | ((u >> 12) & 0x3F));
+        out += char(0x80 | ((u >> 6) & 0x3F));
+        out += char(0x80 | (u & 0x3F));
+    }
 }
 
 char32_t Cp1252ToUnicode(unsigned char c) { return c < 0x80 ? char32_t(c) : kCp1252High[c - 0x80]; }

@@ -24,8 +24,6 @@ std::string Utf8ToCp437(std::string_view utf8);
 char32_t NextUtf8(std::string_view s, std::size_t& i);
 // Appends the UTF-8 form of one code point.
 void AppendUtf8(std::string& out, char32_t u);
-// Writes it at `at`, which has room for four bytes; returns the end.
-char* PutUtf8(char* at, char32_t u);
 
 // Single characters: the Unicode code point of a byte, and back (-1 when unmapped).
 char32_t Cp1252ToUnicode(unsigned char c);

@@ -85,6 +85,27 @@ protected:
         return out;
     }
 
+    // A host file of `length` bytes holding `pieces` at their offsets and
+    // holes elsewhere; the bytes a copy of it must hold.
+    std::string WriteSparse(const char* name, const std::vector<std::pair<off_t, std::string>>& pieces, off_t length) {
+        std::string expected(std::size_t(length), 0);
+        const int fd = ::open((root_ / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        EXPECT_GE(fd, 0);
+        for (const auto& [at, bytes] : pieces) {
+            EXPECT_EQ(::pwrite(fd, bytes.data(), bytes.size(), at), ssize_t(bytes.size()));
+            expected.replace(std::size_t(at), bytes.size(), bytes);
+        }
+        EXPECT_EQ(::ftruncate(fd, length), 0);
+        ::close(fd);
+        return expected;
+    }
+
+    // A host file's bytes, read past the DOS layer.
+    std::string HostBytes(const char* name) {
+        std::ifstream in(root_ / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
     static bool UserXattrs(const fs::path& p) {
         if (setxattr(p.c_str(), "user.probe", "1", 1, 0) != 0) return false;
         removexattr(p.c_str(), "user.probe");
@@ -612,19 +633,8 @@ TEST_F(DosDrive, CopyDataMovesTheBytesAndKeepsTheHoles) {
         for (std::size_t i = 0; i < n; ++i) s[i] = char(seed + i * 7 % 251);
         return s;
     };
-    const std::string head = piece(300000, 1), middle = piece(70000, 9);
-    const off_t middleAt = 8 << 20, length = 16 << 20;  // then a hole up to the end
-    {
-        int fd = ::open((root_ / "sparse.dat").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::pwrite(fd, head.data(), head.size(), 0), ssize_t(head.size()));
-        ASSERT_EQ(::pwrite(fd, middle.data(), middle.size(), middleAt), ssize_t(middle.size()));
-        ASSERT_EQ(::ftruncate(fd, length), 0);
-        ::close(fd);
-    }
-    std::string expected(std::size_t(length), 0);
-    expected.replace(0, head.size(), head);
-    expected.replace(std::size_t(middleAt), middle.size(), middle);
+    const off_t length = 16 << 20;  // a hole after the middle piece, up to the end
+    const std::string expected = WriteSparse("sparse.dat", {{0, piece(300000, 1)}, {8 << 20, piece(70000, 9)}}, length);
     struct stat source {};
     ASSERT_EQ(::stat((root_ / "sparse.dat").c_str(), &source), 0);
     const bool holes = source.st_blocks * 512 < length / 2;  // the file system keeps holes
@@ -653,8 +663,7 @@ TEST_F(DosDrive, CopyDataMovesTheBytesAndKeepsTheHoles) {
         EXPECT_EQ(Write(out, "!", 1, done), kOk);
         Close(in);
         Close(out);
-        std::ifstream copied(root_ / "copy.dat", std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(copied)), std::istreambuf_iterator<char>());
+        const std::string bytes = HostBytes("copy.dat");
         EXPECT_TRUE(bytes == expected + "!") << "the copy differs, " << bytes.size() << " bytes";
         struct stat copy {};
         ASSERT_EQ(::stat((root_ / "copy.dat").c_str(), &copy), 0);
@@ -688,18 +697,8 @@ TEST_F(DosDrive, ALargeCopyIsWrittenOutAsItGrowsAndStaysTheSame) {
     std::string first(std::size_t(20) << 20, 0), second(std::size_t(4) << 20, 0);
     for (std::size_t i = 0; i < first.size(); ++i) first[i] = char(i * 13 % 251 + 1);
     for (std::size_t i = 0; i < second.size(); ++i) second[i] = char(i * 7 % 241 + 3);
-    const off_t secondAt = 28 << 20, length = 40 << 20;  // holes between and after
-    {
-        int fd = ::open((root_ / "big.dat").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::pwrite(fd, first.data(), first.size(), 0), ssize_t(first.size()));
-        ASSERT_EQ(::pwrite(fd, second.data(), second.size(), secondAt), ssize_t(second.size()));
-        ASSERT_EQ(::ftruncate(fd, length), 0);
-        ::close(fd);
-    }
-    std::string expected(std::size_t(length), 0);
-    expected.replace(0, first.size(), first);
-    expected.replace(std::size_t(secondAt), second.size(), second);
+    const off_t length = 40 << 20;  // holes between and after
+    const std::string expected = WriteSparse("big.dat", {{0, first}, {28 << 20, second}}, length);
     struct stat source {};
     ASSERT_EQ(::stat((root_ / "big.dat").c_str(), &source), 0);
     const bool holes = source.st_blocks * 512 < length * 3 / 4;
@@ -722,8 +721,7 @@ TEST_F(DosDrive, ALargeCopyIsWrittenOutAsItGrowsAndStaysTheSame) {
         EXPECT_EQ(done, 3);
         EXPECT_EQ(Close(in), kOk);
         EXPECT_EQ(Close(out), kOk);
-        std::string bytes(std::size_t(fs::file_size(root_ / "big.cpy")), 0);
-        std::ifstream(root_ / "big.cpy", std::ios::binary).read(bytes.data(), std::streamsize(bytes.size()));
+        const std::string bytes = HostBytes("big.cpy");
         EXPECT_EQ(bytes.size(), expected.size() + 3);
         EXPECT_TRUE(bytes == expected + "end") << "the copy differs";
         struct stat copy {};

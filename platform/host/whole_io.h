@@ -1,4 +1,5 @@
-// Reading a descriptor to its end into a string.
+// A descriptor read to its end, or written all at once, with the retries that
+// interrupted calls and short transfers need.
 #pragma once
 
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vlp {
 
@@ -37,6 +39,18 @@ inline int ReadToEnd(int fd, const struct stat& st, std::string& text, std::size
     }
     text.resize(size);
     return 0;
+}
+
+// Writes all of `bytes`; false at the first error that is not an
+// interruption, or a write that takes nothing (what has gone stays gone).
+inline bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(std::size_t(n));
+    }
+    return true;
 }
 
 }  // namespace vlp
