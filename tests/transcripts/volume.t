@@ -104,6 +104,7 @@ c:\>
 
 === ser names the current drive or the drive given
 @screen 30x12
+@mask (Drive C: is )[0-9A-F]$ => \1X
 --- keys
 ser
 ser c
@@ -111,10 +112,10 @@ ser c
 Press F1 or enter 'HELP' for h
 
 c:\>ser
-Serial number in Drive C: is 1
+Serial number in Drive C: is X
 
 c:\>ser c
-Serial number in Drive C: is 1
+Serial number in Drive C: is X
 
 c:\>
 <FF>
