@@ -230,19 +230,8 @@ bool NeedsHostLookup(std::string_view component) {
     return !IsValid83(component);
 }
 
-namespace {
-
-// Quotes are taken out of a name, never out of a pattern: a quoted pattern
-// ("*.*") matches nothing, as before, and a command that asks before acting
-// on every file (del *.*) is never passed by quotes around the pattern.
-bool Unquotes(std::string_view typed) {
-    return typed.find('"') != std::string_view::npos && !HasWildcards(typed);
-}
-
-}  // namespace
-
 bool TypedNeedsLookup(std::string_view typed) {
-    if (Unquotes(typed)) return true;
+    if (typed.find('"') != std::string_view::npos) return true;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= typed.size(); ++i) {
         if (i == typed.size() || typed[i] == '\\' || typed[i] == '/' || (i == 1 && typed[i] == ':')) {
@@ -257,7 +246,7 @@ std::string ExpandName(std::string_view name, int currentDrive,
                        const std::function<std::string(int)>& currentDir, const HostNameLookup* hostName) {
     // Quotes go first: what they enclose is one name.
     std::string unquoted;
-    if (Unquotes(name)) {
+    if (name.find('"') != std::string_view::npos) {
         for (char c : name)
             if (c != '"') unquoted += c;
         name = unquoted;

@@ -50,7 +50,7 @@ constexpr std::size_t kMaxCurrentDir = 63;
 // "X:\..." in upper case, not cut: FitsDos says whether DOS may act on it.
 //
 // A double quote in a typed name only quotes: no DOS name holds one, and it
-// is dropped (a pattern with wildcards keeps it, and so matches nothing). With `hostName`, a typed component that NeedsHostLookup is first
+// is dropped. With `hostName`, a typed component that NeedsHostLookup is first
 // offered to it with the expansion so far ("X:\" or "X:\DIR"): a long name
 // typed that is an entry's host name becomes that entry's DOS name, and only
 // when it is none is the component cut to 8.3.
@@ -62,7 +62,7 @@ std::string ExpandName(std::string_view name, int currentDrive,
 // nor "..".
 bool NeedsHostLookup(std::string_view component);
 // Whether a typed name is expanded otherwise than component by component cut
-// to 8.3: it has quotes to drop or a component that NeedsHostLookup. Its
+// to 8.3: it holds a double quote or a component that NeedsHostLookup. Its
 // expansion then depends on the entries of the directories on its way.
 bool TypedNeedsLookup(std::string_view typed);
 // One typed component as an expansion puts it after its "\": cut to 8.3 and

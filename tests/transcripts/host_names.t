@@ -339,13 +339,22 @@ meet~cvx.txt
 c:\>
 <FF>
 
-=== quotes take nothing from del's question: a quoted pattern matches nothing
-@file a.txt a
+=== quotes group a name and take nothing from del's question
+@mkdir Project\x20Docs
+@file Project\x20Docs/a.txt a
+@file Project\x20Docs/b.doc b
 @file Meeting\x20notes.txt minutes
-@has a.txt a
+@has Project\x20Docs/a.txt a
+@has Project\x20Docs/b.doc b
 @absent Meeting\x20notes.txt
 --- keys
+dir /b "Project Docs\*.txt"
 del "*.*"
+n
+del "Project Docs\*.*"
+n
+del "Project Docs"
+n
 del "Meeting notes.txt"
 dir /b
 --- expect
@@ -354,16 +363,31 @@ Command Line Interface for Microsoft Windows
 
 Press F1 or enter 'HELP' for help
 
+c:\>dir /b "Project Docs\*.txt"
+a.txt
+
 c:\>del "*.*"
-File not Found 'c:\"*.*"'
+All files will be deleted!  Are you sure (Y/N)?:
+
+c:\>
+
+c:\>del "Project Docs\*.*"
+All files will be deleted!  Are you sure (Y/N)?:
+
+c:\>
+
+c:\>del "Project Docs"
+All files will be deleted!  Are you sure (Y/N)?:
+
+c:\>
 
 c:\>del "Meeting notes.txt"
 Deleting c:\meet~cvx.txt
      1 file(s) deleted
 
 c:\>dir /b
+PROJ~J0N
 WINDOWS
-a.txt
 
 c:\>
 <FF>

@@ -1436,9 +1436,12 @@ TEST_F(DosDrive, ALongNameTypedFindsItsEntry) {
     EXPECT_EQ(std::string("D:\\") + cwd, vlp::HostToDosPath((root_ / "Documents").string()).value());
     EXPECT_EQ(ReadAll("d:Plan 2024.txt"), "plan");
     ASSERT_EQ(ChangeDir("d:\\"), kOk);
-    // Wildcards match DOS names only; a quoted pattern matches nothing.
+    // Wildcards match DOS names only; a pattern's quotes are dropped too.
     EXPECT_TRUE(Find("d:\\Meeting*", 0).empty());
-    EXPECT_TRUE(Find("d:\\\"*.*\"", 0).empty());
+    const std::string docs = vlp::HostToDosPath((root_ / "Documents").string()).value();
+    const std::vector<std::string> quoted = Find("d:\\\"documents\\*.txt\"", 0);
+    EXPECT_EQ(quoted.size(), 1u);
+    EXPECT_EQ(quoted, Find((docs + "\\*.txt").c_str(), 0));
     // The answer follows the directory: a name found once is not kept as cut.
     ASSERT_EQ(ExpandPath("d:\\later file.txt", full), kOk);
     EXPECT_STREQ(full, "D:\\LATER FI.TXT");

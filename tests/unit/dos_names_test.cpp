@@ -320,7 +320,7 @@ TEST(DosNames, LongNamesTypedAreLookedUpBeforeTheCut) {
         {"\"Meeting notes.txt\"", "C:\\WORK\\MEET~CVX.TXT"},
         {"dummy.file", "C:\\WORK\\DUMMY.FIL"},           // no entry has the name: cut as before
         {"12345678AAAAABBBB.BAT", "C:\\WORK\\12345678.BAT"},
-        {"\"*.*\"", "C:\\WORK\\\"*.*\""},                 // a quoted pattern keeps its quotes
+        {"\"Documents\\*.*\"", "C:\\WORK\\DOCU~AB1\\*.*"},  // a pattern's quotes go too
         {"Documents\\..\\x.txt", "C:\\WORK\\X.TXT"},
     };
     for (const Expansion& e : expansions)
@@ -333,7 +333,7 @@ TEST(DosNames, LongNamesTypedAreLookedUpBeforeTheCut) {
     EXPECT_TRUE(vlp::dosfs::TypedNeedsLookup("\"a.txt\""));
     EXPECT_TRUE(vlp::dosfs::TypedNeedsLookup("c:\\Documents\\a.txt"));
     EXPECT_FALSE(vlp::dosfs::TypedNeedsLookup("c:\\work\\*.txt"));
-    EXPECT_FALSE(vlp::dosfs::TypedNeedsLookup("\"*.*\""));
+    EXPECT_TRUE(vlp::dosfs::TypedNeedsLookup("\"*.*\""));
 }
 
 TEST(DosNames, HostNamesCompareButForCase) {
