@@ -157,6 +157,41 @@ img_0001.jpg
 c:\>
 <FF>
 
+=== a host name that would show there by another DOS name is not kept
+@mkdir w
+@mkdir out
+@drive D: out
+@file w/README.TXT upper
+@file w/readme.txt lower
+@has out/read~211.txt lower
+@absent out/readme.txt
+--- keys
+cd w
+dir /b
+copy read~211.txt d:\
+dir /b d:\
+--- expect
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>cd w
+
+c:\w>dir /b
+readme.txt
+read~211.txt
+
+c:\w>copy read~211.txt d:\
+Copying c:\w\read~211.txt => d:\read~211.txt
+     1 file(s) copied
+
+c:\w>dir /b d:\
+read~211.txt
+
+c:\w>
+<FF>
+
 === move within a drive and to another keeps each host name
 @mkdir w
 @mkdir w/dest
@@ -249,10 +284,14 @@ c:\w>
 @file Documents/Café\x20Menu.TXT soup
 @file Project\x20Docs/plan.txt plan
 @file report-2024.txt figures
+@file con.backup saved
+@file con.txt console
 @mkdir out
 @drive D: out
 @has out/report-2024.txt figures
 --- keys
+type con.backup
+type con.txt
 cd Documents
 type "Meeting notes.txt"
 type `meeting NOTES.TXT`
@@ -268,6 +307,12 @@ Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
 Press F1 or enter 'HELP' for help
+
+c:\>type con.backup
+saved
+
+c:\>type con.txt
+File not Found 'con.txt'
 
 c:\>cd Documents
 
