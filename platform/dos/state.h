@@ -121,6 +121,9 @@ struct DosState {
     // the next parse, so only for a caller that parses nothing more while it
     // holds it.
     const Parsed& Kept(const char* name) const;
+    // ExpandName with the drives' host names looked up, for a name that
+    // TypedNeedsLookup; `found` says whether a typed host name was found.
+    std::string ExpandLooking(std::string_view typed, bool& found) const;
 
 private:
     mutable std::array<Parsed, 4> parsed_;
@@ -132,13 +135,6 @@ private:
     // The parse of `typed` from its expansion `full`, into `out`; a typed
     // host name found makes the limits those of the expansion alone.
     void ParseInto(std::string_view typed, const std::string& full, bool found, ParsedName& out) const;
-
-public:
-    // ExpandName with the drives' host names looked up, for a name that
-    // TypedNeedsLookup; `found` as for Expand.
-    std::string ExpandLooking(std::string_view typed, bool& found) const;
-
-private:
     mutable std::string spareFull_;
     // The directory parts of the latest names expanded (a copy's source and
     // destination), and their expansions.

@@ -132,8 +132,9 @@ Word Open(const char* path, OpenMode mode, Handle& handle);
 Word Create(const char* path, Byte attr, Handle& handle);  // creates or truncates
 // Create for a copy of the existing file `source`: a new file whose DOS name
 // is the source's own takes the source's host name, its long form and case,
-// so that it shows by that name as its source does (a file of another DOS
-// name, or one that exists, is made or cut as Create does it).
+// where that host name shows in the destination's directory by the same DOS
+// name (a case twin of a name there may not). Otherwise, and over a file
+// that exists, as Create.
 Word CreateCopy(const char* path, const char* source, Byte attr, Handle& handle);
 Word Close(Handle handle);
 // Read and Write set `done` to the bytes moved; a short write means the disk is full.
