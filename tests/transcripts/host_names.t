@@ -16,6 +16,7 @@
 @file w/Café\x20Menu.TXT menu
 @file w/中文.txt chinese
 @file w/Notes.Txt notes
+@file w/Read\x20Me\x20First read
 @has out/Long\x20File\x20Name.txt long
 @has out/con.txt console
 @has out/IMG_0001.JPG image
@@ -24,6 +25,7 @@
 @has out/Notes.Txt notes
 @has out/same/Long\x20File\x20Name.txt long
 @has out/same/Notes.Txt notes
+@has out/same/Read\x20Me\x20First read
 @absent out/notes.txt
 @absent out/long~ahr.txt
 --- keys
@@ -33,21 +35,16 @@ copy *.* d:\
 dir /b d:\
 copy long~ahr.txt d:\same\*.*
 copy notes.txt d:\same\NOTES.TXT
+copy read~*.* d:\same\*
 dir /b d:\same
 --- expect
-Velbrin Version 1.10
-Command Line Interface for Microsoft Windows
-
-Press F1 or enter 'HELP' for help
-
-c:\>cd w
-
 c:\w>dir /b
 cafÉ~5za.txt
 con~zjd.txt
 img_0001.jpg
 long~ahr.txt
 notes.txt
+read~5wz
 __~fp3.txt
 
 c:\w>copy *.* d:\
@@ -56,8 +53,9 @@ Copying c:\w\con~zjd.txt => d:\con~zjd.txt
 Copying c:\w\img_0001.jpg => d:\img_0001.jpg
 Copying c:\w\long~ahr.txt => d:\long~ahr.txt
 Copying c:\w\notes.txt => d:\notes.txt
+Copying c:\w\read~5wz => d:\read~5wz
 Copying c:\w\__~fp3.txt => d:\__~fp3.txt
-     6 file(s) copied
+     7 file(s) copied
 
 c:\w>dir /b d:\
 SAME
@@ -66,6 +64,7 @@ con~zjd.txt
 img_0001.jpg
 long~ahr.txt
 notes.txt
+read~5wz
 __~fp3.txt
 
 c:\w>copy long~ahr.txt d:\same\*.*
@@ -76,9 +75,14 @@ c:\w>copy notes.txt d:\same\NOTES.TXT
 Copying c:\w\notes.txt => d:\same\notes.txt
      1 file(s) copied
 
+c:\w>copy read~*.* d:\same\*
+Copying c:\w\read~5wz => d:\same\read~5wz.
+     1 file(s) copied
+
 c:\w>dir /b d:\same
 long~ahr.txt
 notes.txt
+read~5wz
 
 c:\w>
 <FF>
