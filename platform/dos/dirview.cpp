@@ -84,14 +84,16 @@ DirView::DirView(std::vector<std::string> hostNames, std::vector<DirEntry::Kind>
     AddNew(std::move(hostNames), kinds);
 }
 
+bool DirView::Taken(const std::string& dos, const std::string& host, bool alias) const {
+    if (byDosName_.Find(dos)) return true;
+    if (!alias) return false;  // a name that fits is its own, whoever had it before
+    auto kept = kept_.find(dos);
+    return kept != kept_.end() && kept->second != host;
+}
+
 void DirView::AddNew(std::vector<std::string> sortedNames, const std::vector<DirEntry::Kind>& kinds) {
-    auto taken = [&](const std::string& dos, const std::string& host, bool alias) {
-        if (byDosName_.Find(dos)) return true;
-        if (!alias) return false;  // a name that fits is its own, whoever had it before
-        auto kept = kept_.find(dos);
-        return kept != kept_.end() && kept->second != host;
-    };
-    std::vector<std::string> dos = AssignDosNames(sortedNames, taken);
+    std::vector<std::string> dos = AssignDosNames(
+        sortedNames, [this](const std::string& d, const std::string& h, bool alias) { return Taken(d, h, alias); });
     for (std::size_t i = 0; i < sortedNames.size(); ++i) {
         if (!kept_.empty()) kept_.erase(dos[i]);
         Insert(DirEntry{std::move(sortedNames[i]), std::move(dos[i]), kinds[i]});
@@ -115,6 +117,21 @@ const DirEntry* DirView::FindDos(std::string_view dos) const {
 
 const DirEntry* DirView::FindHost(std::string_view host) const {
     return byHost_.Find(host);
+}
+
+std::string DirView::NameFor(const std::string& host) const {
+    if (const DirEntry* known = byHost_.Find(host)) return known->dos;
+    return AssignDosNames({host}, [this](const std::string& d, const std::string& h, bool alias) {
+        return Taken(d, h, alias);
+    })[0];
+}
+
+const DirEntry* DirView::FindHostNoCase(std::string_view host) const {
+    if (const DirEntry* exact = byHost_.Find(host)) return exact;
+    const DirEntry* best = nullptr;
+    for (const DirEntry& e : byDos_)
+        if (SameHostNameNoCase(e.host, host) && (!best || e.host < best->host)) best = &e;
+    return best;
 }
 
 const DirEntry& DirView::Add(const std::string& host, DirEntry::Kind kind) {

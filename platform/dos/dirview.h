@@ -75,6 +75,12 @@ public:
     // name creates, so that what DOS made is found by the name DOS gave it.
     const DirEntry* FindDos(std::string_view dos) const;
     const DirEntry* FindHost(std::string_view host) const;
+    // The DOS name `host` shows as: its own when the view holds it, else the
+    // one Add would give it now.
+    std::string NameFor(const std::string& host) const;
+    // The entry whose host name is `host` but for case (that very name
+    // first, else the first in bytewise order); null when there is none.
+    const DirEntry* FindHostNoCase(std::string_view host) const;
 
     // The program has made or removed `host` itself. A new name takes its
     // fitting form when that is free and an alias otherwise; no other entry
@@ -89,6 +95,9 @@ public:
 
 private:
     void AddNew(std::vector<std::string> sortedNames, const std::vector<DirEntry::Kind>& kinds);
+    // Whether a new name may not take `dos`: shown for another entry, or an
+    // alias kept for another host name.
+    bool Taken(const std::string& dos, const std::string& host, bool alias) const;
     // The entries sorted by DOS name, each its own key: a big directory holds
     // each name once.
     struct ByDos {

@@ -73,17 +73,45 @@ const DosState::Parsed& DosState::Kept(const char* name) const {
     // Made in the spare buffer, which then trades places with the slot's: no
     // allocation once both have grown, and a name that points into the slot
     // (a kept expansion typed back) is read whole before anything changes.
-    Expand(typed, spareFull_);
+    bool found = false;
+    const bool keep = Expand(typed, spareFull_, found);
     slot.current = -1;
     slot.full.swap(spareFull_);
-    ParseInto(typed, slot.full, slot.parsed);
+    ParseInto(typed, slot.full, found, slot.parsed);
     slot.name.assign(typed);
     slot.cwd = cwd[slot.parsed.drive];
-    slot.current = current;
+    // A parse that looked host names up is good for this call only.
+    slot.current = keep ? current : -1;
     return slot;
 }
 
-void DosState::Expand(std::string_view typed, std::string& full) const {
+std::string DosState::ExpandLooking(std::string_view typed, bool& found) const {
+    found = false;
+    const HostNameLookup lookup = [this, &found](std::string_view dir, std::string_view component, std::string& dos) {
+        Drive* drive = DriveAt(dir[0] - 'A');
+        if (!drive) return false;
+        DosPath path;
+        for (std::size_t start = 3; start < dir.size();) {
+            std::size_t end = dir.find('\\', start);
+            if (end == std::string_view::npos) end = dir.size();
+            path.emplace_back(dir.substr(start, end - start));
+            start = end + 1;
+        }
+        auto name = drive->DosNameOfHost(path, Cp437ToUtf8(component));
+        if (!name) return false;
+        dos = std::move(*name);
+        found = true;
+        return true;
+    };
+    return ExpandName(typed, current, [this](int d) { return cwd[d]; }, &lookup);
+}
+
+bool DosState::Expand(std::string_view typed, std::string& full, bool& found) const {
+    found = false;
+    if (TypedNeedsLookup(typed)) {
+        full = ExpandLooking(typed, found);
+        return false;
+    }
     // Names of one directory differ in their last component: the directory
     // part's expansion is kept, by what it was made from, and the component
     // put after it. "." and ".." change the directory, so they take the
@@ -93,13 +121,13 @@ void DosState::Expand(std::string_view typed, std::string& full) const {
     const std::string_view last = typed.substr(cut);
     if (cut == 0 || last.empty() || last == "." || last == "..") {
         full = ExpandName(typed, current, [this](int d) { return cwd[d]; });
-        return;
+        return true;
     }
     const std::string_view dir = typed.substr(0, cut);
-    const ParsedDir* found = nullptr;
+    const ParsedDir* dirFound = nullptr;
     for (const ParsedDir& d : parsedDirs_)
-        if (d.current == current && SameText(d.dir, dir) && d.cwd == cwd[d.drive]) found = &d;
-    if (!found) {
+        if (d.current == current && SameText(d.dir, dir) && d.cwd == cwd[d.drive]) dirFound = &d;
+    if (!dirFound) {
         ParsedDir& kept = parsedDirs_[nextParsedDir_++ % parsedDirs_.size()];
         kept.current = -1;
         kept.full = ExpandName(dir, current, [this](int d) { return cwd[d]; });
@@ -107,16 +135,17 @@ void DosState::Expand(std::string_view typed, std::string& full) const {
         kept.dir.assign(dir);
         kept.cwd = cwd[kept.drive];
         kept.current = current;
-        found = &kept;
+        dirFound = &kept;
     }
     // The directory's expansion ends in "\\", at the root as below it.
-    full.assign(found->full);
+    full.assign(dirFound->full);
     AppendTypedComponent(full, last);
+    return true;
 }
 
-void DosState::ParseInto(std::string_view typed, const std::string& full, ParsedName& out) const {
+void DosState::ParseInto(std::string_view typed, const std::string& full, bool found, ParsedName& out) const {
     out.drive = full[0] - 'A';
-    out.fits = typed.size() <= kMaxFullName && FitsDos(full);
+    out.fits = (found || typed.size() <= kMaxFullName) && FitsDos(full);
     std::string_view rest = std::string_view(full).substr(3);
     out.trailing = !rest.empty() && rest.back() == '\\';
     out.path.clear();
@@ -354,7 +383,11 @@ Word RemoveDir(const char* path) {
 void FullPath(const char* name, char* result) {
     auto& s = State();
     std::string_view typed = name ? name : "";
-    std::string full = vlp::dosfs::ExpandName(typed.substr(0, 79), s.current, [&s](int d) { return s.cwd[d]; });
+    typed = typed.substr(0, 79);
+    bool found = false;
+    std::string full = vlp::dosfs::TypedNeedsLookup(typed)
+                           ? s.ExpandLooking(typed, found)
+                           : vlp::dosfs::ExpandName(typed, s.current, [&s](int d) { return s.cwd[d]; });
     CopyTruncated(full, result, 80);
 }
 

@@ -79,9 +79,18 @@ public:
     virtual dos::Word GetAttr(const DosPath& path, dos::Byte& attr, bool stored = true) = 0;
     virtual dos::Word SetAttr(const DosPath& path, dos::Byte attr) = 0;
     virtual dos::Word Open(const DosPath& path, dos::OpenMode mode, std::unique_ptr<File>& file) = 0;
-    virtual dos::Word Create(const DosPath& path, dos::Byte attr, std::unique_ptr<File>& file) = 0;
+    // A new file is given the host name its DOS name makes, or `keepHost`
+    // when that is given and shows in the directory as that DOS name (a copy
+    // that keeps its source's name).
+    virtual dos::Word Create(const DosPath& path, dos::Byte attr, std::unique_ptr<File>& file,
+                             std::string_view keepHost = {}) = 0;
     virtual dos::Word Delete(const DosPath& path) = 0;
+    // An entry renamed to its own DOS name (moved to another directory)
+    // keeps its host name where that shows there as the same DOS name.
     virtual dos::Word Rename(const DosPath& from, const DosPath& to) = 0;
+    // The DOS name of the entry of `dir` whose host name (UTF-8) is `host`,
+    // case aside; nullopt when there is none.
+    virtual std::optional<std::string> DosNameOfHost(const DosPath& dir, const std::string& host) = 0;
     virtual dos::Word MakeDir(const DosPath& path) = 0;
     virtual dos::Word RemoveDir(const DosPath& path) = 0;
     virtual dos::Word Space(SpaceInfo& info) = 0;

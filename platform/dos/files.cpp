@@ -156,7 +156,25 @@ namespace {
 
 enum class How { Open, Create };
 
-Word OpenOrCreate(const char* path, How how, OpenMode mode, Byte attr, Handle& handle) {
+// The host name of the entry `source` names, when `path`'s DOS name is its
+// own: what a copy of it to that name keeps. Empty otherwise.
+std::string KeptHostName(const char* path, const char* source) {
+    auto& s = State();
+    std::string last;
+    {
+        const vlp::dosfs::ParsedName& to = s.Kept(path).parsed;
+        if (to.path.empty() || to.trailing || !s.DriveFor(to)) return {};
+        last = to.path.back();
+    }
+    const vlp::dosfs::ParsedName& from = s.Kept(source).parsed;
+    auto* d = s.DriveFor(from);
+    if (!d || from.path.empty() || from.trailing || from.path.back() != last) return {};
+    const std::optional<std::string> host = d->HostPath(from.path);
+    if (!host) return {};
+    return host->substr(host->rfind('/') + 1);
+}
+
+Word OpenOrCreate(const char* path, How how, OpenMode mode, Byte attr, Handle& handle, std::string_view keepHost = {}) {
     handle = kNoHandle;
     auto& s = State();
     // Kept, not copied: the drive's open and create parse nothing more. A
@@ -170,7 +188,7 @@ Word OpenOrCreate(const char* path, How how, OpenMode mode, Byte attr, Handle& h
     } else {
         auto* d = s.DriveFor(p);
         if (!d || p.trailing) return Fail(kPathNotFound);
-        Word e = how == How::Open ? d->Open(p.path, mode, file) : d->Create(p.path, attr, file);
+        Word e = how == How::Open ? d->Open(p.path, mode, file) : d->Create(p.path, attr, file, keepHost);
         if (e) return Fail(e);
     }
     handle = s.handles.Add(std::move(file));
@@ -185,6 +203,11 @@ Word Open(const char* path, OpenMode mode, Handle& handle) { return OpenOrCreate
 
 Word Create(const char* path, Byte attr, Handle& handle) {
     return OpenOrCreate(path, How::Create, OpenMode::ReadWrite, attr, handle);
+}
+
+Word CreateCopy(const char* path, const char* source, Byte attr, Handle& handle) {
+    const std::string keep = KeptHostName(path, source);
+    return OpenOrCreate(path, How::Create, OpenMode::ReadWrite, attr, handle, keep);
 }
 
 Word Close(Handle handle) {

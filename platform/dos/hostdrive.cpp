@@ -505,14 +505,16 @@ public:
         return dos::kOk;
     }
 
-    Word Create(const DosPath& path, Byte attr, std::unique_ptr<File>& file) override {
+    Word Create(const DosPath& path, Byte attr, std::unique_ptr<File>& file, std::string_view keepHost) override {
         // What the identity check of this name resolved is taken before
-        // Changing forgets it; any other name is resolved afresh after.
+        // Changing forgets it; any other name is resolved afresh after, and
+        // so is a new one that may keep another host name.
         Resolved r;
-        const bool remembered = !path.empty() && TakeRemembered(path, r);
+        bool remembered = !path.empty() && TakeRemembered(path, r);
+        if (remembered && !r.exists && !keepHost.empty() && keepHost != r.name) remembered = false;
         Changing();
         if (path.empty()) return dos::kAccessDenied;
-        if (Word e = remembered ? dos::kOk : ResolveEntry(path, r)) return e;
+        if (Word e = remembered ? dos::kOk : ResolveEntry(path, r, keepHost)) return e;
         int fd;
         if (r.exists) {
             struct stat st {};
@@ -580,7 +582,8 @@ public:
         Resolved src, dst;
         if (Word e = ResolveEntry(from, src)) return e;
         if (!src.exists) return dos::kFileNotFound;
-        if (Word e = ResolveEntry(to, dst)) return e;
+        if (Word e = ResolveEntry(to, dst, to.back() == from.back() ? std::string_view(src.name) : std::string_view()))
+            return e;
         if (dst.exists) return dst.host == src.host ? dos::kOk : dos::kAccessDenied;
         if (!CreatableName(to.back())) return dos::kPathNotFound;
         struct stat st {};
@@ -594,6 +597,18 @@ public:
         if (kind == DirEntry::Directory) cache_.Moved(src.host, dst.host);
         TreeChanged();
         return dos::kOk;
+    }
+
+    std::optional<std::string> DosNameOfHost(const DosPath& dir, const std::string& host) override {
+        std::string hostDir;
+        struct stat st {};
+        if (ResolveDir(dir, dir.size(), hostDir, st) != dos::kOk) return std::nullopt;
+        int error = 0;
+        auto view = cache_.Get(hostDir, st, error);
+        if (!view) return std::nullopt;
+        const DirEntry* e = view->FindHostNoCase(host);
+        if (!e) return std::nullopt;
+        return e->dos;
     }
 
     Word MakeDir(const DosPath& path) override {
@@ -921,7 +936,9 @@ private:
         return dos::kOk;
     }
 
-    Word ResolveEntry(const DosPath& path, Resolved& r) {
+    // A new entry's host name is the one its DOS name makes, or `keepHost`
+    // where that would show here as the same DOS name.
+    Word ResolveEntry(const DosPath& path, Resolved& r, std::string_view keepHost = {}) {
         struct stat st {};
         if (Word e = ResolveDir(path, path.size() - 1, r.dirHost, st, &r.dirKey)) return e;
         int error = 0;
@@ -932,6 +949,10 @@ private:
             r.exists = true;
         } else {
             r.name = NewHostName(path.back());
+            if (!keepHost.empty() && keepHost != r.name) {
+                std::string kept(keepHost);
+                if (view->NameFor(kept) == path.back()) r.name = std::move(kept);
+            }
             r.exists = false;
         }
         r.host = Join(r.dirHost, r.name);

@@ -222,8 +222,35 @@ void AppendTypedComponent(std::string& out, std::string_view component) {
     for (char c : ext) out[at++] = char(cases.upper[static_cast<unsigned char>(c)]);
 }
 
+bool NeedsHostLookup(std::string_view component) {
+    if (component.empty() || component == "." || component == ".." || HasWildcards(component)) return false;
+    // "NAME." is NAME, as DOS drops the period: destinations formed for a
+    // name without extension end so.
+    if (component.back() == '.') component.remove_suffix(1);
+    return !IsValid83(component);
+}
+
+bool TypedNeedsLookup(std::string_view typed) {
+    if (typed.find('"') != std::string_view::npos) return true;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= typed.size(); ++i) {
+        if (i == typed.size() || typed[i] == '\\' || typed[i] == '/' || (i == 1 && typed[i] == ':')) {
+            if (NeedsHostLookup(typed.substr(start, i - start))) return true;
+            start = i + 1;
+        }
+    }
+    return false;
+}
+
 std::string ExpandName(std::string_view name, int currentDrive,
-                       const std::function<std::string(int)>& currentDir) {
+                       const std::function<std::string(int)>& currentDir, const HostNameLookup* hostName) {
+    // Quotes go first: what they enclose is one name.
+    std::string unquoted;
+    if (name.find('"') != std::string_view::npos) {
+        for (char c : name)
+            if (c != '"') unquoted += c;
+        name = unquoted;
+    }
     const CaseTables& cases = Tables();
     // "/" counts as "\"; the typed name is upper-cased as its pieces go into
     // the result, so it is not copied first.
@@ -252,8 +279,11 @@ std::string ExpandName(std::string_view name, int currentDrive,
             if (parts > 0) out.resize(--parts == 0 ? kRoot : out.rfind('\\'));
             return;
         }
+        std::string dos;
+        const bool found = typed && hostName && NeedsHostLookup(piece) && (*hostName)(out, piece, dos);
         if (parts++ > 0) out += '\\';
-        if (typed) AppendTypedComponent(out, piece);
+        if (found) out += dos;
+        else if (typed) AppendTypedComponent(out, piece);
         else AppendCut83(out, piece);
     };
     auto pushAll = [&](std::string_view path, bool typed) {
@@ -344,6 +374,21 @@ std::string NewHostName(std::string_view oem) {
             AppendUtf8(out, UnicodeLower(Cp437ToUnicode(static_cast<unsigned char>(c))));
     }
     return out;
+}
+
+bool SameHostNameNoCase(std::string_view a, std::string_view b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[j]);
+        if (x < 0x80 && y < 0x80) {
+            if (LowerAZ(char(x)) != LowerAZ(char(y))) return false;
+            ++i;
+            ++j;
+            continue;
+        }
+        if (UnicodeUpper(NextUtf8(a, i)) != UnicodeUpper(NextUtf8(b, j))) return false;
+    }
+    return i == a.size() && j == b.size();
 }
 
 bool ShowsInView(std::string_view oem) {

@@ -48,8 +48,23 @@ constexpr std::size_t kMaxCurrentDir = 63;
 // Name expansion: `name` against the drive (0 = A) and directory that
 // `currentDir(drive)` gives ("" at the root, "WORK\SRC" below). The result is
 // "X:\..." in upper case, not cut: FitsDos says whether DOS may act on it.
+//
+// A double quote in a typed name only quotes: no DOS name holds one, and it
+// is dropped. With `hostName`, a typed component that NeedsHostLookup is first
+// offered to it with the expansion so far ("X:\" or "X:\DIR"): a long name
+// typed that is an entry's host name becomes that entry's DOS name, and only
+// when it is none is the component cut to 8.3.
+using HostNameLookup = std::function<bool(std::string_view dir, std::string_view component, std::string& dos)>;
 std::string ExpandName(std::string_view name, int currentDrive,
-                       const std::function<std::string(int)>& currentDir);
+                       const std::function<std::string(int)>& currentDir, const HostNameLookup* hostName = nullptr);
+// Whether a typed component may be a host name the 8.3 cut would lose: not a
+// valid 8.3 name (a period at its end aside), no wildcard in it, neither "."
+// nor "..".
+bool NeedsHostLookup(std::string_view component);
+// Whether a typed name is expanded otherwise than component by component cut
+// to 8.3: it holds a double quote or a component that NeedsHostLookup. Its
+// expansion then depends on the entries of the directories on its way.
+bool TypedNeedsLookup(std::string_view typed);
 // One typed component as an expansion puts it after its "\": cut to 8.3 and
 // upper-cased. A name ending in a component that is neither "." nor ".."
 // expands as its directory part (up to and with its last "\") followed by this.
@@ -95,6 +110,10 @@ std::string NewHostName(std::string_view oem);
 // outside the ANSI set (box drawing, Greek), which no host name shows as, so
 // a name holding one is never shown.
 bool ShowsInView(std::string_view oem);
+
+// Whether two host (UTF-8) names are the same but for case, in the letters
+// the OEM and ANSI sets hold.
+bool SameHostNameNoCase(std::string_view a, std::string_view b);
 
 // Whether a DOS name is unavailable to `host`: shown for another entry, or
 // (for an alias) kept for another host name.

@@ -121,13 +121,20 @@ struct DosState {
     // the next parse, so only for a caller that parses nothing more while it
     // holds it.
     const Parsed& Kept(const char* name) const;
+    // ExpandName with the drives' host names looked up, for a name that
+    // TypedNeedsLookup; `found` says whether a typed host name was found.
+    std::string ExpandLooking(std::string_view typed, bool& found) const;
 
 private:
     mutable std::array<Parsed, 4> parsed_;
-    // ExpandName against the current drive and directories, into `full`.
-    void Expand(std::string_view typed, std::string& full) const;
-    // The parse of `typed` from its expansion `full`, into `out`.
-    void ParseInto(std::string_view typed, const std::string& full, ParsedName& out) const;
+    // ExpandName against the current drive and directories, into `full`;
+    // false when the expansion looked host names up (TypedNeedsLookup),
+    // so that it holds only for now and is not kept. `found` says whether
+    // a typed host name was found.
+    bool Expand(std::string_view typed, std::string& full, bool& found) const;
+    // The parse of `typed` from its expansion `full`, into `out`; a typed
+    // host name found makes the limits those of the expansion alone.
+    void ParseInto(std::string_view typed, const std::string& full, bool found, ParsedName& out) const;
     mutable std::string spareFull_;
     // The directory parts of the latest names expanded (a copy's source and
     // destination), and their expansions.

@@ -27,10 +27,11 @@ namespace {
 constexpr dos::Word kBlock = 5120;
 
 // The destination of one copy: created, or opened at its end for appending,
-// and put back as it was when the copy does not complete.
+// and put back as it was when the copy does not complete. Made new under the
+// source's own DOS name, it keeps the source's host name.
 class Destination {
 public:
-    explicit Destination(const char* name) : name_(name), oem_(name) {}
+    Destination(const char* name, const char* sourceOem) : name_(name), oem_(name), sourceOem_(sourceOem) {}
     ~Destination() { Close(); }
 
     // False when it cannot be opened or created.
@@ -44,7 +45,7 @@ public:
             appended_ = true;
             return true;
         }
-        return dos::Create(oem_.text, 0, handle_) == dos::kOk;
+        return dos::CreateCopy(oem_.text, sourceOem_, 0, handle_) == dos::kOk;
     }
 
     dos::Handle Handle() const { return handle_; }
@@ -77,6 +78,7 @@ public:
 private:
     const char* name_;
     OemName oem_;
+    const char* sourceOem_;
     dos::Handle handle_ = dos::kNoHandle;
     bool appended_ = false;
     std::uint64_t oldLength_ = 0;  // host files pass 4 GiB
@@ -135,7 +137,7 @@ std::uint8_t CopyFile(CommandArgs& args, const char* source, const char* dest, b
     // Before the destination is opened: creating it would empty the source,
     // appending to it would read what is being written.
     const OemName sourceOem(source);
-    Destination output(dest);
+    Destination output(dest, sourceOem.text);
     if (SameFileName(source, dest, sourceOem, output.Oem())) return ReportError(Err::CopiedToItself, source);
     if (EqualNoCase(args.Arg(0), "copy")) PrintProgress(Msg::Copying, source, dest);
 

@@ -158,8 +158,9 @@ std::vector<std::string> Subdirectories(const std::string& dir) {
     return std::move(sink.names);
 }
 
-// WIN.INI [Velbrin] LongNames=yes: the one-column long layout shows the
-// host's own name at the right of an entry whose DOS name is not that name.
+// WIN.INI [Velbrin] LongNames=yes: the one-column long layout and
+// findfile's show the host's own name at the right of an entry whose DOS
+// name is not that name.
 // Off by default, so that the listing stays as scripts read it.
 bool HostNamesWanted() {
     char value[16] = {};
@@ -173,7 +174,7 @@ public:
     Lister(const Options& options, CommandArgs& args) : options_(options), args_(args) {
         LoadText(Msg::DirTag, dirTag_);
         LoadText(Msg::DirTagShort, dirTagShort_);
-        hostNames_ = !Is(kWide | kBare | kFourColumns | kTwoColumns | kSearch | kTotalsOnly) && HostNamesWanted();
+        hostNames_ = !Is(kWide | kBare | kFourColumns | kTwoColumns | kTotalsOnly) && HostNamesWanted();
     }
 
     int Tree(const std::string& pattern);

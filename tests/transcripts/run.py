@@ -59,6 +59,9 @@ A .t file holds cases. Each case starts with a line "=== name" and has:
   @rows full          compare whole screens (the default; overrides a file's
                       "@rows console" for a case that shows a menu or dialog)
 
+A PATH of @file, @exec, @mkdir, @has, @absent and @exists may hold escapes as
+TEXT does (a blank as \\x20); other characters are written as they are (UTF-8).
+
 Directives written before the first case apply to every case of the file.
 --- keys
 the key script, as typed (design.md's syntax); the last line end is kept
@@ -233,14 +236,14 @@ def run_case(torvel, case):
             word, _, rest = d.partition(" ")
             if word in ("@file", "@exec"):
                 name, _, text = rest.partition(" ")
-                full = os.path.join(scratch, name)
+                full = os.path.join(scratch, unescape(name))
                 os.makedirs(os.path.dirname(full), exist_ok=True)
                 with open(full, "wb") as f:
                     f.write(unescape(text).encode("latin-1"))
                 if word == "@exec":
                     os.chmod(full, 0o755)
             elif word == "@mkdir":
-                os.makedirs(os.path.join(scratch, rest), exist_ok=True)
+                os.makedirs(os.path.join(scratch, unescape(rest)), exist_ok=True)
             elif word == "@size":
                 name, _, n = rest.partition(" ")
                 full = os.path.join(scratch, name)
@@ -377,6 +380,7 @@ def run_case(torvel, case):
                                                                           proc.stderr.decode(errors="replace")))
         for word, rest in checks:
             name, _, text = rest.partition(" ")
+            name = unescape(name)
             full = os.path.join(scratch, name)
             if word == "@absent":
                 if os.path.lexists(full):

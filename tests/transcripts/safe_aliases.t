@@ -124,9 +124,9 @@ c:\w>
 @file w/README.TXT upper
 @file w/ReadMe.txt mixed
 @file w/readme.txt lower
-@has w/sub/readme.txt upper
-@has w/sub/read~tb1.txt mixed
-@has w/sub/read~211.txt lower
+@has w/sub/README.TXT upper
+@has w/sub/ReadMe.txt mixed
+@has w/sub/readme.txt lower
 @absent w/README.TXT
 @absent w/ReadMe.txt
 @absent w/readme.txt
@@ -261,14 +261,14 @@ c:\naïve>
 @file w/com1.txt serial
 @file w/lpt1.dat parallel
 @file w/clock$.x clock
-@has out/con~zjd.txt console
-@has out/prn~aef.log printer
-@has out/aux~bm2.c aux
-@has out/nul~q5p.x null
-@has out/com1~aev.txt serial
-@has out/lpt1~92d.dat parallel
-@has out/cloc~zwn.x clock
-@has w/sub/con~zjd.txt console
+@has out/con.txt console
+@has out/prn.log printer
+@has out/aux.c aux
+@has out/nul.x null
+@has out/com1.txt serial
+@has out/lpt1.dat parallel
+@has out/clock$.x clock
+@has w/sub/con.txt console
 @absent w/con.txt
 --- keys
 cd w

@@ -1366,3 +1366,87 @@ TEST_F(DosDrive, HostPathsInBigDirectoriesTakeTheViewsNames) {
     EXPECT_EQ(dosName(first), "D:\\BIG\\" + vlp::dosfs::FirstAlias(first));
     EXPECT_NE(dosName(second), "D:\\BIG\\" + vlp::dosfs::FirstAlias(second));
 }
+
+// A copy made under its source's own DOS name, and a rename to the same
+// name elsewhere, keep the host name; any other name is made as before.
+TEST_F(DosDrive, CopiesAndMovesUnderTheirOwnDosNameKeepTheHostName) {
+    fs::create_directories(root_ / "src" / "My Folder");
+    fs::create_directories(root_ / "dst");
+    fs::create_directories(root_ / "far");
+    Touch("src/Long Report.docx", "report");
+    Touch("src/Mixed.Txt", "mixed");
+    Touch("src/README.TXT", "upper");
+    Touch("src/readme.txt", "lower");
+    Touch("dst/mixed.txt", "old");
+    const std::string report = vlp::HostToDosPath((root_ / "src" / "Long Report.docx").string()).value().substr(7);
+    const std::string twin = vlp::HostToDosPath((root_ / "src" / "readme.txt").string()).value().substr(7);
+    const std::string folder = vlp::HostToDosPath((root_ / "src" / "My Folder").string()).value().substr(7);
+    auto copy = [&](const std::string& dest, const std::string& source) {
+        Handle h;
+        ASSERT_EQ(CreateCopy(dest.c_str(), source.c_str(), 0, h), kOk) << dest;
+        Close(h);
+    };
+    copy("d:\\dst\\" + report, "d:\\src\\" + report);
+    EXPECT_TRUE(fs::exists(root_ / "dst" / "Long Report.docx"));
+    EXPECT_EQ(Find(("d:\\dst\\" + report).c_str(), 0), (std::vector<std::string>{report}));
+    copy("d:\\dst\\other.doc", "d:\\src\\" + report);
+    EXPECT_TRUE(fs::exists(root_ / "dst" / "other.doc"));
+    // An existing destination keeps its own host name.
+    copy("d:\\dst\\MIXED.TXT", "d:\\src\\mixed.txt");
+    EXPECT_TRUE(fs::exists(root_ / "dst" / "mixed.txt"));
+    EXPECT_FALSE(fs::exists(root_ / "dst" / "Mixed.Txt"));
+    // A twin whose host name would show there by its fitting name, not by
+    // the alias the copy names, is made under that alias.
+    copy("d:\\far\\" + twin, "d:\\src\\" + twin);
+    EXPECT_FALSE(fs::exists(root_ / "far" / "readme.txt"));
+    EXPECT_EQ(Find(("d:\\far\\" + twin).c_str(), 0), (std::vector<std::string>{twin}));
+    // Renames: a file and a directory to their own DOS names elsewhere, and
+    // a file to another name.
+    ASSERT_EQ(Rename(("d:\\src\\" + report).c_str(), ("d:\\far\\" + report).c_str()), kOk);
+    EXPECT_EQ(HostBytes("far/Long Report.docx"), "report");
+    ASSERT_EQ(Rename(("d:\\src\\" + folder).c_str(), ("d:\\far\\" + folder).c_str()), kOk);
+    EXPECT_TRUE(fs::is_directory(root_ / "far" / "My Folder"));
+    ASSERT_EQ(Rename("d:\\src\\mixed.txt", "d:\\far\\NEW.TXT"), kOk);
+    EXPECT_EQ(HostBytes("far/new.txt"), "mixed");
+}
+
+// A name component that is no 8.3 name and is an entry's host name, case
+// aside, names that entry; otherwise the component is cut as before.
+TEST_F(DosDrive, ALongNameTypedFindsItsEntry) {
+    fs::create_directories(root_ / "Documents" / "A rather long directory name, number one");
+    Touch("Meeting notes.txt", "minutes");
+    Touch("Documents/Plan 2024.txt", "plan");
+    Touch("Documents/A rather long directory name, number one/Another rather long file name.txt", "deep");
+    Touch("12345678.BAT", "batch");
+    EXPECT_EQ(ReadAll("d:\\Meeting notes.txt"), "minutes");
+    EXPECT_EQ(ReadAll("d:\\MEETING NOTES.TXT"), "minutes");
+    EXPECT_EQ(ReadAll("d:\\\"Meeting notes.txt\""), "minutes");
+    EXPECT_EQ(ReadAll("d:\\documents\\plan 2024.txt"), "plan");
+    EXPECT_EQ(ReadAll("d:\\12345678AAAAABBBB.BAT"), "batch");
+    // Typed longer than DOS allows, its DOS form within the limits.
+    const std::string deep = "d:\\Documents\\A rather long directory name, number one\\Another rather long file name.txt";
+    ASSERT_GT(deep.size(), 79u);
+    EXPECT_EQ(ReadAll(deep.c_str()), "deep");
+    char full[80] = {};
+    ASSERT_EQ(ExpandPath("d:\\Meeting notes.txt", full), kOk);
+    EXPECT_EQ(std::string(full), vlp::HostToDosPath((root_ / "Meeting notes.txt").string()).value());
+    ASSERT_EQ(ChangeDir("d:\\Documents"), kOk);
+    char cwd[65] = {};
+    ASSERT_EQ(GetCurrentDir(kD + 1, cwd), kOk);
+    EXPECT_EQ(std::string("D:\\") + cwd, vlp::HostToDosPath((root_ / "Documents").string()).value());
+    EXPECT_EQ(ReadAll("d:Plan 2024.txt"), "plan");
+    ASSERT_EQ(ChangeDir("d:\\"), kOk);
+    // Wildcards match DOS names only; a pattern's quotes are dropped too.
+    EXPECT_TRUE(Find("d:\\Meeting*", 0).empty());
+    const std::string docs = vlp::HostToDosPath((root_ / "Documents").string()).value();
+    const std::vector<std::string> quoted = Find("d:\\\"documents\\*.txt\"", 0);
+    EXPECT_EQ(quoted.size(), 1u);
+    EXPECT_EQ(quoted, Find((docs + "\\*.txt").c_str(), 0));
+    // The answer follows the directory: a name found once is not kept as cut.
+    ASSERT_EQ(ExpandPath("d:\\later file.txt", full), kOk);
+    EXPECT_STREQ(full, "D:\\LATER FI.TXT");
+    Touch("later file.txt", "later");
+    EXPECT_EQ(ReadAll("d:\\later file.txt"), "later");
+    FullPath("d:\\later file.txt", full);
+    EXPECT_EQ(std::string(full), vlp::HostToDosPath((root_ / "later file.txt").string()).value());
+}

@@ -288,4 +288,89 @@ TEST(DosNames, Splitting) {
     EXPECT_EQ(vlp::dosfs::Split(std::string(100, 'D') + "\\X").dir.size(), 67u);
 }
 
+// Which typed components are offered to the host-name lookup, and how the
+// lookup and quotes change an expansion.
+TEST(DosNames, LongNamesTypedAreLookedUpBeforeTheCut) {
+    struct Case {
+        const char* component;
+        bool looked;
+    } components[] = {
+        {"README.TXT", false}, {"readme.txt", false}, {"new.", false},   {".", false},
+        {"..", false},         {"*.html", false},     {"long*.txt", false}, {"Documents", true},
+        {"Meeting notes.txt", true}, {"report-2024.txt", true}, {"report.html", true},
+        {"a.b.c", true},       {"dummy.file", true},  {"x..", true},
+    };
+    for (const Case& c : components) EXPECT_EQ(vlp::dosfs::NeedsHostLookup(c.component), c.looked) << c.component;
+
+    auto currentDir = [](int drive) { return drive == 2 ? std::string("WORK") : std::string(); };
+    std::vector<std::string> asked;
+    const vlp::dosfs::HostNameLookup lookup = [&](std::string_view dir, std::string_view component, std::string& dos) {
+        asked.push_back(std::string(dir) + "|" + std::string(component));
+        if (component == "Documents" || component == "documents") dos = "DOCU~AB1";
+        else if (component == "Meeting notes.txt") dos = "MEET~CVX.TXT";
+        else return false;
+        return true;
+    };
+    struct Expansion {
+        const char* typed;
+        const char* full;
+    } expansions[] = {
+        {"Documents\\Meeting notes.txt", "C:\\WORK\\DOCU~AB1\\MEET~CVX.TXT"},
+        {"\"c:\\documents\"\\a.txt", "C:\\DOCU~AB1\\A.TXT"},
+        {"\"Meeting notes.txt\"", "C:\\WORK\\MEET~CVX.TXT"},
+        {"dummy.file", "C:\\WORK\\DUMMY.FIL"},           // no entry has the name: cut as before
+        {"12345678AAAAABBBB.BAT", "C:\\WORK\\12345678.BAT"},
+        {"\"Documents\\*.*\"", "C:\\WORK\\DOCU~AB1\\*.*"},  // a pattern's quotes go too
+        {"Documents\\..\\x.txt", "C:\\WORK\\X.TXT"},
+    };
+    for (const Expansion& e : expansions)
+        EXPECT_EQ(vlp::dosfs::ExpandName(e.typed, 2, currentDir, &lookup), e.full) << e.typed;
+    // Each long component is offered with the expansion before it; names
+    // from the current directory never are.
+    EXPECT_EQ(asked[0], "C:\\WORK|Documents");
+    EXPECT_EQ(asked[1], "C:\\WORK\\DOCU~AB1|Meeting notes.txt");
+    EXPECT_EQ(asked[2], "C:\\|documents");
+    EXPECT_TRUE(vlp::dosfs::TypedNeedsLookup("\"a.txt\""));
+    EXPECT_TRUE(vlp::dosfs::TypedNeedsLookup("c:\\Documents\\a.txt"));
+    EXPECT_FALSE(vlp::dosfs::TypedNeedsLookup("c:\\work\\*.txt"));
+    EXPECT_TRUE(vlp::dosfs::TypedNeedsLookup("\"*.*\""));
+}
+
+TEST(DosNames, HostNamesCompareButForCase) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"Meeting notes.txt", "MEETING NOTES.TXT", true},
+        {"Café Menu.txt", "CAFÉ MENU.TXT", true},
+        {"naïve", "NAÏVE", true},
+        {"œuvre", "Œuvre", true},
+        {"中文.txt", "中文.TXT", true},
+        {"cafe", "café", false},
+        {"notes", "notes.txt", false},
+        {"a", "", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(vlp::dosfs::SameHostNameNoCase(c.a, c.b), c.same) << c.a << " / " << c.b;
+}
+
+// The DOS name a host name would show as if made now: a copy keeps its
+// source's host name only when it shows by the name the copy was given.
+TEST(DosNames, TheNameANewHostNameWouldTake) {
+    DirView view({"README.TXT", "Long file name.txt"});
+    EXPECT_EQ(view.NameFor("Long file name.txt"), view.FindHost("Long file name.txt")->dos);
+    EXPECT_EQ(view.NameFor("Notes.Txt"), "NOTES.TXT");
+    EXPECT_EQ(view.NameFor("readme.txt"), vlp::dosfs::FirstAlias("readme.txt"));  // the fitting name is taken
+    EXPECT_EQ(view.Add("Notes.Txt", vlp::dosfs::DirEntry::File).dos, "NOTES.TXT");
+    EXPECT_EQ(view.Add("readme.txt", vlp::dosfs::DirEntry::File).dos, vlp::dosfs::FirstAlias("readme.txt"));
+    // An alias that went is kept for its host name, which would take it again.
+    const std::string alias = view.FindHost("Long file name.txt")->dos;
+    view.Remove("Long file name.txt");
+    EXPECT_EQ(view.NameFor("Long file name.txt"), alias);
+    ASSERT_NE(view.FindHostNoCase("NOTES.TXT"), nullptr);
+    EXPECT_EQ(view.FindHostNoCase("NOTES.TXT")->host, "Notes.Txt");
+    EXPECT_EQ(view.FindHostNoCase("readme.txt")->host, "readme.txt");  // the very name first
+    EXPECT_EQ(view.FindHostNoCase("missing.txt"), nullptr);
+}
+
 }  // namespace

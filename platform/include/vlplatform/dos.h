@@ -130,6 +130,12 @@ constexpr Handle kNoHandle = -1;
 enum class OpenMode : Byte { Read = 0, Write = 1, ReadWrite = 2 };
 Word Open(const char* path, OpenMode mode, Handle& handle);
 Word Create(const char* path, Byte attr, Handle& handle);  // creates or truncates
+// Create for a copy of the existing file `source`: a new file whose DOS name
+// is the source's own takes the source's host name, its long form and case,
+// where that host name shows in the destination's directory by the same DOS
+// name (a case twin of a name there may not). Otherwise, and over a file
+// that exists, as Create.
+Word CreateCopy(const char* path, const char* source, Byte attr, Handle& handle);
 Word Close(Handle handle);
 // Read and Write set `done` to the bytes moved; a short write means the disk is full.
 Word Read(Handle handle, void* buffer, Word count, Word& done);
@@ -154,7 +160,9 @@ Word CopyData(Handle source, Handle dest, std::uint64_t count, std::uint64_t& re
 Word GetFileTime(Handle handle, Word& time, Word& date);
 Word SetFileTime(Handle handle, Word time, Word date);
 Word Delete(const char* path);
-Word Rename(const char* from, const char* to);  // same drive only: kNotSameDevice otherwise
+// Same drive only: kNotSameDevice otherwise. A file or directory moved to
+// its own DOS name in another directory keeps its host name.
+Word Rename(const char* from, const char* to);
 bool IsDevice(Handle handle);
 
 // Disks.
