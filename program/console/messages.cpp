@@ -8,7 +8,7 @@
 #include "console/console_window.h"
 #include "console/output_device.h"
 #include "interpreter/command_args.h"
-#include "startup/context.h"
+#include "core/context.h"
 
 namespace {
 
@@ -197,8 +197,6 @@ std::uint8_t StatusOf(Err code) {
     const auto n = std::uint8_t(code);
     return n >= 1 && n <= vllib::kErrorCodeCount ? kErrors[n].status : 0;
 }
-
-void SetStatus(Err code, const char* argument, CommandArgs& args) { args.status = ReportError(code, argument); }
 
 void PrintMessageLine() { Print(true); }
 

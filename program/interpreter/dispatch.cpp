@@ -11,8 +11,8 @@
 #include "interpreter/command_args.h"
 #include "interpreter/launch.h"
 #include "interpreter/process_line.h"
-#include "startup/context.h"
-#include "startup/text.h"
+#include "core/context.h"
+#include "core/text.h"
 #include "vllib/vllib.h"
 
 namespace {
