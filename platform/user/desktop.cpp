@@ -11,7 +11,7 @@
 
 #include "drivers/tty_keys.h"
 #include "gdi/gdi.h"
-#include "host/init.h"
+#include "host/signals.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/host.h"
 #include "vlplatform/resources.h"

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Checks that the folders of a tree call only downward.
 
-Usage: layers.py BUILD_DIR [--report]
+Usage: layers.py [--report] OBJECT...
 
-Reads the symbols of every object file that CMake built for the platform and
-the program (nm), finds the folder that defines each symbol, and checks every
+Reads the symbols of the object files of the platform and the program (nm),
+finds the folder that defines each symbol, and checks every
 reference against the order below: a folder may use what its own rank or a
 lower rank defines, never a higher one. With --report the upward references
 are listed and the exit status is 0 (for a look at a tree that does not hold
@@ -24,17 +24,15 @@ ORDERS = {
 }
 
 
-def objects(build):
-    """(layer, folder, path) of every object of the platform and the program."""
-    top = os.path.join(build, "CMakeFiles")
-    for root, _, files in os.walk(top):
-        # CMakeFiles/<target>.dir/<layer>/<folder>/...
-        parts = os.path.relpath(root, top).split(os.sep)
-        if len(parts) < 3 or parts[1] not in ORDERS:
-            continue
-        for name in files:
-            if name.endswith(".o"):
-                yield parts[1], parts[2], os.path.join(root, name)
+def objects(paths):
+    """(layer, folder, path) of each object: CMake puts the object of
+    <layer>/<folder>/x.cpp at .../<target>.dir/<layer>/<folder>/x.cpp.o."""
+    for path in paths:
+        parts = path.replace(os.sep, "/").split("/")
+        for i, part in enumerate(parts[:-2]):
+            if part.endswith(".dir") and parts[i + 1] in ORDERS:
+                yield parts[i + 1], parts[i + 2], path
+                break
 
 
 def symbols(path):
@@ -54,14 +52,15 @@ def symbols(path):
 
 
 def main(argv):
-    if len(argv) < 2:
+    report = "--report" in argv[1:]
+    paths = [a for a in argv[1:] if a != "--report"]
+    if not paths:
         print(__doc__)
         return 2
-    build, report = argv[1], "--report" in argv[2:]
     rank = {layer: {f: r for r, group in enumerate(order) for f in group}
             for layer, order in ORDERS.items()}
     where, uses, unknown = {}, [], set()
-    for layer, folder, path in objects(build):
+    for layer, folder, path in objects(paths):
         if folder not in rank[layer]:
             unknown.add(f"{layer}/{folder}")
             continue
