@@ -15,7 +15,8 @@
 
 #include "dos/attributes.h"
 #include "dos/names.h"
-#include "host/init.h"
+#include "dos/init.h"
+#include "profile/profile.h"
 
 namespace vlp::dosfs {
 namespace {

@@ -12,7 +12,8 @@
 #include "dos/hostfile.h"
 #include "dos/names.h"
 #include "dos/state.h"
-#include "host/init.h"
+#include "dos/init.h"
+#include "profile/profile.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/windows.h"
 
@@ -48,9 +49,7 @@ public:
 // spool file per port in the Windows directory.
 std::string PortTarget(int port) {
     std::string key = "LPT" + std::to_string(port) + ":";
-    char value[260] = {};
-    GetProfileString("ports", key.c_str(), "", value, sizeof value);
-    std::string target = value;
+    std::string target = WindowsProfileValue("WIN.INI", "ports", key).value_or("");
     while (!target.empty() && (target.back() == ' ' || target.back() == '\t')) target.pop_back();
     if (!target.empty() && target[0] == '/') return target;
     std::string dir = vlp::WindowsDirectory();

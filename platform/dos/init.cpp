@@ -21,7 +21,8 @@
 #include "dos/dirview.h"
 #include "dos/names.h"
 #include "dos/state.h"
-#include "host/init.h"
+#include "dos/init.h"
+#include "profile/profile.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/windows.h"
@@ -29,10 +30,8 @@
 namespace vlp {
 namespace {
 
-std::string ProfileValue(const char* key) {
-    char buffer[512] = {};
-    GetPrivateProfileString("drives", key, "", buffer, sizeof buffer, "SYSTEM.INI");
-    std::string value = buffer;
+std::string ProfileValue(const std::string& key) {
+    std::string value = WindowsProfileValue("SYSTEM.INI", "drives", key).value_or("");
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
     return value;
 }
@@ -92,17 +91,13 @@ void InitDos(const std::vector<DriveMapping>& mappings, const std::optional<std:
     roots[2] = "/";
     // Only the keys the section holds are read, not 52 possible ones.
     std::set<std::string> keys;
-    {
-        char list[4096] = {};
-        GetPrivateProfileString("drives", nullptr, "", list, sizeof list, "SYSTEM.INI");
-        for (const char* k = list; *k != 0; k += std::strlen(k) + 1) keys.insert(dosfs::OemUpper(k));
-    }
+    for (const std::string& k : WindowsProfileKeys("SYSTEM.INI", "drives")) keys.insert(dosfs::OemUpper(k.c_str()));
     for (int d = 0; d < 26; ++d) {
         std::string letter(1, char('A' + d));
         if (keys.count(letter) != 0)
-            if (std::string dir = ProfileValue(letter.c_str()); !dir.empty()) roots[d] = dir;
-        if (keys.count(letter + "LABEL") != 0) labels[d] = ProfileValue((letter + "label").c_str());
-        if (keys.count(letter + "WIDELINKS") != 0) wideLinks[d] = Enabled(ProfileValue((letter + "widelinks").c_str()));
+            if (std::string dir = ProfileValue(letter); !dir.empty()) roots[d] = dir;
+        if (keys.count(letter + "LABEL") != 0) labels[d] = ProfileValue(letter + "label");
+        if (keys.count(letter + "WIDELINKS") != 0) wideLinks[d] = Enabled(ProfileValue(letter + "widelinks"));
     }
     for (const DriveMapping& m : mappings)
         if (m.drive >= 0 && m.drive < 26 && !m.hostDir.empty()) roots[m.drive] = m.hostDir;

@@ -28,7 +28,7 @@
 #include "drivers/driver.h"
 #include "drivers/tty_colors.h"
 #include "drivers/tty_keys.h"
-#include "host/init.h"
+#include "host/signals.h"
 #include "host/whole_io.h"
 
 namespace vlp {

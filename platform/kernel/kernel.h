@@ -18,10 +18,6 @@ void ReleaseInstance(HINSTANCE instance);
 // moves no other module's or program's handle.
 HINSTANCE SystemModule();
 
-// The host path of a Windows-directory file, found without regard to case;
-// the upper-case name inside the directory when no such file exists yet.
-std::string WindowsDirectoryFile(const std::string& bareName);
-
 // The DOS form of a host path where a drive maps it, else the host path.
 std::string DosFormOrHost(const std::string& hostPath);
 

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "dos/hostpath.h"
-#include "host/init.h"
+#include "profile/profile.h"
 #include "kernel/kernel.h"
-#include "kernel/profile.h"
+#include "profile/profile.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/text.h"
 #include "vlplatform/windows.h"

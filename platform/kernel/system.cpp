@@ -1,4 +1,4 @@
-// Kernel facts and small services: the Windows directory, versions, flags,
+// Kernel facts and small services: versions, flags,
 // error mode, the DOS environment block and procedure instances.
 #include <dirent.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "dos/hostpath.h"
-#include "host/init.h"
+#include "profile/profile.h"
 #include "kernel/kernel.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/dos.h"
@@ -25,7 +25,6 @@ namespace {
 
 struct KernelState {
     std::mutex mutex;
-    std::string windowsDirectory;
     std::string environmentBlock;
 };
 
@@ -37,56 +36,6 @@ KernelState& TheKernelState() {
 std::atomic<UINT> g_errorMode{0};
 
 }  // namespace
-
-void InitKernel(const std::string& windowsDirectory) {
-    std::string dir = windowsDirectory;
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    auto& s = TheKernelState();
-    std::lock_guard lock(s.mutex);
-    s.windowsDirectory = dir;
-}
-
-const std::string& WindowsDirectory() {
-    auto& s = TheKernelState();
-    std::lock_guard lock(s.mutex);
-    return s.windowsDirectory;
-}
-
-std::string WindowsDirectoryFile(const std::string& bareName) {
-    const std::string dir = WindowsDirectory();
-    // The profile calls ask at every prompt, for names in either case; the
-    // directory's names, in the order the host lists them, hold while it is
-    // unchanged, so one stat replaces the scan.
-    struct Listing {
-        std::string dir;
-        timespec changed{};
-        bool read = false;
-        std::vector<std::string> names;
-    };
-    static std::mutex cacheMutex;
-    static Listing listing;
-    struct stat st{};
-    const bool haveDir = ::stat(dir.c_str(), &st) == 0;
-    std::lock_guard lock(cacheMutex);
-    if (!haveDir || !listing.read || listing.dir != dir || listing.changed.tv_sec != st.st_mtim.tv_sec ||
-        listing.changed.tv_nsec != st.st_mtim.tv_nsec) {
-        listing = Listing{dir, st.st_mtim, false, {}};
-        if (DIR* d = opendir(dir.c_str())) {
-            while (const dirent* e = readdir(d)) listing.names.emplace_back(e->d_name);
-            closedir(d);
-        }
-        listing.read = haveDir;
-    }
-    std::string match;
-    for (const std::string& name : listing.names) {
-        if (EqualNoCase(name, bareName)) {
-            match = name;
-            // An exact spelling wins over another case of the same name.
-            if (match == bareName) break;
-        }
-    }
-    return dir + "/" + (match.empty() ? ToUpperAZ(bareName) : match);
-}
 
 std::string DosFormOrHost(const std::string& hostPath) {
     if (auto dos = HostToDosPath(hostPath)) return OemToAnsiText(*dos);

@@ -11,7 +11,7 @@
 
 #include "drivers/tty_keys.h"
 #include "gdi/gdi.h"
-#include "host/init.h"
+#include "host/signals.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/host.h"
 #include "vlplatform/resources.h"
@@ -426,7 +426,7 @@ bool Desktop::GetMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remo
         }
         if (!found) found = FindPaint(msg, filter, first, last);
         if (found) {
-            if (msg->message >= WM_KEYDOWN && msg->message <= 0x0108) keyMods_ = msg->keyMods;
+            if (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) keyMods_ = msg->keyMods;
             return true;
         }
         if (!wait) {

@@ -240,7 +240,7 @@ int RunModal(HWND dialog, HWND owner) {
             d.PostQuit(int(msg.wParam));
             break;
         }
-        if ((msg.message >= WM_KEYDOWN && msg.message <= 0x0108) && DialogKey(dialog, msg)) continue;
+        if ((msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) && DialogKey(dialog, msg)) continue;
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }

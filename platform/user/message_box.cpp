@@ -65,7 +65,7 @@ std::int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     int cols = std::max({textWidth + iconCells + 4, buttonsWidth + 4, int(title.size()) + 8});
     cols = std::min(cols, std::max(1, screenCols - 2));
     const int rows = int(lines.size()) + 4;
-    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | 0x0080 /*DS_MODALFRAME*/;
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     const int width = cols * kCellWidth, height = rows * kCellHeight;
     Window probe;
     probe.style = style;

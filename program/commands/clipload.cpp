@@ -6,7 +6,7 @@
 #include "console/messages.h"
 #include "files/dos_names.h"
 #include "interpreter/command_args.h"
-#include "startup/context.h"
+#include "core/context.h"
 #include "vlplatform/dos.h"
 #include "vllib/vllib.h"
 
@@ -61,22 +61,22 @@ private:
 void CliploadCommand(CommandArgs& args) {
     const char* argument = args.Arg(1);
     if (argument == nullptr) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     const std::string name = FullDosName(argument);
     if (name.empty() || FSTATE(name.c_str()) == 0) {
-        SetStatus(Err::FileNotFound, argument, args);
+        args.SetStatus(Err::FileNotFound, argument);
         return;
     }
     TextFile file(name.c_str());
     const std::int64_t size = file.Size();
     if (size < 0) {
-        SetStatus(Err::FileNotFound, argument, args);
+        args.SetStatus(Err::FileNotFound, argument);
         return;
     }
     if (size == 0 || size >= std::int64_t(kMaxClipSize)) {
-        SetStatus(Err::InvalidFileSize, "", args);
+        args.SetStatus(Err::InvalidFileSize, "");
         return;
     }
     // Out of memory or the clipboard held by another window: the command
@@ -92,7 +92,7 @@ void CliploadCommand(CommandArgs& args) {
     GlobalUnlock(block);
     if (!read) {
         GlobalFree(block);
-        SetStatus(Err::AccessDenied, argument, args);
+        args.SetStatus(Err::AccessDenied, argument);
         return;
     }
     if (!OpenClipboard(Ctx().console->Window())) {

@@ -2,7 +2,7 @@
 #include "commands/commands.h"
 #include "console/console_window.h"
 #include "interpreter/command_args.h"
-#include "startup/context.h"
+#include "core/context.h"
 #include "vllib/vllib.h"
 
 void HelpCommand(CommandArgs& args) {

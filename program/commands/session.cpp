@@ -5,7 +5,7 @@
 #include "console/messages.h"
 #include "console/screen_buffer.h"
 #include "interpreter/command_args.h"
-#include "startup/context.h"
+#include "core/context.h"
 #include "vllib/vllib.h"
 #include "vlplatform/windows.h"
 
@@ -21,7 +21,7 @@ void WinexitCommand(CommandArgs& args) {
     if (key == 'y' || key == 'Y') {
         if (!ExitWindows(0, 0)) {
             PrintMessageLine();
-            SetStatus(Err::CannotExitWindows, "", args);
+            args.SetStatus(Err::CannotExitWindows, "");
             return;
         }
     }

@@ -8,9 +8,9 @@
 #include "console/screen_buffer.h"
 #include "files/dos_names.h"
 #include "interpreter/command_args.h"
-#include "startup/context.h"
-#include "startup/string_list.h"
-#include "startup/text.h"
+#include "core/context.h"
+#include "core/string_list.h"
+#include "core/text.h"
 #include "vlplatform/dos.h"
 #include "vllib/vllib.h"
 
@@ -34,7 +34,7 @@ void OnOffSetting(CommandArgs& args, Msg label, bool current, void (*set)(bool))
     else if (std::strcmp(args.args[1], "OFF") == 0)
         set(false);
     else
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
 }
 
 struct NamedColor {
@@ -92,7 +92,7 @@ void EchoCommand(CommandArgs& args) {
 void PromptCommand(CommandArgs& args) {
     const char* text = args.Arg(1);
     if (text == nullptr) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     Settings& settings = Ctx().settings;
@@ -143,7 +143,7 @@ void EsetCommand(CommandArgs& args) {
     LowerInPlace(value);
     const bool on = std::strcmp(value, "on") == 0;
     const bool isOnOff = on || std::strcmp(value, "off") == 0;
-    auto refuse = [&] { SetStatus(Err::InvalidParameter, args.Arg(2), args); };
+    auto refuse = [&] { args.SetStatus(Err::InvalidParameter, args.Arg(2)); };
     if (EqualNoCase(name, "histminlen")) {
         if (number < 1 || number > 255) return refuse();
         settings.histMinLen = std::uint8_t(number);
@@ -166,7 +166,7 @@ void EsetCommand(CommandArgs& args) {
 
 void ColorCommand(CommandArgs& args) {
     if (args.Arg(1) == nullptr) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     ScreenBuffer& screen = *Ctx().screen;
@@ -190,7 +190,7 @@ void TitleCommand(CommandArgs& args) {
             }
         }
     }
-    SetStatus(Err::Usage, "", args);
+    args.SetStatus(Err::Usage, "");
 }
 
 void MenuCommand(CommandArgs& args) {
@@ -210,7 +210,7 @@ void MenuCommand(CommandArgs& args) {
         std::string lower = file;
         LowerInPlace(lower.data());
         if (RUNMENU(console.UserMenu(), console.Window(), console.Menu(), file.c_str()) != 0) {
-            SetStatus(Err::MenuFileError, lower.c_str(), args);
+            args.SetStatus(Err::MenuFileError, lower.c_str());
             RestoreDefaultMenu();
             return;
         }
@@ -226,5 +226,5 @@ void MenuCommand(CommandArgs& args) {
         PrintMessageLine();
         return;
     }
-    SetStatus(Err::FileNotFound, arg ? arg : "torvel.mnu", args);
+    args.SetStatus(Err::FileNotFound, arg ? arg : "torvel.mnu");
 }

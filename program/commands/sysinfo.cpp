@@ -8,8 +8,8 @@
 #include "files/dos_names.h"
 #include "interpreter/command_args.h"
 #include "interpreter/dispatch.h"
-#include "startup/context.h"
-#include "startup/text.h"
+#include "core/context.h"
+#include "core/text.h"
 #include "vlplatform/dos.h"
 #include "vllib/vllib.h"
 
@@ -30,7 +30,7 @@ void ClockCommand(CommandArgs& args, Msg setText, const char* commandWord, Show 
         return;
     }
     if (args.Arg(2) == nullptr || args.Arg(3) == nullptr) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     WORD a = 0, b = 0, c = 0;

@@ -8,8 +8,8 @@
 #include "commands/task_window.h"
 #include "console/messages.h"
 #include "interpreter/command_args.h"
-#include "startup/context.h"
-#include "startup/string_list.h"
+#include "core/context.h"
+#include "core/string_list.h"
 #include "vllib/vllib.h"
 
 void BeepCommand(CommandArgs&) { BEEP(); }
@@ -18,7 +18,7 @@ void ArrangeCommand(CommandArgs&) { ARRANGE(); }
 HWND FindTaskWindow(CommandArgs& args) {
     const char* argument = args.Arg(1);
     if (argument == nullptr) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return 0;
     }
     const bool number = ISSTRNUMERIC(argument) != 0;
@@ -26,7 +26,7 @@ HWND FindTaskWindow(CommandArgs& args) {
     // A number is taken as a handle unasked; one that is no window is
     // reported as such rather than acted on.
     if (number && window != 0 && !IsWindow(window)) window = 0;
-    if (window == 0) SetStatus(number ? Err::InvalidTaskId : Err::TaskNotFound, argument, args);
+    if (window == 0) args.SetStatus(number ? Err::InvalidTaskId : Err::TaskNotFound, argument);
     return window;
 }
 
@@ -105,7 +105,7 @@ void WindowCommand(CommandArgs& args) {
     GetWindowText(window, title, sizeof title);
     const std::string id = OUTNUMSTR(window);
     if (title[0] == 0) {
-        SetStatus(Err::InvalidTaskId, id.c_str(), args);
+        args.SetStatus(Err::InvalidTaskId, id.c_str());
         return;
     }
     SetActiveWindow(window);
@@ -131,12 +131,12 @@ void SendCommand(CommandArgs& args) {
     const HWND window = FindTaskWindow(args);
     if (window == 0) return;
     if (args.Arg(2) == nullptr) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     SetActiveWindow(window);
     // The keystrokes are the command's own text after its first two words,
     // blanks and quotes as typed.
     const char* keys = SKIPFIRSTARG(SKIPFIRSTARG(static_cast<const char*>(args.commandText)));
-    if (PSENDSTR(window, keys) != 0) SetStatus(Err::InvalidParameter, args.Arg(2), args);
+    if (PSENDSTR(window, keys) != 0) args.SetStatus(Err::InvalidParameter, args.Arg(2));
 }

@@ -6,7 +6,7 @@
 #include "commands/task_window.h"
 #include "console/messages.h"
 #include "interpreter/command_args.h"
-#include "startup/context.h"
+#include "core/context.h"
 #include "vllib/vllib.h"
 
 namespace {

@@ -5,8 +5,7 @@
 #include "console/messages.h"
 #include "console/output_device.h"
 #include "console/screen_buffer.h"
-#include "editor/line_editor.h"
-#include "startup/context.h"
+#include "core/context.h"
 #include "vlplatform/host.h"
 #include "vlplatform/text.h"
 #include "vllib/vllib.h"
@@ -167,8 +166,8 @@ bool ConsoleWindow::ConfirmProgramsEnd() {
     PrintMessageLine();
     asking_ = false;
     const bool yes = key == 'y' || key == 'Y';
-    if (editing && !yes && Ctx().editor) {
-        Ctx().editor->ShowAgain();
+    if (editing && !yes && inputLine_) {
+        inputLine_->ShowAgain();
         Ctx().output->Flush();
     }
     return yes;
@@ -261,7 +260,7 @@ void ConsoleWindow::TranslateKey(BYTE vk) {
 void ConsoleWindow::TextCommand(WPARAM id) {
     Context& ctx = Ctx();
     ScreenBuffer& screen = *ctx.screen;
-    LineEditor& editor = *ctx.editor;
+    InputLine& editor = *inputLine_;
     RemoveCaret();
     screen.PlaceCursor(editor.InputStartColumn(), editor.InputStartLine());
     const int oldLength = int(std::strlen(ctx.pendingLine));

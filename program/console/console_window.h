@@ -7,6 +7,18 @@
 #include "vlplatform/windows.h"
 #include "vllib/records.h"
 
+// The line being typed at the prompt, as the console needs it: where it
+// starts, and typing it again below a question. The line editor is one.
+class InputLine {
+public:
+    virtual int InputStartColumn() const = 0;
+    virtual int InputStartLine() const = 0;
+    virtual void ShowAgain() = 0;
+
+protected:
+    ~InputLine() = default;
+};
+
 class ConsoleWindow {
 public:
     static constexpr int kKeyQueueSize = 64;
@@ -34,6 +46,9 @@ public:
     void CloseConsole();
     void CloseAsked();
 
+    // The line the console types menu texts into; none until the editor starts.
+    void SetInputLine(InputLine* line) { inputLine_ = line; }
+
     HWND Window() const { return window_; }
     HMENU Menu() const { return menu_; }
     void SetMenuHandle(HMENU menu) { menu_ = menu; }
@@ -59,6 +74,7 @@ private:
     void SizeLimits(MINMAXINFO& info);
 
     HWND window_ = 0;
+    InputLine* inputLine_ = nullptr;
     bool closing_ = false;
     bool focused_ = false;
     bool reading_ = false;

@@ -8,7 +8,7 @@
 #include "console/console_window.h"
 #include "console/output_device.h"
 #include "interpreter/command_args.h"
-#include "startup/context.h"
+#include "core/context.h"
 
 namespace {
 
@@ -55,44 +55,6 @@ constexpr ErrorEntry kErrors[vllib::kErrorCodeCount + 1] = {
     {Msg::TaskNotFound, 121, true},
     {Msg::NoHostProgram, 24, true},
 };
-
-// The usage text that follows a command's name; none for most commands.
-std::optional<Msg> UsageText(Cmd command) {
-    switch (command) {
-        case Cmd::Goto: return Msg::UsageLabel;
-        case Cmd::If: return Msg::UsageIf;
-        case Cmd::Date: return Msg::UsageDate;
-        case Cmd::Print: case Cmd::Type: return Msg::UsageFiles;
-        case Cmd::Set: return Msg::UsageSet;
-        case Cmd::Time: return Msg::UsageTime;
-        case Cmd::Verify: case Cmd::Break: return Msg::UsageOnOff;
-        case Cmd::Attrib: return Msg::UsageAttrib;
-        case Cmd::Cd: case Cmd::Chdir: case Cmd::Md: case Cmd::Mkdir: return Msg::UsageDirectory;
-        case Cmd::Copy: return Msg::UsageCopy;
-        case Cmd::Del: case Cmd::Erase: return Msg::UsageDel;
-        case Cmd::Except: return Msg::UsageExcept;
-        case Cmd::Move: return Msg::UsageMove;
-        case Cmd::Ren: case Cmd::Rename: return Msg::UsageRename;
-        case Cmd::Rd: case Cmd::Rmdir: return Msg::UsageDirectories;
-        case Cmd::Pwd: return Msg::UsageDrive;
-        case Cmd::Assoc: return Msg::UsageAssoc;
-        case Cmd::Cdx: case Cmd::Runmax: case Cmd::Runmin: return Msg::UsageCommand;
-        case Cmd::Clipload: return Msg::UsageFile;
-        case Cmd::Winmove: case Cmd::Winsize: case Cmd::Close: case Cmd::Activate: case Cmd::Maximize:
-        case Cmd::Send: case Cmd::Minimize: case Cmd::Wininfo: case Cmd::Restore: case Cmd::Winclass:
-            return Msg::UsageTaskId;
-        case Cmd::Input: return Msg::UsageInput;
-        case Cmd::Alias: return Msg::UsageAlias;
-        case Cmd::Color: return Msg::UsageColor;
-        case Cmd::Eset: return Msg::UsageEset;
-        case Cmd::History: return Msg::UsageHistory;
-        case Cmd::Prompt: return Msg::UsageString;
-        case Cmd::Unalias: return Msg::UsageAliasName;
-        case Cmd::Findfile: return Msg::UsagePath;
-        case Cmd::Title: return Msg::UsageTitle;
-        default: return std::nullopt;
-    }
-}
 
 void Print(bool lineEnd) {
     Context& ctx = Ctx();
@@ -177,7 +139,7 @@ std::uint8_t ReportError(Err code, const char* argument) {
         char name[10] = {};
         GetMenuString(ctx.console->Menu(), vllib::CommandId(command), name, 9, MF_BYCOMMAND);
         AppendMessageText(name);
-        if (const std::optional<Msg> usage = UsageText(command)) AppendMessage(*usage);
+        if (const std::optional<Msg> usage = vllib::CommandUsage(command)) AppendMessage(*usage);
         if (command == Cmd::Send) AppendMessage(Msg::UsageString);  // a task id and a string
     } else if (n >= 1 && n <= vllib::kErrorCodeCount) {
         const ErrorEntry& entry = kErrors[n];
@@ -197,8 +159,6 @@ std::uint8_t StatusOf(Err code) {
     const auto n = std::uint8_t(code);
     return n >= 1 && n <= vllib::kErrorCodeCount ? kErrors[n].status : 0;
 }
-
-void SetStatus(Err code, const char* argument, CommandArgs& args) { args.status = ReportError(code, argument); }
 
 void PrintMessageLine() { Print(true); }
 

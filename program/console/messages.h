@@ -12,8 +12,6 @@ using vllib::Cmd;
 using vllib::Err;
 using vllib::Msg;
 
-struct CommandArgs;
-
 // MessageLine := string-table text `id` (at most 79 characters).
 void SetMessage(Msg id);
 void AppendMessage(Msg id);
@@ -26,7 +24,6 @@ void ClearMessage();
 void LoadText(Msg id, char* buffer);
 
 std::uint8_t ReportError(Err code, const char* argument);
-void SetStatus(Err code, const char* argument, CommandArgs& args);
 // The status that a report of `code` yields, for a command that reports in
 // words of its own but keeps the status of a code.
 std::uint8_t StatusOf(Err code);

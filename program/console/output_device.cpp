@@ -5,7 +5,7 @@
 
 #include "console/console_window.h"
 #include "console/screen_buffer.h"
-#include "startup/context.h"
+#include "core/context.h"
 
 void OutputDevice::BindConsole() {
     Close();

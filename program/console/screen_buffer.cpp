@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "console/console_window.h"
-#include "startup/context.h"
+#include "core/context.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "files/dos_names.h"
-#include "startup/string_list.h"
-#include "startup/text.h"
+#include "core/string_list.h"
+#include "core/text.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/windows.h"
 

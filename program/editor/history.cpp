@@ -12,9 +12,9 @@
 #include "files/dos_names.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
-#include "startup/context.h"
-#include "startup/string_list.h"
-#include "startup/text.h"
+#include "core/context.h"
+#include "core/string_list.h"
+#include "core/text.h"
 #include "vlplatform/dos.h"
 #include "vllib/vllib.h"
 #include "vlplatform/text_reader.h"
@@ -80,12 +80,6 @@ BOOL HistoryDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) 
 
 }  // namespace
 
-void RememberLine(const char* line, bool remember) {
-    Context& ctx = Ctx();
-    const bool keep = remember && std::strlen(line) >= ctx.settings.histMinLen;
-    AddLine(*ctx.history, keep ? line : "");
-}
-
 void HistoryBack(LineEditor& editor) { ShowRecalled(editor, true); }
 
 void HistoryForward(LineEditor& editor) {
@@ -102,52 +96,4 @@ void HistoryDialog(LineEditor& editor) {
     screen.WriteTyped(ctx.pendingLine, int(std::strlen(ctx.pendingLine)));
     editor.position = int(std::strlen(ctx.pendingLine));
     screen.PlaceCursorAfter(editor.InputStartColumn(), editor.InputStartLine(), editor.position);
-}
-
-void HistoryCommand(CommandArgs& args) {
-    Context& ctx = Ctx();
-    HistoryList& history = *ctx.history;
-    const char* keyword = args.Arg(1);
-    if (keyword == nullptr) {
-        args.status = kStatusHistoryDialog;
-        return;
-    }
-    if (EqualNoCase(keyword, "list")) {
-        PreviousMatch(history);
-        const int lines = LineCount(history);
-        for (int i = 0; i < lines; ++i) {
-            SetMessageText(NextMatch(history));
-            PrintMessageLine();
-        }
-        return;
-    }
-    if (EqualNoCase(keyword, "load") && args.Arg(2) != nullptr) {
-        const char* name = args.Arg(2);
-        if (!FSTATE(name)) {
-            SetStatus(Err::FileNotFound, name, args);
-            return;
-        }
-        const OemName oem(name);
-        dos::Handle handle;
-        if (dos::Open(oem, dos::OpenMode::Read, handle) != dos::kOk) {
-            SetStatus(Err::FileNotFound, name, args);
-            return;
-        }
-        // Lines read before a read error stay in the history.
-        DosTextReader reader(handle, DosTextReader::kBlockSize, [&args] { return Interrupted(args); });
-        char line[kLineSize];
-        std::size_t length = 0;
-        while (reader.ReadLine(line, kLineSize - 1, length)) {
-            line[length] = 0;
-            AddLine(history, line);
-        }
-        dos::Close(handle);
-        return;
-    }
-    if (EqualNoCase(keyword, "clear")) {
-        Destroy(history, false);
-        CreateStringList(history);
-        return;
-    }
-    SetStatus(Err::Usage, "", args);
 }

@@ -1,9 +1,8 @@
-// The command history: what ExecuteLine remembers, and the Up and Down keys.
+// The command history at the prompt: the Up and Down keys and the history dialog.
 #pragma once
 
 class LineEditor;
 
-void RememberLine(const char* line, bool remember);
 void HistoryBack(LineEditor& editor);
 void HistoryForward(LineEditor& editor);
 void HistoryDialog(LineEditor& editor);

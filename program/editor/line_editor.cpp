@@ -13,9 +13,9 @@
 #include "files/dos_names.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
-#include "startup/context.h"
-#include "startup/string_list.h"
-#include "startup/text.h"
+#include "core/context.h"
+#include "core/string_list.h"
+#include "core/text.h"
 #include "vllib/vllib.h"
 
 namespace {

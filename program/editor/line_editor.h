@@ -6,12 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "console/console_window.h"
 #include "editor/edit_line.h"
 
 struct CompletionList;
 struct CommandArgs;
 
-class LineEditor {
+class LineEditor final : public InputLine {
 public:
     LineEditor();
     ~LineEditor();
@@ -22,12 +23,12 @@ public:
     void ShowPrompt();
     // The prompt and the line being typed again, below what was printed
     // while it was being typed.
-    void ShowAgain();
+    void ShowAgain() override;
 
     bool Remember() const { return remember_; }
     void SetRemember(bool on) { remember_ = on; }
-    int InputStartColumn() const { return inputColumn_; }
-    int InputStartLine() const { return inputLine_; }
+    int InputStartColumn() const override { return inputColumn_; }
+    int InputStartLine() const override { return inputLine_; }
 
     // Shared with the history keys.
     int length = 0;

@@ -9,7 +9,7 @@
 #include "files/file_set.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
-#include "startup/text.h"
+#include "core/text.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/windows.h"
 
@@ -50,8 +50,7 @@ void HandleName(const char* name, CommandArgs& args) {
         dos::ClearDosError();
         if (error != dos::kOk) {
             // No attribute line: it would show what the file does not have.
-            SetStatus(error == dos::kFileNotFound || error == dos::kPathNotFound ? Err::FileNotFound : Err::AccessDenied, name,
-                      args);
+            args.SetStatus(error == dos::kFileNotFound || error == dos::kPathNotFound ? Err::FileNotFound : Err::AccessDenied, name);
             return;
         }
     }
@@ -76,7 +75,7 @@ void AttribCommand(CommandArgs& args) {
         if (pattern == nullptr && !IsAttributeOrSwitch(arg)) pattern = arg;
     }
     if (pattern == nullptr) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     FileSetReader set(pattern);
@@ -84,7 +83,7 @@ void AttribCommand(CommandArgs& args) {
         std::string full = FullDosName(pattern);
         if (full.empty()) full = pattern;  // too long for DOS: shown as typed
         LowerInPlace(full.data());
-        SetStatus(set.EmptyStatus(Err::FileNotFound), full.c_str(), args);
+        args.SetStatus(set.EmptyStatus(Err::FileNotFound), full.c_str());
         return;
     }
     char name[80] = {};

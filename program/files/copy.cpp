@@ -15,8 +15,8 @@
 #include "files/file_set.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
-#include "startup/context.h"
-#include "startup/text.h"
+#include "core/context.h"
+#include "core/text.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/text_reader.h"
 #include "vlplatform/windows.h"
@@ -212,7 +212,7 @@ std::uint32_t CopySources(CommandArgs& args, const CopyPlan& plan) {
         const std::string pattern = SourcePattern(arg);
         FileSetReader set(pattern.c_str());
         if (set.Count() == 0) {
-            SetStatus(set.EmptyStatus(Err::FileNotFound), ExpandedLower(arg).c_str(), args);
+            args.SetStatus(set.EmptyStatus(Err::FileNotFound), ExpandedLower(arg).c_str());
             continue;
         }
         const vllib::WildDestination destination(destArg);
@@ -228,7 +228,7 @@ std::uint32_t CopySources(CommandArgs& args, const CopyPlan& plan) {
             destination.Apply(name, dest, sizeof dest);
             // A destination that does not fit would be cut into another file's name.
             if (!FitsDos(dest)) {
-                SetStatus(Err::InvalidPath, ExpandedLower(destArg).c_str(), args);
+                args.SetStatus(Err::InvalidPath, ExpandedLower(destArg).c_str());
                 break;
             }
             args.status = CopyOneFile(args, name, dest, source.textMode, plan.concatenate);
@@ -252,12 +252,12 @@ void CopyCommand(CommandArgs& args) {
     for (int i = 0; i < args.count; ++i) words.emplace_back(args.Arg(i));
     const CopyPlan plan = PlanCopy(SplitPlusSigns(std::move(words), vllib::kArgEntries));
     if (plan.usage == CopyPlan::Usage::AtOnce) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     const std::uint32_t count = CopySources(args, plan);
     if (args.status == kStatusUsage)
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
     else
         PrintCountLine(count, Msg::FilesCopied);
 }

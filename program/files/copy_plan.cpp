@@ -1,7 +1,7 @@
 #include "files/copy_plan.h"
 
 #include "files/file_ops.h"
-#include "startup/text.h"
+#include "core/text.h"
 
 std::vector<std::string> SplitPlusSigns(std::vector<std::string> words, std::size_t capacity) {
     // The pieces are examined in turn: "a+b" leaves "+b" for the next round.

@@ -10,7 +10,7 @@
 #include "files/file_set.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
-#include "startup/text.h"
+#include "core/text.h"
 #include "vlplatform/dos.h"
 
 namespace {
@@ -60,7 +60,7 @@ bool MeansAllFiles(const std::string& pattern) {
 bool DeletePatternFiles(const std::string& pattern, bool prompt, CommandArgs& args) {
     // Before the question: a cut name could read as all files of another directory.
     if (!FitsDos(pattern.c_str())) {
-        SetStatus(Err::PathNotFound, ExpandedLower(pattern.c_str()).c_str(), args);
+        args.SetStatus(Err::PathNotFound, ExpandedLower(pattern.c_str()).c_str());
         return true;
     }
     if (MeansAllFiles(pattern)) {
@@ -69,7 +69,7 @@ bool DeletePatternFiles(const std::string& pattern, bool prompt, CommandArgs& ar
     }
     FileSetReader set(pattern.c_str());
     if (set.Count() == 0) {
-        SetStatus(set.EmptyStatus(Err::FileNotFound), ExpandedLower(pattern.c_str()).c_str(), args);
+        args.SetStatus(set.EmptyStatus(Err::FileNotFound), ExpandedLower(pattern.c_str()).c_str());
         return true;
     }
     std::uint32_t count = 0;
@@ -78,7 +78,7 @@ bool DeletePatternFiles(const std::string& pattern, bool prompt, CommandArgs& ar
         const std::uint8_t attr = AttributesOf(name);
         if (attr & dos::kDirectory) continue;
         if (attr & (dos::kHidden | dos::kSystem)) {
-            SetStatus(Err::AccessDenied, name, args);
+            args.SetStatus(Err::AccessDenied, name);
             break;
         }
         if (prompt) {
@@ -115,12 +115,12 @@ void DelCommand(CommandArgs& args) {
         } else if (std::strcmp(arg + 1, "p") == 0) {
             ++switches;
         } else {
-            SetStatus(Err::InvalidParameter, arg, args);
+            args.SetStatus(Err::InvalidParameter, arg);
         }
     }
     if (!anyFile) {
         // A required argument is missing (a lone switch counts as none).
-        if (args.status == 0) SetStatus(Err::Usage, "", args);
+        if (args.status == 0) args.SetStatus(Err::Usage, "");
         return;
     }
     const bool prompt = switches % 2 == 1;

@@ -6,7 +6,7 @@
 #include "files/dir_listing.h"
 #include "files/dir_options.h"
 #include "interpreter/command_args.h"
-#include "startup/text.h"
+#include "core/text.h"
 #include "vlplatform/dos.h"
 
 namespace {
@@ -29,12 +29,12 @@ void DirCommand(CommandArgs& args) {
         if (!IsSwitch(arg))
             pattern = arg;  // the last one wins
         else if (!dirlist::ApplySwitch(arg, options))
-            SetStatus(Err::InvalidParameter, arg, args);
+            args.SetStatus(Err::InvalidParameter, arg);
     }
     if (args.status != 0) return;
     // The label query would answer "*" and the listing would search nothing.
     if (NamesMissingDrive(pattern)) {
-        SetStatus(Err::InvalidDrive, pattern.substr(0, 2).c_str(), args);
+        args.SetStatus(Err::InvalidDrive, pattern.substr(0, 2).c_str());
         return;
     }
     dirlist::RunListing(pattern, options, args);

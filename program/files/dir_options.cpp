@@ -1,6 +1,6 @@
 #include "files/dir_options.h"
 
-#include "startup/text.h"
+#include "core/text.h"
 #include "vlplatform/dos.h"
 
 namespace dirlist {

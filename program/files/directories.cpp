@@ -11,7 +11,7 @@
 #include "files/file_set.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
-#include "startup/text.h"
+#include "core/text.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/windows.h"
 
@@ -26,11 +26,11 @@ void RemoveOne(const char* name, CommandArgs& args) {
         AppendMessageText(name);
         PrintMessageLine();
     } else if (error == dos::kAccessDenied) {
-        SetStatus(Err::AccessDenied, name, args);
+        args.SetStatus(Err::AccessDenied, name);
     } else if (error == dos::kCurrentDirectory) {
-        SetStatus(Err::CannotRemoveCurrent, name, args);
+        args.SetStatus(Err::CannotRemoveCurrent, name);
     } else {
-        SetStatus(Err::ErrorRemoving, name, args);
+        args.SetStatus(Err::ErrorRemoving, name);
     }
 }
 
@@ -45,13 +45,13 @@ int DriveOfArgument(const char* arg) {
 
 void RdCommand(CommandArgs& args) {
     if (args.count < 2) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     for (int i = 1; i < args.count; ++i) {
         FileSetReader set(args.Arg(i));
         if (set.Count() == 0) {
-            SetStatus(Err::PathNotFound, ExpandedLower(args.Arg(i)).c_str(), args);
+            args.SetStatus(Err::PathNotFound, ExpandedLower(args.Arg(i)).c_str());
             continue;
         }
         char name[80] = {};
@@ -63,29 +63,29 @@ void RdCommand(CommandArgs& args) {
 
 void MdCommand(CommandArgs& args) {
     if (args.count < 2) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     const std::string full = ExpandedLower(args.Arg(1));
     // Too long for DOS: "Invalid Path", as for a directory DOS will not make.
     if (!FitsDos(args.Arg(1))) {
-        SetStatus(Err::InvalidPath, full.c_str(), args);
+        args.SetStatus(Err::InvalidPath, full.c_str());
         return;
     }
     const dos::Word error = dos::MakeDir(OemName(full.c_str()).text);
     dos::ClearDosError();
     if (error == dos::kOk) return;
     if (error == dos::kPathNotFound)
-        SetStatus(Err::InvalidPath, full.c_str(), args);
+        args.SetStatus(Err::InvalidPath, full.c_str());
     else if (error == dos::kAccessDenied)
-        SetStatus(Err::AccessDenied, full.c_str(), args);
+        args.SetStatus(Err::AccessDenied, full.c_str());
     else
-        SetStatus(Err::CannotCreateDirectory, full.c_str(), args);
+        args.SetStatus(Err::CannotCreateDirectory, full.c_str());
 }
 
 void CdCommand(CommandArgs& args) {
     if (args.count < 2) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     CriticalErrorsOff criticalErrorsOff;
@@ -109,7 +109,7 @@ void CdCommand(CommandArgs& args) {
     if (colon != nullptr && dos::CurrentDrive() != remembered) dos::SetCurrentDrive(remembered);
     if (error == dos::kOk) return;
     LowerInPlace(target.data());
-    SetStatus(error == dos::kPathNotFound ? Err::PathNotFound : Err::CannotChangeDirectory, target.c_str(), args);
+    args.SetStatus(error == dos::kPathNotFound ? Err::PathNotFound : Err::CannotChangeDirectory, target.c_str());
 }
 
 void PwdCommand(CommandArgs& args) {
@@ -117,12 +117,12 @@ void PwdCommand(CommandArgs& args) {
     int drive = 0;
     if (arg != nullptr) {
         if (arg[0] == 0 || arg[1] != ':') {
-            SetStatus(Err::Usage, "", args);
+            args.SetStatus(Err::Usage, "");
             return;
         }
         drive = DriveOfArgument(arg);
         if (drive == 0) {
-            SetStatus(Err::InvalidDrive, arg, args);
+            args.SetStatus(Err::InvalidDrive, arg);
             return;
         }
     }
@@ -130,7 +130,7 @@ void PwdCommand(CommandArgs& args) {
     const dos::Word error = dos::GetCurrentDir(dos::Byte(drive), dir);
     dos::ClearDosError();
     if (error != dos::kOk) {
-        SetStatus(Err::InvalidDrive, arg ? arg : "", args);
+        args.SetStatus(Err::InvalidDrive, arg ? arg : "");
         return;
     }
     char full[84] = {};

@@ -6,7 +6,7 @@
 #include "console/messages.h"
 #include "files/critical_errors.h"
 #include "interpreter/command_args.h"
-#include "startup/text.h"
+#include "core/text.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/windows.h"
 
@@ -26,6 +26,6 @@ void ChangeDrive(CommandArgs& args) {
         error = dos::ChangeDir(full);
         if (error == dos::kOk) error = dos::SetCurrentDrive(dos::Byte(drive - 1));
     }
-    if (error == dos::kPathNotFound || error == dos::kInvalidDrive) SetStatus(Err::InvalidDrive, word, args);
+    if (error == dos::kPathNotFound || error == dos::kInvalidDrive) args.SetStatus(Err::InvalidDrive, word);
     dos::ClearDosError();
 }

@@ -10,7 +10,7 @@
 #include "files/file_set.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
-#include "startup/context.h"
+#include "core/context.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/text.h"
 #include "vlplatform/windows.h"
@@ -81,7 +81,7 @@ void ExceptCommand(CommandArgs& args) {
     for (int i = 0; i < args.count; ++i) words.emplace_back(args.Arg(i));
     const ExceptPlan plan = PlanExcept(words);
     if (plan.usage) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
 
@@ -90,7 +90,7 @@ void ExceptCommand(CommandArgs& args) {
         std::string failed;
         // A file that cannot be hidden would be exposed to the command: stop.
         if (hidden.Hide(pattern.c_str(), failed) != dos::kOk) {
-            SetStatus(Err::AccessDenied, failed.c_str(), args);
+            args.SetStatus(Err::AccessDenied, failed.c_str());
             return;
         }
     }
@@ -100,5 +100,5 @@ void ExceptCommand(CommandArgs& args) {
     ProcessLine(line, args);
 
     std::string failed;
-    if (hidden.Restore(&failed) != dos::kOk && args.status == 0) SetStatus(Err::AccessDenied, failed.c_str(), args);
+    if (hidden.Restore(&failed) != dos::kOk && args.status == 0) args.SetStatus(Err::AccessDenied, failed.c_str());
 }

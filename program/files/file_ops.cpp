@@ -7,8 +7,8 @@
 #include "console/console_window.h"
 #include "console/messages.h"
 #include "files/dos_names.h"
-#include "startup/context.h"
-#include "startup/text.h"
+#include "core/context.h"
+#include "core/text.h"
 #include "vlplatform/dos.h"
 #include "vllib/vllib.h"
 

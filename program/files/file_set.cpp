@@ -8,7 +8,7 @@
 #include "files/dos_names.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
-#include "startup/text.h"
+#include "core/text.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/windows.h"
 #include "vllib/vllib.h"

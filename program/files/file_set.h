@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/messages.h"
-#include "startup/string_list.h"
+#include "core/string_list.h"
 #include "vlplatform/dos.h"
 
 struct CommandArgs;

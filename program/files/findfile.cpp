@@ -8,18 +8,18 @@
 #include "files/dos_names.h"
 #include "files/file_ops.h"
 #include "interpreter/command_args.h"
-#include "startup/text.h"
+#include "core/text.h"
 #include "vlplatform/dos.h"
 
 void FindfileCommand(CommandArgs& args) {
     const char* arg = args.Arg(1);
     if (arg == nullptr) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     // The split would cut a directory part too long for DOS: refused instead.
     if (!FitsDos(arg)) {
-        SetStatus(Err::PathNotFound, ExpandedLower(arg).c_str(), args);
+        args.SetStatus(Err::PathNotFound, ExpandedLower(arg).c_str());
         return;
     }
     char dir[68] = {}, name[9] = {}, ext[5] = {};
@@ -28,7 +28,7 @@ void FindfileCommand(CommandArgs& args) {
     if (dir[1] == ':') {
         const char letter = UpperAZ(dir[0]);
         if (letter < 'A' || letter > 'Z' || !dos::DriveExists(dos::Byte(letter - 'A'))) {
-            SetStatus(Err::InvalidDrive, std::string(dir, 2).c_str(), args);
+            args.SetStatus(Err::InvalidDrive, std::string(dir, 2).c_str());
             return;
         }
     }

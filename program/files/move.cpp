@@ -42,12 +42,12 @@ std::uint8_t MoveOneFile(CommandArgs& args, const char* source, const char* dest
 
 void MoveCommand(CommandArgs& args) {
     if (args.count < 2) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     FileSetReader set(args.Arg(1));
     if (set.Count() == 0) {
-        SetStatus(set.EmptyStatus(Err::FileNotFound), ExpandedLower(args.Arg(1)).c_str(), args);
+        args.SetStatus(set.EmptyStatus(Err::FileNotFound), ExpandedLower(args.Arg(1)).c_str());
         return;
     }
     const char* destArg = args.count > 2 ? args.Arg(2) : ".";
@@ -58,7 +58,7 @@ void MoveCommand(CommandArgs& args) {
         char dest[80] = {};
         CopyTruncated(MATCHWILDARG(name, destArg), dest, sizeof dest);
         if (!FitsDos(dest)) {
-            SetStatus(Err::InvalidPath, ExpandedLower(destArg).c_str(), args);
+            args.SetStatus(Err::InvalidPath, ExpandedLower(destArg).c_str());
             break;
         }
         args.status = MoveOneFile(args, name, dest);

@@ -27,17 +27,17 @@ std::uint8_t RenameOneFile(const char* oldName, const char* newName) {
 
 void RenCommand(CommandArgs& args) {
     if (args.count < 3) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     const char* newArg = args.Arg(2);
     if (std::strpbrk(newArg, "\\:") != nullptr) {
-        SetStatus(Err::InvalidParameter, newArg, args);
+        args.SetStatus(Err::InvalidParameter, newArg);
         return;
     }
     FileSetReader set(args.Arg(1));
     if (set.Count() == 0) {
-        SetStatus(set.EmptyStatus(Err::FileNotFound), ExpandedLower(args.Arg(1)).c_str(), args);
+        args.SetStatus(set.EmptyStatus(Err::FileNotFound), ExpandedLower(args.Arg(1)).c_str());
         return;
     }
     std::uint32_t count = 0;
@@ -51,7 +51,7 @@ void RenCommand(CommandArgs& args) {
         char newName[80] = {};
         CopyTruncated(MATCHWILDARG(name, target.c_str()), newName, sizeof newName);
         if (!FitsDos(newName)) {
-            SetStatus(Err::InvalidPath, newArg, args);
+            args.SetStatus(Err::InvalidPath, newArg);
             break;
         }
         char newDir[68] = {};
@@ -60,7 +60,7 @@ void RenCommand(CommandArgs& args) {
         // file instead: it is a name that exists.
         const bool elsewhere = std::strcmp(dir, newDir) != 0;
         if (elsewhere || (!SameFileName(name, newName) && FSTATE(newName))) {
-            SetStatus(Err::FileExists, newArg, args);
+            args.SetStatus(Err::FileExists, newArg);
             break;
         }
         args.status = RenameOneFile(name, newName);

@@ -8,7 +8,7 @@
 #include "files/file_set.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
-#include "startup/context.h"
+#include "core/context.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/text_reader.h"
 #include "vlplatform/windows.h"
@@ -25,8 +25,7 @@ void TypeFile(const char* name, CommandArgs& args) {
     if (error != dos::kOk) {
         dos::ClearDosError();
         // Held by another program or not readable for this user.
-        SetStatus(error == dos::kAccessDenied || error == dos::kSharingViolation ? Err::AccessDenied : Err::FileNotFound, name,
-                  args);
+        args.SetStatus(error == dos::kAccessDenied || error == dos::kSharingViolation ? Err::AccessDenied : Err::FileNotFound, name);
         return;
     }
     OutputDevice& out = *Ctx().output;
@@ -65,13 +64,13 @@ void TypeFile(const char* name, CommandArgs& args) {
 
 void TypeCommand(CommandArgs& args) {
     if (args.count < 2) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     for (int i = 1; i < args.count; ++i) {
         FileSetReader set(args.Arg(i));
         if (set.Count() == 0) {
-            SetStatus(set.EmptyStatus(Err::FileNotFound), args.Arg(i), args);
+            args.SetStatus(set.EmptyStatus(Err::FileNotFound), args.Arg(i));
             continue;
         }
         while (args.status == 0) {
@@ -79,7 +78,7 @@ void TypeCommand(CommandArgs& args) {
             CopyTruncated(set.NextName(), name, sizeof name);
             if (name[0] == 0) break;
             if (AttributesOf(name) & dos::kDirectory)
-                SetStatus(Err::FileNotFound, name, args);
+                args.SetStatus(Err::FileNotFound, name);
             else
                 TypeFile(name, args);
         }

@@ -5,7 +5,7 @@
 #include "console/messages.h"
 #include "files/dos_names.h"
 #include "interpreter/command_args.h"
-#include "startup/text.h"
+#include "core/text.h"
 #include "vllib/vllib.h"
 
 namespace {
@@ -24,7 +24,7 @@ void VolCommand(CommandArgs& args) {
         // Only a letter and a colon name a drive; "vol x" would otherwise ask
         // about a directory X of the current one.
         if (!IsDriveLetter(arg[0]) || arg[1] != ':') {
-            SetStatus(Err::InvalidDrive, arg, args);
+            args.SetStatus(Err::InvalidDrive, arg);
             return;
         }
         drive = {UpperAZ(arg[0]), ':'};
@@ -34,7 +34,7 @@ void VolCommand(CommandArgs& args) {
     // The label is the library's: copied before anything else may call it.
     const std::string label = GETDOSVOLUME(drive.c_str());
     if (!label.empty() && label[0] == '*') {
-        SetStatus(Err::InvalidDrive, arg ? arg : drive.c_str(), args);
+        args.SetStatus(Err::InvalidDrive, arg ? arg : drive.c_str());
         return;
     }
     SetMessage(Msg::VolumeInDrive);

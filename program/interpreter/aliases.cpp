@@ -9,9 +9,9 @@
 #include "console/screen_buffer.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
-#include "startup/context.h"
-#include "startup/string_list.h"
-#include "startup/text.h"
+#include "core/context.h"
+#include "core/string_list.h"
+#include "core/text.h"
 #include "vllib/vllib.h"
 
 namespace {
@@ -49,11 +49,11 @@ void ListVariables() {
 
 bool NeedsNameAndValue(CommandArgs& args) {
     if (args.Arg(1) == nullptr || args.Arg(2) == nullptr) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return false;
     }
     if (!ISGOODVARNAME(args.Arg(2))) {
-        SetStatus(Err::InvalidParameter, args.Arg(2), args);
+        args.SetStatus(Err::InvalidParameter, args.Arg(2));
         return false;
     }
     SetMessageText(args.Arg(1));
@@ -73,13 +73,13 @@ void ExpandAlias(CommandArgs& args) {
     Context& ctx = Ctx();
     const std::string definition = FindValue(*ctx.aliases, args.Arg(0));
     if (ctx.aliasDepth >= kMaxAliasDepth) {
-        SetStatus(Err::InvalidSubstitution, definition.c_str(), args);
+        args.SetStatus(Err::InvalidSubstitution, definition.c_str());
         return;
     }
     char work[kLineSize] = {};
     CopyTruncated(definition.c_str(), work, kLineSize);
     if (PARMSUB(work, args.args, ctx.variables) != 1) {
-        SetStatus(Err::InvalidSubstitution, definition.c_str(), args);
+        args.SetStatus(Err::InvalidSubstitution, definition.c_str());
         return;
     }
     ++ctx.aliasDepth;
@@ -94,7 +94,7 @@ void AliasCommand(CommandArgs& args) {
         return;
     }
     if (args.Arg(2) == nullptr) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     LowerInPlace(args.args[1]);
@@ -120,7 +120,7 @@ void AliasCommand(CommandArgs& args) {
 
 void UnaliasCommand(CommandArgs& args) {
     if (args.Arg(1) == nullptr) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     if (!RemovePair(*Ctx().aliases, args.Arg(1))) {
@@ -146,11 +146,11 @@ void SetCommand(CommandArgs& args) {
         else if (EqualNoCase(args.Arg(1), "vl"))
             ListVariables();
         else
-            SetStatus(Err::Usage, "", args);
+            args.SetStatus(Err::Usage, "");
         return;
     }
     if (!ISGOODVARNAME(args.Arg(1))) {
-        SetStatus(Err::InvalidParameter, args.Arg(1), args);
+        args.SetStatus(Err::InvalidParameter, args.Arg(1));
         return;
     }
     SetPair(*Ctx().variables, SKIPFIRSTARG(args.commandText));
@@ -158,7 +158,7 @@ void SetCommand(CommandArgs& args) {
 
 void UnsetCommand(CommandArgs& args) {
     if (args.Arg(1) == nullptr) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     if (!RemovePair(*Ctx().variables, args.Arg(1))) {

@@ -47,9 +47,9 @@
 #include "interpreter/command_args.h"
 #include "interpreter/if_plan.h"
 #include "interpreter/process_line.h"
-#include "startup/context.h"
-#include "startup/string_list.h"
-#include "startup/text.h"
+#include "core/context.h"
+#include "core/string_list.h"
+#include "core/text.h"
 #include "vlplatform/dos.h"
 #include "vllib/vllib.h"
 #include "vlplatform/text_reader.h"
@@ -190,7 +190,7 @@ std::uint16_t RunLine(const char* text, const vllib::ArgTable& words, CommandArg
     CloseMarkers(text, line, kLineSize, marked);
     // Without a marker PARMSUB would leave the line as it is.
     if (marked && PARMSUB(line, words, Ctx().variables) != 1) {
-        SetStatus(Err::InvalidSubstitution, text, lineArgs);
+        lineArgs.SetStatus(Err::InvalidSubstitution, text);
         return lineArgs.status;
     }
     return ProcessLine(line, lineArgs);
@@ -281,13 +281,13 @@ std::size_t CloseMarkers(const char* line, char* out, std::size_t room, bool& ma
 void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
     Context& ctx = Ctx();
     if (ctx.batchDepth >= kMaxDepth) {
-        SetStatus(Err::InsufficientMemory, "", args);
+        args.SetStatus(Err::InsufficientMemory, "");
         ctx.batchChainStopped = true;
         return;
     }
     BatchFile file(fullName, args);
     if (!file.Open()) {
-        SetStatus(Err::FileNotFound, fullName, args);
+        args.SetStatus(Err::FileNotFound, fullName);
         return;
     }
     vllib::ArgTable words = {};
@@ -311,13 +311,13 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
             std::string label = ctx.pendingLine;
             if (label[0] == ':') label.erase(0, 1);
             if (!file.Rewind()) {
-                SetStatus(Err::FileNotFound, fullName, args);
+                args.SetStatus(Err::FileNotFound, fullName);
                 ctx.errorLevel = args.status;
                 break;
             }
             if (file.FindLabel(label)) continue;
             if (args.status == kStatusInterrupted) break;
-            SetStatus(Err::LabelNotFound, label.c_str(), args);
+            args.SetStatus(Err::LabelNotFound, label.c_str());
             ctx.errorLevel = args.status;
             break;
         }
@@ -336,7 +336,7 @@ void GotoCommand(CommandArgs& args) {
     // endless loop of goto lines must stop at Ctrl+Break.
     if (args.status == kStatusInterrupted) return;
     if (args.Arg(1) == nullptr) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     Context& ctx = Ctx();
@@ -357,7 +357,7 @@ void RemCommand(CommandArgs&) {}
 void IfCommand(CommandArgs& args) {
     const IfPlan plan = PlanIf(std::span<const char* const>(args.args, args.count));
     if (plan.usage) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     bool holds = false;

@@ -91,3 +91,5 @@ void InsertArgument(int length, int position, CommandArgs& args) {
     ++args.count;
     word[length] = 0;
 }
+
+void CommandArgs::SetStatus(Err code, const char* argument) { status = ReportError(code, argument); }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "vllib/ids.h"
 #include "vllib/records.h"
 
 struct CommandArgs {
@@ -19,6 +20,8 @@ struct CommandArgs {
     // this record's own: each keeps its room across lines, so a line of
     // fewer or shorter words than the last one costs no memory traffic.
     void Split(char* line);
+    // Reports `code` for `argument` and takes the status that the report yields.
+    void SetStatus(vllib::Err code, const char* argument);
 
     bool aliasAllowed = true;
     char* commandText = nullptr;  // points into the line being processed

@@ -11,8 +11,8 @@
 #include "interpreter/command_args.h"
 #include "interpreter/launch.h"
 #include "interpreter/process_line.h"
-#include "startup/context.h"
-#include "startup/text.h"
+#include "core/context.h"
+#include "core/text.h"
 #include "vllib/vllib.h"
 
 namespace {
@@ -28,15 +28,6 @@ bool NamesMatch(const char* word, const char* name, std::size_t length) {
     return true;
 }
 
-// The commands of the list whose handler goes by another name: the second
-// spellings, and those that are not built yet.
-constexpr CommandHandler ChdirCommand = CdCommand;
-constexpr CommandHandler EraseCommand = DelCommand;
-constexpr CommandHandler MkdirCommand = MdCommand;
-constexpr CommandHandler RenameCommand = RenCommand;
-constexpr CommandHandler RmdirCommand = RdCommand;
-constexpr CommandHandler QuestionCommand = HelpCommand;
-constexpr CommandHandler PrintCommand = NotBuiltCommand;
 // The commands that send a window a system command share one handler.
 constexpr CommandHandler ActivateCommand = WindowCommand;
 constexpr CommandHandler CloseCommand = WindowCommand;
@@ -76,9 +67,8 @@ const CommandNames& MenuCommandNames() {
 
 }  // namespace
 
-// Every command of the list has a handler named after it.
 const CommandEntry kCommandTable[kCommandCount] = {
-#define VL_COMMAND_ENTRY(id, name) {name, id##Command},
+#define VL_COMMAND_ENTRY(id, name, handler, usage) {name, handler##Command},
     VLLIB_COMMANDS(VL_COMMAND_ENTRY)
 #undef VL_COMMAND_ENTRY
 };

@@ -1,6 +1,6 @@
 #include "interpreter/if_plan.h"
 
-#include "startup/text.h"
+#include "core/text.h"
 #include "vllib/vllib.h"
 
 IfPlan PlanIf(std::span<const char* const> line) {

@@ -10,9 +10,9 @@
 #include "files/dos_names.h"
 #include "interpreter/batch.h"
 #include "interpreter/command_args.h"
-#include "startup/context.h"
-#include "startup/string_list.h"
-#include "startup/text.h"
+#include "core/context.h"
+#include "core/string_list.h"
+#include "core/text.h"
 #include "vlplatform/dos.h"
 #include "vllib/vllib.h"
 
@@ -28,7 +28,7 @@ void ChangeDirectory(const std::string& dir) {
 
 void RunWith(std::int16_t show, bool changeDirectory, CommandArgs& args) {
     if (args.Arg(1) == nullptr) {
-        SetStatus(Err::Usage, "", args);
+        args.SetStatus(Err::Usage, "");
         return;
     }
     Launch(SKIPFIRSTARG(args.commandText), show, changeDirectory, args);
@@ -47,7 +47,7 @@ void Launch(const char* text, std::int16_t show, bool changeDirectory, CommandAr
     if (std::strcmp(ext, ".vlb") == 0) {
         const std::string found = SearchPath(word);
         if (found.empty())
-            SetStatus(Err::FileNotFound, word, args);
+            args.SetStatus(Err::FileNotFound, word);
         else
             // The run commands hand over the text after their own word, so
             // the file's words start at argument 1 there.
@@ -55,7 +55,7 @@ void Launch(const char* text, std::int16_t show, bool changeDirectory, CommandAr
         return;
     }
     if (line[0] == 0) {
-        SetStatus(Err::UnknownCommand, word, args);
+        args.SetStatus(Err::UnknownCommand, word);
         return;
     }
     std::string saved;
@@ -96,16 +96,16 @@ void Launch(const char* text, std::int16_t show, bool changeDirectory, CommandAr
         return;
     }
     switch (result) {
-        case 0: SetStatus(Err::InsufficientMemory, "", args); break;
-        case 2: SetStatus(Err::UnknownCommand, word, args); break;
+        case 0: args.SetStatus(Err::InsufficientMemory, ""); break;
+        case 2: args.SetStatus(Err::UnknownCommand, word); break;
         // A program the host may not run (no execute permission): named, as
         // for any file the system refuses.
-        case 5: SetStatus(Err::AccessDenied, word, args); break;
+        case 5: args.SetStatus(Err::AccessDenied, word); break;
         case 11:
-        case 14: SetStatus(Err::InvalidCommandName, word, args); break;
+        case 14: args.SetStatus(Err::InvalidCommandName, word); break;
         // A .pif whose program this host lacks.
-        case 31: SetStatus(Err::NoHostProgram, word, args); break;
-        default: SetStatus(Err::LaunchFailed, "", args); break;
+        case 31: args.SetStatus(Err::NoHostProgram, word); break;
+        default: args.SetStatus(Err::LaunchFailed, ""); break;
     }
 }
 
@@ -138,9 +138,9 @@ void AssocCommand(CommandArgs& args) {
             // other failure is WIN.INI that could not be written.
             const bool badKey = std::strchr(ext, '=') != nullptr || ext[0] == '[' || ext[0] == ';';
             if (badKey)
-                SetStatus(Err::InvalidParameter, ext, args);
+                args.SetStatus(Err::InvalidParameter, ext);
             else
-                SetStatus(Err::AccessDenied, "win.ini", args);
+                args.SetStatus(Err::AccessDenied, "win.ini");
             return;
         }
         if (program != nullptr) {
@@ -170,5 +170,5 @@ void AssocCommand(CommandArgs& args) {
         }
         return;
     }
-    SetStatus(Err::Usage, "", args);
+    args.SetStatus(Err::Usage, "");
 }

@@ -6,18 +6,25 @@
 #include "console/console_window.h"
 #include "console/messages.h"
 #include "console/output_device.h"
-#include "editor/history.h"
 #include "files/critical_errors.h"
 #include "editor/line_editor.h"
 #include "interpreter/command_args.h"
 #include "interpreter/dispatch.h"
 #include "interpreter/redirection.h"
-#include "startup/context.h"
+#include "core/context.h"
+#include "core/string_list.h"
 #include "vlplatform/host.h"
 #include "vllib/vllib.h"
 
 namespace {
 
+// A line typed at the prompt joins the history when it is long enough;
+// any other line adds an empty entry in its place.
+void RememberLine(const char* line, bool remember) {
+    Context& ctx = Ctx();
+    const bool keep = remember && std::strlen(line) >= ctx.settings.histMinLen;
+    AddLine(*ctx.history, keep ? line : "");
+}
 
 // Runs the line's command from `scan` on (the part before it is passed-over
 // quotes): the rest of the line is done with. `separator` is the first

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "console/messages.h"
-#include "startup/context.h"
+#include "core/context.h"
 #include "vlplatform/dos.h"
 #include "vllib/vllib.h"
 

@@ -13,17 +13,15 @@
 #include "editor/line_editor.h"
 #include "files/dos_names.h"
 #include "interpreter/process_line.h"
-#include "startup/context.h"
-#include "startup/string_list.h"
-#include "startup/text.h"
+#include "core/context.h"
+#include "core/string_list.h"
+#include "core/text.h"
 #include "vllib/ids.h"
 #include "vllib/vllib.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/windows.h"
 
 namespace {
-
-Context* g_current = nullptr;
 
 // The start-up command from the program's arguments, each followed by one
 // blank, cut to the line's 255 characters.
@@ -129,9 +127,6 @@ void VersionCheck(LineEditor& editor, ConsoleWindow& console) {
 
 }  // namespace
 
-Context& Ctx() { return *g_current; }
-void SetContext(Context* context) { g_current = context; }
-
 int TorvelMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int show) {
     Context ctx;
     SetContext(&ctx);
@@ -151,6 +146,7 @@ int TorvelMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine
     // The LineEditor and the interpreter's lists, in this order.
     LineEditor editor;
     ctx.editor = &editor;
+    console.SetInputLine(&editor);
     ctx.history = CreateStringList<HistoryList>();
     ctx.aliases = CreateStringList<PairList>();
     ctx.variables = CreateStringList<PairList>();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "interpreter/command_args.h"
-#include "startup/context.h"
+#include "core/context.h"
 #include "vllib/vllib.h"
 
 namespace {

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "drivers/driver.h"
-#include "host/init.h"
+#include "dos/init.h"
+#include "profile/init.h"
+#include "user/init.h"
 #include "user/desktop.h"
 #include "vlplatform/windows.h"
 

@@ -7,7 +7,7 @@
 
 #include "files/dir_listing.h"
 #include "files/dir_options.h"
-#include "startup/text.h"
+#include "core/text.h"
 
 namespace {
 

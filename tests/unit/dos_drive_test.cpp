@@ -28,7 +28,7 @@
 #include "dos/hostfile.h"
 #include "dos/hostpath.h"
 #include "dos/names.h"
-#include "host/init.h"
+#include "dos/init.h"
 #include "platform_fixture.h"
 #include "vlplatform/dos.h"
 
@@ -52,7 +52,7 @@ protected:
         std::ofstream(windir_ / "WIN.INI") << "[ports]\nLPT2:=" << (scratch_ / "lpt2.out").string() << "\n";
         oldCwd_ = fs::current_path();
         fs::current_path(root_);
-        vlp::InitKernel(windir_.string());
+        vlp::InitProfiles(windir_.string());
         Init();
     }
 

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "host/init.h"
+#include "dos/init.h"
 #include "platform_fixture.h"
 #include "vlplatform/dos.h"
 
@@ -32,7 +32,7 @@ protected:
         fs::create_directories(scratch_ / "windows");
         oldCwd_ = fs::current_path();
         fs::current_path(root_);
-        vlp::InitKernel((scratch_ / "windows").string());
+        vlp::InitProfiles((scratch_ / "windows").string());
         vlp::InitDos({{3, root_.string()}, {4, (root_ / "data").string()}}, std::nullopt);
     }
 

@@ -15,7 +15,7 @@
 #include "files/file_set.h"
 #include "interpreter/command_args.h"
 #include "platform_fixture.h"
-#include "startup/context.h"
+#include "core/context.h"
 #include "vllib/vllib.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "kernel/pif.h"
+#include "launch/pif.h"
 
 namespace {
 

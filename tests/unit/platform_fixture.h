@@ -13,7 +13,9 @@
 #include <fstream>
 #include <string>
 
-#include "host/init.h"
+#include "dos/init.h"
+#include "profile/init.h"
+#include "user/init.h"
 
 namespace test_platform {
 
@@ -58,7 +60,7 @@ inline const std::filesystem::path& Scratch() {
 inline const std::filesystem::path& Up() {
     const auto& root = Scratch();
     std::filesystem::current_path(root);
-    vlp::InitKernel((root / "windows").string());
+    vlp::InitProfiles((root / "windows").string());
     vlp::InitDos({{2, root.string()}}, std::string("1992-03-07T14:05:00"));
     return root;
 }

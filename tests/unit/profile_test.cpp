@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/init.h"
+#include "profile/init.h"
 #include "platform_fixture.h"
 #include "vlplatform/windows.h"
 
@@ -26,7 +26,7 @@ protected:
         dir_.emplace("vlprof");
         root_ = dir_->Path().string();
         windir_ = root_ + "/windows";  // made by the first write
-        vlp::InitKernel(windir_);
+        vlp::InitProfiles(windir_);
     }
     void TearDown() override {
         dir_.reset();

@@ -9,7 +9,7 @@
 #include "console/console_window.h"
 #include "console/output_device.h"
 #include "console/screen_buffer.h"
-#include "startup/context.h"
+#include "core/context.h"
 #include "user_fixture.h"
 #include "vllib/vllib.h"
 

@@ -1,4 +1,4 @@
-#include "startup/string_list.h"
+#include "core/string_list.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "drivers/driver.h"
-#include "host/init.h"
+#include "dos/init.h"
+#include "profile/init.h"
+#include "user/init.h"
 #include "user/desktop.h"
 #include "vlplatform/windows.h"
 

@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include "dos/hostpath.h"
-#include "host/init.h"
+#include "dos/init.h"
+#include "profile/init.h"
+#include "user/init.h"
 #include "kernel/tasks.h"
 #include "platform_fixture.h"
 #include "vlplatform/dos.h"

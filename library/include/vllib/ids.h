@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <optional>
 
 namespace vllib {
 
@@ -251,34 +252,99 @@ constexpr int kErrorCodeCount = 31;
 // ---- the built-in commands ----
 // The one list of built-in commands, in the order of their menu ids (from 100)
 // and spelled as the menu shows them. The menu resource, the program's handler
-// table and the usage reports all take the names from here.
-#define VLLIB_COMMANDS(X)                                                                               \
-    X(Goto, "Goto") X(If, "If") X(Pause, "Pause") X(Rem, "Rem") X(Date, "Date") X(Mem, "Mem")          \
-    X(Path, "Path") X(Print, "Print") X(Set, "Set") X(Time, "Time") X(Ver, "Ver") X(Verify, "Verify")  \
-    X(Attrib, "Attrib") X(Cd, "Cd") X(Chdir, "Chdir") X(Copy, "Copy") X(Del, "Del") X(Dir, "Dir")      \
-    X(Erase, "Erase") X(Except, "Except") X(Md, "Md") X(Mkdir, "Mkdir") X(Move, "Move") X(Ren, "Ren")  \
-    X(Rename, "Rename") X(Rd, "Rd") X(Rmdir, "Rmdir") X(Type, "Type") X(Vol, "Vol") X(Pwd, "Pwd")      \
-    X(Arrange, "Arrange") X(Assoc, "Assoc") X(Cdx, "Cdx") X(Winmove, "Winmove")                        \
-    X(Clipload, "Clipload") X(Winsize, "Winsize") X(Close, "Close") X(Activate, "Activate")            \
-    X(Maximize, "Maximize") X(Send, "Send") X(Minimize, "Minimize") X(Wininfo, "Wininfo")              \
-    X(Restore, "Restore") X(Runmax, "Runmax") X(Runmin, "Runmin") X(Task, "Task")                      \
-    X(Winexit, "Winexit") X(Winclass, "Winclass") X(Input, "Input") X(Inkey, "Inkey")                  \
-    X(About, "About") X(Alias, "Alias") X(Beep, "Beep") X(Break, "Break") X(Cls, "Cls")                \
-    X(Color, "Color") X(Echo, "Echo") X(Eset, "Eset") X(Exit, "Exit") X(Help, "Help")                  \
-    X(History, "History") X(Prompt, "Prompt") X(Unalias, "Unalias") X(Question, "?") X(Ser, "Ser")     \
-    X(Menu, "Menu") X(Findfile, "Findfile") X(Unset, "Unset") X(Title, "Title")
+// table and the usage reports all take the names from here. Each entry is the
+// id, the name, the handler that runs it (<handler>Command in the program: a
+// second spelling runs the first's) and the text that follows the name in a
+// usage report (kNoUsage for none).
+inline constexpr std::nullopt_t kNoUsage = std::nullopt;
+#define VLLIB_COMMANDS(X) \
+    X(Goto, "Goto", Goto, Msg::UsageLabel) \
+    X(If, "If", If, Msg::UsageIf) \
+    X(Pause, "Pause", Pause, kNoUsage) \
+    X(Rem, "Rem", Rem, kNoUsage) \
+    X(Date, "Date", Date, Msg::UsageDate) \
+    X(Mem, "Mem", Mem, kNoUsage) \
+    X(Path, "Path", Path, kNoUsage) \
+    X(Print, "Print", NotBuilt, Msg::UsageFiles) \
+    X(Set, "Set", Set, Msg::UsageSet) \
+    X(Time, "Time", Time, Msg::UsageTime) \
+    X(Ver, "Ver", Ver, kNoUsage) \
+    X(Verify, "Verify", Verify, Msg::UsageOnOff) \
+    X(Attrib, "Attrib", Attrib, Msg::UsageAttrib) \
+    X(Cd, "Cd", Cd, Msg::UsageDirectory) \
+    X(Chdir, "Chdir", Cd, Msg::UsageDirectory) \
+    X(Copy, "Copy", Copy, Msg::UsageCopy) \
+    X(Del, "Del", Del, Msg::UsageDel) \
+    X(Dir, "Dir", Dir, kNoUsage) \
+    X(Erase, "Erase", Del, Msg::UsageDel) \
+    X(Except, "Except", Except, Msg::UsageExcept) \
+    X(Md, "Md", Md, Msg::UsageDirectory) \
+    X(Mkdir, "Mkdir", Md, Msg::UsageDirectory) \
+    X(Move, "Move", Move, Msg::UsageMove) \
+    X(Ren, "Ren", Ren, Msg::UsageRename) \
+    X(Rename, "Rename", Ren, Msg::UsageRename) \
+    X(Rd, "Rd", Rd, Msg::UsageDirectories) \
+    X(Rmdir, "Rmdir", Rd, Msg::UsageDirectories) \
+    X(Type, "Type", Type, Msg::UsageFiles) \
+    X(Vol, "Vol", Vol, kNoUsage) \
+    X(Pwd, "Pwd", Pwd, Msg::UsageDrive) \
+    X(Arrange, "Arrange", Arrange, kNoUsage) \
+    X(Assoc, "Assoc", Assoc, Msg::UsageAssoc) \
+    X(Cdx, "Cdx", Cdx, Msg::UsageCommand) \
+    X(Winmove, "Winmove", Winmove, Msg::UsageTaskId) \
+    X(Clipload, "Clipload", Clipload, Msg::UsageFile) \
+    X(Winsize, "Winsize", Winsize, Msg::UsageTaskId) \
+    X(Close, "Close", Close, Msg::UsageTaskId) \
+    X(Activate, "Activate", Activate, Msg::UsageTaskId) \
+    X(Maximize, "Maximize", Maximize, Msg::UsageTaskId) \
+    X(Send, "Send", Send, Msg::UsageTaskId) \
+    X(Minimize, "Minimize", Minimize, Msg::UsageTaskId) \
+    X(Wininfo, "Wininfo", Wininfo, Msg::UsageTaskId) \
+    X(Restore, "Restore", Restore, Msg::UsageTaskId) \
+    X(Runmax, "Runmax", Runmax, Msg::UsageCommand) \
+    X(Runmin, "Runmin", Runmin, Msg::UsageCommand) \
+    X(Task, "Task", Task, kNoUsage) \
+    X(Winexit, "Winexit", Winexit, kNoUsage) \
+    X(Winclass, "Winclass", Winclass, Msg::UsageTaskId) \
+    X(Input, "Input", Input, Msg::UsageInput) \
+    X(Inkey, "Inkey", Inkey, kNoUsage) \
+    X(About, "About", About, kNoUsage) \
+    X(Alias, "Alias", Alias, Msg::UsageAlias) \
+    X(Beep, "Beep", Beep, kNoUsage) \
+    X(Break, "Break", Break, Msg::UsageOnOff) \
+    X(Cls, "Cls", Cls, kNoUsage) \
+    X(Color, "Color", Color, Msg::UsageColor) \
+    X(Echo, "Echo", Echo, kNoUsage) \
+    X(Eset, "Eset", Eset, Msg::UsageEset) \
+    X(Exit, "Exit", Exit, kNoUsage) \
+    X(Help, "Help", Help, kNoUsage) \
+    X(History, "History", History, Msg::UsageHistory) \
+    X(Prompt, "Prompt", Prompt, Msg::UsageString) \
+    X(Unalias, "Unalias", Unalias, Msg::UsageAliasName) \
+    X(Question, "?", Help, kNoUsage) \
+    X(Ser, "Ser", Ser, kNoUsage) \
+    X(Menu, "Menu", Menu, kNoUsage) \
+    X(Findfile, "Findfile", Findfile, Msg::UsagePath) \
+    X(Unset, "Unset", Unset, kNoUsage) \
+    X(Title, "Title", Title, Msg::UsageTitle)
 
 // A command by its CommandIndex (its menu id minus 100).
 enum class Cmd : std::uint8_t {
-#define VLLIB_COMMAND_ENUM(id, name) id,
+#define VLLIB_COMMAND_ENUM(id, name, handler, usage) id,
     VLLIB_COMMANDS(VLLIB_COMMAND_ENUM)
 #undef VLLIB_COMMAND_ENUM
 };
 
 inline constexpr const char* kCommandNames[] = {
-#define VLLIB_COMMAND_NAME(id, name) name,
+#define VLLIB_COMMAND_NAME(id, name, handler, usage) name,
     VLLIB_COMMANDS(VLLIB_COMMAND_NAME)
 #undef VLLIB_COMMAND_NAME
+};
+
+inline constexpr std::optional<Msg> kCommandUsages[] = {
+#define VLLIB_COMMAND_USAGE(id, name, handler, usage) std::optional<Msg>(usage),
+    VLLIB_COMMANDS(VLLIB_COMMAND_USAGE)
+#undef VLLIB_COMMAND_USAGE
 };
 
 constexpr int kCommandCount = int(std::size(kCommandNames));
@@ -286,6 +352,7 @@ constexpr unsigned kFirstCommandId = 100;
 
 constexpr unsigned CommandId(Cmd c) { return kFirstCommandId + unsigned(c); }
 constexpr const char* CommandName(Cmd c) { return kCommandNames[unsigned(c)]; }
+constexpr std::optional<Msg> CommandUsage(Cmd c) { return kCommandUsages[unsigned(c)]; }
 
 // ---- the other menu commands ----
 enum class MenuId : unsigned {

@@ -1,9 +1,9 @@
-#include "startup/string_list.h"
+#include "core/string_list.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "startup/text.h"
+#include "core/text.h"
 #include "vllib/vllib.h"
 
 using vllib::StringEntry;

@@ -1,5 +1,5 @@
 // The profile document, its file store and the cache.
-#include "kernel/profile.h"
+#include "profile/profile.h"
 
 #include <fcntl.h>
 #include <limits.h>

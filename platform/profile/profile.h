@@ -60,4 +60,15 @@ bool StoreProfile(const std::string& hostPath, const IniDocument& document);
 // Whether a file is too large to be rewritten without loss.
 bool ProfileTooLarge(const std::string& hostPath);
 
+// The Windows directory (no trailing slash); empty before InitProfiles.
+const std::string& WindowsDirectory();
+// The host path of a Windows-directory file, found without regard to case;
+// the upper-case name inside the directory when no such file exists yet.
+std::string WindowsDirectoryFile(const std::string& bareName);
+// A value or the keys of a section of a profile in the Windows directory
+// (SYSTEM.INI, WIN.INI), for the platform's own settings.
+std::optional<std::string> WindowsProfileValue(const std::string& bareName, std::string_view section,
+                                               std::string_view key);
+std::vector<std::string> WindowsProfileKeys(const std::string& bareName, std::string_view section);
+
 }  // namespace vlp

@@ -1,4 +1,4 @@
-#include "kernel/pif.h"
+#include "launch/pif.h"
 
 #include <fstream>
 #include <sstream>

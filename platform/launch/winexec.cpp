@@ -12,7 +12,7 @@
 #include "dos/hostpath.h"
 #include "help/helpfile.h"
 #include "kernel/kernel.h"
-#include "kernel/pif.h"
+#include "launch/pif.h"
 #include "kernel/taskslots.h"
 #include "keyboard/codepage.h"
 #include "terminal/terminal.h"
