@@ -12,6 +12,7 @@
 #include "kernel/kernel.h"
 #include "kernel/profile.h"
 #include "keyboard/codepage.h"
+#include "printers/device.h"
 #include "vlplatform/text.h"
 #include "vlplatform/windows.h"
 
@@ -28,6 +29,8 @@ std::optional<std::string> ProfilePath(LPCSTR fileName) {
     }
     return DosToHostPath(AnsiToOemText(fileName).c_str());
 }
+
+bool IsWinIni(LPCSTR fileName) { return fileName && IsBare(fileName) && EqualNoCase(fileName, "WIN.INI"); }
 
 bool HasLineEnd(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
@@ -69,6 +72,11 @@ std::int16_t ReadString(LPCSTR section, LPCSTR key, LPCSTR defaultText, LPSTR bu
     std::shared_ptr<const IniDocument> doc;
     if (const auto path = ProfilePath(fileName)) doc = LoadProfile(*path);
     if (!doc) doc = std::make_shared<IniDocument>();
+    if (IsWinIni(fileName) && section && printers::PrinterEntriesIn(section, key)) {
+        auto withPrinters = std::make_shared<IniDocument>(*doc);
+        printers::AddPrinterEntries(*withPrinters);
+        doc = withPrinters;
+    }
     if (!section) return CopyList(doc->Sections(), buffer, std::size_t(size));
     if (!key) return CopyList(doc->Keys(section), buffer, std::size_t(size));
     std::optional<std::string> value = doc->Value(section, key);

@@ -29,14 +29,13 @@ bool NamesMatch(const char* word, const char* name, std::size_t length) {
 }
 
 // The commands of the list whose handler goes by another name: the second
-// spellings, and those that are not built yet.
+// spellings.
 constexpr CommandHandler ChdirCommand = CdCommand;
 constexpr CommandHandler EraseCommand = DelCommand;
 constexpr CommandHandler MkdirCommand = MdCommand;
 constexpr CommandHandler RenameCommand = RenCommand;
 constexpr CommandHandler RmdirCommand = RdCommand;
 constexpr CommandHandler QuestionCommand = HelpCommand;
-constexpr CommandHandler PrintCommand = NotBuiltCommand;
 // The commands that send a window a system command share one handler.
 constexpr CommandHandler ActivateCommand = WindowCommand;
 constexpr CommandHandler CloseCommand = WindowCommand;
@@ -82,18 +81,6 @@ const CommandEntry kCommandTable[kCommandCount] = {
     VLLIB_COMMANDS(VL_COMMAND_ENTRY)
 #undef VL_COMMAND_ENTRY
 };
-
-void NotBuiltCommand(CommandArgs& args) {
-    // Not "Unknown Command": the command exists, it is only not built yet.
-    char name[10] = {};
-    CopyTruncated(vllib::CommandName(Cmd(Ctx().commandIndex)), name, sizeof name);
-    for (char* c = name; *c != 0; ++c)
-        if (*c >= 'A' && *c <= 'Z') *c = char(*c - 'A' + 'a');
-    SetMessage(Msg::NotAvailableYet);
-    AppendMessageText(name);
-    PrintMessageLine();
-    args.status = StatusOf(Err::UnknownCommand);
-}
 
 void DispatchCommand(char* text, CommandArgs& args) {
     Context& ctx = Ctx();

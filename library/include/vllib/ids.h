@@ -187,7 +187,6 @@ enum class Msg : unsigned {
     ErrorCaption = 165,
     Printing = 166,
     FilesPrinted = 167,
-    NotAvailableYet = 168,
     ProgramsRunning = 169,
     NoHostProgram = 170,
     StartFileNotRun = 171,
