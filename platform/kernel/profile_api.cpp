@@ -72,7 +72,7 @@ std::int16_t ReadString(LPCSTR section, LPCSTR key, LPCSTR defaultText, LPSTR bu
     std::shared_ptr<const IniDocument> doc;
     if (const auto path = ProfilePath(fileName)) doc = LoadProfile(*path);
     if (!doc) doc = std::make_shared<IniDocument>();
-    if (IsWinIni(fileName) && section && printers::PrinterEntriesIn(section, key)) {
+    if (IsWinIni(fileName) && section && printers::PrinterEntriesIn(*doc, section, key)) {
         auto withPrinters = std::make_shared<IniDocument>(*doc);
         printers::AddPrinterEntries(*withPrinters);
         doc = withPrinters;

@@ -89,7 +89,7 @@ void HostQueues(std::vector<Queue>& queues, bool& serverAnswers);
 // device= of the file's the default printer is the host's default CUPS queue
 // when a CUPS server answers, else the PDF printer. True for the reads that
 // need it (AddPrinterEntries then asks the host).
-bool PrinterEntriesIn(std::string_view section, const char* key);
+bool PrinterEntriesIn(const IniDocument& doc, std::string_view section, const char* key);
 void AddPrinterEntries(IniDocument& doc);
 
 }  // namespace vlp::printers

@@ -196,7 +196,12 @@ public:
     }
 
     void Text(int x, int y, std::string_view cp1252) override {
-        if (!cr_ || cp1252.empty()) return;
+        if (!cr_ || cp1252.empty() || x >= metrics_.horzRes || y >= metrics_.vertRes) return;
+        // What starts beyond the printable width is not drawn at all (the
+        // clip cuts what starts inside it), so that a reader of the PDF
+        // finds only the text that shows.
+        const int fits = x < 0 ? int(cp1252.size()) : (metrics_.horzRes - x + kCharWidth - 1) / kCharWidth;
+        if (int(cp1252.size()) > fits) cp1252 = cp1252.substr(0, std::size_t(fits));
         // Each character on its own cell, whatever the font's own advance.
         const std::string utf8 = Cp1252ToUtf8(cp1252);
         cairo_glyph_t* glyphs = nullptr;

@@ -138,12 +138,15 @@ void HostQueues(std::vector<Queue>& queues, bool& serverAnswers) {
     if (const Module& m = PrinterModule(); m.queues) m.queues(&queues, &serverAnswers);
 }
 
-bool PrinterEntriesIn(std::string_view section, const char* key) {
+bool PrinterEntriesIn(const IniDocument& doc, std::string_view section, const char* key) {
     if (EqualNoCase(section, "devices") || EqualNoCase(section, "PrinterPorts")) return true;
-    return EqualNoCase(section, "windows") && (key == nullptr || EqualNoCase(key, "device"));
+    return EqualNoCase(section, "windows") && (key == nullptr || EqualNoCase(key, "device")) &&
+           !doc.Value("windows", "device");
 }
 
 void AddPrinterEntries(IniDocument& doc) {
+    // A printer the file names is asked of nobody.
+    const bool named = doc.Value("windows", "device").has_value();
     std::vector<Queue> queues;
     bool answers = false;
     HostQueues(queues, answers);
@@ -161,7 +164,7 @@ void AddPrinterEntries(IniDocument& doc) {
         if (!doc.Value("devices", e.device)) doc.Set("devices", e.device, e.driverAndPort);
         if (!doc.Value("PrinterPorts", e.device)) doc.Set("PrinterPorts", e.device, e.driverAndPort + ",15,45");
     }
-    if (!doc.Value("windows", "device")) doc.Set("windows", "device", fallback);
+    if (!named) doc.Set("windows", "device", fallback);
 }
 
 BOOL JobText(Job& job, int x, int y, std::string_view cp1252) {
