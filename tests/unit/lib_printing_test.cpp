@@ -1,7 +1,11 @@
 // The print job of STARTPRINT, PRINTLINE and STOPPRINT against a recording
 // printer whose page and font each case sets: where every line lands, when
 // pages are ejected, the cancel dialog, and jobs that cannot start or go on.
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -301,6 +305,62 @@ TEST_F(PrintJobTest, PrinterCapsComeFromTheDevice) {
     EXPECT_EQ(Rec().aborts, 1);
     EXPECT_EQ(Rec().live, 0);
     EXPECT_EQ(CreateDC("NOSUCHDRV", "x", "LPT1:", nullptr), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// WIN.INI as the profile calls read it: the printers there are, beside the
+// file's own entries; without a device= and a CUPS server, the PDF printer.
+class PrinterProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test_platform::Up();
+        const char* was = std::getenv("CUPS_SERVER");
+        saved_ = was ? std::optional<std::string>(was) : std::nullopt;
+        setenv("CUPS_SERVER", (test_platform::Scratch() / "no-cups-server").c_str(), 1);
+    }
+    void TearDown() override {
+        if (saved_) setenv("CUPS_SERVER", saved_->c_str(), 1);
+        else unsetenv("CUPS_SERVER");
+    }
+    static void WriteWinIni(const std::string& text) {
+        std::ofstream(test_platform::Scratch() / "windows" / "win.ini", std::ios::binary | std::ios::trunc) << text;
+    }
+    static std::string Read(const char* section, const char* key) {
+        char buffer[200] = {};
+        GetProfileString(section, key, "", buffer, sizeof buffer);
+        return buffer;
+    }
+    static std::vector<std::string> Keys(const char* section) {
+        char buffer[400] = {};
+        GetProfileString(section, nullptr, "", buffer, sizeof buffer);
+        std::vector<std::string> out;
+        for (const char* p = buffer; *p; p += std::strlen(p) + 1) out.push_back(p);
+        return out;
+    }
+    std::optional<std::string> saved_;
+};
+
+TEST_F(PrinterProfileTest, ListsThePrintersBesideTheFilesOwn) {
+    WriteWinIni("[devices]\r\nHP LaserJet III=HPPCL5A,LPT1:\r\nText=TEXT,LPT2:\r\n");
+    EXPECT_EQ(Keys("devices"), (std::vector<std::string>{"HP LaserJet III", "Text", "PDF"}));
+    EXPECT_EQ(Read("devices", "PDF"), "PDF,PDF:");
+    EXPECT_EQ(Read("devices", "Text"), "TEXT,LPT2:");  // the file's entry stands
+    EXPECT_EQ(Read("PrinterPorts", "PDF"), "PDF,PDF:,15,45");
+    EXPECT_EQ(Read("windows", "device"), "PDF,PDF,PDF:");
+    // Nothing of it is written to the file.
+    std::ifstream in(test_platform::Scratch() / "windows" / "win.ini", std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(file, "[devices]\r\nHP LaserJet III=HPPCL5A,LPT1:\r\nText=TEXT,LPT2:\r\n");
+}
+
+TEST_F(PrinterProfileTest, TheFilesDeviceStandsEvenWhenEmpty) {
+    WriteWinIni("[windows]\r\ndevice=Text,TEXT,LPT1:\r\n");
+    EXPECT_EQ(Read("windows", "device"), "Text,TEXT,LPT1:");
+    WriteWinIni("[windows]\r\ndevice=\r\n");
+    EXPECT_EQ(Read("windows", "device"), "");
 }
 
 }  // namespace
