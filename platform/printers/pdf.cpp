@@ -305,10 +305,20 @@ std::unique_ptr<Device> MakePdfDevice(SinkOpener opener) { return std::make_uniq
 
 std::unique_ptr<Device> MakePdfPrinter(const PrinterName& name) {
     if (PortIsFileName(name.port)) {
-        const std::string path = PortPath(name.port);
+        std::string path = PortPath(name.port);
         if (path.empty()) return nullptr;
+        // A link is written through: the file it names is the one replaced.
         struct stat st {};
-        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return nullptr;
+        if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            char* target = ::realpath(path.c_str(), nullptr);
+            if (!target) return nullptr;  // a link to nothing
+            path = target;
+            std::free(target);
+        }
+        // Only a plain file that may be written is replaced: a read-only
+        // one, a directory, a device or a FIFO of that name is left alone.
+        if (::stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || ::access(path.c_str(), W_OK) != 0))
+            return nullptr;
         return MakePdfDevice([path](const std::string&) { return OpenFileSink(path, true); });
     }
     const std::string dir = DocumentsDirectory();

@@ -421,6 +421,49 @@ Printer initialization failed
 c:\>
 <FF>
 
+=== a PDF port that is read-only fails to initialise and stays as it was
+@file a.txt first\n
+@file out.pdf kept\n
+@readonly out.pdf
+@unprivileged
+@has out.pdf kept\n
+--- keys
+print a.txt
+--- expect
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>print a.txt
+Printer initialization failed
+     0 File(s) Printed
+
+c:\>
+<FF>
+
+=== a PDF port that is a link is written through it
+@file a.txt first\n
+@mkdir real
+@file real/target.pdf old\n
+@symlink out.pdf real/target.pdf
+@pdftext real/target.pdf    first\n\x0c
+--- keys
+print a.txt^dir /b real
+--- expect
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>print a.txt^dir /b real
+Printing c:\a.txt
+     1 File(s) Printed
+target.pdf
+
+c:\>
+<FF>
+
 === the text printer: plain text on the port, a form feed between pages
 @file windows/win.ini [windows]\ndevice=Text,TEXT,LPT1:\n
 @file a.txt 1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\n18\n19\n20\n21\n22\n23\n24\n25\n26\n27\n28\n29\n30\n31\n32\n33\n34\n35\n36\n37\n38\n39\n40\n41\n42\n43\n44\n45\n46\n47\n48\n49\n50\n51\n52\n53\n54\n55\n56\n57\n58\n59\n60\n61\n
