@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "dos/hostpath.h"
@@ -46,11 +45,11 @@ Module& PrinterModule() {
         const std::size_t slash = library.rfind('/');
         if (slash != std::string::npos) path = library.substr(0, slash + 1) + path;
     }
+    // Without the module its printers cannot print, which the caller reports
+    // in its own words; the terminal may be showing the desktop, so nothing
+    // is written to it here.
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-        std::fprintf(stderr, "torvel: the printer drivers cannot be loaded: %s\n", dlerror());
-        return module;
-    }
+    if (handle == nullptr) return module;
     module.open = reinterpret_cast<OpenFunction>(dlsym(handle, "VlPrinterOpen"));
     module.queues = reinterpret_cast<QueuesFunction>(dlsym(handle, "VlPrinterQueues"));
     return module;
