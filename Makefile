@@ -4,11 +4,14 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
-RUN_PACKAGES = cmake g++ make pkg-config libncurses-dev libvterm-dev nano bc
-TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev python3 tmux time
+RUN_PACKAGES = cmake g++ make pkg-config libncurses-dev libvterm-dev nano bc libcairo2-dev libcups2-dev fonts-dejavu-core
+# poppler-utils reads the printed PDFs back; cups and cups-pdf make the test's own print server.
+TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev python3 tmux time poppler-utils cups printer-driver-cups-pdf
+# The peers the benchmarks race: enscript and ghostscript's ps2pdf for printing.
+BENCH_PACKAGES = $(TEST_PACKAGES) enscript ghostscript
 CMAKE_FLAGS ?=
 
-.PHONY: all deps deps-run build build-run run install test test-sanitize test-tsan bench clean
+.PHONY: all deps deps-run deps-bench build build-run run install test test-sanitize test-tsan bench clean
 
 all: build
 
@@ -26,6 +29,9 @@ deps:
 
 deps-run:
 	$(call install-packages,$(RUN_PACKAGES))
+
+deps-bench:
+	$(call install-packages,$(BENCH_PACKAGES))
 
 build: deps
 	cmake -S . -B $(BUILD) -DVL_TESTS=ON $(CMAKE_FLAGS) >/dev/null
@@ -57,7 +63,7 @@ test-tsan: deps
 	cmake --build build-tsan -j $(JOBS) --target torvel
 	cd build-tsan && ctest --output-on-failure -R '^signals\.'
 
-bench: build
+bench: build deps-bench
 	bash bench/run.sh $(BUILD)
 
 clean:

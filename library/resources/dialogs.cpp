@@ -38,7 +38,7 @@ constexpr vlres::DialogControl kBrowser[] = {
 
 constexpr vlres::DialogControl kPrint[] = {
     {"STATIC", "", kPrintTitle, 4, 8, 132, 10, kChild | SS_CENTER},
-    {"BUTTON", "Press ENTER to Cancel Print", kPrintCancel, 16, 28, 108, 14,
+    {"BUTTON", "Press ENTER to Cancel Print", kPrintCancel, 12, 28, 116, 14,
      kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},
 };
 

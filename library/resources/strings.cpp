@@ -184,7 +184,6 @@ constexpr Text kTexts[] = {
     {Msg::ErrorCaption, "Velbrin Error"},
     {Msg::Printing, "Printing "},
     {Msg::FilesPrinted, " File(s) Printed"},
-    {Msg::NotAvailableYet, "Not available yet: "},
     {Msg::ProgramsRunning, " program(s) still running. End them and exit (Y/N)? "},
     {Msg::NoHostProgram, "No Program on This Host for '"},
     {Msg::StartFileNotRun, "autoexec.vlb not run: "},

@@ -11,6 +11,7 @@
 #include "dos/attributes.h"
 #include "dos/hostfile.h"
 #include "dos/names.h"
+#include "dos/ports.h"
 #include "dos/state.h"
 #include "dos/init.h"
 #include "profile/profile.h"
@@ -45,20 +46,6 @@ public:
     dos::Word Close() override { return dos::kOk; }
 };
 
-// The host file a printer port writes to: WIN.INI [ports] "LPTn:", else a
-// spool file per port in the Windows directory.
-std::string PortTarget(int port) {
-    std::string key = "LPT" + std::to_string(port) + ":";
-    std::string target = WindowsProfileValue("WIN.INI", "ports", key).value_or("");
-    while (!target.empty() && (target.back() == ' ' || target.back() == '\t')) target.pop_back();
-    if (!target.empty() && target[0] == '/') return target;
-    std::string dir = vlp::WindowsDirectory();
-    if (dir.empty()) dir = "/tmp";
-    ::mkdir(dir.c_str(), 0777);
-    if (!target.empty()) return dir + "/" + target;  // relative to the Windows directory
-    return dir + "/lpt" + std::to_string(port) + ".spl";
-}
-
 dos::Word OpenDevice(const std::string& component, std::unique_ptr<File>& file) {
     std::string base = OemUpper(component.substr(0, component.find(':')));
     if (base == "CON") {
@@ -84,6 +71,20 @@ dos::Word OpenDevice(const std::string& component, std::unique_ptr<File>& file) 
 }
 
 }  // namespace
+
+// The host file a printer port writes to: WIN.INI [ports] "LPTn:", else a
+// spool file per port in the Windows directory.
+std::string PortTarget(int port) {
+    std::string key = "LPT" + std::to_string(port) + ":";
+    std::string target = WindowsProfileValue("WIN.INI", "ports", key).value_or("");
+    while (!target.empty() && (target.back() == ' ' || target.back() == '\t')) target.pop_back();
+    if (!target.empty() && target[0] == '/') return target;
+    std::string dir = vlp::WindowsDirectory();
+    if (dir.empty()) dir = "/tmp";
+    ::mkdir(dir.c_str(), 0777);
+    if (!target.empty()) return dir + "/" + target;  // relative to the Windows directory
+    return dir + "/lpt" + std::to_string(port) + ".spl";
+}
 
 dos::Word File::CopyTo(File& dest, std::uint64_t count, std::uint64_t& read, std::uint64_t& written) {
     read = written = 0;

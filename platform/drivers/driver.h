@@ -120,6 +120,9 @@ public:
     // nothing (a script with no key a poll may take): the desktop may then
     // count its polls without making them.
     virtual bool PollsIdleUntilWait() const { return false; }
+    // Takes one event without waiting while the program waits on a printer
+    // (its abort procedure runs): a script types there as at a wait.
+    virtual bool PollAtPrinterWait(InputEvent& event) { return Poll(event); }
     // False for a driver that shows nothing between snapshots: the desktop then
     // composes the screen only for snapshots and the end.
     virtual bool ShowsScreen() const { return true; }

@@ -59,6 +59,16 @@ public:
         return idle_;
     }
 
+    // A print job waits on its printer: the script's next key or snapshot is
+    // typed there; {hold}, {wait} and the end of the script wait for a real wait.
+    bool PollAtPrinterWait(InputEvent& event) override {
+        if (next_ >= script_.size()) return false;
+        const InputEvent::Kind kind = script_[next_].kind;
+        if (kind == InputEvent::Kind::Hold || kind == InputEvent::Kind::WaitFor) return false;
+        event = script_[next_++];
+        return true;
+    }
+
     void Wait(InputEvent& event) override {
         if (next_ < script_.size()) {
             event = script_[next_++];

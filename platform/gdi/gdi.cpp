@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <map>
 
+#include "printers/job.h"
+
 using namespace vlp;
 
 namespace {
@@ -102,7 +104,7 @@ HDC MakeDc(HWND window, const RECT& clip, bool paint) {
 
 void FreeDc(HDC dc) {
     Dc* c = GetDcObject(dc);
-    if (!c) return;
+    if (!c || c->printer) return;  // DeleteDC ends a printer's DC
     auto& cache = DcCache();
     if (cache.size() < kCachedDcs) {
         c->cached = true;
@@ -111,6 +113,8 @@ void FreeDc(HDC dc) {
     }
     D().Handles().Remove(dc);
 }
+
+Dc* LiveDc(HDC dc) { return GetDcObject(dc); }
 
 bool BrushColor(HBRUSH brush, std::uint32_t& cellColor) {
     Brush* b = D().Handles().Get<Brush>(brush, ObjectKind::Brush);
@@ -218,6 +222,7 @@ BOOL TextOut(HDC dc, std::int16_t x, std::int16_t y, LPCSTR text, std::int16_t c
     Dc* c = GetDcObject(dc);
     if (!c) return FALSE;
     if (!text || count <= 0) return TRUE;
+    if (c->printer) return printers::JobText(*c->printer, x, y, std::string_view(text, std::size_t(count)));
     Window* w = d.LiveWindow(c->window);
     if (!w) return TRUE;
     const RECT clip = CellsOf(c->clip);
@@ -237,8 +242,9 @@ BOOL TextOut(HDC dc, std::int16_t x, std::int16_t y, LPCSTR text, std::int16_t c
     return TRUE;
 }
 
-BOOL GetTextMetrics(HDC, TEXTMETRIC* tm) {
+BOOL GetTextMetrics(HDC dc, TEXTMETRIC* tm) {
     if (!tm) return FALSE;
+    if (Dc* c = GetDcObject(dc); c && c->printer) return printers::JobTextMetrics(*c->printer, *tm);
     *tm = TEXTMETRIC{};
     tm->tmHeight = kCellHeight;
     tm->tmAscent = 12;

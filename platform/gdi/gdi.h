@@ -2,9 +2,15 @@
 // window's backing store of client cells, brushes and fonts.
 #pragma once
 
+#include <memory>
+
 #include "user/desktop.h"
 
 namespace vlp {
+
+namespace printers {
+struct Job;
+}
 
 struct Brush : UserObject {
     Brush() : UserObject(ObjectKind::Brush) {}
@@ -28,11 +34,15 @@ struct Dc : UserObject {
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
     bool cached = false;   // released, waiting in the cache: no GDI call takes it
+    // A printer's DC (CreateDC): its job; such a DC is never cached.
+    std::shared_ptr<printers::Job> printer;
 };
 
 // A DC on the client area of `window`, clipped to `clip` (client pixels).
 HDC MakeDc(HWND window, const RECT& clip, bool paint);
 void FreeDc(HDC dc);
+// The DC object of a handle that no cache holds, or null.
+Dc* LiveDc(HDC dc);
 // The colour of a brush handle, or false for a hollow or unknown brush.
 bool BrushColor(HBRUSH brush, std::uint32_t& cellColor);
 

@@ -10,7 +10,6 @@
 #include "dos/hostpath.h"
 #include "profile/profile.h"
 #include "kernel/kernel.h"
-#include "profile/profile.h"
 #include "keyboard/codepage.h"
 #include "vlplatform/text.h"
 #include "vlplatform/windows.h"
@@ -28,6 +27,8 @@ std::optional<std::string> ProfilePath(LPCSTR fileName) {
     }
     return DosToHostPath(AnsiToOemText(fileName).c_str());
 }
+
+bool IsWinIni(LPCSTR fileName) { return fileName && IsBare(fileName) && EqualNoCase(fileName, "WIN.INI"); }
 
 bool HasLineEnd(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
@@ -69,6 +70,12 @@ std::int16_t ReadString(LPCSTR section, LPCSTR key, LPCSTR defaultText, LPSTR bu
     std::shared_ptr<const IniDocument> doc;
     if (const auto path = ProfilePath(fileName)) doc = LoadProfile(*path);
     if (!doc) doc = std::make_shared<IniDocument>();
+    if (const WinIniExtras& extras = TheWinIniExtras();
+        extras.wanted && IsWinIni(fileName) && section && extras.wanted(*doc, section, key)) {
+        auto withExtras = std::make_shared<IniDocument>(*doc);
+        extras.add(*withExtras);
+        doc = withExtras;
+    }
     if (!section) return CopyList(doc->Sections(), buffer, std::size_t(size));
     if (!key) return CopyList(doc->Keys(section), buffer, std::size_t(size));
     std::optional<std::string> value = doc->Value(section, key);

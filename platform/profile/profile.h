@@ -60,6 +60,17 @@ bool StoreProfile(const std::string& hostPath, const IniDocument& document);
 // Whether a file is too large to be rewritten without loss.
 bool ProfileTooLarge(const std::string& hostPath);
 
+// Entries that WIN.INI shows beyond what its file holds (the printers the
+// host has, which a layer above lists): `wanted` says whether a read of
+// `section` and `key` (null: the key list) needs them, `add` puts them into a
+// copy of the document. None until that layer installs them.
+struct WinIniExtras {
+    bool (*wanted)(const IniDocument& doc, std::string_view section, const char* key) = nullptr;
+    void (*add)(IniDocument& doc) = nullptr;
+};
+void SetWinIniExtras(const WinIniExtras& extras);
+const WinIniExtras& TheWinIniExtras();
+
 // The Windows directory (no trailing slash); empty before InitProfiles.
 const std::string& WindowsDirectory();
 // The host path of a Windows-directory file, found without regard to case;

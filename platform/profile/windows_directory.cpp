@@ -71,6 +71,13 @@ std::string WindowsDirectoryFile(const std::string& bareName) {
     return dir + "/" + (match.empty() ? ToUpperAZ(bareName) : match);
 }
 
+namespace {
+WinIniExtras g_extras;
+}  // namespace
+
+void SetWinIniExtras(const WinIniExtras& extras) { g_extras = extras; }
+const WinIniExtras& TheWinIniExtras() { return g_extras; }
+
 std::optional<std::string> WindowsProfileValue(const std::string& bareName, std::string_view section,
                                                std::string_view key) {
     if (WindowsDirectory().empty()) return std::nullopt;

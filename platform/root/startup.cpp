@@ -16,6 +16,7 @@
 #include "dos/init.h"
 #include "host/signals.h"
 #include "kernel/tasks.h"
+#include "printers/init.h"
 #include "keyboard/codepage.h"
 #include "profile/init.h"
 #include "user/init.h"
@@ -205,6 +206,7 @@ int PlatformRun(int argc, char** argv, const char* programName, WinMainProc winM
     }
 
     InitProfiles(options.windir.empty() ? DefaultWindowsDirectory() : options.windir);
+    InitPrinters();
     InitDos(options.drives, options.clock);
     AddHaltStep(ShutdownDos);
 

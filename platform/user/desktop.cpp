@@ -471,6 +471,7 @@ int Desktop::IdlePeeksAhead() const {
     if (driver_->ShowsScreen()) return PollDue(peeksSincePoll_ + 1) ? 0 : 1;
     // A script's polls follow the count of peeks; when none of them can find
     // anything, they are counted over as well (CountIdlePeeks).
+    if (printerWaits > 0) return 0;
     if (driver_->PollsIdleUntilWait()) return kIdlePeeksMost;
     return kPeeksPerPoll - 1 - peeksSincePoll_;
 }
@@ -510,6 +511,11 @@ void Desktop::PollDriver(bool blocking) {
             }
         }
         PumpSources(true);
+        return;
+    }
+    if (printerWaits > 0) {
+        // One event a peek, as at a wait for a key.
+        if (driver_->PollAtPrinterWait(event)) HandleEvent(event);
         return;
     }
     if (!PollDue(++peeksSincePoll_)) return;

@@ -303,6 +303,9 @@ private:
 
 public:
     int callDepth = 0;  // window procedures running
+    // Above 0 while a print job's abort procedure runs: the program waits
+    // on the printer there, and a driver that plays a script types into it.
+    int printerWaits = 0;
     ATOM nextAtom = 0xC000;
     int defaultPlacements = 0;
     MenuLoop menuLoop;

@@ -287,10 +287,15 @@ LPARAM* vlp::DialogUserSlot(HWND dialog) {
     return data ? &data->user : nullptr;
 }
 
-std::int16_t DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param) {
+namespace {
+
+// A dialog made from its template, its controls made and WM_INITDIALOG
+// sent; not shown. 0 when the template is missing or the dialog went away.
+HWND BuildDialog(HINSTANCE instance, LPCSTR templateName, HWND& owner, DLGPROC proc, LPARAM param,
+                 bool& visible) {
     Desktop& d = D();
     const vlres::ModuleResources* res = ModuleResourcesOf(instance);
-    if (!res) return -1;
+    if (!res) return 0;
     const vlres::DialogTemplate* t = nullptr;
     for (const auto& dt : res->dialogs) {
         if (IS_INTRESOURCE(templateName)) {
@@ -300,7 +305,8 @@ std::int16_t DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner,
         }
         if (t) break;
     }
-    if (!t) return -1;
+    if (!t) return 0;
+    visible = (t->style & WS_VISIBLE) != 0;
     owner = d.TopLevelOf(owner);
     // Dialog units: 4 per cell across, 8 per cell down, so 2 pixels each way.
     int x = t->x * 2, y = t->y * 2;
@@ -312,7 +318,7 @@ std::int16_t DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner,
     const DWORD style = (t->style | WS_POPUP) & ~WS_CHILD;
     const HWND dialog = CreateDialogWindow(owner, TextOf(t->caption), style, x, y, t->cx * 2, t->cy * 2, instance,
                                            proc, false);
-    if (!dialog) return -1;
+    if (!dialog) return 0;
     for (const vlres::DialogControl& c : t->controls) {
         std::string cls = TextOf(c.className);
         DWORD cstyle = c.style | WS_CHILD;
@@ -327,14 +333,47 @@ std::int16_t DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner,
     const HWND first = FirstTabStop(dialog);
     BOOL setFocus = TRUE;
     if (proc) setFocus = proc(dialog, WM_INITDIALOG, first, param);
-    if (!d.LiveWindow(dialog)) return -1;
+    if (!d.LiveWindow(dialog)) return 0;
     if (DialogData* data = DataOf(dialog)) {
         if (d.Focus() && d.IsDescendant(dialog, d.Focus()) && d.Focus() != dialog)
             data->savedFocus = d.Focus();
         else if (setFocus)
             data->savedFocus = first;
     }
+    return dialog;
+}
+
+}  // namespace
+
+std::int16_t DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param) {
+    bool visible = false;
+    const HWND dialog = BuildDialog(instance, templateName, owner, proc, param, visible);
+    if (!dialog) return -1;
     return std::int16_t(RunModal(dialog, owner));
+}
+
+HWND CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc) {
+    return CreateDialogParam(instance, templateName, owner, proc, 0);
+}
+
+HWND CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param) {
+    bool visible = false;
+    const HWND dialog = BuildDialog(instance, templateName, owner, proc, param, visible);
+    if (!dialog) return 0;
+    if (visible) {
+        ShowWindow(dialog, SW_SHOW);
+        UpdateWindow(dialog);
+    }
+    return dialog;
+}
+
+BOOL IsDialogMessage(HWND dialog, MSG* msg) {
+    Desktop& d = D();
+    if (!msg || !DataOf(dialog) || !d.IsDescendant(dialog, msg->hwnd)) return FALSE;
+    if (msg->message >= WM_KEYDOWN && msg->message <= 0x0108 && DialogKey(dialog, *msg)) return TRUE;
+    TranslateMessage(msg);
+    DispatchMessage(msg);
+    return TRUE;
 }
 
 void EndDialog(HWND dialog, std::int16_t result) {

@@ -66,6 +66,7 @@ void DirCommand(CommandArgs& args);
 void FindfileCommand(CommandArgs& args);
 // files: type, attributes, directories, volumes
 void TypeCommand(CommandArgs& args);
+void PrintCommand(CommandArgs& args);
 void AttribCommand(CommandArgs& args);
 void ExceptCommand(CommandArgs& args);
 void RdCommand(CommandArgs& args);
@@ -74,5 +75,3 @@ void CdCommand(CommandArgs& args);
 void PwdCommand(CommandArgs& args);
 void VolCommand(CommandArgs& args);
 void SerCommand(CommandArgs& args);
-// A command of the table whose handler is not part of this build yet.
-void NotBuiltCommand(CommandArgs& args);

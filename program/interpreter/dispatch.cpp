@@ -73,18 +73,6 @@ const CommandEntry kCommandTable[kCommandCount] = {
 #undef VL_COMMAND_ENTRY
 };
 
-void NotBuiltCommand(CommandArgs& args) {
-    // Not "Unknown Command": the command exists, it is only not built yet.
-    char name[10] = {};
-    CopyTruncated(vllib::CommandName(Cmd(Ctx().commandIndex)), name, sizeof name);
-    for (char* c = name; *c != 0; ++c)
-        if (*c >= 'A' && *c <= 'Z') *c = char(*c - 'A' + 'a');
-    SetMessage(Msg::NotAvailableYet);
-    AppendMessageText(name);
-    PrintMessageLine();
-    args.status = StatusOf(Err::UnknownCommand);
-}
-
 void DispatchCommand(char* text, CommandArgs& args) {
     Context& ctx = Ctx();
     args.Split(text);

@@ -47,6 +47,14 @@ A .t file holds cases. Each case starts with a line "=== name" and has:
                       program, libraries and help file in a scratch directory runs
   @owner PATH UID     the fixture belongs to uid/gid UID (after @unprivileged
                       gave the tree away); a runner that is not root skips the case
+  @env NAME VALUE     torvel runs with NAME=VALUE in its environment ("$SCRATCH"
+                      in VALUE is the scratch directory)
+  @pdftext PATH TEXT  after the run, PATH is a PDF whose text, as
+                      `pdftotext -layout -fixed 6` lays it out in columns of 6
+                      points (the PDF printer's character width; a form feed
+                      after each page), is TEXT
+  @pdfinfo PATH KEY: VALUE  after the run, `pdfinfo PATH` says KEY: VALUE
+                      (blanks inside the key and the value kept)
   @mask REGEX => TEXT every match of REGEX in a screen row becomes TEXT, in
                       the expected and the actual screens (for figures that
                       depend on the host, such as free space or serial numbers);
@@ -221,6 +229,19 @@ def reachable_torvel(torvel):
     return _staged[torvel]
 
 
+def pdf_tool(command, problems, name):
+    """The output of a poppler tool on a PDF, or None with the problem noted."""
+    try:
+        proc = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+    except OSError as e:
+        problems.append("%s: %s" % (command[0], e))
+        return None
+    if proc.returncode != 0:
+        problems.append("%s: %s" % (name, proc.stderr.decode(errors="replace").strip()))
+        return None
+    return proc.stdout.decode("utf-8", "replace")
+
+
 def run_case(torvel, case):
     scratch = tempfile.mkdtemp(prefix="vltr-")
     try:
@@ -232,6 +253,7 @@ def run_case(torvel, case):
         start = scratch
         touches, dosattrs, modes, masks, unprivileged, owners = [], [], [], [], False, []
         repeats = []
+        env_extra = {}
         for d in case["directives"]:
             word, _, rest = d.partition(" ")
             if word in ("@file", "@exec"):
@@ -326,7 +348,10 @@ def run_case(torvel, case):
                 args = [a for a in args if not a.startswith("--screen=")] + ["--screen=" + rest]
             elif word == "@status":
                 status = int(rest)
-            elif word in ("@has", "@absent", "@exists", "@length"):
+            elif word == "@env":
+                name, _, value = rest.partition(" ")
+                env_extra[name] = value.replace("$SCRATCH", scratch)
+            elif word in ("@has", "@absent", "@exists", "@length", "@pdftext", "@pdfinfo"):
                 checks.append((word, rest))
             else:
                 raise SystemExit("unknown directive " + d)
@@ -361,6 +386,7 @@ def run_case(torvel, case):
             f.write(keys)
         env = dict(os.environ, PATH=scratch + os.pathsep + os.environ.get("PATH", ""))
         env.pop("VELBRIN_WINDIR", None)
+        env.update(env_extra)
         if demote:
             os.lchown(keyfile, NOBODY, NOBODY)
         # Times last: making entries changes their directories' times.
@@ -388,6 +414,18 @@ def run_case(torvel, case):
             elif word == "@exists":
                 if not os.path.lexists(full):
                     problems.append(name + " does not exist")
+            elif word == "@pdftext":
+                got = pdf_tool(["pdftotext", "-layout", "-fixed", "6", full, "-"], problems, name)
+                if got is not None and got != unescape(text):
+                    problems.append("%s shows %r, expected %r" % (name, got, unescape(text)))
+            elif word == "@pdfinfo":
+                key, _, value = text.partition(": ")
+                got = pdf_tool(["pdfinfo", full], problems, name)
+                if got is not None:
+                    values = dict((k.strip(), v.strip()) for k, _, v in
+                                  (line.partition(":") for line in got.splitlines()))
+                    if values.get(key) != value:
+                        problems.append("%s: pdfinfo %s is %r, expected %r" % (name, key, values.get(key), value))
             elif word == "@length":
                 got = os.path.getsize(full) if os.path.exists(full) else None
                 if got != int(text):

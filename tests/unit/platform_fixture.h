@@ -14,6 +14,7 @@
 #include <string>
 
 #include "dos/init.h"
+#include "printers/init.h"
 #include "profile/init.h"
 #include "user/init.h"
 
@@ -61,6 +62,7 @@ inline const std::filesystem::path& Up() {
     const auto& root = Scratch();
     std::filesystem::current_path(root);
     vlp::InitProfiles((root / "windows").string());
+    vlp::InitPrinters();
     vlp::InitDos({{2, root.string()}}, std::string("1992-03-07T14:05:00"));
     return root;
 }

@@ -188,7 +188,6 @@ enum class Msg : unsigned {
     ErrorCaption = 165,
     Printing = 166,
     FilesPrinted = 167,
-    NotAvailableYet = 168,
     ProgramsRunning = 169,
     NoHostProgram = 170,
     StartFileNotRun = 171,
@@ -265,7 +264,7 @@ inline constexpr std::nullopt_t kNoUsage = std::nullopt;
     X(Date, "Date", Date, Msg::UsageDate) \
     X(Mem, "Mem", Mem, kNoUsage) \
     X(Path, "Path", Path, kNoUsage) \
-    X(Print, "Print", NotBuilt, Msg::UsageFiles) \
+    X(Print, "Print", Print, Msg::UsageFiles) \
     X(Set, "Set", Set, Msg::UsageSet) \
     X(Time, "Time", Time, Msg::UsageTime) \
     X(Ver, "Ver", Ver, kNoUsage) \

@@ -79,6 +79,12 @@ VLLIB_EXPORT HWND GETWINTASK(const char* text);             // 39: 0 when nothin
 VLLIB_EXPORT HWND GETINSTANCEWINDOW(HINSTANCE instance);    // 41
 VLLIB_EXPORT BYTE PSENDSTR(HWND window, const char* text);  // 43: 1 when a menu group was left open
 
+// ---- printing ----
+// One job at a time on the default printer (WIN.INI [windows] device=).
+VLLIB_EXPORT BYTE STARTPRINT(const char* name, HWND owner);  // 15: 1 when the job started
+VLLIB_EXPORT BYTE PRINTLINE(const char* line);               // 16: 0 once the user cancelled
+VLLIB_EXPORT BYTE STOPPRINT();                               // 17: 0 when no job, cancelled or not sent
+
 // ---- dialogs, title and clock ----
 VLLIB_EXPORT void DOABOUTBOX(HWND owner);                   // 22
 VLLIB_EXPORT void GETCURTIME(char* buffer);                 // 36: at least 12 bytes

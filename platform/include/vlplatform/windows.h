@@ -63,6 +63,8 @@ using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using DLGPROC = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
 using FARPROC = void*;
 using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
+// A print job's abort procedure: TRUE to go on, FALSE to drop the job.
+using ABORTPROC = BOOL (*)(HDC, std::int16_t code);
 
 // ---- messages ----
 constexpr UINT WM_NULL = 0x0000, WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOVE = 0x0003,
@@ -227,6 +229,22 @@ constexpr UINT GMEM_FIXED = 0x0000, GMEM_MOVEABLE = 0x0002, GMEM_ZEROINIT = 0x00
 constexpr std::int16_t WHITE_BRUSH = 0, LTGRAY_BRUSH = 1, GRAY_BRUSH = 2, DKGRAY_BRUSH = 3,
     BLACK_BRUSH = 4, NULL_BRUSH = 5, OEM_FIXED_FONT = 10, ANSI_FIXED_FONT = 11,
     ANSI_VAR_FONT = 12, SYSTEM_FONT = 13, SYSTEM_FIXED_FONT = 16;
+
+// ---- printing ----
+// Escape codes.
+constexpr std::int16_t NEWFRAME = 1, ABORTDOC = 2, QUERYESCSUPPORT = 8, SETABORTPROC = 9, STARTDOC = 10,
+    ENDDOC = 11, GETPHYSPAGESIZE = 12, GETPRINTINGOFFSET = 13;
+// Escape results below 1.
+constexpr std::int16_t SP_ERROR = -1, SP_APPABORT = -2, SP_USERABORT = -3, SP_OUTOFDISK = -4,
+    SP_OUTOFMEMORY = -5;
+// GetDeviceCaps indexes.
+constexpr std::int16_t DRIVERVERSION = 0, TECHNOLOGY = 2, HORZSIZE = 4, VERTSIZE = 6, HORZRES = 8,
+    VERTRES = 10, BITSPIXEL = 12, PLANES = 14, NUMBRUSHES = 16, NUMPENS = 18, NUMMARKERS = 20,
+    NUMFONTS = 22, NUMCOLORS = 24, PDEVICESIZE = 26, CURVECAPS = 28, LINECAPS = 30, POLYGONALCAPS = 32,
+    TEXTCAPS = 34, CLIPCAPS = 36, RASTERCAPS = 38, ASPECTX = 40, ASPECTY = 42, ASPECTXY = 44,
+    LOGPIXELSX = 88, LOGPIXELSY = 90, SIZEPALETTE = 104, NUMRESERVED = 106, COLORRES = 108;
+// TECHNOLOGY values.
+constexpr std::int16_t DT_PLOTTER = 0, DT_RASDISPLAY = 1, DT_RASPRINTER = 2, DT_CHARSTREAM = 4;
 
 // ---- icons and cursors ----
 inline LPCSTR IDC_ARROW = MAKEINTRESOURCE(32512);
@@ -414,6 +432,14 @@ std::int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 void MessageBeep(UINT type);
 std::int16_t DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc);
 std::int16_t DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param);
+// Modeless: the dialog is made (and shown when its template says WS_VISIBLE)
+// and the call returns; the caller's message loop hands it its messages
+// through IsDialogMessage, and DestroyWindow ends it. 0 when it cannot be made.
+HWND CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc);
+HWND CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param);
+// TRUE when `msg` was for `dialog` and has been handled (its keyboard
+// interface included): the caller then neither translates nor dispatches it.
+BOOL IsDialogMessage(HWND dialog, MSG* msg);
 void EndDialog(HWND dialog, std::int16_t result);
 HWND GetDlgItem(HWND dialog, std::int16_t id);
 LRESULT SendDlgItemMessage(HWND dialog, std::int16_t id, UINT message, WPARAM wParam, LPARAM lParam);
@@ -449,6 +475,14 @@ COLORREF SetTextColor(HDC dc, COLORREF color);
 BOOL TextOut(HDC dc, std::int16_t x, std::int16_t y, LPCSTR text, std::int16_t count);
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);
 std::int16_t FillRect(HDC dc, const RECT* rect, HBRUSH brush);
+// Printer device contexts: driver, device and port as WIN.INI [windows]
+// device= and [devices] name them ("HP LaserJet III,HPPCL5A,LPT1:" gives
+// device, driver, port); `initData` is not used. 0 when the driver does not
+// exist or the printer cannot print.
+HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR port, const void* initData);
+BOOL DeleteDC(HDC dc);
+std::int16_t Escape(HDC dc, std::int16_t escape, std::int16_t inputSize, LPCSTR input, void* output);
+std::int16_t GetDeviceCaps(HDC dc, std::int16_t index);
 
 std::int16_t wvsprintf(LPSTR buffer, LPCSTR format, const void* args);
 std::int16_t wsprintf(LPSTR buffer, LPCSTR format, ...);
