@@ -86,6 +86,15 @@ dos::Word OpenDevice(const std::string& component, std::unique_ptr<File>& file) 
 
 }  // namespace
 
+bool NamesDevice(const ParsedName& name) {
+    if (name.path.empty() || !IsDeviceName(name.path.back())) return false;
+    Drive* drive = State().DriveFor(name);
+    if (!drive) return false;
+    if (name.path.size() == 1) return true;  // the root
+    const DosPath dir(name.path.begin(), name.path.end() - 1);
+    return drive->CheckDirectory(dir) == dos::kOk;
+}
+
 dos::Word File::CopyTo(File& dest, std::uint64_t count, std::uint64_t& read, std::uint64_t& written) {
     read = written = 0;
     constexpr dos::Word kStep = 60 * 1024;
@@ -163,8 +172,8 @@ Word OpenOrCreate(const char* path, How how, OpenMode mode, Byte attr, Handle& h
     // device's open reads where its port goes, so it is given a name of its own.
     const vlp::dosfs::ParsedName& p = s.Kept(path).parsed;
     std::unique_ptr<vlp::dosfs::File> file;
-    if (!p.path.empty() && !p.trailing && vlp::dosfs::IsDeviceName(p.path.back())) {
-        // A device name is the device whatever directory or extension it carries.
+    if (!p.trailing && vlp::dosfs::NamesDevice(p)) {
+        // A device name is the device whatever extension it carries.
         const std::string device = p.path.back();
         if (Word e = vlp::dosfs::OpenDevice(device, file)) return Fail(e);
     } else {

@@ -997,9 +997,15 @@ TEST_F(DosDrive, DevicesByTheirOwnNameInAnyDirectory) {
     EXPECT_EQ(Write(h, "gone", 4, done), kOk);
     EXPECT_EQ(done, 4);
     Close(h);
+    // In a directory only when it exists on the drive: else nothing is found.
+    EXPECT_EQ(Create("d:\\some\\dir\\con", 0, h), kPathNotFound);
+    EXPECT_EQ(Open("d:\\nul.con\\nul", OpenMode::Read, h), kPathNotFound);
+    EXPECT_EQ(Open("q:\\nul", OpenMode::Read, h), kPathNotFound);
+    fs::create_directories(root_ / "some" / "dir");
     ASSERT_EQ(Create("d:\\some\\dir\\con", 0, h), kOk);
     EXPECT_TRUE(IsDevice(h));
     Close(h);
+    EXPECT_FALSE(fs::exists(root_ / "some" / "dir" / "con"));
     // With an extension the name is a plain file: nul.con and con.txt are files.
     ASSERT_EQ(Create("d:\\nul.con", 0, h), kOk);
     EXPECT_FALSE(IsDevice(h));
