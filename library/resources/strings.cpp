@@ -194,6 +194,7 @@ constexpr Text kTexts[] = {
     {Msg::StartDriveMapped, "Start directory too deep for DOS names, mapped to "},
     {Msg::DriveWord, "Drive "},
     {Msg::DriveNoDirectory, ": not ready: no directory "},
+    {Msg::SharingViolation, "Sharing violation '"},
     {Msg::DefaultCommands, "calc"},
     {Msg::DefaultCommands + 1, "calendar"},
     {Msg::DefaultCommands + 2, "cardfile"},
