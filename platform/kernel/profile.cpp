@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 
 #include "host/whole_io.h"
 #include "keyboard/codepage.h"
@@ -36,11 +37,22 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-void AddOnce(std::vector<std::string>& names, const std::string& name) {
-    for (const auto& n : names)
-        if (SameName(n, name)) return;
-    names.push_back(name);
-}
+// A list of names, each once as SameName compares them; the names seen are
+// kept in their compared form, so a list of many costs one lookup a name.
+class NamesOnce {
+public:
+    void Add(const std::string& name) {
+        const std::string_view trimmed = TrimBlanks(name);
+        std::string key(trimmed);
+        for (char& c : key) c = char(AnsiCharUpper(static_cast<unsigned char>(c)));
+        if (seen_.insert(std::move(key)).second) names_.push_back(name);
+    }
+    std::vector<std::string> Take() { return std::move(names_); }
+
+private:
+    std::vector<std::string> names_;
+    std::unordered_set<std::string> seen_;
+};
 
 }  // namespace
 
@@ -137,20 +149,20 @@ std::optional<std::string> IniDocument::Value(std::string_view section, std::str
 }
 
 std::vector<std::string> IniDocument::Keys(std::string_view section) const {
-    std::vector<std::string> names;
+    NamesOnce names;
     bool inSection = false;
     for (const auto& line : lines_) {
         if (line.kind == Kind::Section) inSection = SameName(line.name, section);
-        else if (inSection && line.kind == Kind::Entry) AddOnce(names, line.name);
+        else if (inSection && line.kind == Kind::Entry) names.Add(line.name);
     }
-    return names;
+    return names.Take();
 }
 
 std::vector<std::string> IniDocument::Sections() const {
-    std::vector<std::string> names;
+    NamesOnce names;
     for (const auto& line : lines_)
-        if (line.kind == Kind::Section) AddOnce(names, line.name);
-    return names;
+        if (line.kind == Kind::Section) names.Add(line.name);
+    return names.Take();
 }
 
 bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
