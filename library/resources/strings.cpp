@@ -195,6 +195,8 @@ constexpr Text kTexts[] = {
     {Msg::DriveWord, "Drive "},
     {Msg::DriveNoDirectory, ": not ready: no directory "},
     {Msg::SharingViolation, "Sharing violation '"},
+    {Msg::OverwriteQuestion, "Overwrite "},
+    {Msg::YesNoQuestion, " (Y/N)?"},
     {Msg::DefaultCommands, "calc"},
     {Msg::DefaultCommands + 1, "calendar"},
     {Msg::DefaultCommands + 2, "cardfile"},

@@ -198,6 +198,8 @@ enum class Msg : unsigned {
     DriveWord = 176,
     DriveNoDirectory = 177,
     SharingViolation = 178,
+    OverwriteQuestion = 179,
+    YesNoQuestion = 180,
     // series, reached by offset
     DefaultCommands = 1000,  // the 21 commands of the default user menu
     DayNames = 1075,         // Sun to Satur, by day of the week
