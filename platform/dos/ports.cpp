@@ -44,7 +44,7 @@ int OpenPrinterPort(int port) {
     return fd;
 }
 
-int WritePort(int fd, const char* data, std::size_t count, std::size_t& done) {
+int WritePort(int fd, const char* data, std::size_t count, std::size_t& done, int stallMs) {
     using Clock = std::chrono::steady_clock;
     done = 0;
     auto stalledSince = Clock::now();
@@ -60,7 +60,7 @@ int WritePort(int fd, const char* data, std::size_t count, std::size_t& done) {
         // The reader is behind: wait for room in slices, so that a signal to
         // end the process is seen, and give up on a reader that stopped.
         const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - stalledSince);
-        if (waited.count() >= kPortStallMs || TerminationSignal() != 0) return EAGAIN;
+        if (waited.count() >= stallMs || TerminationSignal() != 0) return EAGAIN;
         pollfd p{fd, POLLOUT, 0};
         ::poll(&p, 1, 100);
     }

@@ -19,10 +19,10 @@ std::string PortTarget(int port);
 int OpenPrinterPort(int port);
 
 // Writes `count` bytes to a port's descriptor, waiting while a FIFO or
-// device takes nothing, up to kPortStallMs at a time (or until a signal asks
+// device takes nothing, up to `stallMs` at a time (or until a signal asks
 // the process to end); `done` tells how many went. 0, or the errno that
 // stopped it (EAGAIN for a reader that stopped reading).
 constexpr int kPortStallMs = 5000;
-int WritePort(int fd, const char* data, std::size_t count, std::size_t& done);
+int WritePort(int fd, const char* data, std::size_t count, std::size_t& done, int stallMs = kPortStallMs);
 
 }  // namespace vlp
