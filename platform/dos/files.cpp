@@ -13,9 +13,7 @@
 #include "dos/names.h"
 #include "dos/ports.h"
 #include "dos/state.h"
-#include "host/init.h"
 #include "vlplatform/dos.h"
-#include "vlplatform/windows.h"
 
 namespace vlp::dosfs {
 namespace {

@@ -59,11 +59,11 @@ std::shared_ptr<const IniDocument> LoadProfile(const std::string& hostPath);
 // (EACCES for a file that must stay as it is) when it could not.
 int StoreProfile(const std::string& hostPath, const IniDocument& document);
 
-// The one writer of a profile: an exclusive lock on a lock file beside it
-// (".win.ini.lock", made once and never replaced, so every writer locks the
-// same file), held from before the load until after the store. Waited for up
-// to kWaitMs; Error() is then 0, EWOULDBLOCK when another writer kept
-// it, or the errno of making the lock file.
+// The one writer of a profile: an exclusive lock on a hidden lock file beside
+// it (".WIN.INI.lock" for WIN.INI; made once and never replaced, so every
+// writer locks the same file), held from before the load until after the
+// store. Waited for up to kWaitMs; Error() is then 0, EWOULDBLOCK when another
+// writer kept it, or the errno of making the lock file.
 class ProfileWriteLock {
 public:
     static constexpr int kWaitMs = 5000;
@@ -77,6 +77,7 @@ private:
     int fd_ = -1;
     int error_ = 0;
 };
+
 // Whether a file is too large to be rewritten without loss.
 bool ProfileTooLarge(const std::string& hostPath);
 
