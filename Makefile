@@ -50,8 +50,12 @@ install: deps-run
 	cmake --build $(BUILD) -j $(JOBS) --target torvel_installed manpage
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+# A terminal test that passed only at its second try is named after the run.
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@rm -f $(BUILD)/tty-retries.log
+	cd $(BUILD) && status=0; ctest --output-on-failure -j $(JOBS) || status=$$?; \
+	if [ -s tty-retries.log ]; then echo "Terminal tests that needed a second try:"; cat tty-retries.log; fi; \
+	exit $$status
 
 test-sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS=-DVL_SANITIZE=ON

@@ -12,9 +12,6 @@ namespace {
 constexpr std::size_t kTextLimit = 255;
 constexpr std::size_t kInnerLimit = 30;
 constexpr int kLastEntry = 128;
-// Inserted text is scanned again, so a value that reproduces its own marker
-// would expand for ever; past this many replacements the substitution fails.
-constexpr int kReplacementLimit = 1000;
 
 // Reads a marker's number as TEXT2WORD reads numbers (16 bits, wrapping at
 // 65536, as everywhere else in the program); false when it is no run of
@@ -86,11 +83,9 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
     text[size] = 0;
     std::size_t scanStart = 0;
     bool error = false;
-    int replacements = 0;
 
     for (;;) {
-        // The next "%". The scan goes over each value put in, which is
-        // seldom short: memchr takes it many bytes at a time.
+        // The next "%": memchr takes the text many bytes at a time.
         const void* const sign = std::memchr(text + scanStart, '%', size - scanStart);
         const std::size_t open = sign ? std::size_t(static_cast<const char*>(sign) - text) : size;
         if (open >= size || error) break;
@@ -106,7 +101,7 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
         const std::size_t within = std::min(size - (open + 1), kInnerLimit);
         std::size_t close = 0;
         while (close < within && name[close] != '%') ++close;
-        if (close == within || ++replacements > kReplacementLimit) {
+        if (close == within) {
             error = true;
             continue;
         }
@@ -157,9 +152,9 @@ WORD PARMSUB(char* work, const vllib::ArgTable& args, vllib::StringListRecord* v
         std::memcpy(text + open, value, length);
         size = open + length + tailKept;
         text[size] = 0;
-        // The text before the marker held no "%": the scan goes on from its
-        // place, through what was inserted.
-        scanStart = open;
+        // What was put in is never read for markers: a value holding "%"
+        // (a parameter of "50%") is text, and nothing can expand for ever.
+        scanStart = open + length;
     }
 
     CopyTruncated(std::string_view(text, size), work, kTextLimit + 1);

@@ -346,7 +346,7 @@ Word ChangeDir(const char* path) {
     ParsedName p = s.Parse(path);
     auto* d = s.DriveFor(p);
     if (!d) return Fail(kPathNotFound);
-    if (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back())) return Fail(kPathNotFound);
+    if (vlp::dosfs::NamesDevice(p)) return Fail(kPathNotFound);
     if (Word e = d->CheckDirectory(p.path)) return Fail(e);
     std::string dir = vlp::dosfs::Joined(p.path);
     if (dir.size() > vlp::dosfs::kMaxCurrentDir) return Fail(kPathNotFound);
@@ -359,7 +359,7 @@ Word MakeDir(const char* path) {
     ParsedName p = s.Parse(path);
     auto* d = s.DriveFor(p);
     if (!d) return Fail(kPathNotFound);
-    if (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back())) return Fail(kAccessDenied);
+    if (vlp::dosfs::NamesDevice(p)) return Fail(kAccessDenied);
     // A directory too deep to be made current could not be used either.
     if (vlp::dosfs::Joined(p.path).size() > vlp::dosfs::kMaxCurrentDir) return Fail(kPathNotFound);
     if (Word e = d->MakeDir(p.path)) return Fail(e);
@@ -371,7 +371,7 @@ Word RemoveDir(const char* path) {
     ParsedName p = s.Parse(path);
     auto* d = s.DriveFor(p);
     if (!d) return Fail(kPathNotFound);
-    if (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back())) return Fail(kPathNotFound);
+    if (vlp::dosfs::NamesDevice(p)) return Fail(kPathNotFound);
     if (p.path.empty() || vlp::dosfs::Joined(p.path) == s.cwd[p.drive]) {
         if (!d->Ready()) return Fail(kDriveNotReady);
         return Fail(kCurrentDirectory);
@@ -484,7 +484,7 @@ Word AttrOf(const char* path, Byte& attr, bool stored) {
     ParsedName p = s.Parse(path);
     auto* d = s.DriveFor(p);
     if (!d) return Fail(kPathNotFound);
-    if (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back())) {
+    if (vlp::dosfs::NamesDevice(p)) {
         attr = 0;
     } else if (Word e = d->GetAttr(p.path, attr, stored)) {
         return Fail(e);
@@ -508,7 +508,7 @@ Word SetAttr(const char* path, Byte attr) {
     ParsedName p = s.Parse(path);
     auto* d = s.DriveFor(p);
     if (!d) return Fail(kPathNotFound);
-    if (p.trailing || (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back()))) return Fail(kAccessDenied);
+    if (p.trailing || vlp::dosfs::NamesDevice(p)) return Fail(kAccessDenied);
     if (Word e = d->SetAttr(p.path, attr)) return Fail(e);
     s.error = kOk;
     return kOk;
@@ -520,7 +520,7 @@ Word Delete(const char* path) {
     auto* d = s.DriveFor(p);
     if (!d) return Fail(kPathNotFound);
     if (p.trailing) return Fail(kPathNotFound);
-    if (!p.path.empty() && vlp::dosfs::IsDeviceName(p.path.back())) return Fail(kAccessDenied);
+    if (vlp::dosfs::NamesDevice(p)) return Fail(kAccessDenied);
     if (Word e = d->Delete(p.path)) return Fail(e);
     return kOk;
 }
@@ -533,8 +533,7 @@ Word Rename(const char* from, const char* to) {
     if (!s.DriveFor(b)) return Fail(kPathNotFound);
     if (a.drive != b.drive) return Fail(kNotSameDevice);
     if (a.trailing || b.trailing) return Fail(kPathNotFound);
-    if ((!a.path.empty() && vlp::dosfs::IsDeviceName(a.path.back())) ||
-        (!b.path.empty() && vlp::dosfs::IsDeviceName(b.path.back())))
+    if (vlp::dosfs::NamesDevice(a) || vlp::dosfs::NamesDevice(b))
         return Fail(kAccessDenied);
     if (Word e = d->Rename(a.path, b.path)) return Fail(e);
     return kOk;

@@ -13,10 +13,8 @@
 #include "dos/names.h"
 #include "dos/ports.h"
 #include "dos/state.h"
-#include "dos/init.h"
 #include "profile/profile.h"
 #include "vlplatform/dos.h"
-#include "vlplatform/windows.h"
 
 namespace vlp::dosfs {
 namespace {
@@ -46,44 +44,58 @@ public:
     dos::Word Close() override { return dos::kOk; }
 };
 
+// A printer port: its file may be a FIFO or a device, written without
+// blocking (WritePort waits only while its reader takes the data).
+class PortFile final : public HostFile {
+public:
+    explicit PortFile(int fd) : HostFile(fd, std::string(), true), fd_(fd) {}
+    dos::Word Write(const void* buffer, dos::Word count, dos::Word& done) override {
+        std::size_t moved = 0;
+        const int error = WritePort(fd_, static_cast<const char*>(buffer), count, moved);
+        done = dos::Word(moved);
+        if (error == 0) return dos::kOk;
+        return error == EAGAIN || error == EIO ? dos::kWriteFault : ErrorFromErrno(error, dos::kAccessDenied);
+    }
+
+private:
+    int fd_;  // owned by the HostFile
+};
+
 dos::Word OpenDevice(const std::string& component, std::unique_ptr<File>& file) {
     std::string base = OemUpper(component.substr(0, component.find(':')));
     if (base == "CON") {
         file = std::make_unique<ConsoleDevice>();
         return dos::kOk;
     }
-    std::string target;
-    int flags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY;
+    int port = 0;
     if (base == "NUL") {
-        target = "/dev/null";
-        flags = O_RDWR | O_CLOEXEC;
+        const int fd = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        if (fd < 0) return ErrorFromErrno(errno, dos::kAccessDenied);
+        file = std::make_unique<HostFile>(fd, std::string(), true);
+        return dos::kOk;
     } else if (base == "PRN") {
-        target = PortTarget(1);
+        port = 1;
     } else if (base.size() == 4 && base.compare(0, 3, "LPT") == 0) {
-        target = PortTarget(base[3] - '0');
+        port = base[3] - '0';
     } else {
         return dos::kAccessDenied;  // AUX, COMn, CLOCK$: not offered
     }
-    int fd = ::open(target.c_str(), flags, 0666);
-    if (fd < 0) return ErrorFromErrno(errno, dos::kAccessDenied);
-    file = std::make_unique<HostFile>(fd, std::string(), true);
+    const int fd = OpenPrinterPort(port);
+    // A FIFO that nobody reads is a printer that is not there.
+    if (fd < 0) return errno == ENXIO ? dos::kWriteFault : ErrorFromErrno(errno, dos::kAccessDenied);
+    file = std::make_unique<PortFile>(fd);
     return dos::kOk;
 }
 
 }  // namespace
 
-// The host file a printer port writes to: WIN.INI [ports] "LPTn:", else a
-// spool file per port in the Windows directory.
-std::string PortTarget(int port) {
-    std::string key = "LPT" + std::to_string(port) + ":";
-    std::string target = WindowsProfileValue("WIN.INI", "ports", key).value_or("");
-    while (!target.empty() && (target.back() == ' ' || target.back() == '\t')) target.pop_back();
-    if (!target.empty() && target[0] == '/') return target;
-    std::string dir = vlp::WindowsDirectory();
-    if (dir.empty()) dir = "/tmp";
-    ::mkdir(dir.c_str(), 0777);
-    if (!target.empty()) return dir + "/" + target;  // relative to the Windows directory
-    return dir + "/lpt" + std::to_string(port) + ".spl";
+bool NamesDevice(const ParsedName& name) {
+    if (name.path.empty() || !IsDeviceName(name.path.back())) return false;
+    Drive* drive = State().DriveFor(name);
+    if (!drive) return false;
+    if (name.path.size() == 1) return true;  // the root
+    const DosPath dir(name.path.begin(), name.path.end() - 1);
+    return drive->CheckDirectory(dir) == dos::kOk;
 }
 
 dos::Word File::CopyTo(File& dest, std::uint64_t count, std::uint64_t& read, std::uint64_t& written) {
@@ -181,8 +193,8 @@ Word OpenOrCreate(const char* path, How how, OpenMode mode, Byte attr, Handle& h
     // device's open reads where its port goes, so it is given a name of its own.
     const vlp::dosfs::ParsedName& p = s.Kept(path).parsed;
     std::unique_ptr<vlp::dosfs::File> file;
-    if (!p.path.empty() && !p.trailing && vlp::dosfs::IsDeviceName(p.path.back())) {
-        // A device name is the device whatever directory or extension it carries.
+    if (!p.trailing && vlp::dosfs::NamesDevice(p)) {
+        // A device name is the device whatever extension it carries.
         const std::string device = p.path.back();
         if (Word e = vlp::dosfs::OpenDevice(device, file)) return Fail(e);
     } else {

@@ -60,7 +60,7 @@ bool IdentityOf(const char* path, std::uint64_t& device, std::uint64_t& node) {
     vlp::dosfs::DosState& s = vlp::dosfs::State();
     // The drive's identity lookup parses nothing more.
     const vlp::dosfs::ParsedName& parsed = s.Kept(path).parsed;
-    if (!parsed.path.empty() && !parsed.trailing && vlp::dosfs::IsDeviceName(parsed.path.back())) return false;
+    if (!parsed.trailing && vlp::dosfs::NamesDevice(parsed)) return false;
     vlp::dosfs::Drive* drive = s.DriveFor(parsed);
     return drive && drive->Identity(parsed.path, device, node);
 }

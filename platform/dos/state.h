@@ -166,4 +166,10 @@ std::optional<std::string> DosFormOf(DosState& state, const std::string& hostPat
 // Records `code` in the error state and returns it.
 dos::Word Fail(dos::Word code);
 
+// Whether a parsed name reaches the device its last component names. As DOS
+// reads it, "dir\nul" is the device only when dir is a directory on that
+// drive; "f.txt\nul", "nodir\nul" and "q:\nul" without a drive Q: name
+// nothing, so they go on to the drive as file names and are not found.
+bool NamesDevice(const ParsedName& name);
+
 }  // namespace vlp::dosfs

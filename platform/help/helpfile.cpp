@@ -1,9 +1,16 @@
 // The help file's source format and the layout of a topic into rows.
 #include "help/helpfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cstdint>
 #include <iterator>
+#include <mutex>
+
+#include "host/whole_io.h"
 
 #include "vlplatform/text.h"
 
@@ -145,7 +152,9 @@ HelpFile HelpFile::Parse(std::string_view text) {
             t.title = blank == std::string_view::npos ? t.id : std::string(TrimBlanks(rest.substr(blank)));
             t.line = lineNumber;
             if (t.id.empty()) file.problems_.push_back("line " + std::to_string(lineNumber) + ": a topic without an id");
-            if (file.FindId(t.id) >= 0)
+            std::string key = t.id;
+            for (char& c : key) c = LowerAZ(c);
+            if (!file.ids_.emplace(std::move(key), int(file.topics_.size())).second)
                 file.problems_.push_back("line " + std::to_string(lineNumber) + ": the topic id " + t.id +
                                          " is used twice");
             file.topics_.push_back(std::move(t));
@@ -204,19 +213,57 @@ HelpFile HelpFile::Parse(std::string_view text) {
     return file;
 }
 
-std::optional<HelpFile> HelpFile::Load(const std::string& hostPath) {
-    std::ifstream in(hostPath, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    HelpFile file = Parse(text);
-    if (file.topics_.empty()) return std::nullopt;
+std::shared_ptr<const HelpFile> HelpFile::Load(const std::string& hostPath) {
+    struct Kept {
+        std::mutex mutex;
+        std::string path;
+        dev_t dev = 0;
+        ino_t ino = 0;
+        off_t size = 0;
+        std::int64_t mtimeNs = 0;
+        std::shared_ptr<const HelpFile> file;
+    };
+    static auto* kept = new Kept;
+    // O_NONBLOCK: a FIFO in the file's place cannot hold the open; it, a
+    // socket or a device is then refused by its type before any read.
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || std::size_t(st.st_size) > kMaxBytes) {
+        ::close(fd);
+        return nullptr;
+    }
+    const std::int64_t mtimeNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    {
+        std::lock_guard lock(kept->mutex);
+        if (kept->file && kept->path == hostPath && kept->dev == st.st_dev && kept->ino == st.st_ino &&
+            kept->size == st.st_size && kept->mtimeNs == mtimeNs) {
+            ::close(fd);
+            return kept->file;
+        }
+    }
+    std::string text;
+    // One byte past the limit tells a file that grew since the fstat.
+    const int error = ReadToEnd(fd, st, text, kMaxBytes + 1);
+    ::close(fd);
+    if (error != 0 || text.size() > kMaxBytes) return nullptr;
+    auto file = std::make_shared<const HelpFile>(Parse(text));
+    if (file->topics_.empty()) return nullptr;
+    std::lock_guard lock(kept->mutex);
+    kept->path = hostPath;
+    kept->dev = st.st_dev;
+    kept->ino = st.st_ino;
+    kept->size = st.st_size;
+    kept->mtimeNs = mtimeNs;
+    kept->file = file;
     return file;
 }
 
 int HelpFile::FindId(std::string_view id) const {
-    for (std::size_t i = 0; i < topics_.size(); ++i)
-        if (CompareNoCase(topics_[i].id, id) == 0) return int(i);
-    return -1;
+    std::string key(id);
+    for (char& c : key) c = LowerAZ(c);
+    const auto it = ids_.find(key);
+    return it == ids_.end() ? -1 : it->second;
 }
 
 int HelpFile::FindKeyword(std::string_view word) const {

@@ -3,9 +3,11 @@
 // into the rows of a window of a given width.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "vlplatform/windows.h"
@@ -30,7 +32,12 @@ public:
     // Parses the text; problems of the source (a line before the first topic,
     // an id used twice, a link to no topic) are collected, not fatal.
     static HelpFile Parse(std::string_view text);
-    static std::optional<HelpFile> Load(const std::string& hostPath);
+    // The file parsed once and kept while it stays the same file, unchanged
+    // (device, inode, size and time); null for no regular file, one past
+    // kMaxBytes, or one without a topic. Opened without blocking: a FIFO,
+    // socket or device in its place is refused, never read.
+    static constexpr std::size_t kMaxBytes = 16u * 1024 * 1024;
+    static std::shared_ptr<const HelpFile> Load(const std::string& hostPath);
 
     const std::string& Title() const { return title_; }
     const std::vector<Topic>& Topics() const { return topics_; }
@@ -50,6 +57,7 @@ private:
     std::vector<Keyword> keywords_;
     int contents_ = 0;
     std::vector<std::string> problems_;
+    std::unordered_map<std::string, int> ids_;  // lower-case id -> first topic of it
 };
 
 struct LinkSpan {

@@ -69,7 +69,7 @@ struct Place {
 
 struct Viewer : WindowExtra {
     std::string hostPath;  // empty for the viewer's own help
-    HelpFile file;
+    std::shared_ptr<const HelpFile> file = std::make_shared<const HelpFile>();
     HWND caller = 0;
     int topic = -1;
     int top = 0;        // first text row shown
@@ -110,13 +110,13 @@ void SyncScroll(HWND h, Viewer& v) {
 
 void Relayout(HWND h, Viewer& v) {
     v.width = ClientColumns(h);
-    v.layout = LayOut(v.file, v.topic, v.width);
+    v.layout = LayOut(*v.file, v.topic, v.width);
     if (v.chosen >= int(v.layout.links.size())) v.chosen = -1;
     SyncScroll(h, v);
 }
 
 void ShowTopic(HWND h, Viewer& v, int topic, bool remember) {
-    if (topic < 0 || std::size_t(topic) >= v.file.Topics().size()) return;
+    if (topic < 0 || std::size_t(topic) >= v.file->Topics().size()) return;
     if (remember && v.topic >= 0 && topic != v.topic) v.back.push_back({v.topic, v.top});
     v.topic = topic;
     v.top = 0;
@@ -259,7 +259,7 @@ HINSTANCE ViewerInstance() {
 void Search(HWND h, Viewer& v, std::string text) {
     if (g_search) return;
     const HINSTANCE instance = ViewerInstance();
-    SearchState state{&v.file, std::move(text), -1};
+    SearchState state{v.file.get(), std::move(text), -1};
     g_search = &state;
     const int answer = DialogBoxParam(instance, "SEARCH", h, SearchProc, 0);
     g_search = nullptr;
@@ -287,7 +287,7 @@ void Paint(HWND h, Viewer& v) {
         col += int(std::strlen(b.label)) + 1;
     }
     text(0, kTitleRow, blank, kTitleInk, kPaper);
-    if (v.topic >= 0) text(1, kTitleRow, v.file.Topics()[std::size_t(v.topic)].title, kTitleInk, kPaper);
+    if (v.topic >= 0) text(1, kTitleRow, v.file->Topics()[std::size_t(v.topic)].title, kTitleInk, kPaper);
     const int rows = TextRows(h);
     for (int r = 0; r < rows; ++r) {
         const int source = v.top + r;
@@ -334,7 +334,7 @@ void Key(HWND h, Viewer& v, WPARAM key, bool shift) {
 
 void Command(HWND h, Viewer& v, char key) {
     switch (key) {
-    case 'c': ShowTopic(h, v, v.file.Contents(), true); break;
+    case 'c': ShowTopic(h, v, v.file->Contents(), true); break;
     case 's': PostMessage(h, kOpenSearch, 0, 0); break;
     case 'b': GoBack(h, v); break;
     default: break;
@@ -477,9 +477,9 @@ BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, std::uintptr_t data) {
     }
     const std::string name = vlp::TextOf(helpFile);
     std::string hostPath;
-    std::optional<HelpFile> file;
+    std::shared_ptr<const HelpFile> file;
     if (command == HELP_HELPONHELP || name.empty()) {
-        file = HelpFile::Parse(kViewerHelp);
+        file = std::make_shared<const HelpFile>(HelpFile::Parse(kViewerHelp));
     } else {
         const auto found = FindHelpFile(name);
         if (found) file = HelpFile::Load(*found);
@@ -493,19 +493,19 @@ BOOL WinHelp(HWND window, LPCSTR helpFile, UINT command, std::uintptr_t data) {
     const HWND h = EnsureViewer();
     Viewer* v = ViewerOf(h);
     if (!v) return FALSE;
-    if (v->topic < 0 || v->hostPath != hostPath) {
+    if (v->topic < 0 || v->hostPath != hostPath || (!hostPath.empty() && v->file != file)) {
         v->hostPath = hostPath;
-        v->file = std::move(*file);
+        v->file = std::move(file);
         v->topic = -1;
         v->back.clear();
-        SetWindowText(h, v->file.Title().empty() ? "Help" : v->file.Title().c_str());
+        SetWindowText(h, v->file->Title().empty() ? "Help" : v->file->Title().c_str());
     }
     const vlp::Desktop& d = vlp::TheDesktop();
     if (const HWND top = d.TopLevelOf(window); top && top != h) v->caller = top;
-    int topic = v->file.Contents();
+    int topic = v->file->Contents();
     if (command == HELP_KEY) {
         const char* keyword = reinterpret_cast<const char*>(data);
-        const int found = keyword ? v->file.FindKeyword(keyword) : -1;
+        const int found = keyword ? v->file->FindKeyword(keyword) : -1;
         if (found >= 0) {
             topic = found;
         } else {

@@ -11,6 +11,7 @@
 #include "profile/profile.h"
 #include "kernel/kernel.h"
 #include "keyboard/codepage.h"
+#include "vlplatform/dos.h"
 #include "vlplatform/text.h"
 #include "vlplatform/windows.h"
 
@@ -103,23 +104,46 @@ UINT ReadInt(LPCSTR section, LPCSTR key, std::int16_t defaultValue, LPCSTR fileN
     return UINT(negative ? -n : n);
 }
 
+// A failed write leaves its reason in the DOS error state, where the caller
+// can tell a full disk and another writer from a file it may not write.
+BOOL Failed(int error) {
+    dos::SetDosError(error == ENOSPC || error == EDQUOT  ? dos::kDiskFull
+                     : error == EWOULDBLOCK             ? dos::kSharingViolation
+                     : error == EROFS                   ? dos::kWriteProtect
+                                                        : dos::kAccessDenied);
+    return FALSE;
+}
+
 BOOL Write(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
     if (!section) return key || value ? FALSE : TRUE;  // all null: flush, and nothing is buffered
-    if (!ValidSection(section) || (key && !ValidKey(key)) || (value && HasLineEnd(value))) return FALSE;
+    if (!ValidSection(section) || (key && !ValidKey(key)) || (value && HasLineEnd(value))) return Failed(EINVAL);
     const auto path = ProfilePath(fileName);
-    if (!path || ProfileTooLarge(*path)) return FALSE;
-    const auto current = LoadProfile(*path);
-    if (!current) return FALSE;  // there but unreadable: never overwrite what we could not read
+    if (!path || ProfileTooLarge(*path)) return Failed(EACCES);
+    // The edit on the document as loaded; whether it changed anything.
+    auto edit = [&](IniDocument& doc) {
+        return !key ? doc.RemoveSection(section) : !value ? doc.RemoveKey(section, key) : doc.Set(section, key, value);
+    };
+    // A write that would change nothing takes no lock and writes nothing.
+    auto current = LoadProfile(*path);
+    if (!current) return Failed(EACCES);  // there but unreadable: never overwrite what we could not read
     IniDocument doc = *current;
-    const bool changed = !key ? doc.RemoveSection(section) : !value ? doc.RemoveKey(section, key) : doc.Set(section, key, value);
-    if (!changed) return TRUE;
+    if (!edit(doc)) return TRUE;
     if (fileName == nullptr || IsBare(fileName)) {
         // The Windows directory comes into being with its first file.
         const std::string& dir = WindowsDirectory();
         for (std::size_t i = 1; i <= dir.size(); ++i)
             if (i == dir.size() || dir[i] == '/') mkdir(dir.substr(0, i).c_str(), 0777);
     }
-    return StoreProfile(*path, doc) ? TRUE : FALSE;
+    // Load, edit and store again under one lock: a second writer's change is
+    // loaded before this one is made, so neither is lost.
+    ProfileWriteLock lock(*path);
+    if (lock.Error() != 0) return Failed(lock.Error());
+    current = LoadProfile(*path);
+    if (!current) return Failed(EACCES);
+    doc = *current;
+    if (!edit(doc)) return TRUE;
+    if (const int error = StoreProfile(*path, doc)) return Failed(error);
+    return TRUE;
 }
 
 }  // namespace

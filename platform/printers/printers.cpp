@@ -123,9 +123,9 @@ std::string PortPath(const std::string& port) {
     std::string p(TrimBlanks(port));
     if (!PortIsFileName(p)) {
         if (!p.empty() && p.back() == ':') p.pop_back();
-        if (EqualNoCase(p, "PRN")) return dosfs::PortTarget(1);
+        if (EqualNoCase(p, "PRN")) return PortTarget(1);
         if (p.size() == 4 && EqualNoCase(p.substr(0, 3), "LPT") && p[3] >= '1' && p[3] <= '3')
-            return dosfs::PortTarget(p[3] - '0');
+            return PortTarget(p[3] - '0');
         return std::string();
     }
     if (p[0] == '/') return p;

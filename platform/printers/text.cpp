@@ -2,9 +2,6 @@
 // pages, to the host file or device that the port names. The page is a grid
 // of a line printer's 10 characters to the inch and 6 lines to the inch on
 // paper 8 by 11 inches: 80 columns of 66 lines.
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/ports.h"
 #include "keyboard/codepage.h"
 #include "printers/device.h"
 
@@ -21,50 +19,6 @@ namespace {
 // Device units: 1/120 inch across, 1/72 inch down, so that a character cell
 // is 12 by 12 and a text height of 8 makes lines of 12 (one and a half).
 constexpr int kColumns = 80, kLines = 66, kCell = 12;
-// How long a port that takes no more may keep a page waiting.
-constexpr int kStallMs = 5000;
-
-// Opens a printer port for writing without ever blocking: a FIFO or a device
-// that nobody reads is refused at once (a FIFO without a reader fails with
-// ENXIO), and what opens stays non-blocking, so that a write that cannot go
-// on is seen instead of waited for. A plain file is appended to, as
-// redirection to the port does. -1 when the port cannot be written.
-int OpenPort(const std::string& path) {
-    if (path.empty()) return -1;
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT)
-        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || S_ISSOCK(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// All of `data` to a non-blocking port; false when it fails or stalls.
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n > 0) {
-            data.remove_prefix(std::size_t(n));
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            struct pollfd p{fd, POLLOUT, 0};
-            int r;
-            while ((r = ::poll(&p, 1, kStallMs)) < 0 && errno == EINTR) {
-            }
-            if (r <= 0 || (p.revents & (POLLERR | POLLHUP))) return false;
-            continue;
-        }
-        return false;
-    }
-    return true;
-}
-
 class TextDevice final : public Device {
 public:
     explicit TextDevice(int fd) : fd_(fd) {
@@ -106,7 +60,8 @@ public:
         }
         rows_.clear();
         ++pages_;
-        return WriteAll(fd_, page);
+        std::size_t done = 0;
+        return WritePort(fd_, page.data(), page.size(), done) == 0;
     }
     bool EndDoc() override {
         // Lines after the last page's eject still go out, on a page of their own.
@@ -125,7 +80,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Device> MakeTextDevice(const PrinterName& name) {
-    const int fd = OpenPort(PortPath(name.port));
+    const int fd = OpenPortFile(PortPath(name.port));
     if (fd < 0) return nullptr;
     return std::make_unique<TextDevice>(fd);
 }

@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <thread>
+#include <unordered_set>
 
 #include "host/whole_io.h"
 #include "keyboard/codepage.h"
@@ -34,11 +37,22 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-void AddOnce(std::vector<std::string>& names, const std::string& name) {
-    for (const auto& n : names)
-        if (SameName(n, name)) return;
-    names.push_back(name);
-}
+// A list of names, each once as SameName compares them; the names seen are
+// kept in their compared form, so a list of many costs one lookup a name.
+class NamesOnce {
+public:
+    void Add(const std::string& name) {
+        const std::string_view trimmed = TrimBlanks(name);
+        std::string key(trimmed);
+        for (char& c : key) c = char(AnsiCharUpper(static_cast<unsigned char>(c)));
+        if (seen_.insert(std::move(key)).second) names_.push_back(name);
+    }
+    std::vector<std::string> Take() { return std::move(names_); }
+
+private:
+    std::vector<std::string> names_;
+    std::unordered_set<std::string> seen_;
+};
 
 }  // namespace
 
@@ -135,20 +149,20 @@ std::optional<std::string> IniDocument::Value(std::string_view section, std::str
 }
 
 std::vector<std::string> IniDocument::Keys(std::string_view section) const {
-    std::vector<std::string> names;
+    NamesOnce names;
     bool inSection = false;
     for (const auto& line : lines_) {
         if (line.kind == Kind::Section) inSection = SameName(line.name, section);
-        else if (inSection && line.kind == Kind::Entry) AddOnce(names, line.name);
+        else if (inSection && line.kind == Kind::Entry) names.Add(line.name);
     }
-    return names;
+    return names.Take();
 }
 
 std::vector<std::string> IniDocument::Sections() const {
-    std::vector<std::string> names;
+    NamesOnce names;
     for (const auto& line : lines_)
-        if (line.kind == Kind::Section) AddOnce(names, line.name);
-    return names;
+        if (line.kind == Kind::Section) names.Add(line.name);
+    return names.Take();
 }
 
 bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
@@ -332,7 +346,38 @@ int OpenTemporary(const std::string& temp, mode_t mode) {
 
 }  // namespace
 
-bool StoreProfile(const std::string& hostPath, const IniDocument& document) {
+ProfileWriteLock::ProfileWriteLock(const std::string& hostPath) {
+    const auto slash = hostPath.rfind('/');
+    const std::string lockPath = slash == std::string::npos
+                                     ? "." + hostPath + ".lock"
+                                     : hostPath.substr(0, slash + 1) + "." + hostPath.substr(slash + 1) + ".lock";
+    // Never follows a link and never blocks on a FIFO put in its place.
+    fd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666);
+    struct stat st {};
+    if (fd_ < 0 || fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error_ = fd_ < 0 ? errno : EACCES;
+        if (fd_ >= 0) close(fd_);
+        fd_ = -1;
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || Clock::now() >= until) {
+            error_ = errno == EINTR ? EWOULDBLOCK : errno;
+            close(fd_);
+            fd_ = -1;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+ProfileWriteLock::~ProfileWriteLock() {
+    if (fd_ >= 0) close(fd_);  // the lock goes with the descriptor
+}
+
+int StoreProfile(const std::string& hostPath, const IniDocument& document) {
     // Through a symbolic link the file it points to is replaced, and the link stays.
     std::string target = hostPath;
     if (char* real = realpath(hostPath.c_str(), nullptr)) {
@@ -348,7 +393,7 @@ bool StoreProfile(const std::string& hostPath, const IniDocument& document) {
     if (stat(target.c_str(), &old) == 0) {
         // A read-only profile stays as it is, also for a user whom the mode
         // bits do not stop (root); so does one that is no regular file.
-        if (!S_ISREG(old.st_mode) || !(old.st_mode & S_IWUSR) || access(target.c_str(), W_OK) != 0) return false;
+        if (!S_ISREG(old.st_mode) || !(old.st_mode & S_IWUSR) || access(target.c_str(), W_OK) != 0) return EACCES;
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = umask(0);
@@ -357,14 +402,17 @@ bool StoreProfile(const std::string& hostPath, const IniDocument& document) {
     }
 
     const std::string temp = dir + "/." + base + ".tmp";
+    errno = 0;
     const int fd = OpenTemporary(temp, mode);
-    if (fd < 0) return false;
+    if (fd < 0) return errno != 0 ? errno : EACCES;
     const std::string data = document.Serialize();
+    errno = 0;
     const bool written = ftruncate(fd, 0) == 0 && fchmod(fd, mode) == 0 && WriteAll(fd, data) && fsync(fd) == 0;
     if (!written || rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno != 0 ? errno : EIO;
         unlink(temp.c_str());
         close(fd);
-        return false;
+        return error;
     }
     close(fd);
     const int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -380,7 +428,7 @@ bool StoreProfile(const std::string& hostPath, const IniDocument& document) {
         cache.entries[hostPath] = {IdOf(now), std::make_shared<const IniDocument>(document)};
     else
         cache.entries.erase(hostPath);
-    return true;
+    return 0;
 }
 
 }  // namespace vlp

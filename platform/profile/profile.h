@@ -55,8 +55,29 @@ std::string CleanValue(std::string_view raw);
 // The document of a host file, read through the cache; an absent or unreadable
 // file reads as empty.
 std::shared_ptr<const IniDocument> LoadProfile(const std::string& hostPath);
-// Replaces the file with the document atomically; false when it could not.
-bool StoreProfile(const std::string& hostPath, const IniDocument& document);
+// Replaces the file with the document atomically; 0, or the host's errno
+// (EACCES for a file that must stay as it is) when it could not.
+int StoreProfile(const std::string& hostPath, const IniDocument& document);
+
+// The one writer of a profile: an exclusive lock on a hidden lock file beside
+// it (".WIN.INI.lock" for WIN.INI; made once and never replaced, so every
+// writer locks the same file), held from before the load until after the
+// store. Waited for up to kWaitMs; Error() is then 0, EWOULDBLOCK when another
+// writer kept it, or the errno of making the lock file.
+class ProfileWriteLock {
+public:
+    static constexpr int kWaitMs = 5000;
+    explicit ProfileWriteLock(const std::string& hostPath);
+    ~ProfileWriteLock();
+    ProfileWriteLock(const ProfileWriteLock&) = delete;
+    ProfileWriteLock& operator=(const ProfileWriteLock&) = delete;
+    int Error() const { return error_; }
+
+private:
+    int fd_ = -1;
+    int error_ = 0;
+};
+
 // Whether a file is too large to be rewritten without loss.
 bool ProfileTooLarge(const std::string& hostPath);
 

@@ -54,6 +54,7 @@ constexpr ErrorEntry kErrors[vllib::kErrorCodeCount + 1] = {
     {Msg::InvalidSubstitution, 220, true},
     {Msg::TaskNotFound, 121, true},
     {Msg::NoHostProgram, 24, true},
+    {Msg::SharingViolation, 91, true},
 };
 
 void Print(bool lineEnd) {

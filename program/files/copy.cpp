@@ -231,6 +231,7 @@ std::uint32_t CopySources(CommandArgs& args, const CopyPlan& plan) {
                 args.SetStatus(Err::InvalidPath, ExpandedLower(destArg).c_str());
                 break;
             }
+            if (!plan.concatenate && !CutNameMayReplace(destArg, dest)) continue;
             args.status = CopyOneFile(args, name, dest, source.textMode, plan.concatenate);
             // An interrupted copy left nothing behind: it is not counted.
             if (args.status == 0) ++count;

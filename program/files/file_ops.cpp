@@ -2,7 +2,9 @@
 // names shown in reports, progress and count lines, the yes-or-no answer.
 #include "files/file_ops.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "console/console_window.h"
 #include "console/messages.h"
@@ -60,6 +62,49 @@ void PrintCountLine(std::uint32_t count, Msg id) {
 bool AskYes() {
     PrintMessageLine();
     return UpperAZ(Ctx().console->TakeAnswerKey()) == 'Y';
+}
+
+namespace {
+
+// The last component of a name: after its last "\" or ":".
+const char* LastComponent(const char* name) {
+    const char* last = name;
+    for (const char* c = name; *c != 0; ++c)
+        if (*c == '\\' || *c == ':') last = c + 1;
+    return last;
+}
+
+// The 8.3 cut of one component: the name before the first period cut to 8
+// characters, the extension to 3.
+std::string Cut83(std::string_view component) {
+    const std::size_t period = component.find('.');
+    std::string cut(component.substr(0, std::min<std::size_t>(period, 8)));
+    if (period != std::string_view::npos) {
+        cut += '.';
+        cut += component.substr(period + 1, 3);
+    }
+    return cut;
+}
+
+}  // namespace
+
+bool CutNameMayReplace(const char* typed, const char* dest) {
+    const std::string_view typedName = LastComponent(typed);
+    const std::string_view destName = LastComponent(dest);
+    if (typedName.find_first_of("*?") != std::string_view::npos || EqualNoCase(typedName, destName)) return true;
+    // The destination is the typed name cut; any other one (a directory's
+    // file, a wildcard's) was not typed as a name.
+    if (!EqualNoCase(Cut83(typedName), destName)) return true;
+    dos::Byte attr = 0;
+    const bool exists = dos::GetKind(OemName(dest), attr) == dos::kOk && !(attr & dos::kDirectory);
+    dos::ClearDosError();
+    if (!exists) return true;
+    std::string shown(destName);
+    for (char& c : shown) c = UpperAZ(c);
+    SetMessage(Msg::OverwriteQuestion);
+    AppendMessageText(shown.c_str());
+    AppendMessage(Msg::YesNoQuestion);
+    return AskYes();
 }
 
 Err RefusalCode(std::uint16_t dosError) {

@@ -39,6 +39,11 @@ void PrintCountLine(std::uint32_t count, Msg id);
 // Prints the prompt MessageLine holds with a line end and reads one key
 // without echo; yes only for Y in either case.
 bool AskYes();
+// A destination name typed longer than 8.3 (`typed`, the command's argument)
+// that the cut made into the name of an existing file (`dest`, the full name
+// formed from it): copy and move then ask "Overwrite REPORT20.TXT (Y/N)?"
+// before they replace it, as the user never named that file. True to go on.
+bool CutNameMayReplace(const char* typed, const char* dest);
 // The error code for a name that DOS refused: "File not Found '" when it is
 // gone, "Access Denied '" otherwise.
 Err RefusalCode(std::uint16_t dosError);

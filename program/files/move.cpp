@@ -61,6 +61,9 @@ void MoveCommand(CommandArgs& args) {
             args.SetStatus(Err::InvalidPath, ExpandedLower(destArg).c_str());
             break;
         }
+        // Only a move to another drive replaces a file (a rename refuses
+        // one): that one asks when the name it replaces was not typed.
+        if (name[0] != dest[0] && !CutNameMayReplace(destArg, dest)) continue;
         args.status = MoveOneFile(args, name, dest);
         if (args.status == 0) ++count;
     }

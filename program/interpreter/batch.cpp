@@ -29,7 +29,8 @@
 // deep. The call past the bound reports "Insufficient Memory" (status 20)
 // once, and every file of the chain stops. The interrupt key (status 15) and
 // exit stop the whole chain too; each of the three leaves its status as the
-// errorlevel.
+// errorlevel. The interrupt counts when it was seen during the line, whatever
+// status the line's commands left after it.
 #include "interpreter/batch.h"
 
 #include <algorithm>
@@ -301,10 +302,12 @@ void RunBatchFile(const char* fullName, int firstWord, CommandArgs& args) {
     CommandArgs lineArgs('^');  // one for every line, its words' memory kept
     while (file.Next(text)) {
         lineArgs.NextLine();
-        const std::uint16_t status = RunLine(text, words, lineArgs);
+        std::uint16_t status = RunLine(text, words, lineArgs);
+        if (lineArgs.interrupted) status = kStatusInterrupted;
         if (ctx.batchChainStopped || status == kStatusExit || status == kStatusInterrupted) {
             ctx.errorLevel = status;
             args.status = status;
+            args.interrupted = lineArgs.interrupted;
             break;
         }
         if (status == kStatusGoto) {

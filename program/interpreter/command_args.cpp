@@ -12,6 +12,7 @@ void CommandArgs::NextLine() {
     commandText = nullptr;
     status = 0;
     reportsStatus = false;
+    interrupted = false;
     ClearMessage();
 }
 

@@ -33,6 +33,10 @@ struct CommandArgs {
     // controls (goto, if, pause, rem) and labels. The batch processor lets the
     // errorlevel follow only such lines.
     bool reportsStatus = false;
+    // Set when the interrupt key was seen while this line ran; the status
+    // that the line's commands leave afterwards does not clear it, so a
+    // batch file stops whatever its interrupted line then reports.
+    bool interrupted = false;
 
     // The memory behind the words: args[i], where not null, is words_[i]
     // (unless put there from outside, see Split); the words past the count

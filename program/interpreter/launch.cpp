@@ -135,10 +135,17 @@ void AssocCommand(CommandArgs& args) {
         const std::string value = program != nullptr ? std::string(program) + " ^." + ext : std::string();
         if (!WriteProfileString("Extensions", ext, program != nullptr ? value.c_str() : nullptr)) {
             // An extension that would break WIN.INI's lines is refused; any
-            // other failure is WIN.INI that could not be written.
+            // other failure is WIN.INI that could not be written, for the
+            // reason the write left in the DOS error state.
             const bool badKey = std::strchr(ext, '=') != nullptr || ext[0] == '[' || ext[0] == ';';
+            const dos::Word reason = dos::DosError();
+            dos::ClearDosError();
             if (badKey)
                 args.SetStatus(Err::InvalidParameter, ext);
+            else if (reason == dos::kDiskFull)
+                args.SetStatus(Err::InsufficientDiskSpace, "win.ini");
+            else if (reason == dos::kSharingViolation)
+                args.SetStatus(Err::SharingViolation, "win.ini");
             else
                 args.SetStatus(Err::AccessDenied, "win.ini");
             return;

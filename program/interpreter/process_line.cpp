@@ -130,6 +130,7 @@ void CheckInterrupt(CommandArgs& args) {
     // then ends at its next wait for input.
     if (console.InterruptFlag() || TerminationSignal() != 0) {
         args.status = ReportError(Err::Interrupted, "");
+        args.interrupted = true;
         console.ClearInterrupt();
     } else {
         args.status = 0;

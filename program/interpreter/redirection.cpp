@@ -74,7 +74,8 @@ std::uint8_t OpenRedirection(const char* name, OutputDevice& device, bool append
     }
     const bool port = OneOf(last, {"prn", "lpt1", "lpt2", "lpt3"});
     if (!port && !DriveReadable(name)) return ReportError(Err::AccessDenied, name);
-    if (!device.BindFile(port ? last : name, append)) return ReportError(Err::AccessDenied, name);
+    // The DOS layer tells a port from a file of its name in a missing directory.
+    if (!device.BindFile(name, append)) return ReportError(Err::AccessDenied, name);
     if (std::strcmp(last, "nul") == 0) device.DiscardWrites();
     return 0;
 }

@@ -80,3 +80,52 @@ USAGE: If [NOT] [ERRORLEVEL <num>|EXIST <fil>|<str> == <str>] <cmd>
 
 c:\>
 <FF>
+
+=== the interrupt key stops a loop whatever status its lines leave
+@screen 82x60
+@file cds.vlb :a\r\ncd\r\ncd\r\ngoto a\r\n
+@file verfoo.vlb :a\r\nver\r\nfoo\r\ngoto a\r\n
+@file foos.vlb :a\r\nfoo\r\nfoo\r\ngoto a\r\n
+--- keys
+cds
+{ctrl+break}verfoo
+{ctrl+break}foos
+{ctrl+break}if errorlevel 15 echo the loop left 15
+--- expect
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>cds
+USAGE: Cd <directory>
+USAGE: Cd <directory>
+USAGE: Cd <directory>
+USAGE: Cd <directory>
+Interrupt key pressed
+USAGE: Cd <directory>
+
+c:\>verfoo
+DOS Version 5.0
+Windows Version 3.10
+Velbrin Version 1.10
+Unknown Command 'foo'
+DOS Version 5.0
+Windows Version 3.10
+Velbrin Version 1.10
+Interrupt key pressed
+Unknown Command 'foo'
+
+c:\>foos
+Unknown Command 'foo'
+Unknown Command 'foo'
+Unknown Command 'foo'
+Unknown Command 'foo'
+Interrupt key pressed
+Unknown Command 'foo'
+
+c:\>if errorlevel 15 echo the loop left 15
+the loop left 15
+
+c:\>
+<FF>

@@ -51,6 +51,27 @@ Invalid parameter substitution 'echo %1'
 c:\>
 <FF>
 
+=== a parameter's text is never read for markers: 50% and %x% stay as typed
+@file pct.vlb echo [%1%] of [%2%], %1 again\r\nset v %1%\r\necho %v% and %3%\r\nalias p echo %%1%% %%1%%\r\np %2%\r\n
+--- keys
+set x expanded
+pct 50% %x%
+--- expect
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>set x expanded
+
+c:\>pct 50% %x%
+[50%] of [%x%], 50% again
+50% and
+%x% %x%
+
+c:\>
+<FF>
+
 === the errorlevel follows commands, not rem, labels, empty lines or a false if
 @file level.vlb nosuch\r\nrem a remark\r\n:here\r\n\r\nif errorlevel 0 echo not reached\r\nif not errorlevel 22 echo not reached either\r\nif errorlevel 22 echo still 22\r\nif errorlevel 0 echo the echo above set 0\r\nif a = a echo x\r\ngoto end\r\n:end\r\nif errorlevel 30 echo the usage error set 30 and goto and the label kept it\r\ntype nothere.txt\r\nrem\r\n
 --- keys

@@ -470,3 +470,50 @@ N bytes free
 
 c:\w>
 <FF>
+
+=== a destination name cut to 8.3 that names another file asks before it replaces it, in a batch file too
+@screen 82x60
+@file a.txt new\r\n
+@file b.txt from the batch\r\n
+@file report20.txt old report\r\n
+@mkdir d
+@file d/budget.xls old budget\r\n
+@file two.vlb copy b.txt report2024.txt\r\necho after the question\r\n
+@has report20.txt from the batch\r\n
+@has d/budget.xls old budget\r\n
+@has d/fresh202.txt new\r\n
+--- keys
+copy a.txt d\budget.xlsx
+ncopy a.txt d\fresh2024.txt
+copy a.txt report20.txt
+two
+yecho done
+--- expect
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>copy a.txt d\budget.xlsx
+Overwrite BUDGET.XLS (Y/N)?
+     0 file(s) copied
+
+c:\>copy a.txt d\fresh2024.txt
+Copying c:\a.txt => c:\d\fresh202.txt
+     1 file(s) copied
+
+c:\>copy a.txt report20.txt
+Copying c:\a.txt => c:\report20.txt
+     1 file(s) copied
+
+c:\>two
+Overwrite REPORT20.TXT (Y/N)?
+Copying c:\b.txt => c:\report20.txt
+     1 file(s) copied
+after the question
+
+c:\>echo done
+done
+
+c:\>
+<FF>

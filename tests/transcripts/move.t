@@ -277,3 +277,37 @@ Error moving file 'c:\shut\a.txt'
 
 c:\>
 <FF>
+
+=== a move to another drive whose destination name the cut made into another file's asks first
+@mkdir e
+@file a.txt new\r\n
+@file b.txt other\r\n
+@file e/report20.txt old report\r\n
+@drive E: e
+@has e/report20.txt other\r\n
+@has a.txt new\r\n
+@absent b.txt
+--- keys
+move a.txt e:\report2024.txt
+nmove b.txt e:\report2024.txt
+yecho done
+--- expect
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>move a.txt e:\report2024.txt
+Overwrite REPORT20.TXT (Y/N)?
+     0 file(s) moved
+
+c:\>move b.txt e:\report2024.txt
+Overwrite REPORT20.TXT (Y/N)?
+Moving c:\b.txt => e:\report20.txt
+     1 file(s) moved
+
+c:\>echo done
+done
+
+c:\>
+<FF>

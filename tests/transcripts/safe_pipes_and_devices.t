@@ -145,3 +145,309 @@ after
 
 c:\>
 <FF>
+
+=== winhelp refuses a FIFO, a device and a file past its limit (16 MB), at once
+@fifo p.hlp
+@size big.hlp 17000000
+@args --drive=D:/dev
+@rows full
+--- keys
+winhelp p.hlp
+{snap}{enter}winhelp d:\zero
+{snap}{enter}winhelp big.hlp
+{snap}{enter}echo after
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>winhelp p.hlp
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                   ╔═════════════════════════════════════════╗
+                   ║[-]                 Help                 ║
+                   ║                                         ║
+                   ║  (!)  Cannot open the help file p.hlp.  ║
+                   ║                                         ║
+                   ║               [   OK   ]                ║
+                   ║                                         ║
+                   ╚═════════════════════════════════════════╝
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+────────────────────────────────────────────────────────────────────────────────
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>winhelp p.hlp
+Unknown Command 'winhelp'
+
+c:\>winhelp d:\zero
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                  ╔═══════════════════════════════════════════╗
+                  ║[-]                  Help                  ║
+                  ║                                           ║
+                  ║  (!)  Cannot open the help file d:\zero.  ║
+                  ║                                           ║
+                  ║                [   OK   ]                 ║
+                  ║                                           ║
+                  ╚═══════════════════════════════════════════╝
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+────────────────────────────────────────────────────────────────────────────────
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>winhelp p.hlp
+Unknown Command 'winhelp'
+
+c:\>winhelp d:\zero
+Unknown Command 'winhelp'
+
+c:\>winhelp big.hlp
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                  ╔═══════════════════════════════════════════╗
+                  ║[-]                  Help                  ║
+                  ║                                           ║
+                  ║  (!)  Cannot open the help file big.hlp.  ║
+                  ║                                           ║
+                  ║                [   OK   ]                 ║
+                  ║                                           ║
+                  ╚═══════════════════════════════════════════╝
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+────────────────────────────────────────────────────────────────────────────────
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>winhelp p.hlp
+Unknown Command 'winhelp'
+
+c:\>winhelp d:\zero
+Unknown Command 'winhelp'
+
+c:\>winhelp big.hlp
+Unknown Command 'winhelp'
+
+c:\>echo after
+after
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+────────────────────────────────────────────────────────────────────────────────
+<FF>
+
+=== a printer port whose file is a FIFO nobody reads is refused at once
+@fifo windows/lpt1.spl
+@fifo windows/port2.fifo
+@file windows/win.ini [ports]\r\nLPT2:=port2.fifo\r\n
+@file a.txt alpha\r\n
+@has windows/lpt3.spl hi \r\nalpha\r\n
+--- keys
+echo hi > prn
+echo hi > lpt2
+type a.txt > lpt1
+echo hi > lpt3
+type a.txt >> lpt3
+echo after
+--- expect
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>echo hi > prn
+Access Denied 'c:\prn'
+
+c:\>echo hi > lpt2
+Access Denied 'c:\lpt2'
+
+c:\>type a.txt > lpt1
+Access Denied 'c:\lpt1'
+
+c:\>echo hi > lpt3
+
+c:\>type a.txt >> lpt3
+
+c:\>echo after
+after
+
+c:\>
+<FF>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# assoc on a full disk: the rewrite of WIN.INI fails, assoc says "Access
-# Denied 'win.ini'", and WIN.INI and its directory stay as they were. The
-# Windows directory is a small tmpfs, so this needs root.
+# assoc on a full disk: the rewrite of WIN.INI fails, assoc says "Insufficient
+# disk space for 'win.ini'", and WIN.INI and its directory stay as they were
+# (beside the writers' lock file). The Windows directory is a small tmpfs, so
+# this needs root.
 set -u
 torvel=$(realpath "$1")
 [ "$(id -u)" = 0 ] || { echo "SKIP: mounting a small tmpfs needs root"; exit 0; }
@@ -24,11 +25,11 @@ out=$(cd "$scratch" && "$torvel" --driver=headless --screen=82x30 --clock=1992-0
 screen=$(printf '%s\n' "$out" | cut -c1-80 | sed 's/ *$//')
 
 fail=0
-[ "$(printf '%s\n' "$screen" | grep -cxF "Access Denied 'win.ini'")" = 2 ] ||
-    { echo "FAIL: both writes should report Access Denied 'win.ini'"; fail=1; }
+[ "$(printf '%s\n' "$screen" | grep -cxF "Insufficient disk space for 'win.ini'")" = 2 ] ||
+    { echo "FAIL: both writes should report Insufficient disk space for 'win.ini'"; fail=1; }
 printf '%s\n' "$screen" | grep -qE "^(Added|Deleted) '" && { echo "FAIL: a failed write was reported as done"; fail=1; }
 [ "$(cksum < "$windir/WIN.INI")" = "$before" ] || { echo "FAIL: WIN.INI changed: $(cat "$windir/WIN.INI")"; fail=1; }
-[ "$(ls -A "$windir" | tr '\n' ' ')" = "WIN.INI fill " ] || { echo "FAIL: files left: $(ls -A "$windir")"; fail=1; }
+[ "$(ls -A "$windir" | LC_ALL=C sort | tr '\n' ' ')" = ".WIN.INI.lock WIN.INI fill " ] || { echo "FAIL: files left: $(ls -A "$windir")"; fail=1; }
 
 if [ $fail = 0 ]; then
     echo "ok: a full disk fails the WIN.INI write and leaves it as it was"

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dos/ports.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -997,9 +999,15 @@ TEST_F(DosDrive, DevicesByTheirOwnNameInAnyDirectory) {
     EXPECT_EQ(Write(h, "gone", 4, done), kOk);
     EXPECT_EQ(done, 4);
     Close(h);
+    // In a directory only when it exists on the drive: else nothing is found.
+    EXPECT_EQ(Create("d:\\some\\dir\\con", 0, h), kPathNotFound);
+    EXPECT_EQ(Open("d:\\nul.con\\nul", OpenMode::Read, h), kPathNotFound);
+    EXPECT_EQ(Open("q:\\nul", OpenMode::Read, h), kPathNotFound);
+    fs::create_directories(root_ / "some" / "dir");
     ASSERT_EQ(Create("d:\\some\\dir\\con", 0, h), kOk);
     EXPECT_TRUE(IsDevice(h));
     Close(h);
+    EXPECT_FALSE(fs::exists(root_ / "some" / "dir" / "con"));
     // With an extension the name is a plain file: nul.con and con.txt are files.
     ASSERT_EQ(Create("d:\\nul.con", 0, h), kOk);
     EXPECT_FALSE(IsDevice(h));
@@ -1017,6 +1025,38 @@ TEST_F(DosDrive, DevicesByTheirOwnNameInAnyDirectory) {
     ASSERT_EQ(Create("prn", 0, h), kOk);
     Close(h);
     EXPECT_TRUE(fs::exists(windir_ / "lpt1.spl")) << "the default spool file of LPT1";
+}
+
+// A port whose file is a FIFO: refused at once while nobody reads it, written
+// while someone does; a reader that stops is given up after the stall limit.
+TEST_F(DosDrive, PortsOnFifosNeverBlock) {
+    const std::string fifo = (scratch_ / "lpt2.out").string();
+    fs::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    Handle h;
+    EXPECT_EQ(Create("lpt2", 0, h), kWriteFault) << "nobody reads the FIFO";
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(Create("lpt2", 0, h), kOk);
+    Word done = 0;
+    EXPECT_EQ(Write(h, "page", 4, done), kOk);
+    EXPECT_EQ(done, 4);
+    Close(h);
+    char got[8] = {};
+    EXPECT_EQ(::read(reader, got, sizeof got), 4);
+    EXPECT_STREQ(got, "page");
+
+    // The same port opened directly, as a print driver opens it: a reader
+    // that takes nothing stops the write at the stall limit.
+    const int fd = vlp::OpenPrinterPort(2);
+    ASSERT_GE(fd, 0);
+    const std::string data(4 * 1024 * 1024, 'x');
+    std::size_t moved = 0;
+    EXPECT_EQ(vlp::WritePort(fd, data.data(), data.size(), moved, 50), EAGAIN);
+    EXPECT_GT(moved, 0u);
+    EXPECT_LT(moved, data.size());
+    ::close(fd);
+    ::close(reader);
 }
 
 TEST_F(DosDrive, PackedTimesAreClampedToTheDosRange) {

@@ -1,5 +1,10 @@
 // The help file format, the program's help file, and the help viewer.
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
+#include <fstream>
 #include <set>
 
 #include "help/helpfile.h"
@@ -89,7 +94,7 @@ TEST(HelpFormat, ProblemsOfTheSourceAreReported) {
 // Every command word of the command table has a topic, and the file is sound.
 TEST(HelpFile, EveryCommandHasATopicAndEveryLinkLeadsToOne) {
     const auto f = HelpFile::Load(VL_HELP_SOURCE);
-    ASSERT_TRUE(f.has_value());
+    ASSERT_TRUE(f != nullptr);
     for (const std::string& p : f->Problems()) ADD_FAILURE() << p;
     const HMENU menu = LoadMenu(GETDLLINSTANCE(), "VLMENU");
     ASSERT_NE(menu, 0);
@@ -195,6 +200,37 @@ TEST_F(HelpViewerTest, AMissingFileIsReportedInABox) {
     EXPECT_FALSE(fake->snapshots.empty() && fake->presents == 0);
     EXPECT_TRUE(fake->events.empty()) << "the box took the Enter";
     EXPECT_EQ(GetActiveWindow(), owner);
+}
+
+// A help file is read only when it is a regular file within the limit, and
+// parsed once while it stays the same.
+TEST(HelpFile, LoadRefusesSpecialFilesAndKeepsTheParsedFile) {
+    char dir[] = "/tmp/vlhelpXXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string base = dir;
+    ASSERT_EQ(mkfifo((base + "/pipe.hlp").c_str(), 0600), 0);
+    EXPECT_EQ(HelpFile::Load(base + "/pipe.hlp"), nullptr) << "a FIFO, never opened for a read that waits";
+    EXPECT_EQ(HelpFile::Load("/dev/zero"), nullptr) << "a device";
+    EXPECT_EQ(HelpFile::Load(base), nullptr) << "a directory";
+    {
+        std::ofstream big(base + "/big.hlp");
+        big << ".topic a A\n";
+    }
+    ASSERT_EQ(truncate((base + "/big.hlp").c_str(), off_t(HelpFile::kMaxBytes) + 1), 0);
+    EXPECT_EQ(HelpFile::Load(base + "/big.hlp"), nullptr) << "past the size limit";
+
+    const std::string path = base + "/ok.hlp";
+    std::ofstream(path) << ".topic a A\nfirst\n";
+    const auto first = HelpFile::Load(path);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(HelpFile::Load(path), first) << "unchanged: the parse is kept";
+    std::ofstream(path) << ".topic a A\nsecond, longer\n";
+    const auto second = HelpFile::Load(path);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->Topics()[0].body[0], "second, longer");
+    for (const char* name : {"/pipe.hlp", "/big.hlp", "/ok.hlp"}) unlink((base + name).c_str());
+    rmdir(dir);
 }
 
 }  // namespace

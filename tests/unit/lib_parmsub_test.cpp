@@ -114,13 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"%65665%", {"d"}, 0, ""},
                       Case{"cd %HOME%", {"d"}, 1, "cd c:\\users"},
                       Case{"[%nothere%]", {"d"}, 1, "[]"},
-                      // Inserted text is scanned again.
-                      Case{"%inner%", {"d", "q"}, 1, "<q>"},
-                      Case{"%twice%", {"d"}, 1, "50%"},
+                      // Inserted text is never read for markers again.
+                      Case{"%inner%", {"d", "q"}, 1, "<%1%>"},
+                      Case{"%twice%", {"d"}, 1, "50%%"},
+                      Case{"[%1%] of %2%", {"d", "50%", "x"}, 1, "[50%] of x"},
+                      Case{"%1%%2%", {"d", "a%", "b"}, 1, "a%b"},
+                      Case{"%1%2%", {"d", "%"}, 0, ""},
                       // A marker whose closing sign lies beyond 30 characters.
                       Case{"%abcdefghijabcdefghijabcdefghijk%", {"d"}, 0, ""},
-                      // A value that reproduces its own marker ends with a failure.
-                      Case{"%loop%", {"d"}, 0, ""}));
+                      // A value that names its own marker stays as it is.
+                      Case{"%loop%", {"d"}, 1, "%loop%"}));
 
 TEST(ParmSubLimits, CutsAt255Characters) {
     Variables vars({});

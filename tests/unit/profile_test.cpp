@@ -48,11 +48,16 @@ protected:
         return s.str();
     }
 
+    // The files of the Windows directory, but for the writers' lock files,
+    // which are made once and stay.
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
         if (DIR* d = opendir(windir_.c_str())) {
-            while (dirent* e = readdir(d))
-                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+            while (dirent* e = readdir(d)) {
+                const std::string name = e->d_name;
+                const bool lock = name.size() > 6 && name[0] == '.' && name.ends_with(".lock");
+                if (name != "." && name != ".." && !lock) names.push_back(name);
+            }
             closedir(d);
         }
         std::sort(names.begin(), names.end());
@@ -169,6 +174,9 @@ TEST_F(ProfileTest, FirstWriteCreatesDirectoryAndFile) {
     ASSERT_TRUE(Files().empty());
     ASSERT_TRUE(WriteProfileString("Extensions", "txt", "notepad ^.txt"));
     EXPECT_EQ(Get("WIN.INI"), "[Extensions]\ntxt=notepad ^.txt\n");
+    struct stat lock {};
+    ASSERT_EQ(stat(Path(".WIN.INI.lock").c_str(), &lock), 0) << "the writers' lock file";
+    EXPECT_EQ(lock.st_size, 0);
     EXPECT_EQ(Read("extensions", "TXT"), "notepad ^.txt");
 }
 

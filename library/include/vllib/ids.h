@@ -197,6 +197,9 @@ enum class Msg : unsigned {
     StartDriveMapped = 175,
     DriveWord = 176,
     DriveNoDirectory = 177,
+    SharingViolation = 178,
+    OverwriteQuestion = 179,
+    YesNoQuestion = 180,
     // series, reached by offset
     DefaultCommands = 1000,  // the 21 commands of the default user menu
     DayNames = 1075,         // Sun to Satur, by day of the week
@@ -244,9 +247,10 @@ enum class Err : std::uint8_t {
     InvalidSubstitution = 29,
     TaskNotFound = 30,
     NoHostProgram = 31,
+    SharingViolation = 32,
 };
 
-constexpr int kErrorCodeCount = 31;
+constexpr int kErrorCodeCount = 32;
 
 // ---- the built-in commands ----
 // The one list of built-in commands, in the order of their menu ids (from 100)
