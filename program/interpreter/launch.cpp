@@ -31,7 +31,7 @@ void RunWith(std::int16_t show, bool changeDirectory, CommandArgs& args) {
         SetStatus(Err::Usage, "", args);
         return;
     }
-    Launch(SKIPFIRSTARG(args.commandText), show, changeDirectory, args);
+    Launch(SKIPFIRSTARG(args.typedText.c_str()), show, changeDirectory, args);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void Launch(const char* text, std::int16_t show, bool changeDirectory, CommandAr
         else
             // The run commands hand over the text after their own word, so
             // the file's words start at argument 1 there.
-            RunBatchFile(found.c_str(), text == args.commandText ? 0 : 1, args);
+            RunBatchFile(found.c_str(), text == args.typedText.c_str() ? 0 : 1, args);
         return;
     }
     if (line[0] == 0) {

@@ -278,6 +278,9 @@ UINT GetWindowsDirectory(LPSTR buffer, UINT size);
 UINT GetSystemDirectory(LPSTR buffer, UINT size);
 
 UINT WinExec(LPCSTR commandLine, UINT show);
+// Whether the file `name` (ANSI, a DOS name that exists) is one WinExec starts
+// as a host program by its own name: a regular file the host may execute.
+BOOL IsHostProgram(LPCSTR name);
 // The tasks that run: the calling program and every program it started that
 // has not ended.
 UINT GetNumTasks();
