@@ -288,7 +288,9 @@ BOOL IsHostProgram(LPCSTR name) {
     return host && vlp::ProbeHost(*host) == vlp::Probe::Executable;
 }
 
-UINT WinExec(LPCSTR commandLine, UINT show) {
+UINT WinExec(LPCSTR commandLine, UINT show) { return WinExecWithStreams(commandLine, show, -1, -1); }
+
+UINT WinExecWithStreams(LPCSTR commandLine, UINT show, std::int16_t input, std::int16_t output) {
     using namespace vlp;
     if (!commandLine) return kFileNotFound;
     const std::vector<std::string> words = SplitCommandLine(commandLine);
@@ -320,6 +322,17 @@ UINT WinExec(LPCSTR commandLine, UINT show) {
     start.show = prepared.show;
     start.closeOnEnd = prepared.closeOnEnd;
     start.instance = instance;
+    // The program's own descriptors on the files: the handles stay open
+    // here whatever the program does with its ends.
+    struct Descriptors {
+        int input, output;
+        ~Descriptors() {
+            if (input >= 0) ::close(input);
+            if (output >= 0) ::close(output);
+        }
+    } streams{input >= 0 ? DuplicateHostDescriptor(input) : -1, output >= 0 ? DuplicateHostDescriptor(output) : -1};
+    start.input = streams.input;
+    start.output = streams.output;
     ChildSignalBlock block;
     int pid = 0;
     const int rc = term::StartInWindow(start, pid);

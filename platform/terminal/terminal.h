@@ -18,6 +18,9 @@ struct ProgramStart {
     UINT show = SW_SHOWNORMAL;
     HINSTANCE instance = 0;
     bool closeOnEnd = false;
+    // Host descriptors for standard input and output; -1: the terminal.
+    int input = -1;
+    int output = -1;
 };
 
 // Opens the window and starts the program on a pseudo-terminal of the

@@ -273,7 +273,8 @@ int StartInWindow(const ProgramStart& start, int& pid) {
         rows = s->emu->Rows();
     }
     s->emu->Resize(columns, rows);
-    const Started started = StartOnPty(start.hostPath, start.args, start.cwd, s->emu->Columns(), s->emu->Rows());
+    const Started started =
+        StartOnPty(start.hostPath, start.args, start.cwd, s->emu->Columns(), s->emu->Rows(), start.input, start.output);
     if (started.error) {
         s->channel = -1;
         DestroyWindow(h);

@@ -10,6 +10,7 @@
 #include "files/dos_names.h"
 #include "interpreter/batch.h"
 #include "interpreter/command_args.h"
+#include "interpreter/redirection.h"
 #include "startup/context.h"
 #include "startup/string_list.h"
 #include "startup/text.h"
@@ -54,10 +55,31 @@ void Launch(const char* text, std::int16_t show, bool changeDirectory, CommandAr
             RunBatchFile(found.c_str(), text == args.typedText.c_str() ? 0 : 1, args);
         return;
     }
+    // A redirection of a program's line is the program's own standard
+    // output: what the launcher says goes where it would go without it.
+    Redirection* const redirection = ctx.redirection;
+    struct RestoreOutput {
+        Context& ctx;
+        OutputDevice* output;
+        ~RestoreOutput() { ctx.output = output; }
+    } restoreOutput{ctx, ctx.output};
+    if (redirection != nullptr) ctx.output = &redirection->Previous();
     if (line[0] == 0) {
         SetStatus(Err::UnknownCommand, word, args);
         return;
     }
+    std::string command = line;
+    dos::Handle input = dos::kNoHandle;
+    if (const std::uint8_t status = TakeInputRedirection(command, input)) {
+        args.status = status;
+        return;
+    }
+    struct CloseInput {
+        dos::Handle handle;
+        ~CloseInput() {
+            if (handle != dos::kNoHandle) dos::Close(handle);
+        }
+    } closeInput{input};
     std::string saved;
     if (changeDirectory) {
         std::string where = dir;
@@ -73,7 +95,8 @@ void Launch(const char* text, std::int16_t show, bool changeDirectory, CommandAr
     }
     // The program started may show itself over the console as it is drawn now.
     Ctx().screen->Present();
-    const UINT result = WinExec(line, UINT(show));
+    const dos::Handle output = redirection != nullptr ? redirection->ProgramOutput() : dos::kNoHandle;
+    const UINT result = WinExecWithStreams(command.c_str(), UINT(show), input, output);
     args.status = result;
     if (changeDirectory) ChangeDirectory(saved);
     if (result > 32) {

@@ -278,6 +278,10 @@ UINT GetWindowsDirectory(LPSTR buffer, UINT size);
 UINT GetSystemDirectory(LPSTR buffer, UINT size);
 
 UINT WinExec(LPCSTR commandLine, UINT show);
+// WinExec with the host program's standard input and output on the files of
+// DOS handles (-1, or a handle with no host file such as CON: the program's
+// terminal, as WinExec gives it). The handles stay the caller's to close.
+UINT WinExecWithStreams(LPCSTR commandLine, UINT show, std::int16_t input, std::int16_t output);
 // Whether the file `name` (ANSI, a DOS name that exists) is one WinExec starts
 // as a host program by its own name: a regular file the host may execute.
 BOOL IsHostProgram(LPCSTR name);
