@@ -142,6 +142,12 @@ Resolved Resolve(const std::string& word) {
     return {kFileNotFound, {}, {}};
 }
 
+bool ProfileSaysYes(const char* section, const char* key) {
+    char value[8] = {};
+    GetProfileString(section, key, "", value, sizeof value);
+    return EqualNoCase(TrimBlanks(value), "yes");
+}
+
 // The platform's own help viewer answers to winhelp when no program of that
 // name is found.
 bool IsHelpViewerName(std::string_view word) {
@@ -201,6 +207,7 @@ struct Start {
     std::optional<std::string> cwd;
     UINT show = SW_SHOWNORMAL;
     bool closeOnEnd = false;
+    bool closeOnSuccess = false;
 };
 
 std::string DosVariable(const std::string& name) {
@@ -276,6 +283,7 @@ Start Prepare(const std::vector<std::string>& words, UINT show) {
     // to the file.
     if (show == SW_SHOWNORMAL && info->show) start.show = info->show;
     start.closeOnEnd = info->closeOnEnd;
+    start.closeOnSuccess = info->closeOnExit;
     return start;
 }
 
@@ -321,6 +329,7 @@ UINT WinExecWithStreams(LPCSTR commandLine, UINT show, std::int16_t input, std::
     for (const auto& w : words) start.title += (start.title.empty() ? "" : " ") + w;
     start.show = prepared.show;
     start.closeOnEnd = prepared.closeOnEnd;
+    start.closeOnSuccess = prepared.closeOnSuccess || ProfileSaysYes("Velbrin", "CloseOnExit");
     start.instance = instance;
     // The program's own descriptors on the files: the handles stay open
     // here whatever the program does with its ends.

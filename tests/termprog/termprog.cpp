@@ -25,6 +25,7 @@
 //   copy         copies standard input to standard output up to its end
 //   err:TEXT     prints TEXT and a line end on standard error
 //   alt          switches to the alternate screen (as full-screen programs do)
+//   normal       switches back to the normal screen
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -207,6 +208,8 @@ int Run(int argc, char** argv) {
             [[maybe_unused]] ssize_t n = write(2, text.data(), text.size());
         } else if (step == "alt") {
             Out("\x1b[?1049h\x1b[H\x1b[2J");
+        } else if (step == "normal") {
+            Out("\x1b[?1049l");
         } else if (word == "exit") {
             return std::atoi(arg.c_str());
         } else {

@@ -3,39 +3,13 @@
 # and a host executable found by its own name.
 @termprog tp
 @rows console
-@mask /tmp/[^/\]]+ => SCRATCH
+@mask /\S*vltr-[^/\]]+ => SCRATCH
 
 === quotes, backslashes and the ordinary characters, as the program gets them
 --- keys
 tp argv "two words" 'single q' a\"b\"c "x""y" a\\"c d" \\srv\x\\ *.t? $HOME "" end
-{wait}{snap}
+{wait}{esc}
 --- expect
-[-]                                 Velbrin                                   ▼↕
- F┌───────────────────────────────────────────────────────────────────────┐ Help
-Ve│[-]tp argv two words 'single q' a"b"c x"y a\c d \\srv\x\\ *.t? $HOM ▼▲ │
-Co│[two words]                                                            │
-  │['single]                                                              │
-Pr│[q']                                                                   │
-  │[a"b"c]                                                                │
-c:│[x"y]                                                                  │HOME
-""│[a\c d]                                                                │
-La│[\\srv\x\\]                                                            │*.t?
-$H│[*.t?]                                                                 │
-  │[$HOME]                                                                │
-c:│[]                                                                     │
-  │[end]                                                                  │
-  │                                                                       │
-  │[The program ended with status 0. Press a key to close this window.]   │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  └───────────────────────────────────────────────────────────────────────┘
-<FF>
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -45,6 +19,20 @@ c:\>tp argv "two words" 'single q' a\"b\"c "x""y" a\\"c d" \\srv\x\\ *.t? $HOME
 "" end
 Launch Successful - tp argv two words 'single q' a"b"c x"y a\c d \\srv\x\\ *.t?
 $HOME  end, TaskID 1070
+
+[two words]
+['single]
+[q']
+[a"b"c]
+[x"y]
+[a\c d]
+[\\srv\x\\]
+[*.t?]
+[$HOME]
+[]
+[end]
+
+c:\>
 
 c:\>
 <FF>
@@ -56,34 +44,8 @@ c:\>
 --- keys
 dir /b long*.*
 tp argv c:\notes\todo.txt notes\todo.txt todo.txt c:\notes\none.txt c:\notes\*.txt sub\ c:sub -o=c:\notes long~xzs.txt x~y
-{wait}{snap}
+{wait}{esc}
 --- expect
-[-]                                 Velbrin                                   ▼↕
- F┌───────────────────────────────────────────────────────────────────────┐ Help
-Ve│[-]tp argv c:\notes\todo.txt notes\todo.txt todo.txt c:\notes\none. ▼▲ │
-Co│[SCRATCH/notes/todo.txt]                                    │
-  │[SCRATCH/notes/todo.txt]                                    │
-Pr│[todo.txt]                                                             │
-  │[c:\notes\none.txt]                                                    │
-c:│[c:\notes\*.txt]                                                       │
-lo│[SCRATCH/sub/]                                              │
-  │[SCRATCH/sub]                                               │
-c:│[-o=c:\notes]                                                          │notes
-\*│[SCRATCH/LongReportFinal.txt]                               │
-La│[x~y]                                                                  │tes\n
-on│                                                                       │
-  │[The program ended with status 0. Press a key to close this window.]   │
-c:│                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  └───────────────────────────────────────────────────────────────────────┘
-<FF>
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -97,6 +59,19 @@ c:\>tp argv c:\notes\todo.txt notes\todo.txt todo.txt c:\notes\none.txt c:\notes
 Launch Successful - tp argv c:\notes\todo.txt notes\todo.txt todo.txt c:\notes\n
 one.txt c:\notes\*.t, TaskID 1070
 
+[SCRATCH/notes/todo.txt]
+[SCRATCH/notes/todo.txt]
+[todo.txt]
+[c:\notes\none.txt]
+[c:\notes\*.txt]
+[SCRATCH/sub/]
+[SCRATCH/sub]
+[-o=c:\notes]
+[SCRATCH/LongReportFinal.txt]
+[x~y]
+
+c:\>
+
 c:\>
 <FF>
 
@@ -105,34 +80,8 @@ c:\>
 @file readme.txt read me\n
 --- keys
 readme.txt extra
-{wait}{snap}
+{wait}{esc}
 --- expect
-[-]                                 Velbrin                                   ▼↕
- F┌───────────────────────────────────────────────────────────────────────┐ Help
-Ve│[-]                  tp argv C:\README.TXT extra                    ▼▲ │
-Co│[SCRATCH/readme.txt]                                        │
-  │[extra]                                                                │
-Pr│                                                                       │
-  │[The program ended with status 0. Press a key to close this window.]   │
-c:│                                                                       │
-La│                                                                       │
-  │                                                                       │
-c:│                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  └───────────────────────────────────────────────────────────────────────┘
-<FF>
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -140,6 +89,11 @@ Press F1 or enter 'HELP' for help
 
 c:\>readme.txt extra
 Launch Successful - tp argv C:\README.TXT extra, TaskID 1070
+
+[SCRATCH/readme.txt]
+[extra]
+
+c:\>
 
 c:\>
 <FF>
@@ -161,8 +115,14 @@ Press F1 or enter 'HELP' for help
 c:\>run.sh argv by name
 Launch Successful - run.sh argv by name, TaskID 1070
 
+[by]
+[name]
+
 c:\>mark.exe argv without extension
 Launch Successful - mark.exe argv without extension, TaskID 1072
+
+[without]
+[extension]
 
 c:\>notes.sh
 Unknown Command 'notes.sh'

@@ -11,37 +11,11 @@
 @has log.txt first\r\nappended\r\n
 --- keys
 tp say:written err:on-the-terminal > out.txt
-{wait}{snap}{esc}tp copy < in.txt > copy.txt
+{wait}{esc}tp copy < in.txt > copy.txt
 {wait}{esc}tp say:appended >> log.txt
 {wait}{esc}tp say:gone > nul
 {wait}{esc}type out.txt
 --- expect
-[-]                                 Velbrin                                   ▼↕
- F┌───────────────────────────────────────────────────────────────────────┐ Help
-Ve│[-]               tp say:written err:on-the-terminal                ▼▲ │
-Co│on-the-terminal                                                        │
-  │                                                                       │
-Pr│[The program ended with status 0. Press a key to close this window.]   │
-  │                                                                       │
-c:│                                                                       │
-La│                                                                       │
-  │                                                                       │
-c:│                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  │                                                                       │
-  └───────────────────────────────────────────────────────────────────────┘
-<FF>
 Velbrin Version 1.10
 Command Line Interface for Microsoft Windows
 
@@ -49,6 +23,8 @@ Press F1 or enter 'HELP' for help
 
 c:\>tp say:written err:on-the-terminal > out.txt
 Launch Successful - tp say:written err:on-the-terminal, TaskID 1070
+
+on-the-terminal
 
 c:\>tp copy < in.txt > copy.txt
 Launch Successful - tp copy, TaskID 1072

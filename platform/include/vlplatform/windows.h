@@ -282,6 +282,13 @@ UINT WinExec(LPCSTR commandLine, UINT show);
 // DOS handles (-1, or a handle with no host file such as CON: the program's
 // terminal, as WinExec gives it). The handles stay the caller's to close.
 UINT WinExecWithStreams(LPCSTR commandLine, UINT show, std::int16_t input, std::int16_t output);
+// The text a started program left on its terminal's normal screen (the
+// alternate screen of full-screen programs is not part of it), handed over
+// when the window of the ended program goes; oldest first. Lines in ANSI,
+// each ended by CR LF, trailing blanks cut. Returns the size the oldest
+// waiting text needs with its NUL, 0 when none waits; with a buffer of that
+// size or more the text is copied there and taken.
+DWORD TakeProgramText(LPSTR buffer, DWORD size);
 // Whether the file `name` (ANSI, a DOS name that exists) is one WinExec starts
 // as a host program by its own name: a regular file the host may execute.
 BOOL IsHostProgram(LPCSTR name);
