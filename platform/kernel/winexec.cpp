@@ -145,7 +145,8 @@ Resolved Resolve(const std::string& word) {
 bool ProfileSaysYes(const char* section, const char* key) {
     char value[8] = {};
     GetProfileString(section, key, "", value, sizeof value);
-    return EqualNoCase(TrimBlanks(value), "yes");
+    const std::string_view v = TrimBlanks(value);
+    return EqualNoCase(v, "yes") || EqualNoCase(v, "on") || EqualNoCase(v, "true") || v == "1";
 }
 
 // The platform's own help viewer answers to winhelp when no program of that

@@ -152,6 +152,7 @@ bool Pump(HWND h, std::chrono::steady_clock::time_point deadline) {
         if (reaped && s->outputEnded) {
             s->ended = true;
             s->leftText = s->emu->NormalScreenText();
+            PostMessage(0, WM_NULL, 0, 0);  // wakes a wait for the program's end
             const int status = task ? task->exitStatus : 0;
             if (s->closeOnEnd || (s->closeOnSuccess && WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
                 HandOutText(*s);

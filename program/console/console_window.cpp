@@ -116,6 +116,16 @@ char ConsoleWindow::TakeKey(bool programTexts) {
     return key;
 }
 
+void ConsoleWindow::WaitMessage() {
+    EnsureWindow();
+    Ctx().screen->Present();
+    MSG msg{};
+    if (!GetMessage(&msg, 0, 0, 0)) ExitConsole();
+    if (window_ != 0 && accelerators_ != 0 && TranslateAccelerator(window_, accelerators_, &msg)) return;
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+}
+
 char ConsoleWindow::TakeAnswerKey() {
     const char key = TakeKey();
     if (key == 0) TakeKey();  // an extended key comes as 0 and its code

@@ -28,6 +28,8 @@ public:
     // extended key, whose code is taken too so that it does not reach the
     // next command line.
     char TakeAnswerKey();
+    // Waits for one message and handles it (a key typed is queued as ever).
+    void WaitMessage();
     // Asks whether to end the programs still running; true when there are
     // none or the answer is yes.
     bool ConfirmProgramsEnd();

@@ -10,6 +10,7 @@
 #include "files/dos_names.h"
 #include "interpreter/batch.h"
 #include "interpreter/command_args.h"
+#include "interpreter/process_line.h"
 #include "interpreter/redirection.h"
 #include "startup/context.h"
 #include "startup/string_list.h"
@@ -24,6 +25,32 @@ void ChangeDirectory(const std::string& dir) {
     if (dos::ChangeDir(oem) == dos::kOk && oem[1] == ':') {
         const char letter = UpperAZ(oem[0]);
         if (letter >= 'A' && letter <= 'Z') dos::SetCurrentDrive(dos::Byte(letter - 'A'));
+    }
+}
+
+// WIN.INI [Velbrin] BatchWaits=yes: a batch file waits for each program it
+// starts. Off by default: a launched program is not waited for.
+bool BatchWaits() {
+    char value[16] = {};
+    GetProfileString("Velbrin", "BatchWaits", "", value, sizeof value);
+    AnsiLower(value);
+    const std::string v = value;
+    return v == "yes" || v == "on" || v == "true" || v == "1";
+}
+
+// Waits for the program's end, which the interrupt key stops; the program's
+// exit status becomes the errorlevel.
+void AwaitProgram(HINSTANCE instance, CommandArgs& args) {
+    Context& ctx = Ctx();
+    for (;;) {
+        const int end = GetProgramExitStatus(instance);
+        if (end != -1) {
+            ctx.errorLevel = std::uint16_t(end < 0 ? 0 : end);
+            args.reportsStatus = false;  // the line leaves the errorlevel as the program did
+            return;
+        }
+        if (Interrupted(args)) return;
+        ctx.console->WaitMessage();
     }
 }
 
@@ -116,6 +143,7 @@ void Launch(const char* text, std::int16_t show, bool changeDirectory, CommandAr
         SetPair(*ctx.variables, definition.c_str());
         ClearMessage();
         args.status = 0;
+        if (ctx.batchDepth > 0 && BatchWaits()) AwaitProgram(HINSTANCE(result), args);
         return;
     }
     switch (result) {

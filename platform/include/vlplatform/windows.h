@@ -289,6 +289,11 @@ UINT WinExecWithStreams(LPCSTR commandLine, UINT show, std::int16_t input, std::
 // waiting text needs with its NUL, 0 when none waits; with a buffer of that
 // size or more the text is copied there and taken.
 DWORD TakeProgramText(LPSTR buffer, DWORD size);
+// How a program WinExec started ended: its exit status (128 + the signal for
+// one a signal ended), -1 while it runs, -2 for an instance that is no
+// started program. The end of a program also posts a message (WM_NULL, to no
+// window), so that a GetMessage loop waiting for it sees the end.
+int GetProgramExitStatus(HINSTANCE instance);
 // Whether the file `name` (ANSI, a DOS name that exists) is one WinExec starts
 // as a host program by its own name: a regular file the host may execute.
 BOOL IsHostProgram(LPCSTR name);
