@@ -40,7 +40,9 @@ std::string HostArgument(const std::string& arg) {
     const char letter = char(arg.empty() ? 0 : arg[0] | 0x20);
     const bool drive = arg.size() >= 2 && arg[1] == ':' && letter >= 'a' && letter <= 'z';
     const bool looksLikeName = drive || arg.find_first_of("\\~") != std::string::npos;
-    if (looksLikeName && arg.find_first_of("*?") == std::string::npos) {
+    // Two backslashes in a row are in no DOS name (\\server, a regular
+    // expression's escape).
+    if (looksLikeName && arg.find_first_of("*?") == std::string::npos && arg.find("\\\\") == std::string::npos) {
         if (const auto host = DosToHostPath(AnsiToOemText(arg).c_str())) {
             struct stat st {};
             // A directory written with its trailing backslash keeps it (rsync

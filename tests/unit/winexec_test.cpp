@@ -169,13 +169,15 @@ TEST_F(WinExecTest, ArgumentsSplitAsTheWindowsRuntimeDoesAndDosNamesBecomeHostPa
     std::strcpy(alias, data.name);
     dos::FindClose(data);
     const std::string line = "showargs \"two words\" 'q' a\\\"b " + *workDos + "\\runme " + *workDos +
-                             "\\nothere " + *workDos + "\\*.* runme " + alias + " " + *workDos + "\\" + alias + "\\";
+                             "\\nothere " + *workDos + "\\*.* runme " + alias + " " + *workDos + "\\" + alias + "\\ \\\\ " +
+                             *workDos + "\\\\runme";
     const UINT instance = WinExec(line.c_str(), SW_SHOWNORMAL);
     ASSERT_GT(instance, 32u);
     AwaitEnd(HINSTANCE(instance));
     EXPECT_EQ(Read("work/showargs.out"), "[two words]\n['q']\n[a\"b]\n[" + root_ + "/work/runme]\n[" + *workDos +
                                              "\\nothere]\n[" + *workDos + "\\*.*]\n[runme]\n[" + root_ +
-                                             "/work/Long Directory Name]\n[" + root_ + "/work/Long Directory Name/]\n");
+                                             "/work/Long Directory Name]\n[" + root_ + "/work/Long Directory Name/]\n[\\\\]\n[" +
+                                             *workDos + "\\\\runme]\n");
 }
 
 TEST_F(WinExecTest, AProgramExtensionFindsTheHostProgramWithoutOne) {
