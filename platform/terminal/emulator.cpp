@@ -308,7 +308,7 @@ void Emulator::Feed(std::string_view bytes) {
     // is on: its rows are kept as text just before the switch.
     while (!altScreen_ && !rest.empty()) {
         std::size_t at = std::string_view::npos;
-        for (std::string_view on : {"\x1b[?1049h", "\x1b[?1047h", "\x1b[?47h"}) at = std::min(at, rest.find(on));
+        for (std::string_view on : {"\x1b[?1049h", "\x1b[?1047h"}) at = std::min(at, rest.find(on));
         if (at == std::string_view::npos) break;
         Api().vterm_input_write(vt_, rest.data(), at);
         normalRows_.clear();
