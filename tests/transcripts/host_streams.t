@@ -78,3 +78,33 @@ c:\>
 
 c:\>
 <FF>
+
+=== a < or > between double quotes is an argument, not a redirection
+@file in.txt from the file\n
+--- keys
+tp argv "a<b" "c>d"
+{wait}{esc}tp copy say:x "<" < in.txt
+{wait}{esc}
+--- expect
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>tp argv "a<b" "c>d"
+Launch Successful - tp argv a<b c>d, TaskID 1070
+
+[a<b]
+[c>d]
+
+c:\>tp copy say:x "<" < in.txt
+Launch Successful - tp copy say:x <, TaskID 1072
+
+from the file
+x
+unknown step <
+
+c:\>
+
+c:\>
+<FF>
