@@ -32,6 +32,14 @@ std::string SearchFile(const std::string& name) {
     return {};
 }
 
+// The full DOS name (ANSI) of a name found; empty stays empty.
+std::string FullName(const std::string& name) {
+    if (name.empty()) return name;
+    char full[80] = {};
+    dos::FullPath(AnsiToOemText(name).c_str(), full);
+    return full[0] ? OemToAnsiText(full) : name;
+}
+
 // The first word of a text (leading separators skipped) and the position just
 // after it.
 std::string FirstWord(const char* text, std::size_t& after) {
@@ -72,15 +80,18 @@ void DOWINEXEC(const char* text, char* word, char* line) {
             std::string key = extension;
             LowerInPlace(key);
             std::string association = ProfileString("Extensions", key.c_str(), "", 79);
+            const std::string found = SearchFile(first);
             if (!association.empty()) {
                 std::size_t caret = association.find('^');
                 if (caret != std::string::npos)
                     association.resize(caret);
                 else if (!IsSeparator(association.back()))
                     association += ' ';  // the whole value is the program part
-                // The document is the first word; its arguments follow it.
-                std::string found = SearchFile(first);
-                result = association + found + (found.empty() ? std::string() : rest);
+                // The document is the first word, by its full name (which a
+                // host program gets as its host path); its arguments follow it.
+                result = association + FullName(found) + (found.empty() ? std::string() : rest);
+            } else if (!found.empty() && IsHostProgram(found.c_str())) {
+                result = text;  // a host program by its own name
             }
         }
     } else if (ext[0] == '\0') {

@@ -31,6 +31,9 @@ public:
     virtual dos::Word SetTime(dos::Word time, dos::Word date) = 0;
     virtual bool IsDevice() const = 0;
     virtual dos::Word Close() = 0;
+    // The host descriptor behind the file, at the file's position with
+    // nothing held in a buffer; -1 when there is none (the console).
+    virtual int HostDescriptor() { return -1; }
     // Moves up to `count` bytes from this file's position to `dest`'s, as
     // Read and Write of the same bytes would (see dos::CopyData).
     virtual dos::Word CopyTo(File& dest, std::uint64_t count, std::uint64_t& read, std::uint64_t& written);

@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "dos/attributes.h"
+#include "dos/hostpath.h"
 #include "dos/hostfile.h"
 #include "dos/names.h"
 #include "dos/ports.h"
@@ -158,6 +159,12 @@ void FileHandleTable::CloseAll() {
 }
 
 }  // namespace vlp::dosfs
+
+int vlp::DuplicateHostDescriptor(std::int16_t handle) {
+    auto* file = vlp::dosfs::State().handles.Get(handle);
+    const int fd = file ? file->HostDescriptor() : -1;
+    return fd < 0 ? -1 : fcntl(fd, F_DUPFD_CLOEXEC, 3);
+}
 
 namespace dos {
 

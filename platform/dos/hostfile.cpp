@@ -145,6 +145,12 @@ dos::Word HostFile::WriteThrough(const char* data, std::size_t count, std::size_
     return dos::kOk;
 }
 
+int HostFile::HostDescriptor() {
+    if (Flush() != dos::kOk) return -1;
+    DropReadAhead();
+    return fd_;
+}
+
 dos::Word HostFile::Flush() {
     if (state_ != Buffered::Writing) return dos::kOk;
     std::size_t moved = 0;

@@ -34,6 +34,7 @@ public:
     dos::Word SetTime(dos::Word time, dos::Word date) override;
     bool IsDevice() const override { return device_; }
     dos::Word Close() override;
+    int HostDescriptor() override;
     // The file was made by this handle's create with no stored attribute.
     void MadeWithoutStoredAttr() { storedAbsent_ = true; }
     // The stat the open checked the descriptor with: it gives the length for

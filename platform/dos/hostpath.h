@@ -1,6 +1,7 @@
 // What the kernel needs from the DOS layer: the way between DOS names and host paths.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,11 @@ namespace vlp {
 // when its drive is unmapped or a directory on the way does not exist. The
 // last component need not exist.
 std::optional<std::string> DosToHostPath(const char* dosName);
+
+// A new descriptor (close-on-exec, 3 or above) on the host file of a DOS
+// handle, at the handle's position, after what it buffered was written out;
+// -1 when the handle is unknown or has no host file (CON).
+int DuplicateHostDescriptor(std::int16_t handle);
 
 // The DOS environment as one block, "NAME=value\0...\0\0" (PATH in DOS form,
 // values in OEM), valid until the next dos::SetEnv.

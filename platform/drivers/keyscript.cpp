@@ -223,7 +223,7 @@ std::vector<InputEvent> ParseKeyScript(std::string_view script) {
         }
         const char32_t cp = NextUtf8(script, i);
         const int byte = UnicodeToCp1252(cp);
-        out.push_back(Key(0, std::uint8_t(byte < 0 ? '?' : byte), 0));
+        out.push_back(Key(0, std::uint8_t(byte < 0 ? 0 : byte), 0));
     }
     return out;
 }

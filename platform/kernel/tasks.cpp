@@ -289,6 +289,15 @@ void EndAllTasks(int graceMs) {
 
 }  // namespace vlp
 
+int GetProgramExitStatus(HINSTANCE instance) {
+    const auto task = vlp::FindTask(instance);
+    if (!task) return -2;
+    if (task->running) return -1;
+    if (WIFEXITED(task->exitStatus)) return WEXITSTATUS(task->exitStatus);
+    if (WIFSIGNALED(task->exitStatus)) return 128 + WTERMSIG(task->exitStatus);
+    return 0;
+}
+
 UINT GetNumTasks() {
     UINT n = 1;
     for (const auto& task : vlp::ListTasks())

@@ -44,6 +44,8 @@ ProgramInfo ParseProgramInfo(std::string_view text) {
             info.show = ShowOf(value);
         } else if (EqualNoCase(key, "close")) {
             info.closeOnEnd = EqualNoCase(value, "yes");
+        } else if (EqualNoCase(key, "CloseOnExit")) {
+            info.closeOnExit = EqualNoCase(value, "yes");
         }
     }
     return info;

@@ -19,6 +19,7 @@ struct ProgramInfo {
     std::string directory;   // DOS name; empty: the current directory
     UINT show = 0;           // 0 when the file leaves it to the start
     bool closeOnEnd = false;
+    bool closeOnExit = false;  // the window goes when its program ends with status 0
 };
 
 // The [program] section of the text; keys and values as README.md gives them.

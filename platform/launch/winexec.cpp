@@ -11,6 +11,7 @@
 
 #include "dos/hostpath.h"
 #include "help/helpfile.h"
+#include "kernel/cmdline.h"
 #include "kernel/kernel.h"
 #include "launch/pif.h"
 #include "kernel/taskslots.h"
@@ -32,16 +33,25 @@ constexpr UINT kBadFormat = 11;
 // document with no program to open it).
 constexpr UINT kNoHostProgram = 31;
 
-std::vector<std::string> SplitBlanks(const std::string& text) {
-    std::vector<std::string> words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && IsBlankOrTab(text[i])) ++i;
-        const std::size_t start = i;
-        while (i < text.size() && !IsBlankOrTab(text[i])) ++i;
-        if (i > start) words.push_back(text.substr(start, i - start));
+// An argument (ANSI) as the host program gets it: the DOS name of an
+// existing file or directory, written with a drive, a backslash or an
+// alias's "~", becomes its host path; anything else passes as typed.
+std::string HostArgument(const std::string& arg) {
+    const char letter = char(arg.empty() ? 0 : arg[0] | 0x20);
+    const bool drive = arg.size() >= 2 && arg[1] == ':' && letter >= 'a' && letter <= 'z';
+    const bool looksLikeName = drive || arg.find_first_of("\\~") != std::string::npos;
+    // Two backslashes in a row are in no DOS name (\\server, a regular
+    // expression's escape).
+    if (looksLikeName && arg.find_first_of("*?") == std::string::npos && arg.find("\\\\") == std::string::npos) {
+        if (const auto host = DosToHostPath(AnsiToOemText(arg).c_str())) {
+            struct stat st {};
+            // A directory written with its trailing backslash keeps it (rsync
+            // tells "dir/" from "dir").
+            if (stat(host->c_str(), &st) == 0)
+                return arg.back() == '\\' && host->back() != '/' && S_ISDIR(st.st_mode) ? *host + '/' : *host;
+        }
     }
-    return words;
+    return Cp1252ToUtf8(arg);
 }
 
 struct Resolved {
@@ -120,6 +130,11 @@ Resolved Resolve(const std::string& word) {
     for (const auto& dir : dirs) {
         if (hasExtension) {
             if (auto r = TryDosName(dir + name, false)) return *r;
+            // A host program has no extension: NAME.EXE finds the executable NAME.
+            const std::size_t period = name.rfind('.');
+            const std::string_view ext = std::string_view(name).substr(period);
+            if (EqualNoCase(ext, ".EXE") || EqualNoCase(ext, ".COM"))
+                if (auto r = TryDosName(dir + name.substr(0, period), true)) return *r;
             continue;
         }
         for (const char* ext : kExtensions)
@@ -127,6 +142,13 @@ Resolved Resolve(const std::string& word) {
         if (auto r = TryAnyExtension(dir, name)) return *r;
     }
     return {kFileNotFound, {}, {}};
+}
+
+bool ProfileSaysYes(const char* section, const char* key) {
+    char value[8] = {};
+    GetProfileString(section, key, "", value, sizeof value);
+    const std::string_view v = TrimBlanks(value);
+    return EqualNoCase(v, "yes") || EqualNoCase(v, "on") || EqualNoCase(v, "true") || v == "1";
 }
 
 // The platform's own help viewer answers to winhelp when no program of that
@@ -188,11 +210,26 @@ struct Start {
     std::optional<std::string> cwd;
     UINT show = SW_SHOWNORMAL;
     bool closeOnEnd = false;
+    bool closeOnSuccess = false;
 };
 
 std::string DosVariable(const std::string& name) {
     const char* value = dos::GetEnv(Utf8ToCp437(name).c_str());
     return value ? Cp437ToUtf8(value) : std::string();
+}
+
+// The program of a command line in a .pif (UTF-8): an absolute host path is
+// that host file, whatever the drives map; any other name is found as a
+// typed one is. nullopt when it is not there to start.
+std::optional<Resolved> ResolveProgramInfoCommand(const std::string& program) {
+    if (program.front() == '/') {
+        if (ProbeHost(program) != Probe::Executable) return std::nullopt;
+        const auto dosName = HostToDosPath(program);
+        return Resolved{0, dosName ? *dosName : Utf8ToCp437(program), program};
+    }
+    Resolved target = Resolve(Utf8ToCp1252(program));
+    if (target.error || IsProgramInfo(target.dosName)) return std::nullopt;
+    return target;
 }
 
 Start Prepare(const std::vector<std::string>& words, UINT show) {
@@ -204,7 +241,7 @@ Start Prepare(const std::vector<std::string>& words, UINT show) {
         return start;
     }
     if (!IsProgramInfo(start.program.dosName)) {
-        for (std::size_t i = 1; i < words.size(); ++i) start.args.push_back(Cp1252ToUtf8(words[i]));
+        for (std::size_t i = 1; i < words.size(); ++i) start.args.push_back(HostArgument(words[i]));
         start.cwd = CurrentHostDirectory();
         return start;
     }
@@ -215,17 +252,29 @@ Start Prepare(const std::vector<std::string>& words, UINT show) {
     }
     start.error = kNoHostProgram;
     for (const std::string& command : info->commands) {
-        const std::vector<std::string> named = SplitBlanks(ExpandVariables(command, DosVariable));
-        if (named.empty()) continue;
-        Resolved target = Resolve(Utf8ToCp1252(named[0]));
-        if (target.error || IsProgramInfo(target.dosName)) continue;
+        bool named = false;  // a variable of the line has a value: the user chose this program
+        const std::string line = ExpandVariables(command, [&named](const std::string& name) {
+            std::string value = DosVariable(name);
+            named |= !value.empty();
+            return value;
+        });
+        std::vector<std::string> words = SplitCommandLine(line);
+        if (words.empty() || words[0].empty()) continue;
+        std::optional<Resolved> target = ResolveProgramInfoCommand(words[0]);
+        // A host path written in the file, or a program a variable names, is
+        // the one wanted: when it is missing, that is the answer, not the
+        // next line.
+        if (!target) {
+            if (named || words[0].front() == '/') break;
+            continue;
+        }
         start.error = 0;
-        start.program = std::move(target);
-        start.args.assign(named.begin() + 1, named.end());
+        start.program = std::move(*target);
+        start.args.assign(words.begin() + 1, words.end());
         break;
     }
     if (start.error) return start;
-    for (std::size_t i = 1; i < words.size(); ++i) start.args.push_back(Cp1252ToUtf8(words[i]));
+    for (std::size_t i = 1; i < words.size(); ++i) start.args.push_back(HostArgument(words[i]));
     if (info->directory.empty()) {
         start.cwd = CurrentHostDirectory();
     } else {
@@ -237,17 +286,26 @@ Start Prepare(const std::vector<std::string>& words, UINT show) {
     // to the file.
     if (show == SW_SHOWNORMAL && info->show) start.show = info->show;
     start.closeOnEnd = info->closeOnEnd;
+    start.closeOnSuccess = info->closeOnExit;
     return start;
 }
 
 }  // namespace
 }  // namespace vlp
 
-UINT WinExec(LPCSTR commandLine, UINT show) {
+BOOL IsHostProgram(LPCSTR name) {
+    if (!name) return FALSE;
+    const auto host = vlp::DosToHostPath(AnsiToOemText(name).c_str());
+    return host && vlp::ProbeHost(*host) == vlp::Probe::Executable;
+}
+
+UINT WinExec(LPCSTR commandLine, UINT show) { return WinExecWithStreams(commandLine, show, -1, -1); }
+
+UINT WinExecWithStreams(LPCSTR commandLine, UINT show, std::int16_t input, std::int16_t output) {
     using namespace vlp;
     if (!commandLine) return kFileNotFound;
-    const std::vector<std::string> words = SplitBlanks(commandLine);
-    if (words.empty()) return kFileNotFound;
+    const std::vector<std::string> words = SplitCommandLine(commandLine);
+    if (words.empty() || words[0].empty()) return kFileNotFound;
 
     Start prepared = Prepare(words, show);
     if (prepared.error == kFileNotFound && IsHelpViewerName(words[0])) {
@@ -274,7 +332,19 @@ UINT WinExec(LPCSTR commandLine, UINT show) {
     for (const auto& w : words) start.title += (start.title.empty() ? "" : " ") + w;
     start.show = prepared.show;
     start.closeOnEnd = prepared.closeOnEnd;
+    start.closeOnSuccess = prepared.closeOnSuccess || ProfileSaysYes("Velbrin", "CloseOnExit");
     start.instance = instance;
+    // The program's own descriptors on the files: the handles stay open
+    // here whatever the program does with its ends.
+    struct Descriptors {
+        int input, output;
+        ~Descriptors() {
+            if (input >= 0) ::close(input);
+            if (output >= 0) ::close(output);
+        }
+    } streams{input >= 0 ? DuplicateHostDescriptor(input) : -1, output >= 0 ? DuplicateHostDescriptor(output) : -1};
+    start.input = streams.input;
+    start.output = streams.output;
     ChildSignalBlock block;
     int pid = 0;
     const int rc = term::StartInWindow(start, pid);

@@ -224,6 +224,8 @@ struct Callbacks {
         } else if (prop == VTERM_PROP_CURSORVISIBLE) {
             e.cursorVisible_ = val->boolean != 0;
             e.damaged_ = true;
+        } else if (prop == VTERM_PROP_ALTSCREEN) {
+            e.altScreen_ = val->boolean != 0;
         }
         return 1;
     }
@@ -301,7 +303,22 @@ void Emulator::Feed(std::string_view bytes) {
             else if (final == 'l') appCursor_ = false;
         }
     }
-    if (!now.empty()) Api().vterm_input_write(vt_, now.data(), now.size());
+    std::string_view rest = now;
+    // The library shows nothing of the normal screen once the alternate one
+    // is on: its rows are kept as text just before the switch.
+    while (!altScreen_ && !rest.empty()) {
+        std::size_t at = std::string_view::npos;
+        for (std::string_view on : {"\x1b[?1049h", "\x1b[?1047h"}) at = std::min(at, rest.find(on));
+        if (at == std::string_view::npos) break;
+        Api().vterm_input_write(vt_, rest.data(), at);
+        normalRows_.clear();
+        for (int y = 0; y < rows_; ++y) normalRows_.push_back(RowText(y));
+        rest.remove_prefix(at);
+        const std::size_t end = rest.find('h') + 1;
+        Api().vterm_input_write(vt_, rest.data(), end);
+        rest.remove_prefix(end);
+    }
+    if (!rest.empty()) Api().vterm_input_write(vt_, rest.data(), rest.size());
     Api().vterm_screen_flush_damage(screen_);
     carry_.assign(bytes.substr(bytes.size() - tail));
 }
@@ -339,6 +356,29 @@ std::string Emulator::RowText(int row) const {
         if (c.ch) AppendUtf8(out, c.ch);
     }
     while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+std::string Emulator::NormalScreenText() const {
+    std::string out;
+    auto addLine = [&out](std::string line) {
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out += line;
+        out += '\n';
+    };
+    // Only the normal screen's lines scroll into the ring.
+    for (std::size_t i = scrollback_.Size(); i-- > 0;) {
+        std::string line;
+        for (const Cell& c : scrollback_.FromNewest(i))
+            if (c.ch) AppendUtf8(line, c.ch);
+        addLine(std::move(line));
+    }
+    if (!altScreen_)
+        for (int y = 0; y < rows_; ++y) addLine(RowText(y));
+    else
+        for (const std::string& row : normalRows_) addLine(row);
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    if (!out.empty()) out += '\n';
     return out;
 }
 

@@ -57,6 +57,13 @@ public:
     // The cell at (column, row): a wide character's second half has ch 0.
     Cell CellAt(int column, int row) const;
     std::string RowText(int row) const;  // UTF-8, trailing blanks removed
+    // What the program wrote on the normal screen: the lines that scrolled
+    // off it, then its rows (as they were when the alternate screen came, while
+    // that is shown); UTF-8, a
+    // line end after each line, trailing blanks and empty lines at the end
+    // removed.
+    std::string NormalScreenText() const;
+    bool AltScreen() const { return altScreen_; }
     bool ScreenShows(std::string_view utf8) const;
     int CursorColumn() const;
     int CursorRow() const;
@@ -83,6 +90,8 @@ private:
     bool titleChanged_ = false;
     bool cursorVisible_ = true;
     bool appCursor_ = false;
+    bool altScreen_ = false;
+    std::vector<std::string> normalRows_;  // the normal screen's rows while the alternate one is shown
     bool damaged_ = true;
     int bells_ = 0;
     ScrollbackRing scrollback_{2000};

@@ -66,7 +66,7 @@ bool LooksLikeScript(const std::string& file) {
 }  // namespace
 
 Started StartOnPty(const std::string& file, const std::vector<std::string>& args,
-                   const std::optional<std::string>& cwd, int columns, int rows) {
+                   const std::optional<std::string>& cwd, int columns, int rows, int input, int output) {
     Started out;
     const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master < 0) {
@@ -97,10 +97,12 @@ Started StartOnPty(const std::string& file, const std::vector<std::string>& args
     posix_spawnattr_t attr;
     posix_spawn_file_actions_init(&actions);
     posix_spawnattr_init(&attr);
-    // The new session's first terminal opened becomes its controlling terminal.
-    posix_spawn_file_actions_addopen(&actions, 0, slave, O_RDWR, 0);
-    posix_spawn_file_actions_adddup2(&actions, 0, 1);
-    posix_spawn_file_actions_adddup2(&actions, 0, 2);
+    // The new session's first terminal opened becomes its controlling
+    // terminal; standard input and output are on it unless given (the
+    // descriptors given are 3 or above, so no action here overwrites them).
+    posix_spawn_file_actions_addopen(&actions, 2, slave, O_RDWR, 0);
+    posix_spawn_file_actions_adddup2(&actions, input >= 0 ? input : 2, 0);
+    posix_spawn_file_actions_adddup2(&actions, output >= 0 ? output : 2, 1);
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
 #endif

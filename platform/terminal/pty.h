@@ -21,8 +21,11 @@ struct Started {
 
 // Starts `file` with `argv` on a new pseudo-terminal of the given size, as a
 // session leader with the terminal as its controlling terminal.
+// `input` and `output`, when not -1, are descriptors that become its standard
+// input and output instead of the terminal (standard error stays on it).
 Started StartOnPty(const std::string& file, const std::vector<std::string>& argv,
-                   const std::optional<std::string>& cwd, int columns, int rows);
+                   const std::optional<std::string>& cwd, int columns, int rows, int input = -1,
+                   int output = -1);
 void SetPtySize(int master, int columns, int rows);
 
 class Hub {

@@ -17,7 +17,11 @@ struct ProgramStart {
     std::string title;              // the window's first title: the command line
     UINT show = SW_SHOWNORMAL;
     HINSTANCE instance = 0;
-    bool closeOnEnd = false;
+    bool closeOnEnd = false;      // the window goes when the program ends
+    bool closeOnSuccess = false;  // ... when it ends with status 0
+    // Host descriptors for standard input and output; -1: the terminal.
+    int input = -1;
+    int output = -1;
 };
 
 // Opens the window and starts the program on a pseudo-terminal of the

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <deque>
 #include <memory>
 
 #include "keyboard/codepage.h"
@@ -44,11 +45,29 @@ struct TerminalState : WindowExtra {
     bool draining = false;  // the program was reaped: what it left is being read
     bool ended = false;
     bool closeOnEnd = false;
+    bool closeOnSuccess = false;
+    // What the program wrote on the normal screen, taken at its end; handed
+    // to the console's program when the window goes.
+    std::string leftText;
     bool stale = false;  // damage not shown yet: minimised, or within the frame
     std::chrono::steady_clock::time_point lastShown;
 };
 
 std::vector<HWND> g_terminals;
+// The texts of ended programs whose windows went, oldest first (ANSI, CR LF).
+std::deque<std::string> g_leftTexts;
+
+// The window of an ended program goes: its text joins the waiting ones.
+void HandOutText(TerminalState& s) {
+    if (!s.ended || s.leftText.empty()) return;
+    std::string text;
+    for (char c : Utf8ToCp1252(s.leftText)) {
+        if (c == '\n') text += '\r';
+        text += c;
+    }
+    g_leftTexts.push_back(std::move(text));
+    s.leftText.clear();
+}
 // The window a pump turn starts with, moving on each turn.
 std::size_t g_firstPumped = 0;
 
@@ -132,11 +151,15 @@ bool Pump(HWND h, std::chrono::steady_clock::time_point deadline) {
         }
         if (reaped && s->outputEnded) {
             s->ended = true;
-            if (s->closeOnEnd) {
+            s->leftText = s->emu->NormalScreenText();
+            PostMessage(0, WM_NULL, 0, 0);  // wakes a wait for the program's end
+            const int status = task ? task->exitStatus : 0;
+            if (s->closeOnEnd || (s->closeOnSuccess && WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+                HandOutText(*s);
                 DestroyWindow(h);
                 return false;
             }
-            s->emu->Feed(EndLine(task ? task->exitStatus : 0));
+            s->emu->Feed(EndLine(status));
         }
     }
     if (s->emu->TitleChanged()) SetWindowText(h, Utf8ToCp1252(s->emu->Title()).c_str());
@@ -190,6 +213,7 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
         if (s->ended) {
+            HandOutText(*s);
             DestroyWindow(h);
             return 0;
         }
@@ -212,6 +236,7 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         Send(*s, EncodeKey(0, BYTE(wParam), BYTE(mods | kModAlt), false));
         return 0;
     case WM_CLOSE:
+        HandOutText(*s);
         CloseProgram(*s);
         DestroyWindow(h);
         return 0;
@@ -259,6 +284,7 @@ int StartInWindow(const ProgramStart& start, int& pid) {
     TerminalState* s = state.get();
     s->instance = start.instance;
     s->closeOnEnd = start.closeOnEnd;
+    s->closeOnSuccess = start.closeOnSuccess;
     int columns, rows;
     InnerSize(h, columns, rows);
     s->emu = std::make_unique<Emulator>(columns, rows);
@@ -273,7 +299,8 @@ int StartInWindow(const ProgramStart& start, int& pid) {
         rows = s->emu->Rows();
     }
     s->emu->Resize(columns, rows);
-    const Started started = StartOnPty(start.hostPath, start.args, start.cwd, s->emu->Columns(), s->emu->Rows());
+    const Started started =
+        StartOnPty(start.hostPath, start.args, start.cwd, s->emu->Columns(), s->emu->Rows(), start.input, start.output);
     if (started.error) {
         s->channel = -1;
         DestroyWindow(h);
@@ -312,3 +339,14 @@ bool TerminalReady(std::string_view text) {
 }
 
 }  // namespace vlp::term
+
+DWORD TakeProgramText(LPSTR buffer, DWORD size) {
+    auto& texts = vlp::term::g_leftTexts;
+    if (texts.empty()) return 0;
+    const DWORD needed = DWORD(texts.front().size() + 1);
+    if (buffer == nullptr || size < needed) return needed;
+    texts.front().copy(buffer, texts.front().size());
+    buffer[texts.front().size()] = 0;
+    texts.pop_front();
+    return needed;
+}

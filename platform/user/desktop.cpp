@@ -539,6 +539,11 @@ void Desktop::HandleEvent(const InputEvent& event) {
         // terminal window, which passes them on to the program as typed.
         const Window* top = LiveWindow(TopLevelOf(target));
         if (!(top && top->cls && (top->cls->style & kCsTerminalKeys))) {
+            // A character the Windows character set lacks cannot be typed here.
+            if (event.vk == 0 && event.ch == 0) {
+                MessageBeep(0);
+                return;
+            }
             if (event.mods == kModControl && (event.vk == 'L' || event.vk == 'Z')) {
                 if (event.vk == 'L') driver_->Redraw(); else driver_->Suspend();
                 return;

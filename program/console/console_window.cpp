@@ -82,14 +82,15 @@ bool ConsoleWindow::PumpMessages() {
     return keyCount_ > 0;
 }
 
-char ConsoleWindow::TakeKey() {
+char ConsoleWindow::TakeKey(bool programTexts) {
     Context& ctx = Ctx();
     ctx.screen->FollowCursor();
-    if (!PumpMessages()) {
+    auto textWaiting = [programTexts] { return programTexts && TakeProgramText(nullptr, 0) != 0; };
+    if (!PumpMessages() && !textWaiting()) {
         reading_ = true;
         if (focused_) PlaceCaret(insertMode_);
         // Block in the queue instead of spinning: the pump ends once a key is queued.
-        while (keyCount_ == 0) {
+        while (keyCount_ == 0 && !textWaiting()) {
             ctx.screen->Present();
             MSG msg{};
             if (!GetMessage(&msg, 0, 0, 0)) ExitConsole();
@@ -101,10 +102,27 @@ char ConsoleWindow::TakeKey() {
         if (focused_) RemoveCaret();
         reading_ = false;
     }
+    if (textWaiting()) {
+        if (keyCount_ == kKeyQueueSize) --keyCount_;
+        std::memmove(keys_ + 1, keys_, std::size_t(keyCount_));
+        keys_[0] = char(kProgramText);
+        ++keyCount_;
+        return 0;
+    }
     const char key = keys_[0];
     std::memmove(keys_, keys_ + 1, std::size_t(keyCount_ - 1));
     --keyCount_;
     return key;
+}
+
+void ConsoleWindow::WaitMessage() {
+    EnsureWindow();
+    Ctx().screen->Present();
+    MSG msg{};
+    if (!GetMessage(&msg, 0, 0, 0)) ExitConsole();
+    if (window_ != 0 && accelerators_ != 0 && TranslateAccelerator(window_, accelerators_, &msg)) return;
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
 }
 
 char ConsoleWindow::TakeAnswerKey() {

@@ -25,16 +25,23 @@ public:
     // The extended code that Ctrl+Delete queues after the 0: erase to the end
     // of the field (the code of the Erase EOF key).
     static constexpr BYTE kEraseToEnd = 0xF9;
+    // The extended code that stands for a started program's text waiting to
+    // join the console (TakeKey with programTexts).
+    static constexpr BYTE kProgramText = 0xFE;
 
     void InitConsole();
     void EnsureWindow();
     [[noreturn]] void ExitConsole();
     bool PumpMessages();
-    char TakeKey();
+    // With `programTexts` (the line editor at its prompt), the text of a
+    // program whose window went is answered as the extended key kProgramText.
+    char TakeKey(bool programTexts = false);
     // One answer key for a question or a pause: the character, or 0 for an
     // extended key, whose code is taken too so that it does not reach the
     // next command line.
     char TakeAnswerKey();
+    // Waits for one message and handles it (a key typed is queued as ever).
+    void WaitMessage();
     // Asks whether to end the programs still running; true when there are
     // none or the answer is yes.
     bool ConfirmProgramsEnd();

@@ -37,6 +37,13 @@ public:
         return failed;
     }
     Binding Bound() const { return binding_; }
+    // The DOS handle of a file binding, with everything written so far
+    // passed on to it; kNoHandle for the other bindings.
+    dos::Handle FileHandle() {
+        if (binding_ != Binding::File) return dos::kNoHandle;
+        FlushFile();
+        return handle_;
+    }
     // Whatever is written now goes nowhere (nul, or a file that failed).
     bool Drops() const { return binding_ == Binding::Null || (binding_ == Binding::File && (failed_ || discard_)); }
     // A file binding to the null device: what is written is dropped here

@@ -14,6 +14,7 @@ class ScreenBuffer;
 class ConsoleWindow;
 class OutputDevice;
 class LineEditor;
+class Redirection;
 
 constexpr int kLineSize = 256;  // 255 characters and the NUL
 constexpr char kVersionText[] = "1.10";
@@ -68,6 +69,7 @@ struct Context {
     ScreenBuffer* screen = nullptr;
     ConsoleWindow* console = nullptr;
     OutputDevice* output = nullptr;
+    Redirection* redirection = nullptr;  // of the command running, while it has one
     LineEditor* editor = nullptr;
     HistoryList* history = nullptr;
     PairList* aliases = nullptr;

@@ -39,6 +39,7 @@ void LineEditor::RunInputLoop() {
     Context& ctx = Ctx();
     std::memset(Line(), 0, kLineSize);
     for (;;) {
+        JoinProgramTexts();
         ShowPrompt();
         SETCMDMENU(Console().Window(), 0);
         if (lastStatus_ == kStatusHistoryDialog) {
@@ -47,7 +48,7 @@ void LineEditor::RunInputLoop() {
             lastStatus_ = 0;
         }
         do {
-            lastKey_ = Console().TakeKey();
+            lastKey_ = Console().TakeKey(true);
             length = int(std::strlen(Line()));
             if (Console().TakeMenuTextFlag()) position = length;
             HandleKey(lastKey_);
@@ -98,6 +99,34 @@ void LineEditor::ShowPrompt() {
     historyBrowsed = false;
     remember_ = true;
     std::memset(Line(), 0, kLineSize);
+}
+
+void LineEditor::JoinProgramTexts() {
+    std::string text;
+    bool any = false;
+    while (const DWORD size = TakeProgramText(nullptr, 0)) {
+        text.resize(size);
+        TakeProgramText(text.data(), size);
+        text.resize(size - 1);
+        Out(text.c_str());
+        any = true;
+    }
+    if (any) Ctx().output->WriteLine("");
+}
+
+void LineEditor::ShowProgramTexts() {
+    // The texts take the place of the prompt and the line typed so far,
+    // which are shown again under them.
+    const int promptLength = int(ExpandPrompt().size());
+    const int start = (inputLine_ - 1) * ScreenBuffer::kColumns + inputColumn_ - 1 - promptLength;
+    const int column = std::max(0, start) % ScreenBuffer::kColumns + 1;
+    const int line = std::max(0, start) / ScreenBuffer::kColumns + 1;
+    Screen().PlaceCursor(column, line);
+    const std::string blanks(std::size_t(promptLength + length), ' ');
+    Screen().WriteText(blanks.data(), int(blanks.size()));
+    Screen().PlaceCursor(column, line);
+    JoinProgramTexts();
+    ShowAgain();
 }
 
 void LineEditor::Refuse() {
@@ -157,6 +186,7 @@ void LineEditor::HandleKey(char key) {
         case VK_DOWN: HistoryForward(*this); break;
         case VK_F8: PreviousCompletion(); break;
         case VK_F1: Help(); break;
+        case ConsoleWindow::kProgramText: ShowProgramTexts(); break;
         default: break;
     }
 }

@@ -43,6 +43,10 @@ private:
     void Show(EditLine::Change change, int trailingBlanks);
     void HandleKey(char key);
     void Refuse();
+    // Writes the texts that programs whose windows went left (see
+    // TakeProgramText), and an empty line after them.
+    void JoinProgramTexts();
+    void ShowProgramTexts();
     void Type(char c);
     void Backspace();
     void Delete();

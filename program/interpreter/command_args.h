@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "vllib/ids.h"
 #include "vllib/records.h"
@@ -25,6 +26,9 @@ struct CommandArgs {
 
     bool aliasAllowed = true;
     char* commandText = nullptr;  // points into the line being processed
+    // The command as it was before the split took its quote pairs out: what
+    // a host program is handed, to split by its own rules.
+    std::string typedText;
     vllib::ArgTable args = {};
     std::uint8_t count = 0;
     std::uint16_t status = 0;

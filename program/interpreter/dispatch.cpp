@@ -75,6 +75,7 @@ const CommandEntry kCommandTable[kCommandCount] = {
 
 void DispatchCommand(char* text, CommandArgs& args) {
     Context& ctx = Ctx();
+    args.typedText = text;
     args.Split(text);
     if (args.args[0] == nullptr) return;
     CheckInterrupt(args);
@@ -118,7 +119,7 @@ void DispatchCommand(char* text, CommandArgs& args) {
             // The index after the one without a name, as when each was asked for.
             ctx.commandIndex = std::uint8_t(names.count < CommandNames::kMost ? names.count + 1 : names.count);
             args.reportsStatus = true;
-            Launch(args.commandText, SW_SHOWNORMAL, false, args);
+            Launch(args.typedText.c_str(), SW_SHOWNORMAL, false, args);
         }
     }
     args.aliasAllowed = true;

@@ -13,6 +13,8 @@
 #include "core/context.h"
 #include "core/string_list.h"
 #include "core/text.h"
+#include "interpreter/process_line.h"
+#include "interpreter/redirection.h"
 #include "vlplatform/dos.h"
 #include "vllib/vllib.h"
 
@@ -26,12 +28,38 @@ void ChangeDirectory(const std::string& dir) {
     }
 }
 
+// WIN.INI [Velbrin] BatchWaits=yes: a batch file waits for each program it
+// starts. Off by default: a launched program is not waited for.
+bool BatchWaits() {
+    char value[16] = {};
+    GetProfileString("Velbrin", "BatchWaits", "", value, sizeof value);
+    AnsiLower(value);
+    const std::string v = value;
+    return v == "yes" || v == "on" || v == "true" || v == "1";
+}
+
+// Waits for the program's end, which the interrupt key stops; the program's
+// exit status becomes the errorlevel.
+void AwaitProgram(HINSTANCE instance, CommandArgs& args) {
+    Context& ctx = Ctx();
+    for (;;) {
+        const int end = GetProgramExitStatus(instance);
+        if (end != -1) {
+            ctx.errorLevel = std::uint16_t(end < 0 ? 0 : end);
+            args.reportsStatus = false;  // the line leaves the errorlevel as the program did
+            return;
+        }
+        if (Interrupted(args)) return;
+        ctx.console->WaitMessage();
+    }
+}
+
 void RunWith(std::int16_t show, bool changeDirectory, CommandArgs& args) {
     if (args.Arg(1) == nullptr) {
         args.SetStatus(Err::Usage, "");
         return;
     }
-    Launch(SKIPFIRSTARG(args.commandText), show, changeDirectory, args);
+    Launch(SKIPFIRSTARG(args.typedText.c_str()), show, changeDirectory, args);
 }
 
 }  // namespace
@@ -51,13 +79,34 @@ void Launch(const char* text, std::int16_t show, bool changeDirectory, CommandAr
         else
             // The run commands hand over the text after their own word, so
             // the file's words start at argument 1 there.
-            RunBatchFile(found.c_str(), text == args.commandText ? 0 : 1, args);
+            RunBatchFile(found.c_str(), text == args.typedText.c_str() ? 0 : 1, args);
         return;
     }
+    // A redirection of a program's line is the program's own standard
+    // output: what the launcher says goes where it would go without it.
+    Redirection* const redirection = ctx.redirection;
+    struct RestoreOutput {
+        Context& ctx;
+        OutputDevice* output;
+        ~RestoreOutput() { ctx.output = output; }
+    } restoreOutput{ctx, ctx.output};
+    if (redirection != nullptr) ctx.output = &redirection->Previous();
     if (line[0] == 0) {
         args.SetStatus(Err::UnknownCommand, word);
         return;
     }
+    std::string command = line;
+    dos::Handle input = dos::kNoHandle;
+    if (const std::uint8_t status = TakeInputRedirection(command, input)) {
+        args.status = status;
+        return;
+    }
+    struct CloseInput {
+        dos::Handle handle;
+        ~CloseInput() {
+            if (handle != dos::kNoHandle) dos::Close(handle);
+        }
+    } closeInput{input};
     std::string saved;
     if (changeDirectory) {
         std::string where = dir;
@@ -73,7 +122,8 @@ void Launch(const char* text, std::int16_t show, bool changeDirectory, CommandAr
     }
     // The program started may show itself over the console as it is drawn now.
     Ctx().screen->Present();
-    const UINT result = WinExec(line, UINT(show));
+    const dos::Handle output = redirection != nullptr ? redirection->ProgramOutput() : dos::kNoHandle;
+    const UINT result = WinExecWithStreams(command.c_str(), UINT(show), input, output);
     args.status = result;
     if (changeDirectory) ChangeDirectory(saved);
     if (result > 32) {
@@ -93,6 +143,7 @@ void Launch(const char* text, std::int16_t show, bool changeDirectory, CommandAr
         SetPair(*ctx.variables, definition.c_str());
         ClearMessage();
         args.status = 0;
+        if (ctx.batchDepth > 0 && BatchWaits()) AwaitProgram(HINSTANCE(result), args);
         return;
     }
     switch (result) {

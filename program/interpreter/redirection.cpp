@@ -25,17 +25,61 @@ bool DriveReadable(const char* fullName) {
 
 }  // namespace
 
-Redirection::Redirection() : previous_(Ctx().output) {
+Redirection::Redirection() : previous_(Ctx().output), outer_(Ctx().redirection) {
     device_.BindConsole();
     Ctx().output = &device_;
+    Ctx().redirection = this;
 }
 
 Redirection::~Redirection() {
+    if (null_ != dos::kNoHandle) dos::Close(null_);
     device_.Close();
     if (device_.TakeFailure()) {
         previous_->WriteLine("Error accessing file");
     }
     Ctx().output = previous_;
+    Ctx().redirection = outer_;
+}
+
+dos::Handle Redirection::ProgramOutput() {
+    if (device_.Bound() == OutputDevice::Binding::Null) {
+        if (null_ == dos::kNoHandle && dos::Open("NUL", dos::OpenMode::Write, null_) != dos::kOk) null_ = dos::kNoHandle;
+        return null_;
+    }
+    return device_.FileHandle();
+}
+
+std::uint8_t TakeInputRedirection(std::string& line, dos::Handle& handle) {
+    handle = dos::kNoHandle;
+    std::size_t arrow = std::string::npos;
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size() && arrow == std::string::npos; ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        else if (line[i] == '<' && !quoted) arrow = i;
+    }
+    if (arrow == std::string::npos) return 0;
+    std::size_t start = arrow + 1;
+    while (start < line.size() && ISSPACECHAR(line[start])) ++start;
+    std::size_t end = start;
+    while (end < line.size() && ISPATHCHAR(line[end]) && end - start < 79) ++end;
+    const std::string name = line.substr(start, end - start);
+    line.erase(arrow, end - arrow);
+    if (name.empty()) return ReportError(Err::InvalidParameter, "<");
+    char oem[80], full[80];
+    AnsiToOem(name.c_str(), oem);
+    dos::FullPath(oem, full);
+    const char* slash = std::strrchr(full, '\\');
+    char last[80];
+    AnsiLower(std::strcpy(last, slash ? slash + 1 : full));
+    if (std::strcmp(last, "con") == 0) return 0;  // the terminal, as without a "<"
+    if (dos::Open(full, dos::OpenMode::Read, handle) != dos::kOk) {
+        handle = dos::kNoHandle;
+        dos::ClearDosError();
+        OemToAnsi(full, full);
+        AnsiLower(full);
+        return ReportError(Err::FileNotFound, full);
+    }
+    return 0;
 }
 
 std::uint8_t Redirection::Open(const char* target, bool append) {

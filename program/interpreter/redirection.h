@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "console/output_device.h"
 
@@ -17,10 +18,25 @@ public:
     // reported failure (the device then stays on the console).
     std::uint8_t Open(const char* target, bool append);
 
+    // For a host program, whose standard output the target becomes: the
+    // target's DOS handle (NUL for the null device; kNoHandle for the
+    // console), and the device that was bound before, for what the launcher
+    // itself says.
+    dos::Handle ProgramOutput();
+    OutputDevice& Previous() { return *previous_; }
+
 private:
     OutputDevice device_;
     OutputDevice* previous_;
+    Redirection* outer_;
+    dos::Handle null_ = dos::kNoHandle;
 };
+
+// A host program's input redirection: the first "<" outside double quotes
+// and the name after it are cut out of `line`, and the file is opened for
+// reading into `handle` (kNoHandle without a "<", and for CON). Returns the
+// status: 0, or a reported failure.
+std::uint8_t TakeInputRedirection(std::string& line, dos::Handle& handle);
 
 // Binds `device` to the redirection target `name` (a full, lower-case name).
 std::uint8_t OpenRedirection(const char* name, OutputDevice& device, bool append);

@@ -20,6 +20,12 @@
 //                and waits; a hang-up makes it write "hup" to FILE and end
 //                (after "nohup" it ignores hang-ups, as its parent does)
 //   exit:N       ends with status N
+//   argv         prints each argument after it, one a line, as "[arg]", and
+//                ends (the arguments after it are data, not steps)
+//   copy         copies standard input to standard output up to its end
+//   err:TEXT     prints TEXT and a line end on standard error
+//   alt          switches to the alternate screen (as full-screen programs do)
+//   normal       switches back to the normal screen
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -184,6 +190,26 @@ int Run(int argc, char** argv) {
             }
             close(ready[0]);
             if (child < 0) return 98;
+        } else if (step == "argv") {
+            for (int k = i + 1; k < argc; ++k) Out(std::string("[") + argv[k] + "]\r\n");
+            return 0;
+        } else if (step == "copy") {
+            Flush();
+            char buf[4096];
+            for (;;) {
+                const ssize_t n = read(0, buf, sizeof buf);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;
+                Out(std::string(buf, std::size_t(n)));
+            }
+        } else if (word == "err") {
+            Flush();
+            const std::string text = arg + "\r\n";
+            [[maybe_unused]] ssize_t n = write(2, text.data(), text.size());
+        } else if (step == "alt") {
+            Out("\x1b[?1049h\x1b[H\x1b[2J");
+        } else if (step == "normal") {
+            Out("\x1b[?1049l");
         } else if (word == "exit") {
             return std::atoi(arg.c_str());
         } else {

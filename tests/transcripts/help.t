@@ -347,7 +347,7 @@ c:│pr║                                                        ║ss S to sea
   │Ge║                                                        ║                │
   │ <║  cop                                                   ║                │
   │ <║                                                        ║                │
-  │ <║  close                                              ▲  ║                │
+  │ <║  CloseOnExit                                        ▲  ║                │
   │  ║  cls                                                ░  ║                │
   │Ho║  color                                              █  ║                │
   │ <║  Colours                                            ░  ║                │
@@ -672,16 +672,16 @@ c:│                                                                           
   │also follow the redirection. The redirection belongs to the one command it  │
   │follows on a line of several commands.                                      │
   │                                                                            │
+  │On the line of a host program, > and >> are the program's standard output   │
+  │and < is its standard input; the launch report stays on the screen:         │
+  │                                                                            │
+  │ ls -l > files.txt                                                          │
+  │ sort < in.txt > out.txt                                                    │
+  │                                                                            │
+  │Everything after the first > is its target, so < comes before > (see        │
+  │<Host programs>).                                                           │
+  │                                                                            │
   │Related: <Velbrin Basics>, <Print>                                          │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -703,16 +703,16 @@ c:│                                                                           
   │also follow the redirection. The redirection belongs to the one command it  │
   │follows on a line of several commands.                                      │
   │                                                                            │
+  │On the line of a host program, > and >> are the program's standard output   │
+  │and < is its standard input; the launch report stays on the screen:         │
+  │                                                                            │
+  │ ls -l > files.txt                                                          │
+  │ sort < in.txt > out.txt                                                    │
+  │                                                                            │
+  │Everything after the first > is its target, so < comes before > (see        │
+  │<Host programs>).                                                           │
+  │                                                                            │
   │Related: <Velbrin Basics>, <Print>                                          │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►

@@ -47,12 +47,12 @@ Press F1 or enter 'HELP' for help
 c:\>probe say:typed exit:4
 Launch Successful - probe.pif say:typed exit:4, TaskID 1070
 
-c:\>
+from-pif
+typed
 
 c:\>
 
-
-
+c:\>
 
 
 
@@ -86,14 +86,14 @@ Press F1 or enter 'HELP' for help
 c:\>quick
 Launch Successful - quick.pif, TaskID 1070
 
+bye
+LINE>done
+GOT:done
+
 c:\>echo after
 after
 
 c:\>
-
-
-
-
 
 
 
@@ -133,13 +133,13 @@ Press F1 or enter 'HELP' for help
 c:\>choose
 Launch Successful - choose.pif, TaskID 1070
 
+inside.txt
+status-line
+
 c:\>echo back
 back
 
 c:\>
-
-
-
 
 
 
@@ -244,12 +244,12 @@ Press F1 or enter 'HELP' for help
 c:\>hello
 Launch Successful - hello.bat, TaskID 1070
 
+from-bat
+
 c:\>denied
 Access Denied 'denied.bat'
 
 c:\>
-
-
 
 
 

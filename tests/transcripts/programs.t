@@ -47,14 +47,14 @@ Press F1 or enter 'HELP' for help
 c:\>tp say:hello title:Probe line exit:3
 Launch Successful - tp say:hello title:Probe line exit:3, TaskID 1070
 
+hello
+LINE>typed here
+GOT:typed here
+
 c:\>echo back
 back
 
 c:\>
-
-
-
-
 
 
 
@@ -151,10 +151,10 @@ Launch Successful - tp line, TaskID 1070
 c:\>echo at the console
 at the console
 
+LINE>abc
+GOT:abc
+
 c:\>
-
-
-
 
 
 
@@ -456,11 +456,11 @@ Press F1 or enter 'HELP' for help
 c:\>tp keys keys size
 Launch Successful - tp keys keys size, TaskID 1070
 
+KEYS>HEX:01
+KEYS>HEX:1b 5b 41
+SIZE:71x21
+
 c:\>
-
-
-
-
 
 
 
@@ -571,13 +571,13 @@ c:│[The program ended with status 4. Press a key to close this window.]   │
 <FF>
 [-]                                 Velbrin                                   ▼↕
  File  Edit  Commands  Execute                                              Help
-Velbrin Version 1.10
-Command Line Interface for Microsoft Windows
-
-Press F1 or enter 'HELP' for help
-
-c:\>tp say:before orphan:hup.txt lines:2000 exit:4
-Launch Successful - tp say:before orphan:hup.txt lines:2000 exit:4, TaskID 1070
+line 1994
+line 1995
+line 1996
+line 1997
+line 1998
+line 1999
+line 2000
 
 c:\>exit
 
@@ -683,11 +683,11 @@ c:\>
 <FF>
 [-]                                 Velbrin                                   ▼↕
  File  Edit  Commands  Execute                                              Help
-
-Press F1 or enter 'HELP' for help
-
-c:\>catto
-Launch Successful - catto, TaskID 1070
+0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+
+0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+
+0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+
+0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+
+0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ+
 
 c:\>exit
 

@@ -90,13 +90,13 @@ Press F1 or enter 'HELP' for help
 c:\>tp size winch winch
 Launch Successful - tp size winch winch, TaskID 1070
 
+SIZE:71x21
+WINCH>
+SIZE:82x29
+WINCH>
+SIZE:71x21
+
 c:\>
-
-
-
-
-
-
 
 
 

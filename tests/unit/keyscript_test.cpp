@@ -60,8 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Line ends of every kind are one Enter each.
         ScriptCase{"a\nb\r\nc\r", {K('A', 'a'), K(VK_RETURN, 13), K('B', 'b'), K(VK_RETURN, 13), K('C', 'c'),
                                    K(VK_RETURN, 13)}},
-        // UTF-8 becomes the cp1252 character without a key; what cp1252 lacks becomes '?'.
-        ScriptCase{"\xC3\xA9\xE2\x82\xAC\xE2\x86\x92", {K(0, 0xE9), K(0, 0x80), K(0, '?')}},
+        // UTF-8 becomes the cp1252 character without a key; what cp1252 lacks
+        // is a key with neither (as a terminal's character of that kind).
+        ScriptCase{"\xC3\xA9\xE2\x82\xAC\xE2\x86\x92", {K(0, 0xE9), K(0, 0x80), K(0, 0)}},
         ScriptCase{"{enter}{tab}{shift+tab}{esc}{bs}", {K(VK_RETURN, 13), K(VK_TAB, 9), K(VK_TAB, 9, kModShift),
                                                         K(VK_ESCAPE, 27), K(VK_BACK, 8)}},
         ScriptCase{"{up}{down}{left}{right}{home}{end}{ins}{del}{pgup}{pgdn}",

@@ -19,6 +19,9 @@ protected:
         for (const char* name : {"foo.bat", "foo.exe", "readme.txt", "notes.vlb", "letter.doc", "only.com"})
             test_platform::WriteFile(dir / name, "x");
         test_platform::WriteFile(dir / "bin" / "tool.exe", "x");
+        test_platform::WriteFile(dir / "data.sh", "x");
+        test_platform::WriteFile(dir / "run.sh", "x");
+        std::filesystem::permissions(dir / "run.sh", std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
         ASSERT_EQ(dos::SetCurrentDrive(2), dos::kOk);
         ASSERT_EQ(dos::ChangeDir("C:\\RS"), dos::kOk);
         const char* path = dos::GetEnv("PATH");
@@ -45,9 +48,14 @@ TEST_F(Resolve, LineAndWordForEachCommand) {
         {"notes.vlb", "notes.vlb", "notes.vlb"},
         {"x.ex", "x.ex", "x.ex"},               // a part of a listed extension counts
         {"REPORT.EXE", "", "REPORT.EXE"},       // the list is searched with case
-        {"readme.txt", "notepad.exe readme.txt", "notepad.exe"},
-        {"readme.txt /p", "notepad.exe readme.txt /p", "notepad.exe"},
-        {"letter.doc", "write.exe letter.doc", "write.exe"},  // a value without "^" is the program
+        // The document by its full name, which reaches a host program as its host path.
+        {"readme.txt", "notepad.exe C:\\RS\\README.TXT", "notepad.exe"},
+        {"readme.txt /p", "notepad.exe C:\\RS\\README.TXT /p", "notepad.exe"},
+        {"letter.doc", "write.exe C:\\RS\\LETTER.DOC", "write.exe"},  // a value without "^" is the program
+        // A host executable with no association runs by its own name; a
+        // document without one does not run.
+        {"run.sh a b", "run.sh a b", "run.sh"},
+        {"data.sh", "", "data.sh"},
         {"missing.txt", "notepad.exe ", "notepad.exe"},
         {"data.xyz", "", "data.xyz"},
         {"foo", "foo.bat ", "foo.bat"},

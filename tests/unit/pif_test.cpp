@@ -9,11 +9,12 @@ namespace {
 TEST(ProgramInfo, ReadsTheProgramSectionOnly) {
     const vlp::ProgramInfo info = vlp::ParseProgramInfo(
         "; comment\r\ncommand=outside\r\n[Program]\r\n  Command = vi -n \r\ncommand=\r\ncommand=nano\r\n"
-        "directory=C:\\TMP\r\nwindow=Maximized\r\nclose=YES\r\nnewkey=x\r\n[other]\r\ncommand=after\r\n");
+        "directory=C:\\TMP\r\nwindow=Maximized\r\nclose=YES\r\ncloseonexit = Yes\r\nnewkey=x\r\n[other]\r\ncommand=after\r\n");
     EXPECT_EQ(info.commands, (std::vector<std::string>{"vi -n", "nano"}));
     EXPECT_EQ(info.directory, "C:\\TMP");
     EXPECT_EQ(info.show, UINT(SW_SHOWMAXIMIZED));
     EXPECT_TRUE(info.closeOnEnd);
+    EXPECT_TRUE(info.closeOnExit);
 }
 
 TEST(ProgramInfo, DefaultsAndUnknownValues) {
@@ -21,9 +22,11 @@ TEST(ProgramInfo, DefaultsAndUnknownValues) {
     EXPECT_TRUE(none.commands.empty());
     EXPECT_EQ(none.show, 0u);
     EXPECT_FALSE(none.closeOnEnd);
-    const vlp::ProgramInfo odd = vlp::ParseProgramInfo("[program]\nwindow=sideways\nclose=maybe\ncommand=x\n");
+    EXPECT_FALSE(none.closeOnExit);
+    const vlp::ProgramInfo odd = vlp::ParseProgramInfo("[program]\nwindow=sideways\nclose=maybe\nCloseOnExit=1\ncommand=x\n");
     EXPECT_EQ(odd.show, 0u);
     EXPECT_FALSE(odd.closeOnEnd);
+    EXPECT_FALSE(odd.closeOnExit);
     EXPECT_EQ(odd.commands, std::vector<std::string>{"x"});
     EXPECT_EQ(vlp::ParseProgramInfo("[program]\nwindow=minimized").show, UINT(SW_MINIMIZE));
 }

@@ -2,6 +2,7 @@
 // bytes it sends for keys.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -128,6 +129,37 @@ TEST(TerminalEmulation, ScrolledLinesGoIntoTheRing) {
     e.Feed("a\r\nb\r\nc\r\nd");
     ASSERT_EQ(e.Scrollback().Size(), 2u);
     EXPECT_EQ(e.Scrollback().FromNewest(0)[0].ch, U'b');
+}
+
+// What a program leaves for the console: the lines that scrolled off and
+// the normal screen's rows, never the alternate screen.
+TEST(TerminalEmulation, NormalScreenTextLeavesTheAlternateScreenOut) {
+    struct Case {
+        const char* name;
+        const char* output;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"nothing", "", ""},
+        {"rows, trailing blanks and empty rows cut", "one  \r\n  two\r\n\r\n", "one\n  two\n"},
+        {"lines that scrolled off come first", "1\r\n2\r\n3\r\n4\r\n5", "1\n2\n3\n4\n5\n"},
+        {"wide characters once", "\xe5\xad\x97x", "\xe5\xad\x97x\n"},
+        {"left on the alternate screen", "kept\r\n\x1b[?1049hfull\r\nscreen", "kept\n"},
+        {"back from the alternate screen", "before\r\n\x1b[?1049h\x1b[2Jfull\x1b[?1049lafter\r\n",
+         "before\nafter\n"},
+        {"the other switch", "a\r\n\x1b[?1047hfull", "a\n"},
+        {"lines scrolled before the switch stay", "1\r\n2\r\n3\r\n4\x1b[?1049h1\r\n2\r\n3\r\n4\r\n5\r\n6",
+         "1\n2\n3\n4\n"},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t k = 0; k <= std::strlen(c.output); ++k) {
+            Emulator e(10, 3);
+            const std::string output = c.output;
+            e.Feed(output.substr(0, k));  // a switch split across two reads counts as well
+            e.Feed(output.substr(k));
+            ASSERT_EQ(e.NormalScreenText(), c.text) << c.name << ", split at " << k;
+        }
+    }
 }
 
 TEST(TerminalKeys, BytesAsATerminalSendsThem) {

@@ -236,6 +236,19 @@ TEST_F(WindowTest, KeysGoToTheFocusWindowWithTheirState) {
     EXPECT_GT(fake->presents, 0);  // the screen was shown before the desktop waited
 }
 
+TEST_F(WindowTest, ACharacterTheCodePageLacksBeepsAndTypesNothing) {
+    const HWND h = MakeWindow("A");
+    ShowWindow(h, SW_SHOWNORMAL);
+    Pump();
+    fake->events.push_back(KeyEvent(0, 0));      // such as U+2713 from the terminal
+    fake->events.push_back(KeyEvent('B', 'b'));  // a key after it is typed as ever
+    MSG msg;
+    ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+    EXPECT_EQ(msg.message, WM_KEYDOWN);
+    EXPECT_EQ(msg.wParam, 'B');
+    EXPECT_EQ(fake->beeps, 1);
+}
+
 TEST_F(WindowTest, CommandAndCloseEventsGoToTheActiveWindow) {
     const HWND h = MakeWindow("A");
     ShowWindow(h, SW_SHOWNORMAL);

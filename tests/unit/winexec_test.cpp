@@ -51,6 +51,9 @@ protected:
         Script("work/notes.bat", "echo\n", 0644);
         Script("bin/helper", "#!/bin/sh\necho helped > \"$0.out\"\n", 0755);
         Script("bin/tool.sh", "echo tooled > \"$0.out\"\n", 0755);  // no interpreter line
+        // Each argument on a line of its own, bracketed.
+        Script("work/showargs", "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > \"$0.out\"\n", 0755);
+        Script("bin/mark", "#!/bin/sh\necho marked > \"$0.out\"\n", 0755);
         Script("work/orphan", "#!/nonexistent/interpreter\necho never\n", 0755);
         Script("work/foreign", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0", 13), 0755);
         ASSERT_EQ(mkdir((root_ + "/work/adir.exe").c_str(), 0777), 0);
@@ -156,6 +159,61 @@ TEST_F(WinExecTest, AProgramWithADirectoryIsLookedForOnlyThere) {
     const UINT instance = WinExec((*binDos + "\\HELPER").c_str(), SW_SHOWNORMAL);
     ASSERT_GT(instance, 32u);
     AwaitEnd(HINSTANCE(instance));
+}
+
+TEST_F(WinExecTest, ArgumentsSplitAsTheWindowsRuntimeDoesAndDosNamesBecomeHostPaths) {
+    const auto workDos = vlp::HostToDosPath(root_ + "/work");
+    ASSERT_TRUE(workDos.has_value());
+    ASSERT_EQ(mkdir((root_ + "/work/Long Directory Name").c_str(), 0777), 0);
+    char alias[80] = {};
+    dos::FindData data;
+    ASSERT_EQ(dos::FindFirst((*workDos + "\\LONG*.*").c_str(), dos::kDirectory, data), dos::kOk);
+    std::strcpy(alias, data.name);
+    dos::FindClose(data);
+    const std::string line = "showargs \"two words\" 'q' a\\\"b " + *workDos + "\\runme " + *workDos +
+                             "\\nothere " + *workDos + "\\*.* runme " + alias + " " + *workDos + "\\" + alias + "\\ \\\\ " +
+                             *workDos + "\\\\runme";
+    const UINT instance = WinExec(line.c_str(), SW_SHOWNORMAL);
+    ASSERT_GT(instance, 32u);
+    AwaitEnd(HINSTANCE(instance));
+    EXPECT_EQ(Read("work/showargs.out"), "[two words]\n['q']\n[a\"b]\n[" + root_ + "/work/runme]\n[" + *workDos +
+                                             "\\nothere]\n[" + *workDos + "\\*.*]\n[runme]\n[" + root_ +
+                                             "/work/Long Directory Name]\n[" + root_ + "/work/Long Directory Name/]\n[\\\\]\n[" +
+                                             *workDos + "\\\\runme]\n");
+}
+
+TEST_F(WinExecTest, AProgramExtensionFindsTheHostProgramWithoutOne) {
+    const UINT instance = WinExec("mark.exe", SW_SHOWNORMAL);
+    ASSERT_GT(instance, 32u);
+    AwaitEnd(HINSTANCE(instance));
+    EXPECT_EQ(Read("bin/mark.out"), "marked\n");
+    EXPECT_EQ(WinExec("mark.bat", SW_SHOWNORMAL), 2u);  // only .EXE and .COM stand for none
+}
+
+TEST_F(WinExecTest, ProgramInformationNamesHostPathsAndNeverReplacesTheProgramItNames) {
+    Script("work/ed.pif", "[program]\ncommand=%VLTEST_EDITOR%\ncommand=/nonexistent/fixed\ncommand=helper\n", 0644);
+    Script("work/fallback.pif", "[program]\ncommand=%VLTEST_UNSET%\ncommand=nosuchprogram\ncommand=helper\n", 0644);
+    // Unset variables and names not found fall through to the next line.
+    UINT instance = WinExec("fallback", SW_SHOWNORMAL);
+    ASSERT_GT(instance, 32u);
+    AwaitEnd(HINSTANCE(instance));
+    EXPECT_EQ(Read("bin/helper.out"), "helped\n");
+    // A host path from a variable is started as that host file, with the
+    // words after it, on whichever drive the current directory is.
+    ASSERT_EQ(unlink((root_ + "/bin/helper.out").c_str()), 0);
+    dos::SetEnv("VLTEST_EDITOR", (root_ + "/work/showargs --wait").c_str());
+    instance = WinExec("ed file", SW_SHOWNORMAL);
+    ASSERT_GT(instance, 32u);
+    AwaitEnd(HINSTANCE(instance));
+    EXPECT_EQ(Read("work/showargs.out"), "[--wait]\n[file]\n");
+    // Named but missing: reported, neither the fixed path nor helper started.
+    dos::SetEnv("VLTEST_EDITOR", "/nonexistent/vim");
+    EXPECT_EQ(WinExec("ed", SW_SHOWNORMAL), 31u);
+    // A fixed host path that is missing is the answer as well.
+    dos::SetEnv("VLTEST_EDITOR", "");
+    EXPECT_EQ(WinExec("ed", SW_SHOWNORMAL), 31u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(access((root_ + "/bin/helper.out").c_str(), F_OK), -1);
 }
 
 TEST_F(WinExecTest, EnvironmentBlockCarriesTheDosPath) {

@@ -297,6 +297,25 @@ UINT GetWindowsDirectory(LPSTR buffer, UINT size);
 UINT GetSystemDirectory(LPSTR buffer, UINT size);
 
 UINT WinExec(LPCSTR commandLine, UINT show);
+// WinExec with the host program's standard input and output on the files of
+// DOS handles (-1, or a handle with no host file such as CON: the program's
+// terminal, as WinExec gives it). The handles stay the caller's to close.
+UINT WinExecWithStreams(LPCSTR commandLine, UINT show, std::int16_t input, std::int16_t output);
+// The text a started program left on its terminal's normal screen (the
+// alternate screen of full-screen programs is not part of it), handed over
+// when the window of the ended program goes; oldest first. Lines in ANSI,
+// each ended by CR LF, trailing blanks cut. Returns the size the oldest
+// waiting text needs with its NUL, 0 when none waits; with a buffer of that
+// size or more the text is copied there and taken.
+DWORD TakeProgramText(LPSTR buffer, DWORD size);
+// How a program WinExec started ended: its exit status (128 + the signal for
+// one a signal ended), -1 while it runs, -2 for an instance that is no
+// started program. The end of a program also posts a message (WM_NULL, to no
+// window), so that a GetMessage loop waiting for it sees the end.
+int GetProgramExitStatus(HINSTANCE instance);
+// Whether the file `name` (ANSI, a DOS name that exists) is one WinExec starts
+// as a host program by its own name: a regular file the host may execute.
+BOOL IsHostProgram(LPCSTR name);
 // The tasks that run: the calling program and every program it started that
 // has not ended.
 UINT GetNumTasks();
