@@ -1,5 +1,6 @@
 #include "console/console_window.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "console/messages.h"
@@ -112,6 +113,11 @@ char ConsoleWindow::TakeAnswerKey() {
     const char key = TakeKey();
     if (key == 0) TakeKey();  // an extended key comes as 0 and its code
     return key;
+}
+
+void ConsoleWindow::ClearInterrupt() {
+    interrupt_ = false;
+    keyCount_ = int(std::remove(keys_, keys_ + keyCount_, char(3)) - keys_);
 }
 
 void ConsoleWindow::QueueKey(char c) {

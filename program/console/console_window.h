@@ -47,7 +47,10 @@ public:
         return was;
     }
     bool InterruptFlag() const { return interrupt_; }
-    void ClearInterrupt() { interrupt_ = false; }
+    // Clears the flag and drops the interrupt key's character still queued
+    // with it, so that a key that interrupted a command does not also reach
+    // the next command line.
+    void ClearInterrupt();
 
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
