@@ -165,6 +165,7 @@ private:
     int cursorVisibility_ = -1;
     int cursorStyle_ = -1;
     bool titles_ = false;
+    bool ascii_ = false;  // the locale's character set is not UTF-8
     bool paste_ = false;            // the terminal marks pasted text
     bool pasting_ = false;          // between the paste markers
     std::vector<int> pasted_;
@@ -186,12 +187,10 @@ SCREEN* TtyDriver::OpenScreen(const char* term) {
 
 bool TtyDriver::Start() {
     // Only the character type: the rest of the platform formats numbers itself.
+    // A locale whose character set is not UTF-8 gets the ASCII forms of the
+    // desktop's glyphs; the terminal is taken to show what the locale says.
     std::setlocale(LC_CTYPE, "");
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
-        const char* cur = std::setlocale(LC_CTYPE, nullptr);
-        if (cur && (std::strcmp(cur, "C") == 0 || std::strcmp(cur, "POSIX") == 0))
-            std::setlocale(LC_CTYPE, "C.UTF-8");
-    }
+    ascii_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0;
 
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
         in_ = stdin;
@@ -359,7 +358,7 @@ bool WideAt(const Surface& screen, int column, int row, int columns) {
 
 void TtyDriver::DrawCell(int column, int row, const Cell& cell, bool wide) {
     wchar_t text[2] = {L' ', 0};
-    char32_t ch = cell.ch;
+    char32_t ch = ascii_ ? AsciiGlyph(cell.ch) : cell.ch;
     if (ch >= 0x20 && !(ch >= 0x7F && ch < 0xA0) && ch <= 0x10FFFF)
         text[0] = wcwidth(wchar_t(ch)) == (wide ? 2 : 1) ? wchar_t(ch) : L'?';
 

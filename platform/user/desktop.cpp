@@ -671,6 +671,16 @@ void Desktop::MaximizeGeometry(Window& w, RECT& out) {
                std::int16_t(mmi.ptMaxPosition.y + cy)};
 }
 
+RECT Desktop::FitOnScreen(const RECT& r) const {
+    const int width = std::min<int>(r.right - r.left, ScreenWidth());
+    const int height = std::min<int>(r.bottom - r.top, ScreenHeight());
+    const int left = std::clamp<int>(r.left, 0, ScreenWidth() - width);
+    const int top = std::clamp<int>(r.top, 0, ScreenHeight() - height);
+    return RECT{std::int16_t(left), std::int16_t(top), std::int16_t(left + width), std::int16_t(top + height)};
+}
+
+// Maximised windows take the new screen; the others are moved back onto it,
+// and cut to it where they are larger; icons take their slots again.
 void Desktop::ResizeScreen(int columns, int rows) {
     columns = std::max(1, columns);
     rows = std::max(1, rows);
@@ -681,14 +691,22 @@ void Desktop::ResizeScreen(int columns, int rows) {
     for (HWND h : all) {
         Window* w = LiveWindow(h);
         if (!w) continue;
-        if (w->maximized) {
-            RECT r;
-            MaximizeGeometry(*w, r);
-            MoveWindow(h, r.left, r.top, std::int16_t(r.right - r.left), std::int16_t(r.bottom - r.top), TRUE);
-            if (Window* again = LiveWindow(h)) again->maximized = true;
-        } else if (w->minimized) {
+        if (w->minimized) {
             w->iconSlot = -1;
             PlaceIcon(h);
+            w->normalRect = FitOnScreen(w->normalRect);
+        } else if (w->maximized) {
+            RECT r;
+            MaximizeGeometry(*w, r);
+            w->normalRect = FitOnScreen(w->normalRect);
+            if ((w = LiveWindow(h))) PlaceWindow(*w, r, kSizeMaximized);
+        } else {
+            const RECT fit = FitOnScreen(w->rect);
+            if (fit.left != w->rect.left || fit.top != w->rect.top || fit.right != w->rect.right ||
+                fit.bottom != w->rect.bottom) {
+                w->normalRect = fit;
+                PlaceWindow(*w, fit, kSizeRestored);
+            }
         }
         if (Window* again = LiveWindow(h)) Invalidate(*again, nullptr, true);
     }

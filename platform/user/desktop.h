@@ -250,6 +250,9 @@ public:
     void HandleKey(HWND target, const InputEvent& event);
     void ResizeScreen(int columns, int rows);
     void MaximizeGeometry(Window& w, RECT& out);
+    // The rectangle moved onto the screen and, where it is larger than the
+    // screen, cut to its size: where every top-level window stays.
+    RECT FitOnScreen(const RECT& r) const;
 
 private:
     void PollDriver(bool blocking);
@@ -362,6 +365,8 @@ void TrackMoveSize(HWND top, bool size);
 // The task list of SC_TASKLIST (Switch To..., Ctrl+Esc).
 void ShowTaskList(HWND from);
 void DrawTrackOutline(Surface& screen);
+// Applies a new placement, sending WM_SIZE and WM_MOVE as they change (window.cpp).
+void PlaceWindow(Window& w, const RECT& r, WPARAM sizeType, bool forceSize = false);
 
 // Colours of the desktop, in the driver's 0xRRGGBB form.
 namespace colors {
