@@ -140,6 +140,29 @@ void Desktop::HandleMouse(const InputEvent& e) {
         return;
     }
 
+    // An icon under the pointer: a press makes it the active one, a second
+    // press soon after on the same cell restores it.
+    if (e.mouse == Action::Press) {
+        for (HWND h : zorder_) {
+            const Window* w = LiveWindow(h);
+            if (!w || !w->visible || !w->minimized || w->IsChild()) continue;
+            const int x0 = FloorDiv(w->rect.left, kCellWidth), x1 = FloorDiv(w->rect.right, kCellWidth);
+            if (e.y != FloorDiv(w->rect.top, kCellHeight) || e.x < x0 || e.x >= x1) continue;
+            if (w->style & WS_DISABLED) {
+                MessageBeep(0);
+                return;
+            }
+            const auto now = std::chrono::steady_clock::now();
+            const bool twice = e.x == gMouse.lastX && e.y == gMouse.lastY && now - gMouse.lastPress < std::chrono::milliseconds(500);
+            gMouse.lastX = twice ? -1 : e.x;
+            gMouse.lastY = e.y;
+            gMouse.lastPress = now;
+            if (twice) Post(h, WM_SYSCOMMAND, SC_RESTORE, 0);
+            else SetActiveWindow(h);
+            return;
+        }
+    }
+
     // A press or the wheel: the topmost window under the pointer takes it.
     HWND top = 0;
     for (HWND h : zorder_) {
