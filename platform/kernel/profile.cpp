@@ -332,7 +332,7 @@ int OpenTemporary(const std::string& temp, mode_t mode) {
 
 }  // namespace
 
-bool StoreProfile(const std::string& hostPath, const IniDocument& document) {
+bool ReplaceWholeFile(const std::string& hostPath, std::string_view data) {
     // Through a symbolic link the file it points to is replaced, and the link stays.
     std::string target = hostPath;
     if (char* real = realpath(hostPath.c_str(), nullptr)) {
@@ -359,7 +359,6 @@ bool StoreProfile(const std::string& hostPath, const IniDocument& document) {
     const std::string temp = dir + "/." + base + ".tmp";
     const int fd = OpenTemporary(temp, mode);
     if (fd < 0) return false;
-    const std::string data = document.Serialize();
     const bool written = ftruncate(fd, 0) == 0 && fchmod(fd, mode) == 0 && WriteAll(fd, data) && fsync(fd) == 0;
     if (!written || rename(temp.c_str(), target.c_str()) != 0) {
         unlink(temp.c_str());
@@ -372,7 +371,11 @@ bool StoreProfile(const std::string& hostPath, const IniDocument& document) {
         fsync(dirFd);
         close(dirFd);
     }
+    return true;
+}
 
+bool StoreProfile(const std::string& hostPath, const IniDocument& document) {
+    if (!ReplaceWholeFile(hostPath, document.Serialize())) return false;
     struct stat now {};
     auto& cache = Cache();
     std::lock_guard lock(cache.mutex);

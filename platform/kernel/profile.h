@@ -56,6 +56,10 @@ std::string CleanValue(std::string_view raw);
 // file reads as empty.
 std::shared_ptr<const IniDocument> LoadProfile(const std::string& hostPath);
 // Replaces the file with the document atomically; false when it could not.
+// Replaces the host file whole: written beside it under a temporary name and
+// renamed over it, so that it is always either the old text or the new one.
+// A read-only file, or one that is no regular file, stays as it is (false).
+bool ReplaceWholeFile(const std::string& hostPath, std::string_view data);
 bool StoreProfile(const std::string& hostPath, const IniDocument& document);
 // Whether a file is too large to be rewritten without loss.
 bool ProfileTooLarge(const std::string& hostPath);

@@ -6,6 +6,7 @@
 #include "console/messages.h"
 #include "console/output_device.h"
 #include "console/screen_buffer.h"
+#include "editor/history.h"
 #include "editor/line_editor.h"
 #include "startup/context.h"
 #include "vlplatform/host.h"
@@ -55,6 +56,8 @@ void ConsoleWindow::EnsureWindow() {
 }
 
 void ConsoleWindow::ExitConsole() {
+    // Ended from the pump (Alt+F4, a signal): the history is still there to keep.
+    SaveHistoryFile();
     if (window_ != 0 && IsWindow(window_)) {
         // The screen kept after the window goes is the one with all output on it.
         Ctx().screen->Present();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "commands/commands.h"
 #include "console/console_window.h"
@@ -16,6 +17,7 @@
 #include "startup/string_list.h"
 #include "startup/text.h"
 #include "vlplatform/dos.h"
+#include "vlplatform/host.h"
 #include "vllib/vllib.h"
 #include "vlplatform/text_reader.h"
 
@@ -104,6 +106,58 @@ void HistoryDialog(LineEditor& editor) {
     screen.PlaceCursorAfter(editor.InputStartColumn(), editor.InputStartLine(), editor.position);
 }
 
+std::vector<std::string> HistoryLines(HistoryList& history) {
+    Rewind(history);
+    PreviousMatch(history);
+    std::vector<std::string> lines;
+    const int count = LineCount(history);
+    for (int i = 0; i < count; ++i) lines.emplace_back(NextMatch(history));
+    Rewind(history);
+    return lines;
+}
+
+namespace {
+
+// WIN.INI [Velbrin] HistoryFile=: the host file that keeps the history from
+// one run to the next; none by default.
+std::string HistoryFileName() {
+    char name[260] = {};
+    GetProfileString("Velbrin", "HistoryFile", "", name, sizeof name);
+    return HostStateFile(name);
+}
+
+constexpr std::size_t kHistoryFileLimit = 1 << 20;
+
+}  // namespace
+
+void LoadHistoryFile() {
+    const std::string path = HistoryFileName();
+    std::string text;
+    if (path.empty() || !ReadHostStateFile(path, text, kHistoryFileLimit)) return;
+    // The list keeps its newest lines once it is full, so the file's newest stay.
+    HistoryList& history = *Ctx().history;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > kLineSize - 1) line.resize(kLineSize - 1);
+        if (line.find('\0') == std::string::npos) AddLine(history, line.c_str());
+        at = end + 1;
+    }
+}
+
+void SaveHistoryFile() {
+    Context& ctx = Ctx();
+    if (ctx.history == nullptr) return;
+    const std::string path = HistoryFileName();
+    if (path.empty()) return;
+    std::string text;
+    for (const std::string& line : HistoryLines(*ctx.history)) text += line + "\n";
+    WriteHostStateFile(path, text);
+}
+
 void HistoryCommand(CommandArgs& args) {
     Context& ctx = Ctx();
     HistoryList& history = *ctx.history;
@@ -113,10 +167,8 @@ void HistoryCommand(CommandArgs& args) {
         return;
     }
     if (EqualNoCase(keyword, "list")) {
-        PreviousMatch(history);
-        const int lines = LineCount(history);
-        for (int i = 0; i < lines; ++i) {
-            SetMessageText(NextMatch(history));
+        for (const std::string& line : HistoryLines(history)) {
+            SetMessageText(line.c_str());
             PrintMessageLine();
         }
         return;

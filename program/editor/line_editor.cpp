@@ -89,7 +89,7 @@ void LineEditor::ShowPrompt() {
     if (ctx.settings.titleMode != 0) SETTITLE(ctx.settings.titleMode, Console().Window());
     Out(ExpandPrompt().c_str());
     Console().ClearInterrupt();
-    Console().SetInsertMode(false);
+    Console().SetInsertMode(ctx.settings.insertModeAtStart);
     inputColumn_ = Screen().CursorColumn();
     inputLine_ = Screen().CursorLine();
     position = length = 0;

@@ -28,6 +28,8 @@ struct Settings {
     // The prompt template and the capacity of the buffer its expansion lives in.
     std::string promptTemplate = "$p$g";
     std::uint16_t promptCapacity = 70;
+    // WIN.INI [Velbrin] InsertMode=yes: each line starts in insert mode.
+    bool insertModeAtStart = false;
 };
 
 // The names of the Commands popup by command index, as the dispatcher reads

@@ -10,6 +10,7 @@
 #include "console/messages.h"
 #include "console/output_device.h"
 #include "console/screen_buffer.h"
+#include "editor/history.h"
 #include "editor/line_editor.h"
 #include "files/dos_names.h"
 #include "interpreter/process_line.h"
@@ -129,6 +130,14 @@ void VersionCheck(LineEditor& editor, ConsoleWindow& console) {
 
 }  // namespace
 
+bool VelbrinSwitch(const char* key) {
+    char value[16] = {};
+    GetProfileString("Velbrin", key, "", value, sizeof value);
+    LowerInPlace(value);
+    const std::string v = value;
+    return v == "yes" || v == "on" || v == "true" || v == "1";
+}
+
 Context& Ctx() { return *g_current; }
 void SetContext(Context* context) { g_current = context; }
 
@@ -154,6 +163,9 @@ int TorvelMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine
     ctx.history = CreateStringList<HistoryList>();
     ctx.aliases = CreateStringList<PairList>();
     ctx.variables = CreateStringList<PairList>();
+    // The user's comforts, off unless WIN.INI [Velbrin] asks for them.
+    ctx.settings.insertModeAtStart = VelbrinSwitch("InsertMode");
+    LoadHistoryFile();
 
     SHELLEXEC(previousInstance);
     if (HasArguments(commandLine)) {
@@ -188,6 +200,7 @@ int TorvelMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine
     VersionCheck(editor, console);
 
     // Shutdown: the editor's state, then the console.
+    SaveHistoryFile();
     Destroy(*ctx.history, true);
     Destroy(*ctx.aliases, true);
     Destroy(*ctx.variables, true);
