@@ -362,6 +362,12 @@ void DrawMenuPopups(Surface& screen);
 // The system commands of the default window procedure (syscommand.cpp).
 void OpenSystemMenu(HWND top);
 void TrackMoveSize(HWND top, bool size);
+// A press of the mouse on a caption (edges 0) or a sizing frame (edges: 1
+// left, 2 right, 4 top, 8 bottom): its drag moves or sizes an outline, and
+// the release puts the window there. MouseTracking takes the mouse's events
+// while a drag lasts (true when it used the event).
+void BeginMouseTrack(HWND top, unsigned edges, int x, int y);
+bool MouseTracking(const InputEvent& event);
 // The task list of SC_TASKLIST (Switch To..., Ctrl+Esc).
 void ShowTaskList(HWND from);
 void DrawTrackOutline(Surface& screen);
