@@ -149,3 +149,21 @@ c:\>
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
+
+=== the console minimised: Alt+F4 on the active icon ends the program
+--- keys
+{alt+space}n{alt+f4}
+--- expect
+
+
+
+
+
+
+
+
+
+
+
+■ Velbrin
+<FF>
