@@ -26,6 +26,8 @@ std::string HostStateFile(std::string_view name) {
         return dir + "/" + std::string(name.substr(kState.size()));
     }
     if (name.front() == '/') return std::string(name);
+    // Without a Windows directory a relative name has no place (never the root's).
+    if (vlp::WindowsDirectory().empty()) return {};
     return vlp::WindowsDirectory() + "/" + std::string(name);
 }
 

@@ -42,7 +42,7 @@ TEST(StateFiles, NamesReadAsTheUserWroteThem) {
         {"$XDG_STATE_HOME/velbrin/history", nullptr, "/home/u/.local/state/velbrin/history"},
         {"$XDG_STATE_HOME/h", "relative", "/home/u/.local/state/h"},  // only an absolute one counts
         {"/var/tmp/h", nullptr, "/var/tmp/h"},
-        {"hist.txt", nullptr, vlp::WindowsDirectory() + "/hist.txt"},
+        {"hist.txt", nullptr, vlp::WindowsDirectory().empty() ? "" : vlp::WindowsDirectory() + "/hist.txt"},
         {"", nullptr, ""},
         {"   ", nullptr, ""},
     };
