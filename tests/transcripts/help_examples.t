@@ -1,7 +1,8 @@
 # Every example the help file shows, run as written, with the result its
 # topic promises. A topic's syntax lines (words in place of names) are not
-# examples; the examples that need a program of their own (notepad, task
-# ids) are left to the task and program tests.
+# examples. Left to other tests: the examples that need a program of their
+# own (notepad, task ids, send), set, mem and path alone (their output is
+# the host's), and print (not built: not_built.t).
 @screen 82x70
 @rows console
 @mask Serial number is [0-9A-F]{4}:[0-9A-F]{4} => Serial number is XXXX:XXXX
@@ -463,4 +464,176 @@ c:\>history list
 history list
 
 c:\>
+<FF>
+
+=== Assoc: an association is kept in WIN.INI, listed, and deleted without a program
+@file windows/win.ini [windows]\r\n
+@has windows/win.ini [windows]\r\n\r\n[Extensions]\r\n
+--- keys
+assoc txt notepad
+assoc list
+assoc txt
+y
+assoc list
+--- expect
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>assoc txt notepad
+Added 'txt=notepad ^.txt'
+
+c:\>assoc list
+txt=notepad ^.txt
+
+c:\>assoc txt
+txt is associated as 'notepad ^.txt'. Delete(Y/N)?:
+Deleted 'txt'
+
+c:\>
+
+c:\>assoc list
+
+c:\>
+<FF>
+
+=== Help: help dir opens the Dir topic
+@rows full
+--- keys
+help dir
+{snap}{esc}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Ve┌────────────────────────────────────────────────────────────────────────────┐
+Co│[-]                            Velbrin Help                              ▼▲ │
+  │ [Contents] [Search] [Back]                                                 │
+Pr│ Dir                                                                        │
+  │Lists the files and directories of a directory.                             │
+c:│                                                                            │
+  │ dir [pattern] [switches]                                                   │
+c:│                                                                            │
+  │ /w      wide layout         /4, /2   four or two columns                   │
+  │ /1      one entry per line  /b       bare names only                       │
+  │ /p      pause per screen    /s       include subdirectories                │
+  │ /t      totals only         /n       no attribute column                   │
+  │ /u      names in upper case /h       include hidden and system entries     │
+  │ /o:x    sort: n name, e extension, d date, s size, g directories first,    │
+  │         u unsorted; -x reverses                                            │
+  │ /a:x    only entries with attributes h, s, d, a, r; -x excludes one        │
+  │                                                                            │
+  │ dir /w                                                                     │
+  │ dir *.txt /o:d                                                             │
+  │ dir c:\ /s /b                                                              │
+  │                                                                            │
+  │Host names: with LongNames=yes in the [Velbrin] section of WIN.INI, the     │
+  │one-column layout adds the host's own name at the right of each line whose  │
+  │DOS name is an alias. It is off unless set, so the listing stays the same   │
+  │for scripts that read it. dir /s does not enter linked directories.         │
+  │                                                                            │
+  │Related: <Findfile>, <Attrib>, <The DOS view of host files>                 │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+◄█│                                                                            │
+──│                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  │                                                                            │
+  └────────────────────────────────────────────────────────────────────────────┘
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>help dir
+
+c:\>
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+────────────────────────────────────────────────────────────────────────────────
 <FF>
