@@ -38,12 +38,17 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The program, its libraries, driver and help file: no tests.
+# Quiet unless it fails: the log is shown only then, so the screen that
+# follows starts clean.
 build-run: deps-run
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
-	cmake --build $(BUILD) -j $(JOBS) --target torvel
+	@echo "building…"
+	@log=$$(mktemp) && trap 'rm -f "$$log"' EXIT && \
+	if cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >"$$log" 2>&1 && \
+	   cmake --build $(BUILD) -j $(JOBS) --target torvel >>"$$log" 2>&1; then :; \
+	else cat "$$log"; exit 1; fi
 
 run: build-run
-	$(BUILD)/torvel
+	@$(BUILD)/torvel
 
 install: deps-run
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null

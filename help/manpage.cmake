@@ -1,7 +1,9 @@
 # Writes the manual page from its template, with the list of commands taken
 # from the help file: a topic is a command when its first keyword is its id
-# ("dir" for ".topic dir Dir" with ".keys dir; Directory listing"); the line
-# under it is the first sentence of the topic's text.
+# ("dir" for ".topic dir Dir" with ".keys dir; Directory listing"); the
+# keywords right after it that are single lower-case words (or "?") are the
+# other names of the same command ("cd; chdir"); the line under them is the
+# first sentence of the topic's text.
 #   cmake -DHELP=torvel.hlp -DTEMPLATE=torvel.1.in -DOUTPUT=torvel.1 -DVERSION=1.10 -P manpage.cmake
 cmake_minimum_required(VERSION 3.20)
 file(READ "${HELP}" text)
@@ -24,11 +26,25 @@ foreach(line IN LISTS lines)
     set(sentence "")
   elseif(state STREQUAL "keys")
     set(state none)
-    if(line MATCHES "^\\.keys ([^<]+)")
-      string(REGEX REPLACE "<SEMI>.*" "" first "${CMAKE_MATCH_1}")
-      string(STRIP "${first}" first)
-      if(first STREQUAL id)
-        string(APPEND commands ".TP\n.B ${id}\n")
+    if(line MATCHES "^\\.keys (.+)")
+      string(REPLACE "<SEMI>" ";" keys "${CMAKE_MATCH_1}")
+      set(names "")
+      set(more TRUE)
+      foreach(key IN LISTS keys)
+        string(STRIP "${key}" key)
+        if(names STREQUAL "")
+          if(NOT key STREQUAL id)
+            break()
+          endif()
+          set(names "${key}")
+        elseif(more AND key MATCHES "^([a-z]+|\\?)$")
+          string(APPEND names ", ${key}")
+        else()
+          set(more FALSE)
+        endif()
+      endforeach()
+      if(NOT names STREQUAL "")
+        string(APPEND commands ".TP\n.B ${names}\n")
         set(state first)
       endif()
     endif()

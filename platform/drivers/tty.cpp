@@ -145,6 +145,8 @@ private:
     void Suspend() override;
     void SetPasteMode(bool on);
     void EnableMouse();
+    void DisableMouse();
+    void ReadMouseReport(bool sgr);
     bool HungUp();
     bool Take(InputEvent& event);
     void Stop();
@@ -165,6 +167,8 @@ private:
     int cursorVisibility_ = -1;
     int cursorStyle_ = -1;
     bool titles_ = false;
+    bool ascii_ = false;  // the locale's character set is not UTF-8
+    bool mouse_ = false;  // the terminal reports the mouse
     bool paste_ = false;            // the terminal marks pasted text
     bool pasting_ = false;          // between the paste markers
     std::vector<int> pasted_;
@@ -186,12 +190,10 @@ SCREEN* TtyDriver::OpenScreen(const char* term) {
 
 bool TtyDriver::Start() {
     // Only the character type: the rest of the platform formats numbers itself.
+    // A locale whose character set is not UTF-8 gets the ASCII forms of the
+    // desktop's glyphs; the terminal is taken to show what the locale says.
     std::setlocale(LC_CTYPE, "");
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
-        const char* cur = std::setlocale(LC_CTYPE, nullptr);
-        if (cur && (std::strcmp(cur, "C") == 0 || std::strcmp(cur, "POSIX") == 0))
-            std::setlocale(LC_CTYPE, "C.UTF-8");
-    }
+    ascii_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0;
 
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
         in_ = stdin;
@@ -265,6 +267,7 @@ bool TtyDriver::Start() {
     scrollok(stdscr, FALSE);
     set_escdelay(kEscDelayMs);
     wtimeout(stdscr, 0);
+    mouse_ = StringCap("kmous") != nullptr;
     BindModifiedKeys();
 
     // The mouse where the terminal reports it: the left button with its
@@ -328,6 +331,13 @@ void TtyDriver::BindModifiedKeys() {
     }
     define_key("\x1b[200~", kTtyPasteBegin);
     define_key("\x1b[201~", kTtyPasteEnd);
+    // Mouse reports are read here, not by ncurses: its KEY_MOUSE string goes,
+    // and both encodings' starts get codes of our own.
+    if (mouse_) {
+        if (const char* kmous = StringCap("kmous")) define_key(kmous, 0);
+        define_key("\x1b[<", kTtyMouseSgr);
+        define_key("\x1b[M", kTtyMouseX10);
+    }
 }
 
 int TtyDriver::ColorIndex(std::uint32_t rgb) {
@@ -359,7 +369,7 @@ bool WideAt(const Surface& screen, int column, int row, int columns) {
 
 void TtyDriver::DrawCell(int column, int row, const Cell& cell, bool wide) {
     wchar_t text[2] = {L' ', 0};
-    char32_t ch = cell.ch;
+    char32_t ch = ascii_ ? AsciiGlyph(cell.ch) : cell.ch;
     if (ch >= 0x20 && !(ch >= 0x7F && ch < 0xA0) && ch <= 0x10FFFF)
         text[0] = wcwidth(wchar_t(ch)) == (wide ? 2 : 1) ? wchar_t(ch) : L'?';
 
@@ -464,10 +474,36 @@ void TtyDriver::SetPasteMode(bool on) {
     WriteAll(outFd_, cap ? cap : on ? "\x1b[?2004h" : "\x1b[?2004l");
 }
 
+// Button-event tracking (presses, releases, moves while a button is held)
+// in the SGR encoding, which reports every column; a terminal that has no
+// SGR encoding answers in the X10 one, and both are decoded.
 void TtyDriver::EnableMouse() {
-    mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED | REPORT_MOUSE_POSITION,
-              nullptr);
-    mouseinterval(0);
+    if (mouse_) WriteAll(outFd_, "\x1b[?1002h\x1b[?1006h");
+}
+
+void TtyDriver::DisableMouse() {
+    if (mouse_) WriteAll(outFd_, "\x1b[?1006l\x1b[?1002l");
+}
+
+// The rest of a mouse report, read byte by byte: it comes in one piece, but
+// may straddle a read, so a short wait is allowed for its end.
+void TtyDriver::ReadMouseReport(bool sgr) {
+    std::string report;
+    wtimeout(stdscr, 50);
+    while (report.size() < 32 && !TtyMouseReportComplete(sgr, report)) {
+        const int c = wgetch(stdscr);
+        if (c == ERR || c > 0xFF) break;
+        report += char(c);
+    }
+    wtimeout(stdscr, 0);
+    InputEvent e;
+    if (!DecodeTtyMouse(sgr, report, e)) return;
+    // Moves come in floods: only the last one of a run counts.
+    if (e.mouse == InputEvent::MouseAction::Move && !pending_.empty() &&
+        pending_.back().kind == InputEvent::Kind::Mouse && pending_.back().mouse == InputEvent::MouseAction::Move)
+        pending_.back() = e;
+    else
+        pending_.push_back(e);
 }
 
 // Ctrl+Z: the terminal gets its own screen back while the job is stopped, and
@@ -476,6 +512,7 @@ void TtyDriver::EnableMouse() {
 // signal, and simply goes on.
 void TtyDriver::Suspend() {
     SetPasteMode(false);
+    DisableMouse();
     curs_set(1);
     if (cursorStyle_ >= 0)
         if (const char* se = StringCap("Se")) WriteAll(outFd_, se);
@@ -508,25 +545,8 @@ void TtyDriver::Push(int code, bool isKeyCode, bool alt) {
         NoteResize();
         return;
     }
-    if (isKeyCode && code == KEY_MOUSE) {
-        MEVENT m{};
-        if (getmouse(&m) != OK) return;
-        InputEvent e;
-        e.kind = InputEvent::Kind::Mouse;
-        e.x = m.x;
-        e.y = m.y;
-        if (m.bstate & BUTTON1_PRESSED) e.mouse = InputEvent::MouseAction::Press;
-        else if (m.bstate & BUTTON1_RELEASED) e.mouse = InputEvent::MouseAction::Release;
-        else if (m.bstate & BUTTON4_PRESSED) e.mouse = InputEvent::MouseAction::WheelUp;
-        else if (m.bstate & BUTTON5_PRESSED) e.mouse = InputEvent::MouseAction::WheelDown;
-        else if (m.bstate & REPORT_MOUSE_POSITION) e.mouse = InputEvent::MouseAction::Move;
-        else return;
-        // Moves come in floods: only the last one of a run counts.
-        if (e.mouse == InputEvent::MouseAction::Move && !pending_.empty() &&
-            pending_.back().kind == InputEvent::Kind::Mouse && pending_.back().mouse == InputEvent::MouseAction::Move)
-            pending_.back() = e;
-        else
-            pending_.push_back(e);
+    if (isKeyCode && (code == kTtyMouseSgr || code == kTtyMouseX10)) {
+        ReadMouseReport(code == kTtyMouseSgr);
         return;
     }
     if (isKeyCode && (code == kTtyPasteBegin || code == kTtyPasteEnd)) {
@@ -644,6 +664,7 @@ void TtyDriver::Wait(InputEvent& event) {
 void TtyDriver::Stop() {
     if (!screen_ || down_.exchange(true)) return;
     SetPasteMode(false);
+    DisableMouse();
     curs_set(1);
     if (cursorStyle_ >= 0)
         if (const char* se = StringCap("Se")) WriteAll(outFd_, se);

@@ -65,4 +65,27 @@ int NearestAnsi16(std::uint32_t rgb) {
     return best;
 }
 
+char32_t AsciiGlyph(char32_t ch) {
+    switch (ch) {
+    case U'─': case U'═': case U'▬': return U'-';
+    case U'│': case U'║': return U'|';
+    case U'┌': case U'┐': case U'└': case U'┘': case U'├': case U'┤': case U'┬': case U'┴': case U'┼':
+    case U'╔': case U'╗': case U'╚': case U'╝': return U'+';
+    case U'▲': case U'↑': return U'^';
+    case U'▼': case U'↓': return U'v';
+    case U'◄': case U'←': return U'<';
+    case U'►': case U'→': return U'>';
+    case U'↕': case U'↨': return U'=';
+    case U'↔': return U'-';
+    case U'█': case U'▒': return U'#';
+    case U'░': return U'.';
+    case U'■': return U'*';
+    case U'√': return U'*';
+    default: break;
+    }
+    // The rest of the box-drawing block by its shape: a corner, tee or cross.
+    if (ch >= 0x2500 && ch <= 0x257F) return U'+';
+    return ch;
+}
+
 }  // namespace vlp

@@ -19,4 +19,9 @@ int NearestAnsi16(std::uint32_t rgb);
 // The RGB value of an xterm palette entry (0..255).
 std::uint32_t Xterm256Rgb(int index);
 
+// What a terminal whose character set is not UTF-8 shows for the desktop's
+// line-drawing, arrow and block glyphs: their ASCII stand-ins ("+-|", "^v<>",
+// "#" for the scroll thumb). Any other character comes back as it is.
+char32_t AsciiGlyph(char32_t ch);
+
 }  // namespace vlp

@@ -1,5 +1,6 @@
 #include "drivers/tty_keys.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -264,6 +265,65 @@ bool DecodeTtyKey(int code, bool isKeyCode, bool altPrefix, InputEvent& out) {
     bool ok = isKeyCode ? DecodeKeyCode(code, out) : (code >= 0 && DecodeCharacter(code, out));
     if (ok && altPrefix) out.mods |= kModAlt;
     return ok;
+}
+
+bool TtyMouseReportComplete(bool sgr, std::string_view report) {
+    if (!sgr) return report.size() >= 3;
+    return !report.empty() && (report.back() == 'M' || report.back() == 'm');
+}
+
+bool DecodeTtyMouse(bool sgr, std::string_view report, InputEvent& out) {
+    int button = 0, x = 0, y = 0;
+    bool release = false;
+    if (sgr) {
+        if (!TtyMouseReportComplete(true, report)) return false;
+        release = report.back() == 'm';
+        report.remove_suffix(1);
+        int* fields[3] = {&button, &x, &y};
+        std::size_t field = 0;
+        bool digits = false;
+        for (char c : report) {
+            if (c >= '0' && c <= '9') {
+                if (*fields[field] > 100000) return false;
+                *fields[field] = *fields[field] * 10 + (c - '0');
+                digits = true;
+            } else if (c == ';' && digits && field < 2) {
+                ++field;
+                digits = false;
+            } else {
+                return false;
+            }
+        }
+        if (field != 2 || !digits || x < 1 || y < 1) return false;
+        x -= 1;
+        y -= 1;
+    } else {
+        if (report.size() != 3) return false;
+        button = std::uint8_t(report[0]) - 32;
+        x = std::uint8_t(report[1]) - 33;
+        y = std::uint8_t(report[2]) - 33;
+        if (button < 0 || x < 0 || y < 0) return false;
+        // X10 names no button on a release.
+        if ((button & 3) == 3 && !(button & (32 | 64))) {
+            release = true;
+            button &= ~3;
+        }
+    }
+    using Action = InputEvent::MouseAction;
+    const int code = button & ~(4 | 8 | 16);  // shift, alt and control aside
+    Action action;
+    if (code == 64) action = Action::WheelUp;
+    else if (code == 65) action = Action::WheelDown;
+    else if (code == 32) action = Action::Move;  // the left button held
+    else if (code == 0) action = release ? Action::Release : Action::Press;
+    else return false;
+    if ((action == Action::WheelUp || action == Action::WheelDown) && release) return false;
+    out = InputEvent{};
+    out.kind = InputEvent::Kind::Mouse;
+    out.mouse = action;
+    out.x = std::min(x, 0x7FFF);
+    out.y = std::min(y, 0x7FFF);
+    return true;
 }
 
 }  // namespace vlp

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drivers/driver.h"
@@ -76,6 +77,22 @@ std::vector<InputEvent> PasteKeys(const std::vector<int>& characters);
 // Codes of our own for the paste markers ESC [ 200 ~ and ESC [ 201 ~.
 constexpr int kTtyPasteBegin = kTtyModKeyBase - 2;
 constexpr int kTtyPasteEnd = kTtyModKeyBase - 1;
+
+// Codes of our own for the starts of the terminal's mouse reports: ESC [ <
+// (the SGR encoding, mode 1006) and ESC [ M (the X10 encoding, whose
+// coordinates end at 223).
+constexpr int kTtyMouseSgr = kTtyModKeyBase - 4;
+constexpr int kTtyMouseX10 = kTtyModKeyBase - 3;
+
+// The rest of a mouse report after its start: "b;x;yM" or "b;x;ym" in the SGR
+// encoding, three bytes (button + 32, column + 33, row + 33) in the X10 one.
+// The left button's press, release and drag and the wheel become a mouse
+// event at a 0-based cell; false for the other buttons, for moves without a
+// button and for a report that is not whole.
+bool DecodeTtyMouse(bool sgr, std::string_view report, InputEvent& out);
+// Whether `report` so far is a whole report of its encoding (the driver reads
+// a report's bytes until it is).
+bool TtyMouseReportComplete(bool sgr, std::string_view report);
 
 
 }  // namespace vlp

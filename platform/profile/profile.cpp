@@ -377,7 +377,7 @@ ProfileWriteLock::~ProfileWriteLock() {
     if (fd_ >= 0) close(fd_);  // the lock goes with the descriptor
 }
 
-int StoreProfile(const std::string& hostPath, const IniDocument& document) {
+int ReplaceWholeFile(const std::string& hostPath, std::string_view data) {
     // Through a symbolic link the file it points to is replaced, and the link stays.
     std::string target = hostPath;
     if (char* real = realpath(hostPath.c_str(), nullptr)) {
@@ -405,7 +405,6 @@ int StoreProfile(const std::string& hostPath, const IniDocument& document) {
     errno = 0;
     const int fd = OpenTemporary(temp, mode);
     if (fd < 0) return errno != 0 ? errno : EACCES;
-    const std::string data = document.Serialize();
     errno = 0;
     const bool written = ftruncate(fd, 0) == 0 && fchmod(fd, mode) == 0 && WriteAll(fd, data) && fsync(fd) == 0;
     if (!written || rename(temp.c_str(), target.c_str()) != 0) {
@@ -420,7 +419,11 @@ int StoreProfile(const std::string& hostPath, const IniDocument& document) {
         fsync(dirFd);
         close(dirFd);
     }
+    return 0;
+}
 
+int StoreProfile(const std::string& hostPath, const IniDocument& document) {
+    if (const int error = ReplaceWholeFile(hostPath, document.Serialize())) return error;
     struct stat now {};
     auto& cache = Cache();
     std::lock_guard lock(cache.mutex);

@@ -55,8 +55,12 @@ std::string CleanValue(std::string_view raw);
 // The document of a host file, read through the cache; an absent or unreadable
 // file reads as empty.
 std::shared_ptr<const IniDocument> LoadProfile(const std::string& hostPath);
-// Replaces the file with the document atomically; 0, or the host's errno
-// (EACCES for a file that must stay as it is) when it could not.
+// Replaces the host file whole: written beside it under a temporary name and
+// renamed over it, so that it is always either the old text or the new one.
+// 0, or the host's errno (EACCES for a read-only file, or one that is no
+// regular file, which stays as it is).
+int ReplaceWholeFile(const std::string& hostPath, std::string_view data);
+// Replaces the file with the document, as ReplaceWholeFile does.
 int StoreProfile(const std::string& hostPath, const IniDocument& document);
 
 // The one writer of a profile: an exclusive lock on a hidden lock file beside

@@ -65,13 +65,15 @@ void PrintUsage(const std::string& name) {
                "  --                             end of the options\n\n"
                "Keys in a terminal:\n"
                "  Ctrl+C, Ctrl+\\ or Break        interrupt the running command (Ctrl+Break)\n"
+               "                                 at the prompt: drop the line, start a new one\n"
                "  Ctrl+A E B F P N               Home, End, Left, Right, Up, Down in the line\n"
                "  Ctrl+U K W D                   clear the line, delete to its end, the word\n"
                "                                 before the cursor, the character under it\n"
                "  Ctrl+L, Ctrl+Z                 draw the screen again, suspend (fg continues)\n"
                "  F10, or Alt and a letter       open the menus\n"
                "  Alt+F4, or the command exit    end the program\n"
-               "  Alt+Tab                        go to the next window (help, started programs)\n"
+               "  Alt+Tab, Alt+Esc               go to the next window (help, started programs);\n"
+               "                                 an icon left alone comes back\n"
                "  F1                             help\n",
                stdout);
 }

@@ -533,7 +533,12 @@ void Desktop::HandleEvent(const InputEvent& event) {
     switch (event.kind) {
     case InputEvent::Kind::Key: {
         HWND target = focus_ ? focus_ : active_;
-        if (!LiveWindow(target)) return;
+        if (!LiveWindow(target)) {
+            // No window to take keys: the desktop's own keys still reach a window.
+            if ((event.mods & kModAlt) && (event.vk == VK_TAB || event.vk == VK_ESCAPE)) SwitchWindow(event.vk == VK_ESCAPE);
+            else if ((event.mods & kModControl) && event.vk == VK_ESCAPE) ShowTaskList(0);
+            return;
+        }
         // A terminal user's keys mean what they mean in a shell (Ctrl+A Home,
         // Ctrl+C Ctrl+Break, Ctrl+L, Ctrl+Z ...), except in a program's
         // terminal window, which passes them on to the program as typed.
@@ -603,23 +608,41 @@ void Desktop::SwitchWindow(bool toBottom) {
     std::vector<HWND> cycle;
     for (HWND h : zorder_)
         if (Window* w = LiveWindow(h); w && w->visible && !w->owner && (w->style & WS_DISABLED) == 0) cycle.push_back(h);
-    if (cycle.size() < 2) return;
+    if (cycle.empty()) return;
     const HWND current = TopLevelOf(active_);
+    if (cycle.size() == 1 && !WindowOf(cycle[0])->minimized) return;
     if (toBottom) {
         auto it = std::find(zorder_.begin(), zorder_.end(), current);
         if (it != zorder_.end()) {
             zorder_.erase(it);
             zorder_.push_back(current);
         }
+        HWND next = 0;
         for (HWND h : cycle)
             if (h != current && !WindowOf(h)->minimized) {
-                Activate(h);
+                next = h;
                 break;
             }
+        // Only icons left: the next of them comes back as a window.
+        if (!next) {
+            for (HWND h : cycle)
+                if (h != current) {
+                    SwitchTo(h);
+                    return;
+                }
+            SwitchTo(cycle[0]);
+            return;
+        }
+        Activate(next);
         MarkDirty();
         return;
     }
     // The window active before this one: pressed again, Alt+Tab goes back.
+    // The only window left, an icon, is restored.
+    if (cycle.size() == 1) {
+        SwitchTo(cycle[0]);
+        return;
+    }
     SwitchTo(cycle[0] == current ? cycle[1] : cycle[0]);
 }
 
@@ -661,6 +684,15 @@ void Desktop::HandleKey(HWND target, const InputEvent& event) {
         else ShowTaskList(0);
         return;
     }
+    // An active icon takes no typing: Enter restores it, Alt+Space opens its
+    // system menu, Alt+F4 closes it; other keys go nowhere.
+    if (const HWND top = TopLevelOf(target); top && top == active_ && !MenuLoopActive()) {
+        if (const Window* w = LiveWindow(top); w && w->minimized) {
+            if (event.vk == VK_RETURN && !alt) Post(top, WM_SYSCOMMAND, SC_RESTORE, 0, 0, 0);
+            else if (alt && (event.vk == VK_SPACE || event.vk == VK_F4)) Post(top, WM_SYSKEYDOWN, event.vk, LPARAM(1) | LPARAM(1) << 29, event.ch, event.mods);
+            return;
+        }
+    }
     const bool sys = alt || event.vk == VK_F10;
     LPARAM lParam = 1;
     if (alt) lParam |= LPARAM(1) << 29;
@@ -682,6 +714,16 @@ void Desktop::MaximizeGeometry(Window& w, RECT& out) {
                std::int16_t(mmi.ptMaxPosition.y + cy)};
 }
 
+RECT Desktop::FitOnScreen(const RECT& r) const {
+    const int width = std::min<int>(r.right - r.left, ScreenWidth());
+    const int height = std::min<int>(r.bottom - r.top, ScreenHeight());
+    const int left = std::clamp<int>(r.left, 0, ScreenWidth() - width);
+    const int top = std::clamp<int>(r.top, 0, ScreenHeight() - height);
+    return RECT{std::int16_t(left), std::int16_t(top), std::int16_t(left + width), std::int16_t(top + height)};
+}
+
+// Maximised windows take the new screen; the others are moved back onto it,
+// and cut to it where they are larger; icons take their slots again.
 void Desktop::ResizeScreen(int columns, int rows) {
     columns = std::max(1, columns);
     rows = std::max(1, rows);
@@ -692,14 +734,22 @@ void Desktop::ResizeScreen(int columns, int rows) {
     for (HWND h : all) {
         Window* w = LiveWindow(h);
         if (!w) continue;
-        if (w->maximized) {
-            RECT r;
-            MaximizeGeometry(*w, r);
-            MoveWindow(h, r.left, r.top, std::int16_t(r.right - r.left), std::int16_t(r.bottom - r.top), TRUE);
-            if (Window* again = LiveWindow(h)) again->maximized = true;
-        } else if (w->minimized) {
+        if (w->minimized) {
             w->iconSlot = -1;
             PlaceIcon(h);
+            w->normalRect = FitOnScreen(w->normalRect);
+        } else if (w->maximized) {
+            RECT r;
+            MaximizeGeometry(*w, r);
+            w->normalRect = FitOnScreen(w->normalRect);
+            if ((w = LiveWindow(h))) PlaceWindow(*w, r, kSizeMaximized);
+        } else {
+            const RECT fit = FitOnScreen(w->rect);
+            if (fit.left != w->rect.left || fit.top != w->rect.top || fit.right != w->rect.right ||
+                fit.bottom != w->rect.bottom) {
+                w->normalRect = fit;
+                PlaceWindow(*w, fit, kSizeRestored);
+            }
         }
         if (Window* again = LiveWindow(h)) Invalidate(*again, nullptr, true);
     }
@@ -765,6 +815,17 @@ void Desktop::ActivateNext(HWND leaving) {
             if (h == leaving) continue;
             Window* w = LiveWindow(h);
             if (w && w->visible && !w->minimized && (w->style & WS_DISABLED) == 0) {
+                next = h;
+                break;
+            }
+        }
+    }
+    // Only icons left: the topmost becomes active (the window just made an
+    // icon, when it is one), so that its keys can restore it.
+    if (!next) {
+        for (HWND h : zorder_) {
+            Window* w = LiveWindow(h);
+            if (w && w->visible && w->minimized && !w->IsChild() && (w->style & WS_DISABLED) == 0) {
                 next = h;
                 break;
             }

@@ -250,6 +250,9 @@ public:
     void HandleKey(HWND target, const InputEvent& event);
     void ResizeScreen(int columns, int rows);
     void MaximizeGeometry(Window& w, RECT& out);
+    // The rectangle moved onto the screen and, where it is larger than the
+    // screen, cut to its size: where every top-level window stays.
+    RECT FitOnScreen(const RECT& r) const;
 
 private:
     void PollDriver(bool blocking);
@@ -362,9 +365,17 @@ void DrawMenuPopups(Surface& screen);
 // The system commands of the default window procedure (syscommand.cpp).
 void OpenSystemMenu(HWND top);
 void TrackMoveSize(HWND top, bool size);
+// A press of the mouse on a caption (edges 0) or a sizing frame (edges: 1
+// left, 2 right, 4 top, 8 bottom): its drag moves or sizes an outline, and
+// the release puts the window there. MouseTracking takes the mouse's events
+// while a drag lasts (true when it used the event).
+void BeginMouseTrack(HWND top, unsigned edges, int x, int y);
+bool MouseTracking(const InputEvent& event);
 // The task list of SC_TASKLIST (Switch To..., Ctrl+Esc).
 void ShowTaskList(HWND from);
 void DrawTrackOutline(Surface& screen);
+// Applies a new placement, sending WM_SIZE and WM_MOVE as they change (window.cpp).
+void PlaceWindow(Window& w, const RECT& r, WPARAM sizeType, bool forceSize = false);
 
 // Colours of the desktop, in the driver's 0xRRGGBB form.
 namespace colors {

@@ -363,11 +363,12 @@ std::int16_t TranslateAccelerator(HWND window, HACCEL accelerators, MSG* msg) {
         if (w && w->menu) {
             SendMessage(window, WM_INITMENU, w->menu, 0);
             if (!(w = d.LiveWindow(window))) return 1;
-            // Alt+F4 is also the frame's close key: a grayed File ▸ Exit does
-            // not take it from the frame, which closes the window at any time.
-            if (MenuCommandDisabled(w->menu, e.command))
-                return m == WM_SYSKEYDOWN && msg->wParam == VK_F4 && mods == kModAlt ? 0 : 1;
-            if (w->minimized && MenuCommandPresent(w->menu, e.command)) return 1;
+            // Alt+F4 is also the frame's close key: a grayed File ▸ Exit, or
+            // an icon's menu, does not take it from the frame, which closes
+            // the window at any time.
+            const bool frameClose = m == WM_SYSKEYDOWN && msg->wParam == VK_F4 && mods == kModAlt;
+            if (MenuCommandDisabled(w->menu, e.command)) return frameClose ? 0 : 1;
+            if (w->minimized && MenuCommandPresent(w->menu, e.command)) return frameClose ? 0 : 1;
         }
         SendMessage(window, WM_COMMAND, e.command, MAKELPARAM(0, 1));
         return 1;

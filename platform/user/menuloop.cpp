@@ -2,6 +2,7 @@
 // of a window; the arrows, Enter, Esc and mnemonic letters walk its popups,
 // and a chosen item is posted to the window as WM_COMMAND.
 #include <algorithm>
+#include <cstdlib>
 
 #include "user/menu.h"
 
@@ -167,6 +168,33 @@ void MoveSel(int delta) {
         }
     }
     D().MarkDirty();
+}
+
+// Left and Right in a popup of several columns: the item of the next column
+// nearest the selected row (its last item, if the column is shorter). False
+// when there is no column that way, so that the arrow moves along the bar.
+bool MoveColumn(int delta) {
+    LoopState& g = Loop();
+    if (g.open.empty()) return false;
+    OpenPopup& p = g.open.back();
+    Menu* m = MenuOf(p.menu);
+    if (!m || p.sel < 0 || std::size_t(p.sel) >= p.slots.size()) return false;
+    const Slot at = p.slots[std::size_t(p.sel)];
+    const int column = at.column + delta;
+    if (column < 0 || std::size_t(column) >= p.columnX.size()) return false;
+    int best = -1, bestDistance = 0;
+    for (std::size_t i = 0; i < p.slots.size(); ++i) {
+        if (p.slots[i].column != column || !Selectable(m->items[i])) continue;
+        const int distance = std::abs(p.slots[i].row - at.row);
+        if (best < 0 || distance < bestDistance) {
+            best = int(i);
+            bestDistance = distance;
+        }
+    }
+    if (best < 0) return false;
+    p.sel = best;
+    D().MarkDirty();
+    return true;
 }
 
 // Acts on the selected item: opens a popup or returns the command to send (0: none).
@@ -377,6 +405,7 @@ long TrackKeys() {
                 done = true;
                 break;
             case VK_LEFT:
+                if (MoveColumn(-1)) break;
                 if (g.open.size() > 1)
                     g.open.pop_back();
                 else
@@ -392,6 +421,7 @@ long TrackKeys() {
                         sub = true;
                     }
                 }
+                if (!sub && MoveColumn(1)) sub = true;
                 if (!sub) {
                     while (g.open.size() > 1) g.open.pop_back();
                     MoveBar(1);

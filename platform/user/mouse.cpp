@@ -108,6 +108,56 @@ int PositionAt(const ScrollBar& b, const Track& t, int cell) {
     return lo + ((hi - lo) * along + (t.length - 1) / 2) / (t.length - 1);
 }
 
+// A second press on the same cell soon after the first.
+bool PressedTwice(int x, int y) {
+    const auto now = std::chrono::steady_clock::now();
+    const bool twice = x == gMouse.lastX && y == gMouse.lastY && now - gMouse.lastPress < std::chrono::milliseconds(500);
+    gMouse.lastX = twice ? -1 : x;
+    gMouse.lastY = y;
+    gMouse.lastPress = now;
+    return twice;
+}
+
+// A press on a top-level window's caption or frame: the caption's boxes do
+// what they show (the system menu, minimise, maximise or restore), a double
+// click on the caption maximises or restores, a drag on the caption moves the
+// window and one on a sizing frame sizes it.
+void NonClientPress(Desktop& d, const Window& w, const Layout& l, int x, int y) {
+    const HWND top = w.handle;
+    const int fx = l.nc.frameX / kCellWidth, fy = l.nc.frameY / kCellHeight;
+    const int innerLeft = l.window.left + fx, innerRight = l.window.right - fx;
+    const bool twice = PressedTwice(x, y);
+    if (l.nc.caption && y == l.window.top + fy && x >= innerLeft && x < innerRight) {
+        if ((w.style & WS_SYSMENU) && x < innerLeft + 3) {
+            d.Post(top, WM_SYSCOMMAND, kScKeyMenu, ' ');
+            return;
+        }
+        const bool boxes = (w.style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) && (w.style & WS_THICKFRAME);
+        const int minimizeBox = innerRight - 3, maximizeBox = innerRight - 2;
+        if (boxes && x == minimizeBox) {
+            if (w.style & WS_MINIMIZEBOX) d.Post(top, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            return;
+        }
+        if (boxes && x == maximizeBox) {
+            if (w.style & WS_MAXIMIZEBOX) d.Post(top, WM_SYSCOMMAND, w.maximized ? SC_RESTORE : SC_MAXIMIZE, 0);
+            return;
+        }
+        if (twice && (w.style & WS_MAXIMIZEBOX)) {
+            d.Post(top, WM_SYSCOMMAND, w.maximized ? SC_RESTORE : SC_MAXIMIZE, 0);
+            return;
+        }
+        BeginMouseTrack(top, 0, x, y);
+        return;
+    }
+    if (!(w.style & WS_THICKFRAME)) return;
+    unsigned edges = 0;
+    if (x < l.window.left + fx) edges |= 1;
+    if (x >= l.window.right - fx) edges |= 2;
+    if (y < l.window.top + fy) edges |= 4;
+    if (y >= l.window.bottom - fy) edges |= 8;
+    if (edges) BeginMouseTrack(top, edges, x, y);
+}
+
 }  // namespace
 
 void Desktop::HandleMouse(const InputEvent& e) {
@@ -117,6 +167,7 @@ void Desktop::HandleMouse(const InputEvent& e) {
             Post(top, kWmMenuMouse, WPARAM(e.mouse), MAKELPARAM(WORD(e.x), WORD(e.y)));
         return;
     }
+    if (MouseTracking(e)) return;
     if (gMouse.dragged) {
         Window* w = LiveWindow(gMouse.dragged);
         if (!w) {
@@ -138,6 +189,24 @@ void Desktop::HandleMouse(const InputEvent& e) {
         if (w) Post(gMouse.pressed, e.mouse == Action::Move ? kWmMouseMove : WM_LBUTTONUP, 0, ClientPoint(*this, *w, e.x, e.y));
         if (e.mouse == Action::Release) gMouse.pressed = 0;
         return;
+    }
+
+    // An icon under the pointer: a press makes it the active one, a second
+    // press soon after on the same cell restores it.
+    if (e.mouse == Action::Press) {
+        for (HWND h : zorder_) {
+            const Window* w = LiveWindow(h);
+            if (!w || !w->visible || !w->minimized || w->IsChild()) continue;
+            const int x0 = FloorDiv(w->rect.left, kCellWidth), x1 = FloorDiv(w->rect.right, kCellWidth);
+            if (e.y != FloorDiv(w->rect.top, kCellHeight) || e.x < x0 || e.x >= x1) continue;
+            if (w->style & WS_DISABLED) {
+                MessageBeep(0);
+                return;
+            }
+            if (PressedTwice(e.x, e.y)) Post(h, WM_SYSCOMMAND, SC_RESTORE, 0);
+            else SetActiveWindow(h);
+            return;
+        }
     }
 
     // A press or the wheel: the topmost window under the pointer takes it.
@@ -175,12 +244,7 @@ void Desktop::HandleMouse(const InputEvent& e) {
     const Layout l = LayoutOf(*this, *w);
     switch (hit.part) {
     case Part::Client: {
-        const auto now = std::chrono::steady_clock::now();
-        const bool twice = e.x == gMouse.lastX && e.y == gMouse.lastY && now - gMouse.lastPress < std::chrono::milliseconds(500);
-        const bool dbl = twice && w->cls && (w->cls->style & CS_DBLCLKS);
-        gMouse.lastX = dbl ? -1 : e.x;
-        gMouse.lastY = e.y;
-        gMouse.lastPress = now;
+        const bool dbl = PressedTwice(e.x, e.y) && w->cls && (w->cls->style & CS_DBLCLKS);
         gMouse.pressed = hit.window;
         Post(hit.window, dbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, 0, ClientPoint(*this, *w, e.x, e.y));
         return;
@@ -216,6 +280,8 @@ void Desktop::HandleMouse(const InputEvent& e) {
         return;
     }
     case Part::Other:
+        if (hit.window == top && !w->IsChild()) NonClientPress(*this, *w, l, e.x, e.y);
+        return;
     case Part::None:
         return;
     }

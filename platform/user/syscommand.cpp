@@ -138,6 +138,88 @@ void TrackMoveSize(HWND top, bool size) {
         MoveWindow(top, r.left, r.top, std::int16_t(r.right - r.left), std::int16_t(r.bottom - r.top), TRUE);
 }
 
+namespace {
+
+// A drag of the mouse on a caption (edges 0: a move) or a sizing frame.
+struct MouseTrack {
+    HWND top = 0;
+    unsigned edges = 0;
+    int x = 0, y = 0;  // the cell of the press
+    RECT start{};
+    MINMAXINFO limits{};
+};
+MouseTrack gMouseTrack;
+
+RECT TrackedRect(const MouseTrack& t, int x, int y) {
+    const int dx = (x - t.x) * kCellWidth, dy = (y - t.y) * kCellHeight;
+    RECT r = t.start;
+    if (t.edges == 0) {
+        r.left = std::int16_t(r.left + dx);
+        r.right = std::int16_t(r.right + dx);
+        r.top = std::int16_t(r.top + dy);
+        r.bottom = std::int16_t(r.bottom + dy);
+        return r;
+    }
+    const int minW = t.limits.ptMinTrackSize.x, maxW = std::max<int>(minW, t.limits.ptMaxTrackSize.x);
+    const int minH = t.limits.ptMinTrackSize.y, maxH = std::max<int>(minH, t.limits.ptMaxTrackSize.y);
+    if (t.edges & kEdgeLeft) r.left = std::int16_t(std::clamp(r.left + dx, r.right - maxW, r.right - minW));
+    if (t.edges & kEdgeRight) r.right = std::int16_t(std::clamp(r.right + dx, r.left + minW, r.left + maxW));
+    if (t.edges & kEdgeTop) r.top = std::int16_t(std::clamp(r.top + dy, r.bottom - maxH, r.bottom - minH));
+    if (t.edges & kEdgeBottom) r.bottom = std::int16_t(std::clamp(r.bottom + dy, r.top + minH, r.top + maxH));
+    return r;
+}
+
+}  // namespace
+
+void BeginMouseTrack(HWND top, unsigned edges, int x, int y) {
+    Desktop& d = TheDesktop();
+    Window* w = d.LiveWindow(top);
+    if (!w || gOutline.active || w->maximized || w->minimized) return;
+    if (edges != 0 && !(w->style & WS_THICKFRAME)) return;
+    const POINT o = d.WindowOrigin(*w);
+    MouseTrack t;
+    t.top = top;
+    t.edges = edges;
+    t.x = x;
+    t.y = y;
+    t.start = RECT{o.x, o.y, std::int16_t(o.x + w->Width()), std::int16_t(o.y + (w->rect.bottom - w->rect.top))};
+    if (edges != 0) t.limits = TrackLimits(*w);
+    if (!d.LiveWindow(top)) return;
+    gMouseTrack = t;
+    gOutline = Outline{true, t.start};
+    d.MarkDirty();
+}
+
+bool MouseTracking(const InputEvent& e) {
+    MouseTrack& t = gMouseTrack;
+    if (!t.top) return false;
+    Desktop& d = TheDesktop();
+    if (!d.LiveWindow(t.top)) {
+        t = MouseTrack{};
+        gOutline = Outline{};
+        d.MarkDirty();
+        return false;
+    }
+    using Action = InputEvent::MouseAction;
+    if (e.mouse == Action::WheelUp || e.mouse == Action::WheelDown) return true;
+    const RECT r = TrackedRect(t, e.x, e.y);
+    if (e.mouse == Action::Move) {
+        gOutline.rect = r;
+        d.MarkDirty();
+        return true;
+    }
+    // A release puts the window where the outline is; a press (a release
+    // lost on the way) ends the drag where it was.
+    const HWND top = t.top;
+    const bool moved = e.mouse == Action::Release && (r.left != t.start.left || r.top != t.start.top ||
+                                                     r.right != t.start.right || r.bottom != t.start.bottom);
+    t = MouseTrack{};
+    gOutline = Outline{};
+    d.MarkDirty();
+    if (moved) MoveWindow(top, r.left, r.top, std::int16_t(r.right - r.left), std::int16_t(r.bottom - r.top), TRUE);
+    return e.mouse == Action::Release;
+}
+
 void DrawTrackOutline(Surface& s) {
     if (!gOutline.active) return;
     const RECT& r = gOutline.rect;

@@ -13,8 +13,9 @@ namespace {
 
 Desktop& D() { return TheDesktop(); }
 
-// Applies a new placement, sending WM_SIZE and WM_MOVE as they change.
-void Place(Window& w, const RECT& r, WPARAM sizeType, bool forceSize = false) {
+}  // namespace
+
+void vlp::PlaceWindow(Window& w, const RECT& r, WPARAM sizeType, bool forceSize) {
     Desktop& d = D();
     const HWND h = w.handle;
     const RECT oldClient = d.ClientRect(w);
@@ -36,6 +37,10 @@ void Place(Window& w, const RECT& r, WPARAM sizeType, bool forceSize = false) {
     if (origin.x != oldOrigin.x || origin.y != oldOrigin.y || forceSize)
         d.Send(h, WM_MOVE, 0, MAKELPARAM(WORD(rel.x), WORD(rel.y)));
 }
+
+namespace {
+
+void Place(Window& w, const RECT& r, WPARAM sizeType, bool forceSize = false) { PlaceWindow(w, r, sizeType, forceSize); }
 
 }  // namespace
 
@@ -209,7 +214,8 @@ HWND CreateWindow(LPCSTR className, LPCSTR title, DWORD style, std::int16_t x, s
         if (!w.menu && !cls->menuName.empty()) w.menu = LoadMenu(instance, cls->menuName.c_str());
     }
     // Default placement: a cascade of windows three quarters of the screen.
-    if (!child && x == CW_USEDEFAULT) {
+    const bool cascaded = !child && x == CW_USEDEFAULT;
+    if (cascaded) {
         const int slot = d.defaultPlacements++ % 8;
         x = std::int16_t(slot * 2 * kCellWidth);
         y = std::int16_t(slot * kCellHeight);
@@ -221,6 +227,8 @@ HWND CreateWindow(LPCSTR className, LPCSTR title, DWORD style, std::int16_t x, s
         height = std::int16_t(d.ScreenHeight() * 3 / 4);
     }
     w.rect = RECT{x, y, std::int16_t(x + std::max<int>(0, width)), std::int16_t(y + std::max<int>(0, height))};
+    // The cascade stays within the desktop.
+    if (cascaded) w.rect = d.FitOnScreen(w.rect);
     w.normalRect = w.rect;
 
     const HWND h = d.Handles().Add(std::move(owned));

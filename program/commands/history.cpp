@@ -19,10 +19,8 @@ void HistoryCommand(CommandArgs& args) {
         return;
     }
     if (EqualNoCase(keyword, "list")) {
-        PreviousMatch(history);
-        const int lines = LineCount(history);
-        for (int i = 0; i < lines; ++i) {
-            SetMessageText(NextMatch(history));
+        for (const std::string& line : HistoryLines(history)) {
+            SetMessageText(line.c_str());
             PrintMessageLine();
         }
         return;

@@ -1,5 +1,6 @@
 #include "console/console_window.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "console/messages.h"
@@ -53,6 +54,8 @@ void ConsoleWindow::EnsureWindow() {
 }
 
 void ConsoleWindow::ExitConsole() {
+    // Ended from the pump (Alt+F4, a signal) too: what must be kept is kept first.
+    if (exitHook_) exitHook_();
     if (window_ != 0 && IsWindow(window_)) {
         // The screen kept after the window goes is the one with all output on it.
         Ctx().screen->Present();
@@ -131,6 +134,11 @@ char ConsoleWindow::TakeAnswerKey() {
     return key;
 }
 
+void ConsoleWindow::ClearInterrupt() {
+    interrupt_ = false;
+    keyCount_ = int(std::remove(keys_, keys_ + keyCount_, char(3)) - keys_);
+}
+
 void ConsoleWindow::QueueKey(char c) {
     if (keyCount_ < kKeyQueueSize) keys_[keyCount_++] = c;
 }
@@ -199,24 +207,39 @@ void ConsoleWindow::CloseConsole() {
     closing_ = true;
 }
 
+// The newest whole lines that fit the clipboard's limit, each without its
+// trailing blanks, the blank lines under the last text left out. A copy that
+// cannot be made says why in a box: it comes from the menu, while a line may
+// be half typed.
 void ConsoleWindow::CopyScreenBuffer() {
+    constexpr long kLimit = 65535;  // bytes of text, the terminating zero aside
     ScreenBuffer& screen = *Ctx().screen;
-    const long size = 82L * screen.Lines();
-    if (size >= 65535) {
-        ReportError(Err::InvalidFileSize, "");
-        return;
-    }
-    if (!screen.HasCells()) return;
+    auto refuse = [this](const char* why) {
+        MessageBox(window_, why, "Copy Screen Buffer", MB_OK | MB_ICONEXCLAMATION);
+    };
+    if (!screen.HasCells()) return refuse("The screen buffer is empty: nothing was copied.");
+    const auto used = [&screen](int y) {
+        const char* cells = screen.LineCells(y);
+        int n = ScreenBuffer::kColumns;
+        while (n > 0 && (cells[n - 1] == ' ' || cells[n - 1] == 0)) --n;
+        return n;
+    };
+    int last = screen.Lines();
+    while (last > 0 && used(last - 1) == 0) --last;
+    long size = 0;
+    int first = last;
+    while (first > 0 && size + used(first - 1) + 2 < kLimit) size += used(--first) + 2;
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, DWORD(size + 1));
-    if (block == 0) return;
+    if (block == 0) return refuse("There is not enough memory to copy the screen buffer: nothing was copied.");
     auto* text = static_cast<char*>(GlobalLock(block));
     if (text == nullptr) {
         GlobalFree(block);
-        return;
+        return refuse("There is not enough memory to copy the screen buffer: nothing was copied.");
     }
-    for (int y = 0; y < screen.Lines(); ++y) {
-        std::memcpy(text, screen.LineCells(y), ScreenBuffer::kColumns);
-        text += ScreenBuffer::kColumns;
+    for (int y = first; y < last; ++y) {
+        const int n = used(y);
+        std::memcpy(text, screen.LineCells(y), std::size_t(n));
+        text += n;
         *text++ = 13;
         *text++ = 10;
     }
@@ -227,6 +250,7 @@ void ConsoleWindow::CopyScreenBuffer() {
         CloseClipboard();
     } else {
         GlobalFree(block);
+        refuse("The clipboard is in use by another program: nothing was copied.");
     }
 }
 

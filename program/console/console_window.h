@@ -55,6 +55,8 @@ public:
 
     // The line the console types menu texts into; none until the editor starts.
     void SetInputLine(InputLine* line) { inputLine_ = line; }
+    // Run when the console ends, whatever ends it (the history file is written).
+    void SetExitHook(void (*hook)()) { exitHook_ = hook; }
 
     HWND Window() const { return window_; }
     HMENU Menu() const { return menu_; }
@@ -69,7 +71,10 @@ public:
         return was;
     }
     bool InterruptFlag() const { return interrupt_; }
-    void ClearInterrupt() { interrupt_ = false; }
+    // Clears the flag and drops the interrupt key's character still queued
+    // with it, so that a key that interrupted a command does not also reach
+    // the next command line.
+    void ClearInterrupt();
 
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -82,6 +87,7 @@ private:
 
     HWND window_ = 0;
     InputLine* inputLine_ = nullptr;
+    void (*exitHook_)() = nullptr;
     bool closing_ = false;
     bool focused_ = false;
     bool reading_ = false;

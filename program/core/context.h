@@ -29,6 +29,8 @@ struct Settings {
     // The prompt template and the capacity of the buffer its expansion lives in.
     std::string promptTemplate = "$p$g";
     std::uint16_t promptCapacity = 70;
+    // WIN.INI [Velbrin] InsertMode=yes: each line starts in insert mode.
+    bool insertModeAtStart = false;
 };
 
 // The names of the Commands popup by command index, as the dispatcher reads
@@ -80,3 +82,7 @@ struct Context {
 // The state of this run; valid from the start of WinMain to the end of the process.
 Context& Ctx();
 void SetContext(Context* context);
+
+// A switch of WIN.INI [Velbrin]: on when it is "yes", "on", "true" or "1",
+// in any case.
+bool VelbrinSwitch(const char* key);

@@ -332,3 +332,13 @@ const char* PreviousMatch(HistoryList& list) {
 const char* NextMatch(HistoryList& list) {
     return Match(list, [](HistoryList& l) { return Next(l); });
 }
+
+std::vector<std::string> HistoryLines(HistoryList& history) {
+    Rewind(history);
+    PreviousMatch(history);
+    std::vector<std::string> lines;
+    const int count = LineCount(history);
+    for (int i = 0; i < count; ++i) lines.emplace_back(NextMatch(history));
+    Rewind(history);
+    return lines;
+}

@@ -25,6 +25,8 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "vllib/records.h"
 
@@ -154,3 +156,6 @@ void SetPrefix(HistoryList& list, const char* text);  // at most 255 characters
 // matters); the prefix itself when none does.
 const char* PreviousMatch(HistoryList& list);
 const char* NextMatch(HistoryList& list);
+
+// The lines kept, the oldest first (the history command's list).
+std::vector<std::string> HistoryLines(HistoryList& history);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "commands/commands.h"
 #include "console/console_window.h"
@@ -16,6 +17,7 @@
 #include "core/string_list.h"
 #include "core/text.h"
 #include "vlplatform/dos.h"
+#include "vlplatform/host.h"
 #include "vllib/vllib.h"
 #include "vlplatform/text_reader.h"
 
@@ -96,4 +98,46 @@ void HistoryDialog(LineEditor& editor) {
     screen.WriteTyped(ctx.pendingLine, int(std::strlen(ctx.pendingLine)));
     editor.position = int(std::strlen(ctx.pendingLine));
     screen.PlaceCursorAfter(editor.InputStartColumn(), editor.InputStartLine(), editor.position);
+}
+
+namespace {
+
+// WIN.INI [Velbrin] HistoryFile=: the host file that keeps the history from
+// one run to the next; none by default.
+std::string HistoryFileName() {
+    char name[260] = {};
+    GetProfileString("Velbrin", "HistoryFile", "", name, sizeof name);
+    return HostStateFile(name);
+}
+
+constexpr std::size_t kHistoryFileLimit = 1 << 20;
+
+}  // namespace
+
+void LoadHistoryFile() {
+    const std::string path = HistoryFileName();
+    std::string text;
+    if (path.empty() || !ReadHostStateFile(path, text, kHistoryFileLimit)) return;
+    // The list keeps its newest lines once it is full, so the file's newest stay.
+    HistoryList& history = *Ctx().history;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > kLineSize - 1) line.resize(kLineSize - 1);
+        if (line.find('\0') == std::string::npos) AddLine(history, line.c_str());
+        at = end + 1;
+    }
+}
+
+void SaveHistoryFile() {
+    Context& ctx = Ctx();
+    if (ctx.history == nullptr) return;
+    const std::string path = HistoryFileName();
+    if (path.empty()) return;
+    std::string text;
+    for (const std::string& line : HistoryLines(*ctx.history)) text += line + "\n";
+    WriteHostStateFile(path, text);
 }

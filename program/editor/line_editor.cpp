@@ -90,7 +90,7 @@ void LineEditor::ShowPrompt() {
     if (ctx.settings.titleMode != 0) SETTITLE(ctx.settings.titleMode, Console().Window());
     Out(ExpandPrompt().c_str());
     Console().ClearInterrupt();
-    Console().SetInsertMode(false);
+    Console().SetInsertMode(ctx.settings.insertModeAtStart);
     inputColumn_ = Screen().CursorColumn();
     inputLine_ = Screen().CursorLine();
     position = length = 0;
@@ -161,7 +161,7 @@ void LineEditor::HandleKey(char key) {
             else
                 NextCompletion();
             return;
-        case 3: return;
+        case 3: Discard(); return;
         case 127: DeleteWordBack(); return;  // Ctrl+Backspace
         case 0: break;
         default: Type(key); return;
@@ -295,6 +295,16 @@ void LineEditor::Clear() {
     screen.WriteText(blanks.data(), int(blanks.size()));
     Keep(EditLine());
     screen.PlaceCursor(inputColumn_, inputLine_);
+}
+
+// The interrupt key while a line is typed: the line is dropped, a new prompt
+// starts below it and the flag the key set is cleared with it, so that the
+// next command does not meet it.
+void LineEditor::Discard() {
+    PlaceAt(length);
+    Ctx().output->WriteLine("");
+    if (!restartCompletion && completions_ != nullptr) DropCompletion();
+    ShowPrompt();
 }
 
 void LineEditor::Enter() {

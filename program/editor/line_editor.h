@@ -57,6 +57,7 @@ private:
     void Home();
     void End();
     void Clear();
+    void Discard();
     void Enter();
     void Help();
     void NextCompletion();

@@ -162,12 +162,7 @@ std::vector<std::string> Subdirectories(const std::string& dir) {
 // findfile's show the host's own name at the right of an entry whose DOS
 // name is not that name.
 // Off by default, so that the listing stays as scripts read it.
-bool HostNamesWanted() {
-    char value[16] = {};
-    GetProfileString("Velbrin", "LongNames", "", value, sizeof value);
-    const std::string v = Lowered(value);
-    return v == "yes" || v == "on" || v == "true" || v == "1";
-}
+bool HostNamesWanted() { return VelbrinSwitch("LongNames"); }
 
 class Lister {
 public:

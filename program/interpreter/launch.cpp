@@ -30,13 +30,7 @@ void ChangeDirectory(const std::string& dir) {
 
 // WIN.INI [Velbrin] BatchWaits=yes: a batch file waits for each program it
 // starts. Off by default: a launched program is not waited for.
-bool BatchWaits() {
-    char value[16] = {};
-    GetProfileString("Velbrin", "BatchWaits", "", value, sizeof value);
-    AnsiLower(value);
-    const std::string v = value;
-    return v == "yes" || v == "on" || v == "true" || v == "1";
-}
+bool BatchWaits() { return VelbrinSwitch("BatchWaits"); }
 
 // Waits for the program's end, which the interrupt key stops; the program's
 // exit status becomes the errorlevel.

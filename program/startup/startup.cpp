@@ -10,6 +10,7 @@
 #include "console/messages.h"
 #include "console/output_device.h"
 #include "console/screen_buffer.h"
+#include "editor/history.h"
 #include "editor/line_editor.h"
 #include "files/dos_names.h"
 #include "interpreter/process_line.h"
@@ -147,9 +148,13 @@ int TorvelMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine
     LineEditor editor;
     ctx.editor = &editor;
     console.SetInputLine(&editor);
+    console.SetExitHook(SaveHistoryFile);
     ctx.history = CreateStringList<HistoryList>();
     ctx.aliases = CreateStringList<PairList>();
     ctx.variables = CreateStringList<PairList>();
+    // The user's comforts, off unless WIN.INI [Velbrin] asks for them.
+    ctx.settings.insertModeAtStart = VelbrinSwitch("InsertMode");
+    LoadHistoryFile();
 
     SHELLEXEC(previousInstance);
     if (HasArguments(commandLine)) {
@@ -184,6 +189,7 @@ int TorvelMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine
     VersionCheck(editor, console);
 
     // Shutdown: the editor's state, then the console.
+    SaveHistoryFile();
     Destroy(*ctx.history, true);
     Destroy(*ctx.aliases, true);
     Destroy(*ctx.variables, true);

@@ -751,7 +751,6 @@ c:\>
 
 === scrolling a long topic
 --- keys
-help dos-files
 help Drives
 {pgdn}{snap}{end}{snap}{home}{up}{down}{snap}{esc}
 --- expect
@@ -759,29 +758,29 @@ help Drives
  File  Edit  Commands  Execute                                              Help
 Ve┌────────────────────────────────────────────────────────────────────────────┐
 Co│[-]                            Velbrin Help                              ▼▲ │
-  │ [Contents] [Search] [Back]                                                 │
-Pr│ Settings                                                                   │
-  │Settings last while Velbrin runs; nothing is saved. <Eset> changes these:   │
-c:│                                                                            │
-  │ histminlen  1 to 255   the shortest line kept in the history (3)           │
-c:│ histlines   2 to 255   how many lines the history keeps (30)               │
-  │ scrbuflines 25 to 999  lines of the screen buffer (60); clears it          │
-  │ menu        on, off    show or hide the menu bar (on)                      │
-  │ beep        on, off    beep at refused keys (on)                           │
-  │                                                                            │
-  │Other settings have commands of their own: <Prompt>, <Break>, <Echo>,       │
-  │<Verify>, <Color> and <Title>.                                              │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
+  │ [Contents] [Search] [Back]                                                ▲│
+Pr│ The DOS view of host files                                                ░│
+  │"Meeting notes.txt"; otherwise the name is cut to 8.3 as DOS does. Double  ░│
+c:│quotes only group a name with blanks and are dropped, as in dir "Project   ░│
+  │Docs\*.txt". Wildcards match the DOS names only.                           ░│
+c:│                                                                           ░│
+  │Copies and moves: a copy or move that keeps a file's DOS name (to a        ░│
+  │directory, to *.* or to the same name) keeps its host name too, long form  ░│
+  │and case, so the copy of "Long File Name.txt" is "Long File Name.txt" and  ░│
+  │shows by the same alias. A copy to another name (copy *.txt *.bak) is made ░│
+  │in lower case; a file that exists is overwritten under its own name.       ░│
+  │                                                                           ░│
+  │Limits: a full name has at most 79 characters and its directory part at    ░│
+  │most 67; a longer name is refused ("Path not Found"), never cut. Started in░│
+  │a directory too deep for DOS, Velbrin maps it to a drive letter of its own ░│
+  │and says so. Links that lead out of a drive's root are shown but refused   ░│
+  │("Access Denied"); pipes, sockets and devices show with the system         ░│
+  │attribute and are never opened. dir /s and findfile do not enter linked    ░│
+  │directories or the host's system file systems such as /proc.               ░│
+  │                                                                           █│
+  │Attributes: read-only means the owner may not write the file; hidden,      ░│
+  │system and archive are kept with the file where the file system allows it, ░│
+  │and a name that starts with a dot counts as hidden.                        ▼│
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -790,29 +789,29 @@ c:│ histlines   2 to 255   how many lines the history keeps (30)              
  File  Edit  Commands  Execute                                              Help
 Ve┌────────────────────────────────────────────────────────────────────────────┐
 Co│[-]                            Velbrin Help                              ▼▲ │
-  │ [Contents] [Search] [Back]                                                 │
-Pr│ Settings                                                                   │
-  │Settings last while Velbrin runs; nothing is saved. <Eset> changes these:   │
-c:│                                                                            │
-  │ histminlen  1 to 255   the shortest line kept in the history (3)           │
-c:│ histlines   2 to 255   how many lines the history keeps (30)               │
-  │ scrbuflines 25 to 999  lines of the screen buffer (60); clears it          │
-  │ menu        on, off    show or hide the menu bar (on)                      │
-  │ beep        on, off    beep at refused keys (on)                           │
-  │                                                                            │
-  │Other settings have commands of their own: <Prompt>, <Break>, <Echo>,       │
-  │<Verify>, <Color> and <Title>.                                              │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
+  │ [Contents] [Search] [Back]                                                ▲│
+Pr│ The DOS view of host files                                                ░│
+  │Docs\*.txt". Wildcards match the DOS names only.                           ░│
+c:│                                                                           ░│
+  │Copies and moves: a copy or move that keeps a file's DOS name (to a        ░│
+c:│directory, to *.* or to the same name) keeps its host name too, long form  ░│
+  │and case, so the copy of "Long File Name.txt" is "Long File Name.txt" and  ░│
+  │shows by the same alias. A copy to another name (copy *.txt *.bak) is made ░│
+  │in lower case; a file that exists is overwritten under its own name.       ░│
+  │                                                                           ░│
+  │Limits: a full name has at most 79 characters and its directory part at    ░│
+  │most 67; a longer name is refused ("Path not Found"), never cut. Started in░│
+  │a directory too deep for DOS, Velbrin maps it to a drive letter of its own ░│
+  │and says so. Links that lead out of a drive's root are shown but refused   ░│
+  │("Access Denied"); pipes, sockets and devices show with the system         ░│
+  │attribute and are never opened. dir /s and findfile do not enter linked    ░│
+  │directories or the host's system file systems such as /proc.               ░│
+  │                                                                           ░│
+  │Attributes: read-only means the owner may not write the file; hidden,      ░│
+  │system and archive are kept with the file where the file system allows it, ░│
+  │and a name that starts with a dot counts as hidden.                        ░│
+  │                                                                           █│
+  │Related: <Attrib>, <Dir>, <Vol>                                            ▼│
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -821,29 +820,29 @@ c:│ histlines   2 to 255   how many lines the history keeps (30)              
  File  Edit  Commands  Execute                                              Help
 Ve┌────────────────────────────────────────────────────────────────────────────┐
 Co│[-]                            Velbrin Help                              ▼▲ │
-  │ [Contents] [Search] [Back]                                                 │
-Pr│ Settings                                                                   │
-  │Settings last while Velbrin runs; nothing is saved. <Eset> changes these:   │
-c:│                                                                            │
-  │ histminlen  1 to 255   the shortest line kept in the history (3)           │
-c:│ histlines   2 to 255   how many lines the history keeps (30)               │
-  │ scrbuflines 25 to 999  lines of the screen buffer (60); clears it          │
-  │ menu        on, off    show or hide the menu bar (on)                      │
-  │ beep        on, off    beep at refused keys (on)                           │
-  │                                                                            │
-  │Other settings have commands of their own: <Prompt>, <Break>, <Echo>,       │
-  │<Verify>, <Color> and <Title>.                                              │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
+  │ [Contents] [Search] [Back]                                                ▲│
+Pr│ The DOS view of host files                                                █│
+  │directory unless the start-up options map the drives otherwise, and each   ░│
+c:│other drive letter may name a host directory of its own.                   ░│
+  │                                                                           ░│
+c:│Names: a host name that fits the 8.3 form (up to eight characters, a dot   ░│
+  │and up to three), whose characters DOS can show and whose first part is no ░│
+  │device name, shows as it is, in upper case. Among names that differ only in░│
+  │case, the first in byte order takes it. Any other name gets a short alias: ░│
+  │up to four characters of the name, a tilde, three characters worked out    ░│
+  │from the whole name, then up to three characters of its last extension, as ░│
+  │in LONG~1XR.TXT for "Long file name.txt" and CON~ZJD.TXT for con.txt (so   ░│
+  │such a file is never taken for the device). Because an alias comes from the░│
+  │name itself, adding or removing other files leaves it alone, and it is the ░│
+  │same each time Velbrin starts while the names in the directory stay the    ░│
+  │same. While Velbrin runs, an alias names the same file for as long as that ░│
+  │file exists. Case does not count when a name is looked up. New files get   ░│
+  │lower-case host names and come back by the same DOS name.                  ░│
+  │                                                                           ░│
+  │Long names: a name that is no 8.3 name but is exactly the host name of a   ░│
+  │file or directory there (case aside) finds it, as in cd Documents or type  ░│
+  │"Meeting notes.txt"; otherwise the name is cut to 8.3 as DOS does. Double  ░│
+  │quotes only group a name with blanks and are dropped, as in dir "Project   ▼│
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -855,7 +854,7 @@ Command Line Interface for Microsoft Windows
 
 Press F1 or enter 'HELP' for help
 
-c:\>help dos-files
+c:\>help Drives
 
 c:\>
 

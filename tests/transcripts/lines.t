@@ -310,11 +310,11 @@ c:\>
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
-=== Ctrl+Break is reported at the next command, which still runs
+=== Ctrl+Break at the prompt drops the typed line; the next command never meets it
 --- keys
 echo one{ctrl+break}
-echo two ^ echo three{ctrl+break}
-echo four
+echo two ^ echo three{ctrl+c}
+{ctrl+c}echo four
 --- expect
 [-]                                 Velbrin                                   ▼↕
  File  Edit  Commands  Execute                                              Help
@@ -324,17 +324,17 @@ Command Line Interface for Microsoft Windows
 Press F1 or enter 'HELP' for help
 
 c:\>echo one
-Interrupt key pressed
-one
+c:\>
 
 c:\>echo two ^ echo three
-Interrupt key pressed
-two
+c:\>
 
+c:\>
 c:\>echo four
 four
 
 c:\>
+
 
 
 

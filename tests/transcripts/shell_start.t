@@ -72,9 +72,9 @@
 
 ■ second    ■ third     ■ Velbrin
 <FF>
-
-
-
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+c:\>
 
 
 
@@ -101,7 +101,7 @@
 
 
 
-■ second    ■ third     ■ Velbrin
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
 
 === not the shell: run= and load= start nothing
@@ -142,6 +142,11 @@
 
 ■ Velbrin
 <FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+c:\>
+
+c:\>
 
 
 
@@ -166,10 +171,5 @@
 
 
 
-
-
-
-
-
-■ Velbrin
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>

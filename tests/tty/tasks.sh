@@ -54,8 +54,11 @@ pgrep -f "sleep $nap\$" >/dev/null && { echo "FAIL: close left sleep $nap runnin
 keys "runmin wl" Enter
 wait_for "Launch Successful - wl" 5
 keys "send wl hello from send" Enter
-# send leaves the program's window active: Enter there ends the line.
+# send leaves the program's window active, an icon still: Enter restores it,
+# and Enter in the window then ends the line.
 sleep 0.3
+keys Enter
+for _ in $(seq 1 50); do screen | grep -qE '\[-\] +wl +▼▲' && break; sleep 0.1; done
 keys Enter
 for _ in $(seq 1 50); do [ -s "$scratch/sent.txt" ] && break; sleep 0.1; done
 grep -qx "got:hello from send" "$scratch/sent.txt" || { echo "FAIL: sent.txt"; cat "$scratch/sent.txt"; screen; exit 1; }

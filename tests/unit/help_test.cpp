@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -108,6 +110,63 @@ TEST(HelpFile, EveryCommandHasATopicAndEveryLinkLeadsToOne) {
     EXPECT_EQ(commands, 69);
     for (const char* k : {"Using Help", "Basics", "Keyboard"}) EXPECT_GE(f->FindKeyword(k), 0) << k;
     DestroyMenu(menu);
+}
+
+// The command words of the command table (the Commands popup of VLMENU).
+std::vector<std::string> CommandWords() {
+    std::vector<std::string> words;
+    const HMENU menu = LoadMenu(GETDLLINSTANCE(), "VLMENU");
+    for (UINT id = 100;; ++id) {
+        char name[10] = {};
+        if (GetMenuString(menu, id, name, 9, MF_BYCOMMAND) == 0) break;
+        std::string word = name;
+        for (char& c : word) c = char(std::tolower(static_cast<unsigned char>(c)));
+        words.push_back(word);
+    }
+    DestroyMenu(menu);
+    return words;
+}
+
+// Each command's own name opens its own topic: the one that lists the name
+// as written, not another whose keyword differs only in case ("help" is not
+// "Using Help"'s "Help"), and a topic of that command, whose id is one of
+// the command table's words.
+TEST(HelpFile, EachCommandNameOpensItsOwnTopic) {
+    const auto f = HelpFile::Load(VL_HELP_SOURCE);
+    ASSERT_TRUE(f != nullptr);
+    const std::vector<std::string> words = CommandWords();
+    ASSERT_EQ(words.size(), 69u);
+    const std::set<std::string> table(words.begin(), words.end());
+    for (const std::string& w : words) {
+        const int found = f->FindKeyword(w);
+        ASSERT_GE(found, 0) << w;
+        const auto& keys = f->Topics()[std::size_t(found)].keywords;
+        EXPECT_NE(std::find(keys.begin(), keys.end(), w), keys.end())
+            << w << " opens " << f->Topics()[std::size_t(found)].title;
+        EXPECT_TRUE(table.count(f->Topics()[std::size_t(found)].id)) << w << " opens a topic of no command";
+    }
+}
+
+// The manual page lists exactly the command table's words (its COMMANDS
+// section: ".B name, other name" for each command).
+TEST(HelpFile, TheManualPageListsTheCommandTable) {
+    std::ifstream page(VL_MANPAGE);
+    ASSERT_TRUE(page) << VL_MANPAGE;
+    std::multiset<std::string> listed;
+    bool inCommands = false;
+    for (std::string line; std::getline(page, line);) {
+        if (line.rfind(".SH ", 0) == 0) inCommands = line == ".SH COMMANDS";
+        if (!inCommands || line.rfind(".B ", 0) != 0) continue;
+        std::string names = line.substr(3);
+        for (std::size_t at = 0; at <= names.size();) {
+            const std::size_t comma = names.find(", ", at);
+            listed.insert(names.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+            if (comma == std::string::npos) break;
+            at = comma + 2;
+        }
+    }
+    const std::vector<std::string> words = CommandWords();
+    EXPECT_EQ(listed, std::multiset<std::string>(words.begin(), words.end()));
 }
 
 // ---------------------------------------------------------------- the viewer

@@ -206,17 +206,17 @@ TEST_F(ScreenBufferTest, ShortBufferInATallWindowHasNoVerticalRange) {
     EXPECT_EQ(screen.OriginY(), 0);
 }
 
-TEST_F(ScreenBufferTest, CopyScreenBufferPutsEveryLineOnTheClipboard) {
-    Write("top line");
+// Each line without its trailing blanks, the oldest first; the blank lines
+// under the last text are left out.
+TEST_F(ScreenBufferTest, CopyScreenBufferPutsTheUsedLinesOnTheClipboard) {
+    Write("top line   \r\n\r\n  indented\r\n");
     console.CopyScreenBuffer();
     ASSERT_TRUE(OpenClipboard(console.Window()));
     const HANDLE data = GetClipboardData(CF_TEXT);
     ASSERT_NE(data, 0);
     const auto* text = static_cast<const char*>(GlobalLock(data));
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(std::strlen(text), std::size_t(82 * 60));
-    EXPECT_EQ(std::string(text, 10), "top line  ");
-    EXPECT_EQ(std::string(text + 80, 2), "\r\n");
+    EXPECT_EQ(std::string(text), "top line\r\n\r\n  indented\r\n");
     GlobalUnlock(data);
     CloseClipboard();
 }

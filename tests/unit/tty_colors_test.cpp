@@ -42,5 +42,20 @@ TEST(TtyColors, NearestOf16) {
     EXPECT_EQ(NearestAnsi16(0x0000E0), 12);
 }
 
+// Without UTF-8 every frame, scroll-bar and arrow glyph has an ASCII stand-in
+// of its shape; text keeps its characters.
+TEST(TtyGlyphs, AsciiStandIns) {
+    const struct {
+        char32_t glyph, ascii;
+    } cases[] = {
+        {U'─', U'-'}, {U'═', U'-'}, {U'│', U'|'}, {U'║', U'|'}, {U'┌', U'+'}, {U'╝', U'+'},
+        {U'├', U'+'}, {U'┤', U'+'}, {U'╬', U'+'}, {U'▲', U'^'}, {U'▼', U'v'}, {U'◄', U'<'},
+        {U'►', U'>'}, {U'█', U'#'}, {U'░', U'.'}, {U'■', U'*'}, {U'↕', U'='},
+        {U'a', U'a'}, {U' ', U' '}, {U'é', U'é'}, {U'€', U'€'},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AsciiGlyph(c.glyph), c.ascii) << std::hex << std::uint32_t(c.glyph);
+    for (char32_t ch = 0x2500; ch <= 0x257F; ++ch) EXPECT_LT(AsciiGlyph(ch), 0x80u) << std::hex << std::uint32_t(ch);
+}
+
 }  // namespace
 }  // namespace vlp

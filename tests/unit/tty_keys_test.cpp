@@ -252,5 +252,70 @@ TEST(UnicodeToCp1252, MapsTheWindowsRangeAndRefusesTheRest) {
     for (const auto& c : cases) EXPECT_EQ(UnicodeToCp1252(c.in), c.out) << std::hex << unsigned(c.in);
 }
 
+// Mouse reports in both encodings: the SGR one (mode 1006, any column) and
+// the X10 one (button, column and row as bytes offset by 32 and 33).
+struct MouseCase {
+    const char* name;
+    bool sgr;
+    std::string report;  // after ESC [ < or ESC [ M
+    bool decoded;
+    InputEvent::MouseAction action;
+    int x, y;
+};
+
+std::string X10(int button, int column, int row) {  // 1-based cell, as the terminal counts
+    return {char(button + 32), char(column + 32), char(row + 32)};
+}
+
+using MA = InputEvent::MouseAction;
+const MouseCase kMouseCases[] = {
+    {"SGR press", true, "0;10;5M", true, MA::Press, 9, 4},
+    {"SGR release", true, "0;10;5m", true, MA::Release, 9, 4},
+    {"SGR drag with the left button", true, "32;11;5M", true, MA::Move, 10, 4},
+    {"SGR wheel up", true, "64;1;1M", true, MA::WheelUp, 0, 0},
+    {"SGR wheel down", true, "65;3;2M", true, MA::WheelDown, 2, 1},
+    {"SGR past column 223", true, "0;300;60M", true, MA::Press, 299, 59},
+    {"SGR with Ctrl held", true, "16;2;2M", true, MA::Press, 1, 1},
+    {"SGR right button", true, "2;2;2M", false, MA::Press, 0, 0},
+    {"SGR move without a button", true, "35;2;2M", false, MA::Press, 0, 0},
+    {"SGR column 0 is no cell", true, "0;0;2M", false, MA::Press, 0, 0},
+    {"SGR cut short", true, "0;12", false, MA::Press, 0, 0},
+    {"SGR two fields", true, "0;12M", false, MA::Press, 0, 0},
+    {"SGR stray character", true, "0;1x;2M", false, MA::Press, 0, 0},
+    {"X10 press", false, X10(0, 10, 5), true, MA::Press, 9, 4},
+    {"X10 release names no button", false, X10(3, 10, 5), true, MA::Release, 9, 4},
+    {"X10 drag", false, X10(32, 12, 5), true, MA::Move, 11, 4},
+    {"X10 wheel", false, X10(65, 1, 1), true, MA::WheelDown, 0, 0},
+    {"X10 column 223, its last", false, X10(0, 223, 1), true, MA::Press, 222, 0},
+    {"X10 right button", false, X10(2, 1, 1), false, MA::Press, 0, 0},
+    {"X10 cut short", false, std::string("\x20\x21", 2), false, MA::Press, 0, 0},
+};
+
+class DecodeTtyMouseTest : public ::testing::TestWithParam<MouseCase> {};
+
+TEST_P(DecodeTtyMouseTest, Decodes) {
+    const MouseCase& m = GetParam();
+    InputEvent e;
+    e.vk = 0xEE;  // stale contents must not survive
+    ASSERT_EQ(DecodeTtyMouse(m.sgr, m.report, e), m.decoded) << m.name;
+    if (!m.decoded) return;
+    EXPECT_EQ(e.kind, InputEvent::Kind::Mouse) << m.name;
+    EXPECT_EQ(e.mouse, m.action) << m.name;
+    EXPECT_EQ(e.x, m.x) << m.name;
+    EXPECT_EQ(e.y, m.y) << m.name;
+    EXPECT_EQ(e.vk, 0) << m.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, DecodeTtyMouseTest, ::testing::ValuesIn(kMouseCases));
+
+TEST(TtyMouseReport, CompleteAtItsEnd) {
+    EXPECT_FALSE(TtyMouseReportComplete(true, ""));
+    EXPECT_FALSE(TtyMouseReportComplete(true, "0;12;3"));
+    EXPECT_TRUE(TtyMouseReportComplete(true, "0;12;3M"));
+    EXPECT_TRUE(TtyMouseReportComplete(true, "0;12;3m"));
+    EXPECT_FALSE(TtyMouseReportComplete(false, "ab"));
+    EXPECT_TRUE(TtyMouseReportComplete(false, "abc"));
+}
+
 }  // namespace
 }  // namespace vlp

@@ -240,6 +240,45 @@ TEST_F(MenuTest, KeyboardMenuLoopPostsTheChosenCommand) {
     EXPECT_NE(std::find(seen.begin(), seen.end(), UINT(WM_INITMENUPOPUP)), seen.end());
 }
 
+// Left and Right walk the columns of a popup of several columns before they
+// leave it: the Velbrin popup holds About | Exit.
+TEST_F(MenuTest, LeftAndRightMoveBetweenThePopupsColumnsFirst) {
+    const HWND h = CreateWindow("Recorder", "Console", WS_OVERLAPPEDWINDOW, 0, 0, 400, 200, 0, menu, 0, nullptr);
+    ShowWindow(h, SW_SHOWNORMAL);
+    Pump();
+    const struct {
+        const char* name;
+        std::vector<BYTE> keys;  // after Alt+C, Down, Enter opened the Velbrin popup
+        WPARAM command;
+    } cases[] = {
+        {"Right goes to the second column", {VK_RIGHT}, 158},
+        {"Right in the last column leaves for the next title", {VK_RIGHT, VK_RIGHT}, 3000},
+        {"Left comes back to the first column", {VK_RIGHT, VK_LEFT}, 150},
+        {"Left in the first column closes the popup", {VK_LEFT, VK_UP}, 104},
+    };
+    for (const auto& c : cases) {
+        fake->events.push_back(KeyEvent('C', 'c', vlp::kModAlt));
+        fake->events.push_back(KeyEvent(VK_DOWN));
+        fake->events.push_back(KeyEvent(VK_RETURN, 13));
+        for (BYTE k : c.keys) fake->events.push_back(KeyEvent(k));
+        // The case that closed the popup back to Commands opens DOS and picks Date.
+        if (c.command == 104) {
+            fake->events.push_back(KeyEvent(VK_RETURN, 13));
+        }
+        fake->events.push_back(KeyEvent(VK_RETURN, 13));
+        MSG msg;
+        for (;;) {
+            ASSERT_TRUE(GetMessage(&msg, 0, 0, 0)) << c.name;
+            if (msg.message == WM_COMMAND) break;
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+        EXPECT_EQ(msg.wParam, c.command) << c.name;
+        EXPECT_TRUE(fake->events.empty()) << c.name;
+        fake->events.clear();
+    }
+}
+
 TEST_F(MenuTest, PostedMenuKeysDriveTheMenuLikeTyping) {
     const HWND h = CreateWindow("Recorder", "Console", WS_OVERLAPPEDWINDOW, 0, 0, 400, 200, 0, menu, 0, nullptr);
     ShowWindow(h, SW_SHOWNORMAL);

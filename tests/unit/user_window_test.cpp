@@ -302,6 +302,71 @@ TEST_F(WindowTest, ResizeOfTheScreenKeepsMaximizedWindowsMaximized) {
     EXPECT_EQ(fake->last.Columns(), 100);
 }
 
+// Every top-level window stays on the screen: the cascade of new windows
+// keeps within it, and a screen that shrinks moves each window back onto it,
+// cutting it to the screen only where it is larger.
+TEST_F(WindowTest, WindowsStayOnTheScreen) {
+    vlp::TheDesktop().ResizeScreen(80, 24);  // 640 x 384
+    for (int i = 0; i < 6; ++i) {
+        const HWND h = CreateWindow("Recorder", "wide", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 600, 300, 0,
+                                    0, 0, nullptr);
+        RECT r;
+        GetWindowRect(h, &r);
+        EXPECT_GE(r.left, 0) << i;
+        EXPECT_LE(r.right, 640) << i;
+        EXPECT_LE(r.bottom, 384) << i;
+        EXPECT_EQ(r.right - r.left, 600) << i;  // moved, not cut
+    }
+
+    const HWND small = CreateWindow("Recorder", "small", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 200, 200, 100, 0, 0, 0,
+                                    nullptr);
+    const HWND large = CreateWindow("Recorder", "large", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 20, 600, 380, 0, 0, 0,
+                                    nullptr);
+    Log().clear();
+    vlp::TheDesktop().ResizeScreen(50, 15);  // 400 x 240
+    RECT r;
+    GetWindowRect(small, &r);
+    EXPECT_EQ(r.left, 200);
+    EXPECT_EQ(r.top, 140);
+    EXPECT_EQ(r.right - r.left, 200);
+    EXPECT_EQ(r.bottom - r.top, 100);
+    GetWindowRect(large, &r);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.right, 400);
+    EXPECT_EQ(r.bottom, 240);
+    const std::vector<UINT> seen = MessagesOf(large);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), UINT(WM_SIZE)), seen.end());
+    // Restored later, the window comes back where it now is, not off the screen.
+    ShowWindow(large, SW_SHOWMAXIMIZED);
+    ShowWindow(large, SW_RESTORE);
+    GetWindowRect(large, &r);
+    EXPECT_EQ(r.right, 400);
+}
+
+// A maximised window stays maximised through the resizes: its WM_SIZE says so,
+// and a window as wide as the screen keeps its whole client (the vertical bar
+// beyond the edge) after growing and shrinking back.
+TEST_F(WindowTest, MaximizedThroughResizesKeepsItsWholeClient) {
+    vlp::TheDesktop().ResizeScreen(80, 24);
+    const HWND h = MakeWindow("Console");
+    ShowWindow(h, SW_SHOWMAXIMIZED);
+    RECT before;
+    GetClientRect(h, &before);
+    EXPECT_EQ(before.right, 640);
+    vlp::TheDesktop().ResizeScreen(100, 24);
+    Log().clear();
+    vlp::TheDesktop().ResizeScreen(80, 24);
+    WPARAM lastSize = 99;
+    for (const Recorded& rec : Log())
+        if (rec.window == h && rec.message == WM_SIZE) lastSize = rec.wParam;
+    EXPECT_EQ(lastSize, vlp::kSizeMaximized);
+    EXPECT_TRUE(IsZoomed(h));
+    RECT after;
+    GetClientRect(h, &after);
+    EXPECT_EQ(after.right, 640);
+}
+
 LRESULT RefusingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     Log().push_back({h, m, w});
     if (m == WM_QUERYENDSESSION) return 0;

@@ -1,6 +1,10 @@
 // How a program starts and ends on the platform.
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 #include "vlplatform/windows.h"
 
 // The program's entry, called with the instance data the platform prepared.
@@ -23,3 +27,15 @@ int TerminationSignal();
 // headless driver prints its final snapshot, the tty driver restores the
 // terminal) and open DOS files are flushed. Stack objects are not unwound.
 [[noreturn]] void Halt(int code);
+
+// A file of the program's own that the user names in the profile (WIN.INI
+// [Velbrin] HistoryFile=): a host path, where "~/" at the start is the home
+// directory and "$XDG_STATE_HOME/" that directory (else ~/.local/state/); a
+// relative path lies in the Windows directory. Empty for an empty name.
+std::string HostStateFile(std::string_view name);
+// Up to `limit` bytes of the file; false when it cannot be read (a missing
+// file, one that is no regular file).
+bool ReadHostStateFile(const std::string& path, std::string& text, std::size_t limit);
+// Replaces the file whole (written beside it and renamed over it), making its
+// directory when it is missing; false when that cannot be done.
+bool WriteHostStateFile(const std::string& path, std::string_view text);
