@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "dos/attributes.h"
+#include "dos/beneath.h"
 #include "dos/dirview.h"
 #include "dos/drive.h"
 #include "dos/hostfile.h"
@@ -88,12 +89,16 @@ Reach Look(const Boundary& boundary, int dirFd, const char* name, const std::str
 // block or act on the device.
 bool Special(const struct stat& st) { return !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode); }
 
-// Opens the regular file `seen` was stat-ed from. Without blocking, should the
-// entry have become a pipe or device since; -1 with errno EACCES when it is
-// no longer that file. `now` gets the descriptor's stat.
-int OpenSeen(const std::string& path, int flags, const struct stat& seen, struct stat& now) {
-    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return -1;
+// Opens the regular file `seen` was stat-ed from, the entry `name` in `dir`
+// (no link: one put there since is not followed). Without blocking, should
+// the entry have become a pipe or device since; -1 with errno EACCES when it
+// is no longer that file. `now` gets the descriptor's stat.
+int OpenSeen(int dir, const std::string& name, int flags, const struct stat& seen, struct stat& now) {
+    const int fd = ::openat(dir, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ELOOP) errno = EACCES;  // a link put in its place
+        return -1;
+    }
     if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode) || now.st_dev != seen.st_dev || now.st_ino != seen.st_ino) {
         ::close(fd);
         errno = EACCES;
@@ -227,7 +232,7 @@ private:
 class HostDirectoryDrive final : public Drive {
 public:
     HostDirectoryDrive(std::string root, std::string label, bool wideLinks)
-        : root_(std::move(root)), label_(std::move(label)), boundary_{root_, wideLinks} {
+        : root_(std::move(root)), label_(std::move(label)), boundary_{root_, wideLinks}, beneath_(root_, wideLinks) {
         std::vector<std::string_view> parts;
         Components(root_, parts);
         rootParts_.assign(parts.begin(), parts.end());
@@ -454,6 +459,17 @@ public:
                     known.window = 0;
                     known.checkedNs = 0;
                 }
+        // The changes go to the entry reached from the root, through its
+        // descriptor's name in /proc: never to one swapped in since.
+        Fd dir, entry;
+        std::string leaf;
+        if (Word e = OpenTarget(r, dir, leaf)) return e;
+        entry.Reset(::openat(dir.Get(), leaf.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat at {};
+        if (!entry || ::fstat(entry.Get(), &at) != 0 || at.st_dev != st.st_dev || at.st_ino != st.st_ino)
+            return dos::kAccessDenied;
+        const std::string self = "/proc/self/fd/" + std::to_string(entry.Get());
+        const std::string& target = ::access(self.c_str(), F_OK) == 0 ? self : r.host;
         StoredAttr stored = ReadStoredAttr(r.host);
         Byte now = AttributesOf(st, r.name, stored);
         constexpr Byte kHsa = dos::kHidden | dos::kSystem | dos::kArchive;
@@ -465,18 +481,18 @@ public:
         // read-only, as Samba keeps it.
         if ((attr & kHsa) != (now & kHsa) || (stored.state == StoredState::Present && readOnlyChanges)) {
             Byte value = attr & (kHsa | dos::kReadOnly);
-            int error = WriteStoredAttr(r.host, value, directory);
-            if (error == EACCES && !(st.st_mode & S_IWUSR) && ::chmod(r.host.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0) {
+            int error = WriteStoredAttr(target, value, directory);
+            if (error == EACCES && !(st.st_mode & S_IWUSR) && ::chmod(target.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0) {
                 // User attributes need write access to the file itself.
-                error = WriteStoredAttr(r.host, value, directory);
-                ::chmod(r.host.c_str(), st.st_mode & 07777);
+                error = WriteStoredAttr(target, value, directory);
+                ::chmod(target.c_str(), st.st_mode & 07777);
             }
             if (error) return dos::kAccessDenied;
         }
         if (readOnlyChanges) {
             mode_t mode = st.st_mode & 07777;
             mode = readOnly ? mode & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH) : mode | S_IWUSR;
-            if (::chmod(r.host.c_str(), mode) != 0) return dos::kAccessDenied;
+            if (::chmod(target.c_str(), mode) != 0) return dos::kAccessDenied;
         }
         return dos::kOk;
     }
@@ -496,8 +512,11 @@ public:
         // DOS refuses to open a read-only file for writing, whoever asks.
         if (mode != dos::OpenMode::Read && !(st.st_mode & S_IWUSR)) return dos::kAccessDenied;
         int flags = mode == dos::OpenMode::Read ? O_RDONLY : mode == dos::OpenMode::Write ? O_WRONLY : O_RDWR;
+        Fd dir;
+        std::string leaf;
+        if (Word e = OpenTarget(r, dir, leaf)) return e;
         struct stat opened {};
-        int fd = OpenSeen(r.host, flags, st, opened);
+        int fd = OpenSeen(dir.Get(), leaf, flags, st, opened);
         if (fd < 0) return ErrorFromErrno(errno);
         auto host = std::make_unique<HostFile>(fd, r.host, false, true);
         host->KeepOpenedStat(opened);
@@ -525,8 +544,11 @@ public:
             StoredAttr stored = ReadStoredAttr(r.host);
             if (AttributesOf(st, r.name, stored) & (dos::kHidden | dos::kSystem) & ~attr) return dos::kAccessDenied;
             // Cut only once the open file is known to be the one looked at.
+            Fd dir;
+            std::string leaf;
+            if (Word e = OpenTarget(r, dir, leaf)) return e;
             struct stat opened {};
-            fd = OpenSeen(r.host, O_RDWR, st, opened);
+            fd = OpenSeen(dir.Get(), leaf, O_RDWR, st, opened);
             if (fd < 0) return ErrorFromErrno(errno);
             if (::ftruncate(fd, 0) != 0) {
                 const int error = errno;
@@ -537,7 +559,9 @@ public:
                 WriteStoredAttr(r.host, (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
         } else {
             if (!CreatableName(path.back())) return dos::kPathNotFound;
-            fd = ::open(r.host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+            Fd dir;
+            if (Word e = OpenParent(r, dir)) return e;
+            fd = ::openat(dir.Get(), r.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
             if (fd < 0) return ErrorFromErrno(errno, dos::kPathNotFound);
             struct stat dirSt {};
             OwnChange(r, cache_.Added(r.dirHost, r.name, DirEntry::File, &dirSt), dirSt);
@@ -561,14 +585,17 @@ public:
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
         if (!r.exists) return dos::kFileNotFound;
+        Fd dir;
+        if (Word e = OpenParent(r, dir)) return e;
         struct stat st {};
-        if (::lstat(r.host.c_str(), &st) != 0) return ErrorFromErrno(errno);
+        if (::fstatat(dir.Get(), r.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return ErrorFromErrno(errno);
         if (S_ISDIR(st.st_mode)) return dos::kAccessDenied;
         // A link followed is read-only when its target is; one not followed is
         // removed as itself. Only ever the entry goes, never a link's target.
         struct stat target {};
-        if (LookAt(r.host, target) == Reach::OnDrive && !(target.st_mode & S_IWUSR)) return dos::kAccessDenied;
-        if (::unlink(r.host.c_str()) != 0) return ErrorFromErrno(errno);
+        if (Look(boundary_, dir.Get(), r.name.c_str(), r.host, target) == Reach::OnDrive && !(target.st_mode & S_IWUSR))
+            return dos::kAccessDenied;
+        if (::unlinkat(dir.Get(), r.name.c_str(), 0) != 0) return ErrorFromErrno(errno);
         struct stat dirSt {};
         OwnChange(r, cache_.Removed(r.dirHost, r.name, &dirSt), dirSt);
         return dos::kOk;
@@ -583,12 +610,19 @@ public:
         if (Word e = ResolveEntry(to, dst)) return e;
         if (dst.exists) return dst.host == src.host ? dos::kOk : dos::kAccessDenied;
         if (!CreatableName(to.back())) return dos::kPathNotFound;
+        Fd srcDir, dstDir;
+        if (Word e = OpenParent(src, srcDir)) return e;
+        if (Word e = OpenParent(dst, dstDir)) return e;
         struct stat st {};
-        const DirEntry::Kind kind = ::lstat(src.host.c_str(), &st) != 0 ? DirEntry::Unknown
-                                    : S_ISDIR(st.st_mode)                ? DirEntry::Directory
-                                    : S_ISREG(st.st_mode)                ? DirEntry::File
-                                                                         : DirEntry::Unknown;
-        if (::rename(src.host.c_str(), dst.host.c_str()) != 0) return ErrorFromErrno(errno);
+        const DirEntry::Kind kind = ::fstatat(srcDir.Get(), src.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0
+                                        ? DirEntry::Unknown
+                                    : S_ISDIR(st.st_mode) ? DirEntry::Directory
+                                    : S_ISREG(st.st_mode) ? DirEntry::File
+                                                          : DirEntry::Unknown;
+        // Never over an entry made there since the view was taken.
+        if (::renameat2(srcDir.Get(), src.name.c_str(), dstDir.Get(), dst.name.c_str(), RENAME_NOREPLACE) != 0 &&
+            (errno != EINVAL || ::renameat(srcDir.Get(), src.name.c_str(), dstDir.Get(), dst.name.c_str()) != 0))
+            return ErrorFromErrno(errno);
         cache_.Removed(src.dirHost, src.name);
         cache_.Added(dst.dirHost, dst.name, kind);
         if (kind == DirEntry::Directory) cache_.Moved(src.host, dst.host);
@@ -603,11 +637,14 @@ public:
         if (Word e = ResolveEntry(path, r)) return e;
         if (r.exists) return dos::kAccessDenied;
         if (!CreatableName(path.back())) return dos::kPathNotFound;
-        if (::mkdir(r.host.c_str(), 0777) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
+        Fd dir;
+        if (Word e = OpenParent(r, dir)) return e;
+        if (::mkdirat(dir.Get(), r.name.c_str(), 0777) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
         // A new directory is soon asked for its attributes (copy into it):
         // made by us, it has none stored.
         struct stat made {};
-        if (::lstat(r.host.c_str(), &made) == 0 && S_ISDIR(made.st_mode)) StoredAttrMade(made);
+        if (::fstatat(dir.Get(), r.name.c_str(), &made, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(made.st_mode))
+            StoredAttrMade(made);
         struct stat dirSt {};
         OwnChange(r, cache_.Added(r.dirHost, r.name, DirEntry::Directory, &dirSt), dirSt);
         return dos::kOk;
@@ -619,10 +656,12 @@ public:
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
         if (!r.exists) return dos::kPathNotFound;
+        Fd dir;
+        if (Word e = OpenParent(r, dir)) return e;
         struct stat st {};
-        if (::lstat(r.host.c_str(), &st) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
+        if (::fstatat(dir.Get(), r.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
         if (!S_ISDIR(st.st_mode)) return dos::kPathNotFound;
-        if (::rmdir(r.host.c_str()) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
+        if (::unlinkat(dir.Get(), r.name.c_str(), AT_REMOVEDIR) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
         cache_.Removed(r.dirHost, r.name);
         cache_.Invalidate(r.host);
         TreeChanged();
@@ -779,6 +818,28 @@ private:
         std::string dirKey;   // the directory's key among those resolved
         bool exists = false;
     };
+
+    // The DOS error for a directory or entry that Beneath could not reach:
+    // a link off the drive on the way is refused.
+    static Word Unreached(int error) { return error == EACCES ? dos::kAccessDenied : ErrorFromErrno(error, dos::kPathNotFound); }
+
+    // The directory that holds `r`'s entry, opened from the root for the
+    // change: what was looked at by path is acted on through it.
+    Word OpenParent(const Resolved& r, Fd& dir) const {
+        std::string_view rel;
+        if (!beneath_.Relative(r.dirHost, rel)) return dos::kAccessDenied;
+        dir = beneath_.Directory(rel);
+        return dir ? dos::kOk : Unreached(errno);
+    }
+
+    // The same for the file `r` names, a link on the drive followed to its
+    // target: the directory and the name in it.
+    Word OpenTarget(const Resolved& r, Fd& dir, std::string& leaf) const {
+        std::string_view rel;
+        if (!beneath_.Relative(r.host, rel)) return dos::kAccessDenied;
+        dir = beneath_.Parent(rel, true, leaf);
+        return dir ? dos::kOk : Unreached(errno);
+    }
 
     // Resolves the first `count` components as directories. A directory
     // resolved before is taken again when it is still the same directory;
@@ -1008,6 +1069,7 @@ private:
     std::vector<std::string> rootParts_;  // of root_, after lexical clean-up
     std::string label_;
     Boundary boundary_;
+    Beneath beneath_;
     DirCache cache_;
     std::unordered_map<std::string, ResolvedDir> resolved_;  // keyed by "A\B\"
     struct Looked {
