@@ -31,6 +31,9 @@ public:
     virtual dos::Word SetTime(dos::Word time, dos::Word date) = 0;
     virtual bool IsDevice() const = 0;
     virtual dos::Word Close() = 0;
+    // Closes without keeping what was written where that can be undone (a
+    // replacement: see Drive::Replace); elsewhere the same as Close.
+    virtual dos::Word Discard() { return Close(); }
     // Moves up to `count` bytes from this file's position to `dest`'s, as
     // Read and Write of the same bytes would (see dos::CopyData).
     virtual dos::Word CopyTo(File& dest, std::uint64_t count, std::uint64_t& read, std::uint64_t& written);
@@ -80,6 +83,16 @@ public:
     virtual dos::Word SetAttr(const DosPath& path, dos::Byte attr) = 0;
     virtual dos::Word Open(const DosPath& path, dos::OpenMode mode, std::unique_ptr<File>& file) = 0;
     virtual dos::Word Create(const DosPath& path, dos::Byte attr, std::unique_ptr<File>& file) = 0;
+    // As Create, but what is written goes to a hidden file beside `path`
+    // that takes its place only when Close finds it whole; Discard drops it
+    // and leaves an old file as it was. A new file gets the host name
+    // `hostName` (empty: the one Create would give it); an old one keeps its
+    // own, with its attributes and mode.
+    virtual dos::Word Replace(const DosPath& path, dos::Byte attr, std::string_view hostName,
+                              std::unique_ptr<File>& file) {
+        (void)hostName;
+        return Create(path, attr, file);
+    }
     virtual dos::Word Delete(const DosPath& path) = 0;
     virtual dos::Word Rename(const DosPath& from, const DosPath& to) = 0;
     virtual dos::Word MakeDir(const DosPath& path) = 0;

@@ -140,8 +140,9 @@ std::unique_ptr<File> FileHandleTable::Take(dos::Handle handle) {
 }
 
 void FileHandleTable::CloseAll() {
+    // A replacement not closed by its writer was never finished.
     for (auto& f : files_)
-        if (f) f->Close();
+        if (f) f->Discard();
     files_.clear();
 }
 
@@ -154,9 +155,9 @@ using vlp::dosfs::State;
 
 namespace {
 
-enum class How { Open, Create };
+enum class How { Open, Create, Replace };
 
-Word OpenOrCreate(const char* path, How how, OpenMode mode, Byte attr, Handle& handle) {
+Word OpenOrCreate(const char* path, How how, OpenMode mode, Byte attr, Handle& handle, std::string_view hostName = {}) {
     handle = kNoHandle;
     auto& s = State();
     // Kept, not copied: the drive's open and create parse nothing more. A
@@ -170,7 +171,9 @@ Word OpenOrCreate(const char* path, How how, OpenMode mode, Byte attr, Handle& h
     } else {
         auto* d = s.DriveFor(p);
         if (!d || p.trailing) return Fail(kPathNotFound);
-        Word e = how == How::Open ? d->Open(p.path, mode, file) : d->Create(p.path, attr, file);
+        Word e = how == How::Open     ? d->Open(p.path, mode, file)
+                 : how == How::Create ? d->Create(p.path, attr, file)
+                                      : d->Replace(p.path, attr, hostName, file);
         if (e) return Fail(e);
     }
     handle = s.handles.Add(std::move(file));
@@ -191,6 +194,17 @@ Word Close(Handle handle) {
     auto file = State().handles.Take(handle);
     if (!file) return Fail(kInvalidHandle);
     if (Word e = file->Close()) return Fail(e);
+    return kOk;
+}
+
+Word CreateReplacing(const char* path, Byte attr, Handle& handle, std::string_view hostName) {
+    return OpenOrCreate(path, How::Replace, OpenMode::ReadWrite, attr, handle, hostName);
+}
+
+Word Discard(Handle handle) {
+    auto file = State().handles.Take(handle);
+    if (!file) return Fail(kInvalidHandle);
+    if (Word e = file->Discard()) return Fail(e);
     return kOk;
 }
 

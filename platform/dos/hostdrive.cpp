@@ -579,6 +579,65 @@ public:
         return dos::kOk;
     }
 
+    Word Replace(const DosPath& path, Byte attr, std::string_view hostName, std::unique_ptr<File>& file) override {
+        Resolved r;
+        const bool remembered = !path.empty() && TakeRemembered(path, r);
+        Changing();
+        if (path.empty()) return dos::kAccessDenied;
+        if (Word e = remembered ? dos::kOk : ResolveEntry(path, r)) return e;
+        Fd dir;
+        std::string final;
+        struct stat old {};
+        StoredAttr stored;
+        if (r.exists) {
+            // What Create refuses to cut, this refuses to replace.
+            const Reach reach = LookAt(r.host, old);
+            if (reach == Reach::Gone) return ErrorFromErrno(errno);
+            if (reach != Reach::OnDrive || !S_ISREG(old.st_mode) || !(old.st_mode & S_IWUSR)) return dos::kAccessDenied;
+            stored = ReadStoredAttr(r.host);
+            if (AttributesOf(old, r.name, stored) & (dos::kHidden | dos::kSystem) & ~attr) return dos::kAccessDenied;
+            // A link on the drive keeps leading to the new file: its target is replaced.
+            if (Word e = OpenTarget(r, dir, final)) return e;
+            struct stat now {};
+            if (::fstatat(dir.Get(), final.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != old.st_dev ||
+                now.st_ino != old.st_ino)
+                return dos::kAccessDenied;
+        } else {
+            if (!CreatableName(path.back())) return dos::kPathNotFound;
+            if (Word e = OpenParent(r, dir)) return e;
+            final = hostName.empty() ? r.name : std::string(hostName);
+        }
+        const std::string temp = ReplacementName();
+        const int fd = ::openat(dir.Get(), temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+                                r.exists ? mode_t(old.st_mode & 07777) : mode_t(0666));
+        if (fd < 0) return ErrorFromErrno(errno, dos::kPathNotFound);
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        const std::string tempPath = ::access(self.c_str(), F_OK) == 0 ? self : Join(r.dirHost, temp);
+        if (r.exists) {
+            // The old file's owner and group where this user may give them,
+            // then its mode (which a change of owner may have cut).
+            if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+                [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+            ::fchmod(fd, old.st_mode & 07777);
+        }
+        if ((r.exists && stored.state == StoredState::Present) || (attr & (dos::kHidden | dos::kSystem)))
+            WriteStoredAttr(tempPath, (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
+        if (attr & dos::kReadOnly) {
+            struct stat st {};
+            if (::fstat(fd, &st) == 0) ::fchmod(fd, st.st_mode & 07777 & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH));
+        }
+        const bool throughLink = r.exists && final != r.name;
+        auto host = std::make_unique<HostFile>(fd, r.exists ? r.host : Join(r.dirHost, final), false, true);
+        if (!r.exists && !(attr & (dos::kHidden | dos::kSystem))) host->MadeWithoutStoredAttr();
+        host->Replaces(std::move(dir), temp, final, !r.exists,
+                       [alive = std::weak_ptr<HostDirectoryDrive*>(alive_), dirHost = r.dirHost, dirKey = r.dirKey,
+                        final, throughLink] {
+                           if (auto drive = alive.lock()) (*drive)->Replaced(dirHost, dirKey, final, throughLink);
+                       });
+        file = std::move(host);
+        return dos::kOk;
+    }
+
     Word Delete(const DosPath& path) override {
         Changing();
         if (path.empty() || HasWildcards(path.back())) return path.empty() ? dos::kAccessDenied : dos::kFileNotFound;
@@ -763,6 +822,15 @@ public:
     }
 
 private:
+    // A replacement has taken the name `final` in `dirHost`: the view gains
+    // it (or keeps it, for a file replaced) at the directory's new stat.
+    void Replaced(const std::string& dirHost, const std::string& dirKey, const std::string& final, bool throughLink) {
+        Changing();
+        if (throughLink) return;  // the change was in the target's directory
+        struct stat dirSt {};
+        Restated(dirKey, cache_.Added(dirHost, final, DirEntry::File, &dirSt) ? &dirSt : nullptr);
+    }
+
     Reach LookAt(const std::string& host, struct stat& st) const {
         return Look(boundary_, AT_FDCWD, host.c_str(), host, st);
     }
@@ -1071,6 +1139,8 @@ private:
     Boundary boundary_;
     Beneath beneath_;
     DirCache cache_;
+    // While the drive lives: a replacement closed later finds it through this.
+    std::shared_ptr<HostDirectoryDrive*> alive_ = std::make_shared<HostDirectoryDrive*>(this);
     std::unordered_map<std::string, ResolvedDir> resolved_;  // keyed by "A\B\"
     struct Looked {
         std::string host;

@@ -1,12 +1,15 @@
 #include "dos/hostfile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 
 #include "dos/attributes.h"
@@ -358,22 +361,87 @@ dos::Word HostFile::SetTime(dos::Word time, dos::Word date) {
     return dos::kOk;
 }
 
-dos::Word HostFile::Close() {
+namespace {
+constexpr std::string_view kReplacementPrefix = ".vlnew.";
+std::atomic<unsigned> g_replacements{0};
+}  // namespace
+
+std::string ReplacementName() {
+    return std::string(kReplacementPrefix) + std::to_string(::getpid()) + "." + std::to_string(g_replacements++);
+}
+
+bool IsReplacementName(std::string_view name, bool* stale) {
+    if (name.substr(0, kReplacementPrefix.size()) != kReplacementPrefix) return false;
+    name.remove_prefix(kReplacementPrefix.size());
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
+    long pid = 0;
+    const auto [end, ec] = std::from_chars(name.data(), name.data() + dot, pid);
+    if (ec != std::errc() || end != name.data() + dot || pid <= 0) return false;
+    for (const char c : name.substr(dot + 1))
+        if (c < '0' || c > '9') return false;
+    if (stale) *stale = pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    return true;
+}
+
+void HostFile::Replaces(Fd dir, std::string temp, std::string final, bool noReplace, std::function<void()> committed) {
+    replacing_ = std::make_unique<Replacing>(
+        Replacing{std::move(dir), std::move(temp), std::move(final), noReplace, std::move(committed)});
+}
+
+dos::Word HostFile::Discard() {
+    if (!replacing_) return Close();
     if (fd_ < 0) return dos::kInvalidHandle;
+    state_ = Buffered::None;  // what waits in the buffer is dropped with the file
+    used_ = 0;
+    if (writingOut_) ForgetWriteOut(fd_);
+    ::close(fd_);
+    fd_ = -1;
+    ::unlinkat(replacing_->dir.Get(), replacing_->temp.c_str(), 0);
+    replacing_.reset();
+    return dos::kOk;
+}
+
+dos::Word HostFile::CloseDescriptor() {
     Word flushed = Flush();
     if (writingOut_) ForgetWriteOut(fd_);
     int rc = ::close(fd_);
     int error = errno;
     fd_ = -1;
+    if (flushed) return flushed;
+    if (rc != 0 && error != EINTR) return error == ENOSPC || error == EDQUOT ? dos::kDiskFull : dos::kWriteFault;
+    return dos::kOk;
+}
+
+dos::Word HostFile::Close() {
+    if (fd_ < 0) return dos::kInvalidHandle;
+    const Word closed = CloseDescriptor();
+    if (replacing_) {
+        // Only a whole file takes the old one's place.
+        std::unique_ptr<Replacing> r = std::move(replacing_);
+        Word e = closed;
+        if (e == dos::kOk) {
+            const int dir = r->dir.Get();
+            int rc = r->noReplace ? ::renameat2(dir, r->temp.c_str(), dir, r->final.c_str(), RENAME_NOREPLACE) : -1;
+            if (!r->noReplace || (rc != 0 && errno == EINVAL))  // a file system without RENAME_NOREPLACE
+                rc = r->noReplace && ::faccessat(dir, r->final.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0
+                         ? (errno = EEXIST, -1)
+                         : ::renameat(dir, r->temp.c_str(), dir, r->final.c_str());
+            if (rc != 0) e = ErrorFromErrno(errno);
+        }
+        if (e != dos::kOk) {
+            ::unlinkat(r->dir.Get(), r->temp.c_str(), 0);
+            return e;
+        }
+        if (r->committed) r->committed();
+    }
     if (written_ && !device_ && !storedAbsent_) {
         // A changed file gets the archive bit.
         StoredAttr stored = ReadStoredAttr(hostPath_);
         if (stored.state == StoredState::Present && !(stored.bits & dos::kArchive))
             WriteStoredAttr(hostPath_, stored.bits | dos::kArchive, false);
     }
-    if (flushed) return flushed;
-    if (rc != 0 && error != EINTR) return error == ENOSPC ? dos::kDiskFull : dos::kWriteFault;
-    return dos::kOk;
+    return closed;
 }
 
 }  // namespace vlp::dosfs

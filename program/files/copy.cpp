@@ -26,12 +26,17 @@ namespace {
 
 constexpr dos::Word kBlock = 5120;
 
-// The destination of one copy: created, or opened at its end for appending,
-// and put back as it was when the copy does not complete.
+// The destination of one copy: written beside an old file that it replaces
+// only once whole, or opened at its end for appending, and put back as it
+// was when the copy does not complete.
 class Destination {
 public:
     explicit Destination(const char* name) : name_(name), oem_(name) {}
-    ~Destination() { Close(); }
+    // A replacement still open was not finished: it is dropped.
+    ~Destination() {
+        if (appended_) Close();
+        else Drop();
+    }
 
     // False when it cannot be opened or created.
     bool Open(bool append) {
@@ -44,7 +49,7 @@ public:
             appended_ = true;
             return true;
         }
-        return dos::Create(oem_.text, 0, handle_) == dos::kOk;
+        return dos::CreateReplacing(oem_.text, 0, handle_) == dos::kOk;
     }
 
     dos::Handle Handle() const { return handle_; }
@@ -59,22 +64,30 @@ public:
         return error;
     }
 
-    // Deletes a created file; cuts an appended one back to its old length.
+    // Drops a replacement not yet closed (a failed close has dropped it
+    // already); cuts an appended file back to its old length.
     void Undo() {
-        Close();
         if (!appended_) {
-            dos::Delete(oem_.text);
-        } else if (dos::Open(oem_.text, dos::OpenMode::ReadWrite, handle_) == dos::kOk) {
-            std::uint64_t position = 0;
-            dos::Word done = 0;
-            if (dos::Seek(handle_, std::int64_t(oldLength_), dos::SeekFrom::Start, position) == dos::kOk)
-                dos::Write(handle_, "", 0, done);  // a write of nothing sets the end
+            Drop();
+        } else {
             Close();
+            if (dos::Open(oem_.text, dos::OpenMode::ReadWrite, handle_) == dos::kOk) {
+                std::uint64_t position = 0;
+                dos::Word done = 0;
+                if (dos::Seek(handle_, std::int64_t(oldLength_), dos::SeekFrom::Start, position) == dos::kOk)
+                    dos::Write(handle_, "", 0, done);  // a write of nothing sets the end
+                Close();
+            }
         }
         dos::ClearDosError();
     }
 
 private:
+    void Drop() {
+        if (handle_ != dos::kNoHandle) dos::Discard(handle_);
+        handle_ = dos::kNoHandle;
+    }
+
     const char* name_;
     OemName oem_;
     dos::Handle handle_ = dos::kNoHandle;

@@ -52,6 +52,19 @@ def last_screen(output):
     return [row[:80].rstrip() for row in screens[-1].split("\n")]
 
 
+def written(scratch, dest):
+    """The destination and the hidden files a copy writes beside it."""
+    names = [os.path.join(scratch, n) for n in os.listdir(scratch) if n.startswith(".vlnew.")]
+    return names + ([dest] if os.path.exists(dest) else [])
+
+
+def size(path):
+    try:
+        return os.path.getsize(path)
+    except FileNotFoundError:
+        return 0
+
+
 def run_case(torvel, name, sig, keys, wait_for, expected):
     failures = []
     with tempfile.TemporaryDirectory() as scratch:
@@ -91,7 +104,8 @@ def run_case(torvel, name, sig, keys, wait_for, expected):
         ready = False
         while time.monotonic() < deadline and proc.poll() is None:
             if wait_for == "dest":
-                ready = os.path.exists(dest) and os.path.getsize(dest) > 0
+                # The copy writes beside its destination until it is whole.
+                ready = any(size(p) > 0 for p in written(scratch, dest))
             else:
                 ready = first_snapshot.wait(0.01) and proc.poll() is None
             if ready:
@@ -118,8 +132,8 @@ def run_case(torvel, name, sig, keys, wait_for, expected):
             want = 128 + int(sig)
             if status != want:
                 failures.append(f"exit status {status}, expected {want}")
-            if os.path.exists(dest):
-                failures.append(f"a partial destination of {os.path.getsize(dest)} bytes remains")
+            for p in written(scratch, dest):
+                failures.append(f"a partial destination {os.path.basename(p)} of {size(p)} bytes remains")
             if os.path.getsize(source) != SOURCE_SIZE:
                 failures.append("the source changed size")
             screen = last_screen(output)

@@ -131,6 +131,14 @@ enum class OpenMode : Byte { Read = 0, Write = 1, ReadWrite = 2 };
 Word Open(const char* path, OpenMode mode, Handle& handle);
 Word Create(const char* path, Byte attr, Handle& handle);  // creates or truncates
 Word Close(Handle handle);
+// Create for a copy's destination: the data goes to a hidden file beside
+// `path` that takes the old file's place (its attributes and mode carried
+// over, its host name kept) only when Close finds it whole. Discard closes
+// it instead, dropping what was written and leaving the old file as it was;
+// so does the end of the process. A new file gets the host name `hostName`
+// (UTF-8; empty: the one Create would give it).
+Word CreateReplacing(const char* path, Byte attr, Handle& handle, std::string_view hostName = {});
+Word Discard(Handle handle);  // elsewhere the same as Close
 // Read and Write set `done` to the bytes moved; a short write means the disk is full.
 Word Read(Handle handle, void* buffer, Word count, Word& done);
 Word Write(Handle handle, const void* buffer, Word count, Word& done);
