@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <sys/statvfs.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -1365,4 +1366,108 @@ TEST_F(DosDrive, HostPathsInBigDirectoriesTakeTheViewsNames) {
     Touch("big/" + second);
     EXPECT_EQ(dosName(first), "D:\\BIG\\" + vlp::dosfs::FirstAlias(first));
     EXPECT_NE(dosName(second), "D:\\BIG\\" + vlp::dosfs::FirstAlias(second));
+}
+
+namespace {
+
+// The host names in the drive's root, hidden ones too.
+std::vector<std::string> HostNames(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// A replacement is written beside the old file, unseen by DOS, and takes its
+// place (mode, stored attributes and host name kept) only at a whole close;
+// a discarded one leaves the old file as it was.
+TEST_F(DosDrive, AReplacementTakesTheOldFilesPlaceOnlyWhenWhole) {
+    const bool xattrs = UserXattrs(root_);
+    Touch("Report.Txt", "old contents");
+    fs::permissions(root_ / "Report.Txt", fs::perms(0640));
+    if (xattrs) ASSERT_EQ(setxattr((root_ / "Report.Txt").c_str(), "user.DOSATTRIB", "0x0", 3, 0), 0);
+    struct Case {
+        const char* what;
+        bool keep;  // closed whole, or discarded
+        const char* text;
+    };
+    for (const Case& c : {Case{"discarded", false, "new"}, Case{"closed", true, "the new contents"}}) {
+        SCOPED_TRACE(c.what);
+        Handle h;
+        ASSERT_EQ(CreateReplacing("d:\\report.txt", 0, h), kOk);
+        Word done = 0;
+        ASSERT_EQ(Write(h, c.text, Word(std::strlen(c.text)), done), kOk);
+        // Until then the old file is all anyone sees, and DOS sees nothing more.
+        EXPECT_EQ(HostBytes("Report.Txt"), "old contents");
+        EXPECT_EQ(HostNames(root_).size(), 2u);
+        EXPECT_EQ(Find("d:\\*.*", kHidden | kSystem), std::vector<std::string>{"REPORT.TXT"});
+        ASSERT_EQ(c.keep ? Close(h) : Discard(h), kOk);
+        EXPECT_EQ(HostNames(root_), std::vector<std::string>{"Report.Txt"});
+        EXPECT_EQ(HostBytes("Report.Txt"), c.keep ? c.text : "old contents");
+    }
+    EXPECT_EQ(fs::status(root_ / "Report.Txt").permissions(), fs::perms(0640));
+    Byte attr = 0;
+    ASSERT_EQ(GetAttr("d:\\report.txt", attr), kOk);
+    EXPECT_EQ(attr, kArchive);
+    if (xattrs) {
+        char value[16] = {};
+        EXPECT_GT(getxattr((root_ / "Report.Txt").c_str(), "user.DOSATTRIB", value, sizeof value), 0);
+        EXPECT_STREQ(value, "0x20") << "the stored value goes with the file, archive on";
+    }
+}
+
+// A new file comes into being at the close under the host name asked for,
+// never over one that appeared meanwhile; a link on the drive keeps leading
+// to the file replaced; what Create refuses to cut is refused.
+TEST_F(DosDrive, ReplacementsOfNewFilesLinksAndRefusedOnes) {
+    Handle h;
+    Word done = 0;
+    ASSERT_EQ(CreateReplacing("d:\\lettre.txt", 0, h, "Lettre à Noël.txt"), kOk);
+    ASSERT_EQ(Write(h, "x", 1, done), kOk);
+    EXPECT_FALSE(fs::exists(root_ / "Lettre à Noël.txt"));
+    ASSERT_EQ(Close(h), kOk);
+    EXPECT_EQ(HostBytes("Lettre à Noël.txt"), "x");
+    EXPECT_EQ(ReadAll("d:\\lettre.txt"), "<cannot open>") << "the host name asked for shows by its own 8.3 name";
+
+    ASSERT_EQ(CreateReplacing("d:\\new.txt", 0, h), kOk);
+    Touch("new.txt", "made meanwhile");
+    EXPECT_EQ(Close(h), kAccessDenied);
+    EXPECT_EQ(HostBytes("new.txt"), "made meanwhile");
+
+    Touch("target.txt", "old");
+    fs::create_symlink("target.txt", root_ / "link.txt");
+    ASSERT_EQ(CreateReplacing("d:\\link.txt", 0, h), kOk);
+    ASSERT_EQ(Write(h, "new", 3, done), kOk);
+    ASSERT_EQ(Close(h), kOk);
+    EXPECT_TRUE(fs::is_symlink(root_ / "link.txt"));
+    EXPECT_EQ(HostBytes("target.txt"), "new");
+
+    Touch("ro.txt", "kept");
+    fs::permissions(root_ / "ro.txt", fs::perms(0444));
+    EXPECT_EQ(CreateReplacing("d:\\ro.txt", 0, h), kAccessDenied);
+    fs::create_directory(root_ / "dir");
+    EXPECT_EQ(CreateReplacing("d:\\dir", 0, h), kAccessDenied);
+    EXPECT_EQ(HostNames(root_), (std::vector<std::string>{"Lettre à Noël.txt", "dir", "link.txt", "new.txt",
+                                                          "ro.txt", "target.txt"}));
+}
+
+// What a killed process left is removed the next time the directory is
+// listed; one of a process still running is only hidden.
+TEST_F(DosDrive, LeftoverReplacementsAreRemovedAndNeverShown) {
+    // A child that has ended leaves its id free.
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const std::string stale = ".vlnew." + std::to_string(ended) + ".0";
+    const std::string live = ".vlnew." + std::to_string(getppid()) + ".3";
+    fs::create_directory(root_ / "sub");
+    for (const std::string& n : {stale, live, std::string(".vlnew.x.1"), std::string("keep.txt")})
+        std::ofstream(root_ / "sub" / n) << "partial";
+    const std::vector<std::string> shown = Find("d:\\sub\\*.*", kHidden | kSystem);
+    ASSERT_EQ(shown.size(), 2u) << "only keep.txt and the name that is no replacement's";
+    EXPECT_EQ(shown[0], "KEEP.TXT");
+    EXPECT_EQ(HostNames(root_ / "sub"), (std::vector<std::string>{live, ".vlnew.x.1", "keep.txt"}));
 }
