@@ -461,10 +461,11 @@ public:
                 }
         // The changes go to the entry reached from the root, through its
         // descriptor's name in /proc: never to one swapped in since.
-        Fd dir, entry;
+        int dir = -1;
+        Fd through, entry;
         std::string leaf;
-        if (Word e = OpenTarget(r, dir, leaf)) return e;
-        entry.Reset(::openat(dir.Get(), leaf.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (Word e = OpenTarget(r, dir, leaf, through)) return e;
+        entry.Reset(::openat(dir, leaf.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         struct stat at {};
         if (!entry || ::fstat(entry.Get(), &at) != 0 || at.st_dev != st.st_dev || at.st_ino != st.st_ino)
             return dos::kAccessDenied;
@@ -512,11 +513,12 @@ public:
         // DOS refuses to open a read-only file for writing, whoever asks.
         if (mode != dos::OpenMode::Read && !(st.st_mode & S_IWUSR)) return dos::kAccessDenied;
         int flags = mode == dos::OpenMode::Read ? O_RDONLY : mode == dos::OpenMode::Write ? O_WRONLY : O_RDWR;
-        Fd dir;
+        int dir = -1;
+        Fd through;
         std::string leaf;
-        if (Word e = OpenTarget(r, dir, leaf)) return e;
+        if (Word e = OpenTarget(r, dir, leaf, through)) return e;
         struct stat opened {};
-        int fd = OpenSeen(dir.Get(), leaf, flags, st, opened);
+        int fd = OpenSeen(dir, leaf, flags, st, opened);
         if (fd < 0) return ErrorFromErrno(errno);
         auto host = std::make_unique<HostFile>(fd, r.host, false, true);
         host->KeepOpenedStat(opened);
@@ -544,11 +546,12 @@ public:
             StoredAttr stored = ReadStoredAttr(r.host);
             if (AttributesOf(st, r.name, stored) & (dos::kHidden | dos::kSystem) & ~attr) return dos::kAccessDenied;
             // Cut only once the open file is known to be the one looked at.
-            Fd dir;
+            int dir = -1;
+            Fd through;
             std::string leaf;
-            if (Word e = OpenTarget(r, dir, leaf)) return e;
+            if (Word e = OpenTarget(r, dir, leaf, through)) return e;
             struct stat opened {};
-            fd = OpenSeen(dir.Get(), leaf, O_RDWR, st, opened);
+            fd = OpenSeen(dir, leaf, O_RDWR, st, opened);
             if (fd < 0) return ErrorFromErrno(errno);
             if (::ftruncate(fd, 0) != 0) {
                 const int error = errno;
@@ -559,9 +562,9 @@ public:
                 WriteStoredAttr(r.host, (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
         } else {
             if (!CreatableName(path.back())) return dos::kPathNotFound;
-            Fd dir;
+            int dir = -1;
             if (Word e = OpenParent(r, dir)) return e;
-            fd = ::openat(dir.Get(), r.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+            fd = ::openat(dir, r.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
             if (fd < 0) return ErrorFromErrno(errno, dos::kPathNotFound);
             struct stat dirSt {};
             OwnChange(r, cache_.Added(r.dirHost, r.name, DirEntry::File, &dirSt), dirSt);
@@ -585,10 +588,12 @@ public:
         Changing();
         if (path.empty()) return dos::kAccessDenied;
         if (Word e = remembered ? dos::kOk : ResolveEntry(path, r)) return e;
-        Fd dir;
-        std::string final;
+        int dir = -1;
+        Fd through;  // the target's directory, for a link followed
+        std::string final, temp;  // temp: where a replacement is written until whole
         struct stat old {};
         StoredAttr stored;
+        int fd;
         if (r.exists) {
             // What Create refuses to cut, this refuses to replace.
             const Reach reach = LookAt(r.host, old);
@@ -597,43 +602,51 @@ public:
             stored = ReadStoredAttr(r.host);
             if (AttributesOf(old, r.name, stored) & (dos::kHidden | dos::kSystem) & ~attr) return dos::kAccessDenied;
             // A link on the drive keeps leading to the new file: its target is replaced.
-            if (Word e = OpenTarget(r, dir, final)) return e;
+            if (Word e = OpenTarget(r, dir, final, through)) return e;
             struct stat now {};
-            if (::fstatat(dir.Get(), final.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != old.st_dev ||
+            if (::fstatat(dir, final.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != old.st_dev ||
                 now.st_ino != old.st_ino)
                 return dos::kAccessDenied;
-        } else {
-            if (!CreatableName(path.back())) return dos::kPathNotFound;
-            if (Word e = OpenParent(r, dir)) return e;
-            final = hostName.empty() ? r.name : std::string(hostName);
-        }
-        const std::string temp = ReplacementName();
-        const int fd = ::openat(dir.Get(), temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
-                                r.exists ? mode_t(old.st_mode & 07777) : mode_t(0666));
-        if (fd < 0) return ErrorFromErrno(errno, dos::kPathNotFound);
-        const std::string self = "/proc/self/fd/" + std::to_string(fd);
-        const std::string tempPath = ::access(self.c_str(), F_OK) == 0 ? self : Join(r.dirHost, temp);
-        if (r.exists) {
+            temp = ReplacementName();
+            fd = ::openat(dir, temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode_t(old.st_mode & 07777));
+            if (fd < 0) return ErrorFromErrno(errno, dos::kPathNotFound);
             // The old file's owner and group where this user may give them,
             // then its mode (which a change of owner may have cut).
             if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
                 [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
             ::fchmod(fd, old.st_mode & 07777);
+            if (stored.state == StoredState::Present || (attr & (dos::kHidden | dos::kSystem)))
+                WriteStoredAttr(DescriptorPath(fd, Join(r.dirHost, temp)),
+                                (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
+        } else {
+            // A new file is made under its own name at once, as Create makes
+            // it: no old file to keep, and a failed copy removes it.
+            if (!CreatableName(path.back())) return dos::kPathNotFound;
+            if (Word e = OpenParent(r, dir)) return e;
+            final = hostName.empty() ? r.name : std::string(hostName);
+            fd = ::openat(dir, final.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+            if (fd < 0) return ErrorFromErrno(errno, dos::kPathNotFound);
+            struct stat dirSt {};
+            OwnChange(r, cache_.Added(r.dirHost, final, DirEntry::File, &dirSt), dirSt);
+            if (attr & (dos::kHidden | dos::kSystem))
+                WriteStoredAttr(DescriptorPath(fd, Join(r.dirHost, final)),
+                                (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
         }
-        if ((r.exists && stored.state == StoredState::Present) || (attr & (dos::kHidden | dos::kSystem)))
-            WriteStoredAttr(tempPath, (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
         if (attr & dos::kReadOnly) {
             struct stat st {};
             if (::fstat(fd, &st) == 0) ::fchmod(fd, st.st_mode & 07777 & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH));
         }
-        const bool throughLink = r.exists && final != r.name;
+        const bool throughLink = bool(through);
         auto host = std::make_unique<HostFile>(fd, r.exists ? r.host : Join(r.dirHost, final), false, true);
         if (!r.exists && !(attr & (dos::kHidden | dos::kSystem))) host->MadeWithoutStoredAttr();
-        host->Replaces(std::move(dir), temp, final, !r.exists,
-                       [alive = std::weak_ptr<HostDirectoryDrive*>(alive_), dirHost = r.dirHost, dirKey = r.dirKey,
-                        final, throughLink] {
-                           if (auto drive = alive.lock()) (*drive)->Replaced(dirHost, dirKey, final, throughLink);
-                       });
+        std::function<void()> committed;
+        if (r.exists)
+            committed = [alive = std::weak_ptr<HostDirectoryDrive*>(alive_), dirHost = r.dirHost, dirKey = r.dirKey,
+                         final, throughLink] {
+                if (auto drive = alive.lock()) (*drive)->Replaced(dirHost, dirKey, final, throughLink);
+            };
+        host->Replaces(through ? std::move(through) : Fd(::fcntl(dir, F_DUPFD_CLOEXEC, 0)), std::move(temp), final,
+                       std::move(committed));
         file = std::move(host);
         return dos::kOk;
     }
@@ -644,17 +657,17 @@ public:
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
         if (!r.exists) return dos::kFileNotFound;
-        Fd dir;
+        int dir = -1;
         if (Word e = OpenParent(r, dir)) return e;
         struct stat st {};
-        if (::fstatat(dir.Get(), r.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return ErrorFromErrno(errno);
+        if (::fstatat(dir, r.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return ErrorFromErrno(errno);
         if (S_ISDIR(st.st_mode)) return dos::kAccessDenied;
         // A link followed is read-only when its target is; one not followed is
         // removed as itself. Only ever the entry goes, never a link's target.
         struct stat target {};
-        if (Look(boundary_, dir.Get(), r.name.c_str(), r.host, target) == Reach::OnDrive && !(target.st_mode & S_IWUSR))
+        if (Look(boundary_, dir, r.name.c_str(), r.host, target) == Reach::OnDrive && !(target.st_mode & S_IWUSR))
             return dos::kAccessDenied;
-        if (::unlinkat(dir.Get(), r.name.c_str(), 0) != 0) return ErrorFromErrno(errno);
+        if (::unlinkat(dir, r.name.c_str(), 0) != 0) return ErrorFromErrno(errno);
         struct stat dirSt {};
         OwnChange(r, cache_.Removed(r.dirHost, r.name, &dirSt), dirSt);
         return dos::kOk;
@@ -669,18 +682,18 @@ public:
         if (Word e = ResolveEntry(to, dst)) return e;
         if (dst.exists) return dst.host == src.host ? dos::kOk : dos::kAccessDenied;
         if (!CreatableName(to.back())) return dos::kPathNotFound;
-        Fd srcDir, dstDir;
+        int srcDir = -1, dstDir = -1;
         if (Word e = OpenParent(src, srcDir)) return e;
-        if (Word e = OpenParent(dst, dstDir)) return e;
+        if (Word e = OpenParent(dst, dstDir, srcDir)) return e;
         struct stat st {};
-        const DirEntry::Kind kind = ::fstatat(srcDir.Get(), src.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0
+        const DirEntry::Kind kind = ::fstatat(srcDir, src.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0
                                         ? DirEntry::Unknown
                                     : S_ISDIR(st.st_mode) ? DirEntry::Directory
                                     : S_ISREG(st.st_mode) ? DirEntry::File
                                                           : DirEntry::Unknown;
         // Never over an entry made there since the view was taken.
-        if (::renameat2(srcDir.Get(), src.name.c_str(), dstDir.Get(), dst.name.c_str(), RENAME_NOREPLACE) != 0 &&
-            (errno != EINVAL || ::renameat(srcDir.Get(), src.name.c_str(), dstDir.Get(), dst.name.c_str()) != 0))
+        if (::renameat2(srcDir, src.name.c_str(), dstDir, dst.name.c_str(), RENAME_NOREPLACE) != 0 &&
+            (errno != EINVAL || ::renameat(srcDir, src.name.c_str(), dstDir, dst.name.c_str()) != 0))
             return ErrorFromErrno(errno);
         cache_.Removed(src.dirHost, src.name);
         cache_.Added(dst.dirHost, dst.name, kind);
@@ -696,13 +709,13 @@ public:
         if (Word e = ResolveEntry(path, r)) return e;
         if (r.exists) return dos::kAccessDenied;
         if (!CreatableName(path.back())) return dos::kPathNotFound;
-        Fd dir;
+        int dir = -1;
         if (Word e = OpenParent(r, dir)) return e;
-        if (::mkdirat(dir.Get(), r.name.c_str(), 0777) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
+        if (::mkdirat(dir, r.name.c_str(), 0777) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
         // A new directory is soon asked for its attributes (copy into it):
         // made by us, it has none stored.
         struct stat made {};
-        if (::fstatat(dir.Get(), r.name.c_str(), &made, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(made.st_mode))
+        if (::fstatat(dir, r.name.c_str(), &made, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(made.st_mode))
             StoredAttrMade(made);
         struct stat dirSt {};
         OwnChange(r, cache_.Added(r.dirHost, r.name, DirEntry::Directory, &dirSt), dirSt);
@@ -715,12 +728,12 @@ public:
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
         if (!r.exists) return dos::kPathNotFound;
-        Fd dir;
+        int dir = -1;
         if (Word e = OpenParent(r, dir)) return e;
         struct stat st {};
-        if (::fstatat(dir.Get(), r.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
+        if (::fstatat(dir, r.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
         if (!S_ISDIR(st.st_mode)) return dos::kPathNotFound;
-        if (::unlinkat(dir.Get(), r.name.c_str(), AT_REMOVEDIR) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
+        if (::unlinkat(dir, r.name.c_str(), AT_REMOVEDIR) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
         cache_.Removed(r.dirHost, r.name);
         cache_.Invalidate(r.host);
         TreeChanged();
@@ -884,6 +897,8 @@ private:
         std::string host;     // the entry's host path
         std::string name;     // its host name
         std::string dirKey;   // the directory's key among those resolved
+        dev_t dirDev = 0;     // the directory's identity when it was resolved
+        ino_t dirIno = 0;
         bool exists = false;
     };
 
@@ -891,22 +906,58 @@ private:
     // a link off the drive on the way is refused.
     static Word Unreached(int error) { return error == EACCES ? dos::kAccessDenied : ErrorFromErrno(error, dos::kPathNotFound); }
 
-    // The directory that holds `r`'s entry, opened from the root for the
-    // change: what was looked at by path is acted on through it.
-    Word OpenParent(const Resolved& r, Fd& dir) const {
+    // The directory that holds `r`'s entry, reached from the root for the
+    // change: what was looked at by path is acted on through it. The drive
+    // keeps the last few open by their identity: the directory a walk
+    // resolved is that one while it has not been removed (a number taken
+    // again by a new directory must not lead to the old one).
+    // `keep` is a directory the caller holds from an earlier call.
+    Word OpenParent(const Resolved& r, int& dir, int keep = -1) {
+        for (OpenDir& d : openDirs_)
+            if (d.fd && d.dev == r.dirDev && d.ino == r.dirIno) {
+                struct stat st {};
+                if (::fstat(d.fd.Get(), &st) == 0 && st.st_nlink > 0) {
+                    dir = d.fd.Get();
+                    return dos::kOk;
+                }
+                d.fd.Reset();
+            }
         std::string_view rel;
         if (!beneath_.Relative(r.dirHost, rel)) return dos::kAccessDenied;
-        dir = beneath_.Directory(rel);
-        return dir ? dos::kOk : Unreached(errno);
+        Fd opened = beneath_.Directory(rel);
+        if (!opened) return Unreached(errno);
+        struct stat st {};
+        if (::fstat(opened.Get(), &st) != 0) return ErrorFromErrno(errno);
+        if (openDirs_[nextOpenDir_ % openDirs_.size()].fd.Get() == keep) ++nextOpenDir_;
+        OpenDir& slot = openDirs_[nextOpenDir_++ % openDirs_.size()];
+        slot = OpenDir{st.st_dev, st.st_ino, std::move(opened)};
+        dir = slot.fd.Get();
+        return dos::kOk;
     }
 
-    // The same for the file `r` names, a link on the drive followed to its
-    // target: the directory and the name in it.
-    Word OpenTarget(const Resolved& r, Fd& dir, std::string& leaf) const {
+    // The directory and the name of the file `r` names, a link on the
+    // drive followed to its target; `through` holds the target's directory
+    // then. Where the entry is no link, its own directory and name.
+    Word OpenTarget(const Resolved& r, int& dir, std::string& leaf, Fd& through) {
+        if (Word e = OpenParent(r, dir)) return e;
+        struct stat st {};
+        if (::fstatat(dir, r.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode)) {
+            leaf = r.name;
+            return dos::kOk;
+        }
         std::string_view rel;
         if (!beneath_.Relative(r.host, rel)) return dos::kAccessDenied;
-        dir = beneath_.Parent(rel, true, leaf);
-        return dir ? dos::kOk : Unreached(errno);
+        through = beneath_.Parent(rel, true, leaf);
+        if (!through) return Unreached(errno);
+        dir = through.Get();
+        return dos::kOk;
+    }
+
+    // A path that names what `fd` is open on, for the calls that take a
+    // path: its name in /proc where that is mounted, else `fallback`.
+    static std::string DescriptorPath(int fd, const std::string& fallback) {
+        static const bool proc = ::access("/proc/self/fd", X_OK) == 0;
+        return proc ? "/proc/self/fd/" + std::to_string(fd) : fallback;
     }
 
     // Resolves the first `count` components as directories. A directory
@@ -1053,6 +1104,8 @@ private:
     Word ResolveEntry(const DosPath& path, Resolved& r) {
         struct stat st {};
         if (Word e = ResolveDir(path, path.size() - 1, r.dirHost, st, &r.dirKey)) return e;
+        r.dirDev = st.st_dev;
+        r.dirIno = st.st_ino;
         int error = 0;
         auto view = cache_.Get(r.dirHost, st, error);
         if (!view) return ErrorFromErrno(error, dos::kPathNotFound);
@@ -1139,6 +1192,13 @@ private:
     Boundary boundary_;
     Beneath beneath_;
     DirCache cache_;
+    struct OpenDir {
+        dev_t dev = 0;
+        ino_t ino = 0;
+        Fd fd;
+    };
+    std::array<OpenDir, 8> openDirs_;  // directories opened for changes, by identity
+    std::size_t nextOpenDir_ = 0;
     // While the drive lives: a replacement closed later finds it through this.
     std::shared_ptr<HostDirectoryDrive*> alive_ = std::make_shared<HostDirectoryDrive*>(this);
     std::unordered_map<std::string, ResolvedDir> resolved_;  // keyed by "A\B\"

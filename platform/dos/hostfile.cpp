@@ -31,6 +31,7 @@ dos::Word ErrorFromErrno(int error, dos::Word notFound) {
     case EDQUOT: return dos::kDiskFull;
     case EXDEV: return dos::kNotSameDevice;
     case EROFS: return dos::kWriteProtect;
+    case EFBIG: return dos::kFileTooLarge;
     case ENOMEM: return dos::kInsufficientMemory;
     case EIO: return dos::kReadFault;
     case EBADF: return dos::kInvalidHandle;
@@ -140,6 +141,7 @@ dos::Word HostFile::WriteThrough(const char* data, std::size_t count, std::size_
         if (n <= 0) {
             int error = n < 0 ? errno : ENOSPC;
             if (error == ENOSPC || error == EDQUOT) return dos::kDiskFull;  // a short write
+            if (error == EFBIG) return dos::kFileTooLarge;  // no room on the disk would help
             return done ? dos::kOk : (error == EIO ? dos::kWriteFault : ErrorFromErrno(error));
         }
         done += std::size_t(n);
@@ -151,10 +153,11 @@ dos::Word HostFile::WriteThrough(const char* data, std::size_t count, std::size_
 dos::Word HostFile::Flush() {
     if (state_ != Buffered::Writing) return dos::kOk;
     std::size_t moved = 0;
-    Word e = WriteThrough(buffer_.get(), used_, moved);
+    const std::size_t waiting = used_;
+    Word e = WriteThrough(buffer_.get(), waiting, moved);
     state_ = Buffered::None;
     used_ = 0;
-    if (e == dos::kOk && moved < used_) e = dos::kDiskFull;
+    if (e == dos::kOk && moved < waiting) e = dos::kDiskFull;
     return e;
 }
 
@@ -384,9 +387,9 @@ bool IsReplacementName(std::string_view name, bool* stale) {
     return true;
 }
 
-void HostFile::Replaces(Fd dir, std::string temp, std::string final, bool noReplace, std::function<void()> committed) {
+void HostFile::Replaces(Fd dir, std::string temp, std::string final, std::function<void()> committed) {
     replacing_ = std::make_unique<Replacing>(
-        Replacing{std::move(dir), std::move(temp), std::move(final), noReplace, std::move(committed)});
+        Replacing{std::move(dir), std::move(temp), std::move(final), std::move(committed)});
 }
 
 dos::Word HostFile::Discard() {
@@ -395,9 +398,18 @@ dos::Word HostFile::Discard() {
     state_ = Buffered::None;  // what waits in the buffer is dropped with the file
     used_ = 0;
     if (writingOut_) ForgetWriteOut(fd_);
+    const Replacing& r = *replacing_;
+    if (!r.temp.empty()) {
+        ::unlinkat(r.dir.Get(), r.temp.c_str(), 0);
+    } else {
+        // Only the file this handle made, should another have taken its name.
+        struct stat mine {}, there {};
+        if (::fstat(fd_, &mine) == 0 && ::fstatat(r.dir.Get(), r.final.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+            mine.st_dev == there.st_dev && mine.st_ino == there.st_ino)
+            ::unlinkat(r.dir.Get(), r.final.c_str(), 0);
+    }
     ::close(fd_);
     fd_ = -1;
-    ::unlinkat(replacing_->dir.Get(), replacing_->temp.c_str(), 0);
     replacing_.reset();
     return dos::kOk;
 }
@@ -416,25 +428,19 @@ dos::Word HostFile::CloseDescriptor() {
 dos::Word HostFile::Close() {
     if (fd_ < 0) return dos::kInvalidHandle;
     const Word closed = CloseDescriptor();
-    if (replacing_) {
+    if (replacing_ && !replacing_->temp.empty()) {
         // Only a whole file takes the old one's place.
         std::unique_ptr<Replacing> r = std::move(replacing_);
         Word e = closed;
-        if (e == dos::kOk) {
-            const int dir = r->dir.Get();
-            int rc = r->noReplace ? ::renameat2(dir, r->temp.c_str(), dir, r->final.c_str(), RENAME_NOREPLACE) : -1;
-            if (!r->noReplace || (rc != 0 && errno == EINVAL))  // a file system without RENAME_NOREPLACE
-                rc = r->noReplace && ::faccessat(dir, r->final.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0
-                         ? (errno = EEXIST, -1)
-                         : ::renameat(dir, r->temp.c_str(), dir, r->final.c_str());
-            if (rc != 0) e = ErrorFromErrno(errno);
-        }
+        if (e == dos::kOk && ::renameat(r->dir.Get(), r->temp.c_str(), r->dir.Get(), r->final.c_str()) != 0)
+            e = ErrorFromErrno(errno);
         if (e != dos::kOk) {
             ::unlinkat(r->dir.Get(), r->temp.c_str(), 0);
             return e;
         }
         if (r->committed) r->committed();
     }
+    replacing_.reset();
     if (written_ && !device_ && !storedAbsent_) {
         // A changed file gets the archive bit.
         StoredAttr stored = ReadStoredAttr(hostPath_);

@@ -46,10 +46,10 @@ public:
     dos::Word Close() override;
     dos::Word Discard() override;
     // This handle writes the replacement `temp` in `dir`: a whole close
-    // renames it to `final` there (with `noReplace` only while no entry of
-    // that name has appeared), then runs `committed`; a failed close or a
-    // Discard removes it.
-    void Replaces(Fd dir, std::string temp, std::string final, bool noReplace, std::function<void()> committed);
+    // renames it over `final` there, then runs `committed`; a failed close
+    // or a Discard removes it. Without `temp` the handle's file was made as
+    // `final`, and a Discard removes that.
+    void Replaces(Fd dir, std::string temp, std::string final, std::function<void()> committed);
     // The file was made by this handle's create with no stored attribute.
     void MadeWithoutStoredAttr() { storedAbsent_ = true; }
     // The stat the open checked the descriptor with: it gives the length for
@@ -84,7 +84,6 @@ private:
     struct Replacing {
         Fd dir;
         std::string temp, final;
-        bool noReplace;
         std::function<void()> committed;
     };
     // The close's own part: flush and close the descriptor.

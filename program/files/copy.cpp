@@ -38,18 +38,18 @@ public:
         else Drop();
     }
 
-    // False when it cannot be opened or created.
-    bool Open(bool append) {
+    // The DOS error when it cannot be opened or created.
+    dos::Word Open(bool append) {
         if (append && FSTATE(name_)) {
-            if (dos::Open(oem_.text, dos::OpenMode::ReadWrite, handle_) != dos::kOk) return false;
-            if (dos::Seek(handle_, std::int64_t(0), dos::SeekFrom::End, oldLength_) != dos::kOk) {
+            if (const dos::Word e = dos::Open(oem_.text, dos::OpenMode::ReadWrite, handle_)) return e;
+            if (const dos::Word e = dos::Seek(handle_, std::int64_t(0), dos::SeekFrom::End, oldLength_)) {
                 Close();
-                return false;
+                return e;
             }
             appended_ = true;
-            return true;
+            return dos::kOk;
         }
-        return dos::CreateReplacing(oem_.text, 0, handle_) == dos::kOk;
+        return dos::CreateReplacing(oem_.text, 0, handle_);
     }
 
     dos::Handle Handle() const { return handle_; }
@@ -96,7 +96,12 @@ private:
 };
 
 // How one copy ended before its destination is closed.
-enum class Outcome { Done, Interrupted, ReadFailed, WriteFailed, DiskFull };
+enum class Outcome { Done, Interrupted, ReadFailed, WriteFailed, DiskFull, TooLarge };
+
+// How a write that failed with `error` ended the copy.
+Outcome WriteFailure(dos::Word error) {
+    return error == dos::kDiskFull ? Outcome::DiskFull : error == dos::kFileTooLarge ? Outcome::TooLarge : Outcome::WriteFailed;
+}
 
 Outcome CopyBinary(CommandArgs& args, dos::Handle source, Destination& dest) {
     // The data moves in large steps; the interrupt key is still polled once
@@ -107,7 +112,7 @@ Outcome CopyBinary(CommandArgs& args, dos::Handle source, Destination& dest) {
         if (args.status == kStatusInterrupted) return Outcome::Interrupted;
         std::uint64_t got = 0, put = 0;
         const dos::Word error = dos::CopyData(source, dest.Handle(), kStep, got, put);
-        if (error != dos::kOk) return put < got ? Outcome::WriteFailed : Outcome::ReadFailed;
+        if (error != dos::kOk) return put < got ? WriteFailure(error) : Outcome::ReadFailed;
         if (got == 0) return Outcome::Done;
         // A full disk ends the copy at the block that met it.
         const std::uint64_t reached = put < got ? put / kBlock * kBlock + 1 : got;
@@ -135,7 +140,7 @@ Outcome CopyText(CommandArgs& args, dos::Handle source, Destination& dest, char*
         buffer[length++] = '\r';
         buffer[length++] = '\n';
         dos::Word put = 0;
-        if (dos::Write(dest.Handle(), buffer, dos::Word(length), put) != dos::kOk) return Outcome::WriteFailed;
+        if (const dos::Word error = dos::Write(dest.Handle(), buffer, dos::Word(length), put)) return WriteFailure(error);
         if (put < length) return Outcome::DiskFull;
     }
     if (text.Stopped()) return Outcome::Interrupted;
@@ -159,10 +164,14 @@ std::uint8_t CopyFile(CommandArgs& args, const char* source, const char* dest, b
         dos::ClearDosError();
         return ReportError(RefusalCode(error), source);
     }
-    if (!output.Open(concatenate)) {
+    if (const dos::Word error = output.Open(concatenate)) {
         dos::Close(input);
         dos::ClearDosError();
-        return ReportError(Err::AccessDenied, dest);
+        const Outcome failed = WriteFailure(error);
+        return ReportError(failed == Outcome::DiskFull   ? Err::InsufficientDiskSpace
+                           : failed == Outcome::TooLarge ? Err::InvalidFileSize
+                                                         : Err::AccessDenied,
+                           dest);
     }
 
     // Only text mode moves the data through a buffer of its own.
@@ -179,11 +188,7 @@ std::uint8_t CopyFile(CommandArgs& args, const char* source, const char* dest, b
     }
     dos::Close(input);
     if (outcome == Outcome::Done) {
-        const dos::Word error = output.Close();
-        if (error == dos::kDiskFull)
-            outcome = Outcome::DiskFull;
-        else if (error != dos::kOk)
-            outcome = Outcome::WriteFailed;
+        if (const dos::Word error = output.Close()) outcome = WriteFailure(error);
     }
     std::uint8_t status = 0;
     switch (outcome) {
@@ -192,6 +197,7 @@ std::uint8_t CopyFile(CommandArgs& args, const char* source, const char* dest, b
         case Outcome::ReadFailed: status = ReportError(Err::AccessDenied, source); break;
         case Outcome::WriteFailed: status = ReportError(Err::InvalidPath, dest); break;
         case Outcome::DiskFull: status = ReportError(Err::InsufficientDiskSpace, dest); break;
+        case Outcome::TooLarge: status = ReportError(Err::InvalidFileSize, dest); break;
     }
     if (outcome != Outcome::Done) output.Undo();
     dos::ClearDosError();

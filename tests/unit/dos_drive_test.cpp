@@ -1418,22 +1418,27 @@ TEST_F(DosDrive, AReplacementTakesTheOldFilesPlaceOnlyWhenWhole) {
     }
 }
 
-// A new file comes into being at the close under the host name asked for,
-// never over one that appeared meanwhile; a link on the drive keeps leading
-// to the file replaced; what Create refuses to cut is refused.
+// A new file is made under the host name asked for at once, and a discard
+// removes it, but never a file that took its name meanwhile; a link on the
+// drive keeps leading to the file replaced; what Create refuses to cut is
+// refused.
 TEST_F(DosDrive, ReplacementsOfNewFilesLinksAndRefusedOnes) {
     Handle h;
     Word done = 0;
     ASSERT_EQ(CreateReplacing("d:\\lettre.txt", 0, h, "Lettre à Noël.txt"), kOk);
     ASSERT_EQ(Write(h, "x", 1, done), kOk);
-    EXPECT_FALSE(fs::exists(root_ / "Lettre à Noël.txt"));
     ASSERT_EQ(Close(h), kOk);
     EXPECT_EQ(HostBytes("Lettre à Noël.txt"), "x");
-    EXPECT_EQ(ReadAll("d:\\lettre.txt"), "<cannot open>") << "the host name asked for shows by its own 8.3 name";
+
+    ASSERT_EQ(CreateReplacing("d:\\gone.txt", 0, h), kOk);
+    EXPECT_TRUE(fs::exists(root_ / "gone.txt"));
+    ASSERT_EQ(Discard(h), kOk);
+    EXPECT_FALSE(fs::exists(root_ / "gone.txt"));
 
     ASSERT_EQ(CreateReplacing("d:\\new.txt", 0, h), kOk);
+    fs::remove(root_ / "new.txt");
     Touch("new.txt", "made meanwhile");
-    EXPECT_EQ(Close(h), kAccessDenied);
+    ASSERT_EQ(Discard(h), kOk);
     EXPECT_EQ(HostBytes("new.txt"), "made meanwhile");
 
     Touch("target.txt", "old");

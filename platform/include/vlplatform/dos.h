@@ -35,6 +35,8 @@ constexpr Word kReadFault = 30;
 constexpr Word kSharingViolation = 32;
 constexpr Word kDiskFull = 39;  // DOS reports a short write; the platform also records this
 constexpr Word kFileExists = 80;
+// Not one of DOS's: a write past the host's limit on a file's size.
+constexpr Word kFileTooLarge = 0x100;
 
 // The DOS error state: the code of the last failed call, 0 after a success of
 // the calls that set it (find-first, attributes, open), kept until cleared.
