@@ -188,7 +188,9 @@ public:
                 stored = ReadStoredAttr(path, st);
                 if (stored.state == StoredState::Unsupported) xattrs_ = false;
             }
-            Byte attr = c.kind == Candidates::Entry ? AttributesOf(st, host, stored) : Byte(dos::kDirectory);
+            Byte attr = c.kind == Candidates::Entry
+                            ? AttributesOf(st, host, stored, reach != Reach::OnDrive || MayWriteRelative(host, path, st))
+                            : Byte(dos::kDirectory);
             // Normal files always; hidden, system and directories only when asked for.
             if (attr & (dos::kHidden | dos::kSystem | dos::kDirectory) & ~attr_) continue;
             data.attr = attr;
@@ -207,6 +209,11 @@ private:
         if (dirFd_ == -2) dirFd_ = ::open(dirHost_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dirFd_ < 0) return Look(boundary_, AT_FDCWD, path.c_str(), path, st);
         return Look(boundary_, dirFd_, name.c_str(), path, st);
+    }
+
+    // MayWrite of an entry LookRelative has looked at.
+    bool MayWriteRelative(const std::string& name, const std::string& path, const struct stat& st) const {
+        return dirFd_ >= 0 ? MayWrite(st, dirFd_, name.c_str()) : MayWrite(st, AT_FDCWD, path.c_str());
     }
 
     void CloseDir() {
@@ -424,7 +431,8 @@ public:
         std::string dirHost;
         if (resolved_.count(DirKey(path, path.size())) && ResolveDir(path, path.size(), dirHost, st) == dos::kOk) {
             attr = AttributesOf(st, std::string_view(dirHost).substr(dirHost.rfind('/') + 1),
-                                stored ? ReadStoredAttr(dirHost, st) : StoredAttr{});
+                                stored ? ReadStoredAttr(dirHost, st) : StoredAttr{},
+                                MayWrite(st, AT_FDCWD, dirHost.c_str()));
             return dos::kOk;
         }
         Resolved r;
@@ -434,7 +442,8 @@ public:
         if (reach == Reach::Gone) return ErrorFromErrno(errno);
         // A link not followed shows as the listing shows it, with nothing read behind it.
         attr = AttributesOf(st, r.name,
-                            stored && reach == Reach::OnDrive && !Special(st) ? ReadStoredAttr(r.host, st) : StoredAttr{});
+                            stored && reach == Reach::OnDrive && !Special(st) ? ReadStoredAttr(r.host, st) : StoredAttr{},
+                            reach != Reach::OnDrive || MayWrite(st, AT_FDCWD, r.host.c_str()));
         return dos::kOk;
     }
 
@@ -472,7 +481,7 @@ public:
         const std::string self = "/proc/self/fd/" + std::to_string(entry.Get());
         const std::string& target = ::access(self.c_str(), F_OK) == 0 ? self : r.host;
         StoredAttr stored = ReadStoredAttr(r.host);
-        Byte now = AttributesOf(st, r.name, stored);
+        Byte now = AttributesOf(st, r.name, stored, MayWrite(st, dir, leaf.c_str()));
         constexpr Byte kHsa = dos::kHidden | dos::kSystem | dos::kArchive;
         bool directory = S_ISDIR(st.st_mode);
         bool readOnly = attr & dos::kReadOnly;
@@ -511,7 +520,7 @@ public:
         // Directories, links off the drive, pipes and devices hold no file to open.
         if (reach == Reach::Outside || !S_ISREG(st.st_mode)) return dos::kAccessDenied;
         // DOS refuses to open a read-only file for writing, whoever asks.
-        if (mode != dos::OpenMode::Read && !(st.st_mode & S_IWUSR)) return dos::kAccessDenied;
+        if (mode != dos::OpenMode::Read && !MayWrite(st, AT_FDCWD, r.host.c_str())) return dos::kAccessDenied;
         int flags = mode == dos::OpenMode::Read ? O_RDONLY : mode == dos::OpenMode::Write ? O_WRONLY : O_RDWR;
         int dir = -1;
         Fd through;
@@ -540,7 +549,8 @@ public:
             const Reach reach = LookAt(r.host, st);
             if (reach == Reach::Gone) return ErrorFromErrno(errno);
             // Nothing is written through a link off the drive or one that dangles.
-            if (reach != Reach::OnDrive || !S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR)) return dos::kAccessDenied;
+            if (reach != Reach::OnDrive || !S_ISREG(st.st_mode) || !MayWrite(st, AT_FDCWD, r.host.c_str()))
+                return dos::kAccessDenied;
             // As in DOS, a hidden or system file is overwritten only by a
             // create that asks for those attributes itself.
             StoredAttr stored = ReadStoredAttr(r.host);
@@ -598,7 +608,8 @@ public:
             // What Create refuses to cut, this refuses to replace.
             const Reach reach = LookAt(r.host, old);
             if (reach == Reach::Gone) return ErrorFromErrno(errno);
-            if (reach != Reach::OnDrive || !S_ISREG(old.st_mode) || !(old.st_mode & S_IWUSR)) return dos::kAccessDenied;
+            if (reach != Reach::OnDrive || !S_ISREG(old.st_mode) || !MayWrite(old, AT_FDCWD, r.host.c_str()))
+                return dos::kAccessDenied;
             stored = ReadStoredAttr(r.host);
             if (AttributesOf(old, r.name, stored) & (dos::kHidden | dos::kSystem) & ~attr) return dos::kAccessDenied;
             // A link on the drive keeps leading to the new file: its target is replaced.
@@ -665,7 +676,7 @@ public:
         // A link followed is read-only when its target is; one not followed is
         // removed as itself. Only ever the entry goes, never a link's target.
         struct stat target {};
-        if (Look(boundary_, dir, r.name.c_str(), r.host, target) == Reach::OnDrive && !(target.st_mode & S_IWUSR))
+        if (Look(boundary_, dir, r.name.c_str(), r.host, target) == Reach::OnDrive && !MayWrite(target, dir, r.name.c_str()))
             return dos::kAccessDenied;
         if (::unlinkat(dir, r.name.c_str(), 0) != 0) return ErrorFromErrno(errno);
         struct stat dirSt {};

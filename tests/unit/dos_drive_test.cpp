@@ -6,6 +6,7 @@
 #include <sys/statvfs.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <grp.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -536,6 +537,74 @@ TEST_F(DosDrive, ReadOnlyIsTheOwnersWritePermission) {
     ASSERT_EQ(GetAttr("d:\\dotf~vwa", attr), kOk);
     EXPECT_TRUE(attr & kHidden) << "a name beginning with a period is hidden";
     EXPECT_EQ(SetAttr("d:\\f.txt", kDirectory), kAccessDenied);
+}
+
+// Read-only is whether this user may write: a file of another user in this
+// user's own directory is read-only unless the host lets this user write it,
+// and del and the writers refuse it. Run as root, a child takes a user of
+// its own for it.
+TEST_F(DosDrive, ReadOnlyIsWhetherThisUserMayWrite) {
+    if (geteuid() != 0) GTEST_SKIP() << "files of another user need root to make";
+    constexpr uid_t kUser = 65534, kOther = 65533;
+    fs::permissions(scratch_, fs::perms(0755));
+    ASSERT_EQ(chown(root_.c_str(), kUser, kUser), 0);
+    struct Case {
+        const char* name;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"mine.txt", kUser, kUser, 0644, false},
+        {"mine_ro.txt", kUser, kUser, 0444, true},
+        {"theirs.txt", kOther, kOther, 0644, true},   // rm would ask: not this user's to write
+        {"group.txt", kOther, kUser, 0664, false},    // this user's group may write
+        {"shared.txt", kOther, kOther, 0666, false},  // anyone may write
+    };
+    for (const Case& c : cases) {
+        Touch(c.name, "kept");
+        ASSERT_EQ(chown((root_ / c.name).c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(chmod((root_ / c.name).c_str(), c.mode), 0);
+    }
+    int results[2];
+    ASSERT_EQ(pipe(results), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        // What the user sees of each file: its read-only bit, and whether
+        // opening it to write, replacing it and deleting it are refused.
+        std::string seen;
+        if (setgroups(0, nullptr) != 0 || setresgid(kUser, kUser, kUser) != 0 || setresuid(kUser, kUser, kUser) != 0)
+            seen = "no user";
+        for (const Case& c : cases) {
+            const std::string dos = std::string("d:\\") + c.name;
+            Byte attr = 0;
+            Handle h = kNoHandle;
+            seen += c.name;
+            seen += GetAttr(dos.c_str(), attr) == kOk && (attr & kReadOnly) ? " R" : " -";
+            const bool opens = Open(dos.c_str(), OpenMode::Write, h) == kOk;
+            if (opens) Close(h);
+            const bool replaces = CreateReplacing(dos.c_str(), 0, h) == kOk;
+            if (replaces) Discard(h);
+            seen += opens ? " open" : " -";
+            seen += replaces ? " replace" : " -";
+            seen += Delete(dos.c_str()) == kOk ? " del;" : " -;";
+        }
+        [[maybe_unused]] const ssize_t n = write(results[1], seen.data(), seen.size());
+        _exit(0);
+    }
+    close(results[1]);
+    std::string seen;
+    char buffer[512];
+    for (ssize_t n; (n = read(results[0], buffer, sizeof buffer)) > 0;) seen.append(buffer, std::size_t(n));
+    close(results[0]);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    std::string expected;
+    for (const Case& c : cases)
+        expected += std::string(c.name) + (c.readOnly ? " R - - -;" : " - open replace del;");
+    EXPECT_EQ(seen, expected);
+    for (const Case& c : cases)
+        if (c.readOnly) EXPECT_EQ(HostBytes(c.name), "kept") << c.name;
 }
 
 TEST_F(DosDrive, WithoutUserXattrsSettingHsaFailsAndChangesNothing) {
