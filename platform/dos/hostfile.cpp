@@ -57,7 +57,10 @@ void HostFile::Written() {
 }
 
 HostFile::~HostFile() {
-    if (fd_ >= 0) Close();
+    // A replacement nobody closed was never finished (a handle table that
+    // was full, say): it must not take the old file's place.
+    if (fd_ >= 0 && replacing_) Discard();
+    else if (fd_ >= 0) Close();
 }
 
 dos::Word HostFile::Read(void* buffer, dos::Word count, dos::Word& done) {
@@ -427,6 +430,14 @@ dos::Word HostFile::CloseDescriptor() {
 
 dos::Word HostFile::Close() {
     if (fd_ < 0) return dos::kInvalidHandle;
+    if (replacing_ && replacing_->temp.empty()) {
+        // A new file that could not be written out whole is removed, as a
+        // replacement would be.
+        if (const Word e = Flush()) {
+            Discard();
+            return e;
+        }
+    }
     const Word closed = CloseDescriptor();
     if (replacing_ && !replacing_->temp.empty()) {
         // Only a whole file takes the old one's place.

@@ -48,7 +48,7 @@ public:
     // This handle writes the replacement `temp` in `dir`: a whole close
     // renames it over `final` there, then runs `committed`; a failed close
     // or a Discard removes it. Without `temp` the handle's file was made as
-    // `final`, and a Discard removes that.
+    // `final`, and a Discard or a close that cannot write it out removes that.
     void Replaces(Fd dir, std::string temp, std::string final, std::function<void()> committed);
     // The file was made by this handle's create with no stored attribute.
     void MadeWithoutStoredAttr() { storedAbsent_ = true; }

@@ -1545,3 +1545,18 @@ TEST_F(DosDrive, LeftoverReplacementsAreRemovedAndNeverShown) {
     EXPECT_EQ(shown[0], "KEEP.TXT");
     EXPECT_EQ(HostNames(root_ / "sub"), (std::vector<std::string>{live, ".vlnew.x.1", "keep.txt"}));
 }
+
+// With every handle taken, a replacement that gets no handle is dropped:
+// the old file stays whole and nothing is left beside it.
+TEST_F(DosDrive, AReplacementWithoutAHandleLeavesTheOldFile) {
+    Touch("old.txt", "old contents");
+    std::vector<Handle> held;
+    for (Handle h; Open("d:\\old.txt", OpenMode::Read, h) == kOk;) held.push_back(h);
+    ASSERT_FALSE(held.empty());
+    Handle h = kNoHandle;
+    EXPECT_EQ(CreateReplacing("d:\\old.txt", 0, h), kTooManyOpenFiles);
+    EXPECT_EQ(CreateReplacing("d:\\new.txt", 0, h), kTooManyOpenFiles);
+    for (Handle each : held) Close(each);
+    EXPECT_EQ(HostBytes("old.txt"), "old contents");
+    EXPECT_EQ(HostNames(root_), std::vector<std::string>{"old.txt"});
+}
