@@ -478,8 +478,7 @@ public:
         struct stat at {};
         if (!entry || ::fstat(entry.Get(), &at) != 0 || at.st_dev != st.st_dev || at.st_ino != st.st_ino)
             return dos::kAccessDenied;
-        const std::string self = "/proc/self/fd/" + std::to_string(entry.Get());
-        const std::string& target = ::access(self.c_str(), F_OK) == 0 ? self : r.host;
+        const std::string target = DescriptorPath(entry.Get(), r.host);
         StoredAttr stored = ReadStoredAttr(r.host);
         Byte now = AttributesOf(st, r.name, stored, MayWrite(st, dir, leaf.c_str()));
         constexpr Byte kHsa = dos::kHidden | dos::kSystem | dos::kArchive;
