@@ -521,12 +521,17 @@ public:
         // DOS refuses to open a read-only file for writing, whoever asks.
         if (mode != dos::OpenMode::Read && !MayWrite(st, AT_FDCWD, r.host.c_str())) return dos::kAccessDenied;
         int flags = mode == dos::OpenMode::Read ? O_RDONLY : mode == dos::OpenMode::Write ? O_WRONLY : O_RDWR;
+        // The entry itself first: only a link needs its target's directory.
         int dir = -1;
+        if (Word e = OpenParent(r, dir)) return e;
+        struct stat opened {};
+        int fd = OpenSeen(dir, r.name, flags, st, opened);
         Fd through;
         std::string leaf;
-        if (Word e = OpenTarget(r, dir, leaf, through)) return e;
-        struct stat opened {};
-        int fd = OpenSeen(dir, leaf, flags, st, opened);
+        if (fd < 0 && errno == EACCES && S_ISLNK(LinkMode(dir, r.name))) {
+            if (Word e = OpenTarget(r, dir, leaf, through)) return e;
+            fd = OpenSeen(dir, leaf, flags, st, opened);
+        }
         if (fd < 0) return ErrorFromErrno(errno);
         auto host = std::make_unique<HostFile>(fd, r.host, false, true);
         host->KeepOpenedStat(opened);
@@ -920,13 +925,16 @@ private:
     // change: what was looked at by path is acted on through it. The drive
     // keeps the last few open by their identity: the directory a walk
     // resolved is that one while it has not been removed (a number taken
-    // again by a new directory must not lead to the old one).
+    // again by a new directory must not lead to the old one; that is
+    // checked once a moment, as StillThere checks a path).
     // `keep` is a directory the caller holds from an earlier call.
     Word OpenParent(const Resolved& r, int& dir, int keep = -1) {
+        const std::int64_t now = SteadyNs();
         for (OpenDir& d : openDirs_)
             if (d.fd && d.dev == r.dirDev && d.ino == r.dirIno) {
                 struct stat st {};
-                if (::fstat(d.fd.Get(), &st) == 0 && st.st_nlink > 0) {
+                if (now - d.checkedNs < kRecheckNs || (::fstat(d.fd.Get(), &st) == 0 && st.st_nlink > 0)) {
+                    d.checkedNs = now;
                     dir = d.fd.Get();
                     return dos::kOk;
                 }
@@ -940,7 +948,7 @@ private:
         if (::fstat(opened.Get(), &st) != 0) return ErrorFromErrno(errno);
         if (openDirs_[nextOpenDir_ % openDirs_.size()].fd.Get() == keep) ++nextOpenDir_;
         OpenDir& slot = openDirs_[nextOpenDir_++ % openDirs_.size()];
-        slot = OpenDir{st.st_dev, st.st_ino, std::move(opened)};
+        slot = OpenDir{st.st_dev, st.st_ino, now, std::move(opened)};
         dir = slot.fd.Get();
         return dos::kOk;
     }
@@ -961,6 +969,12 @@ private:
         if (!through) return Unreached(errno);
         dir = through.Get();
         return dos::kOk;
+    }
+
+    // The type of the entry `name` in `dir` itself, 0 when it is gone.
+    static mode_t LinkMode(int dir, const std::string& name) {
+        struct stat st {};
+        return ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? st.st_mode : 0;
     }
 
     // A path that names what `fd` is open on, for the calls that take a
@@ -1205,6 +1219,7 @@ private:
     struct OpenDir {
         dev_t dev = 0;
         ino_t ino = 0;
+        std::int64_t checkedNs = 0;  // when it was last known not removed
         Fd fd;
     };
     std::array<OpenDir, 8> openDirs_;  // directories opened for changes, by identity
