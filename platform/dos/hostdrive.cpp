@@ -977,12 +977,6 @@ private:
         return ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? st.st_mode : 0;
     }
 
-    // A path that names what `fd` is open on, for the calls that take a
-    // path: its name in /proc where that is mounted, else `fallback`.
-    static std::string DescriptorPath(int fd, const std::string& fallback) {
-        static const bool proc = ::access("/proc/self/fd", X_OK) == 0;
-        return proc ? "/proc/self/fd/" + std::to_string(fd) : fallback;
-    }
 
     // Resolves the first `count` components as directories. A directory
     // resolved before is taken again when it is still the same directory;

@@ -211,6 +211,11 @@ void HostFile::CopiedIn(std::size_t count) {
 
 void UseKernelCopy(bool on) { g_kernelCopy = on; }
 
+std::string DescriptorPath(int fd, const std::string& fallback) {
+    static const bool proc = ::access("/proc/self/fd", X_OK) == 0;
+    return proc ? "/proc/self/fd/" + std::to_string(fd) : fallback;
+}
+
 dos::Word HostFile::CopyTo(File& other, std::uint64_t count, std::uint64_t& read, std::uint64_t& written) {
     read = written = 0;
     auto* dest = dynamic_cast<HostFile*>(&other);
@@ -438,6 +443,14 @@ dos::Word HostFile::Close() {
             return e;
         }
     }
+    if (written_ && !device_ && !storedAbsent_) {
+        // A changed file gets the archive bit: through its descriptor,
+        // which stays this file whatever has become of its path.
+        const std::string self = DescriptorPath(fd_, hostPath_);
+        StoredAttr stored = ReadStoredAttr(self);
+        if (stored.state == StoredState::Present && !(stored.bits & dos::kArchive))
+            WriteStoredAttr(self, stored.bits | dos::kArchive, false);
+    }
     const Word closed = CloseDescriptor();
     if (replacing_ && !replacing_->temp.empty()) {
         // Only a whole file takes the old one's place.
@@ -452,12 +465,6 @@ dos::Word HostFile::Close() {
         if (r->committed) r->committed();
     }
     replacing_.reset();
-    if (written_ && !device_ && !storedAbsent_) {
-        // A changed file gets the archive bit.
-        StoredAttr stored = ReadStoredAttr(hostPath_);
-        if (stored.state == StoredState::Present && !(stored.bits & dos::kArchive))
-            WriteStoredAttr(hostPath_, stored.bits | dos::kArchive, false);
-    }
     return closed;
 }
 

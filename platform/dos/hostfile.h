@@ -22,6 +22,10 @@ dos::Word ErrorFromErrno(int error, dos::Word notFound = dos::kFileNotFound);
 // through read and write (the path taken where the kernel refuses). For tests.
 void UseKernelCopy(bool on);
 
+// A path that names what `fd` is open on, for the host calls that take a
+// path (attributes): its name in /proc where that is mounted, else `fallback`.
+std::string DescriptorPath(int fd, const std::string& fallback);
+
 // The hidden name a replacement is written under in its directory until it
 // is whole; it carries the writing process's id.
 std::string ReplacementName();
