@@ -573,7 +573,7 @@ public:
                 return ErrorFromErrno(error);
             }
             if (stored.state == StoredState::Present || (attr & (dos::kHidden | dos::kSystem)))
-                WriteStoredAttr(r.host, (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
+                WriteStoredAttr(DescriptorPath(fd, r.host), (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
         } else {
             if (!CreatableName(path.back())) return dos::kPathNotFound;
             int dir = -1;
@@ -584,7 +584,7 @@ public:
             OwnChange(r, cache_.Added(r.dirHost, r.name, DirEntry::File, &dirSt), dirSt);
             // A new file counts as archive without a stored attribute.
             if (attr & (dos::kHidden | dos::kSystem))
-                WriteStoredAttr(r.host, (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
+                WriteStoredAttr(DescriptorPath(fd, r.host), (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
         }
         if (attr & dos::kReadOnly) {
             struct stat st {};
