@@ -1,6 +1,8 @@
 #include "dos/attributes.h"
 
+#include <fcntl.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <time.h>
 
@@ -165,7 +167,15 @@ int WriteStoredAttr(const std::string& hostPath, dos::Byte bits, bool directory)
     return 0;
 }
 
-dos::Byte AttributesOf(const struct stat& st, std::string_view hostName, const StoredAttr& stored) {
+bool MayWrite(const struct stat& st, int dirFd, const char* name) {
+    if (!(st.st_mode & S_IWUSR)) return false;
+    static const uid_t self = ::geteuid();
+    if (st.st_uid == self) return true;
+    if (::faccessat(dirFd, name, W_OK, AT_EACCESS) == 0) return true;
+    return errno != EACCES && errno != EPERM;
+}
+
+dos::Byte AttributesOf(const struct stat& st, std::string_view hostName, const StoredAttr& stored, bool mayWrite) {
     bool directory = S_ISDIR(st.st_mode);
     dos::Byte attr = directory ? dos::kDirectory : 0;
     if (!directory && !S_ISREG(st.st_mode)) {
@@ -174,7 +184,7 @@ dos::Byte AttributesOf(const struct stat& st, std::string_view hostName, const S
         if (!hostName.empty() && hostName[0] == '.') attr |= dos::kHidden;
         return attr;
     }
-    if (!(st.st_mode & S_IWUSR)) attr |= dos::kReadOnly;
+    if (!(st.st_mode & S_IWUSR) || !mayWrite) attr |= dos::kReadOnly;
     if (stored.state == StoredState::Present)
         attr |= stored.bits & (dos::kHidden | dos::kSystem | dos::kArchive);
     else if (!directory)

@@ -1,5 +1,5 @@
 // DOS attributes and file times of host entries. Read-only follows the
-// owner's write permission; hidden, system and archive live in the extended
+// owner's write permission and whether the current user may write; hidden, system and archive live in the extended
 // attribute user.DOSATTRIB in the text form Samba reads ("0x22"), so they
 // survive on shared folders.
 #pragma once
@@ -41,10 +41,21 @@ void ExpectStoredAttrs(std::size_t count);
 // user extended attributes).
 int WriteStoredAttr(const std::string& hostPath, dos::Byte bits, bool directory);
 
+// Whether the current user may write the entry `name` in `dirFd` (AT_FDCWD
+// and a path), `st` its stat: without the owner's write bit nobody may (the
+// bit attrib sets and clears); with it the owner may, and anyone else as the
+// host answers for them (group, others, access lists). A file system
+// mounted read-only does not make its files read-only: writes to it fail
+// as write-protected.
+bool MayWrite(const struct stat& st, int dirFd, const char* name);
+
 // The DOS attribute byte of an entry from its stat, its host name and its
-// stored bits. Without stored bits a file counts as archive, a directory not.
-// A pipe, socket or device node is system and kDevice, whatever is stored.
-dos::Byte AttributesOf(const struct stat& st, std::string_view hostName, const StoredAttr& stored);
+// stored bits; read-only where the owner's write bit is off or `mayWrite`
+// is false (MayWrite). Without stored bits a file counts as archive, a
+// directory not. A pipe, socket or device node is system and kDevice,
+// whatever is stored.
+dos::Byte AttributesOf(const struct stat& st, std::string_view hostName, const StoredAttr& stored,
+                       bool mayWrite = true);
 
 // Host time <-> DOS packed date and time, in local time; times before 1980 or
 // after 2107 are clamped to the ends of that range.

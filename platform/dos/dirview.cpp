@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "dos/attributes.h"
+#include "dos/hostfile.h"
 #include "dos/names.h"
 #include "dos/init.h"
 #include "profile/profile.h"
@@ -57,7 +58,9 @@ void SortByName(std::vector<std::string>& names, std::vector<DirEntry::Kind>& ki
     kinds = std::move(sortedKinds);
 }
 
-// The names of a host directory and what readdir says of their kinds.
+// The names of a host directory and what readdir says of their kinds. A
+// copy's replacement being written is no entry of DOS's; one whose writer
+// has ended was left by a process killed in the middle, and goes.
 bool ListDirectory(const std::string& hostDir, std::vector<std::string>& names, std::vector<DirEntry::Kind>& kinds,
                    int& error) {
     DIR* dir = opendir(hostDir.c_str());
@@ -67,6 +70,15 @@ bool ListDirectory(const std::string& hostDir, std::vector<std::string>& names, 
     }
     while (dirent* d = readdir(dir)) {
         if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0) continue;
+        bool stale = false;
+        if (d->d_name[0] == '.' && IsReplacementName(d->d_name, &stale)) {
+            struct stat st {};
+            const bool file = d->d_type == DT_REG ||
+                              (d->d_type == DT_UNKNOWN && ::fstatat(dirfd(dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                               S_ISREG(st.st_mode));
+            if (stale && file) ::unlinkat(dirfd(dir), d->d_name, 0);
+            continue;
+        }
         names.emplace_back(d->d_name);
         kinds.push_back(d->d_type == DT_DIR ? DirEntry::Directory
                         : d->d_type == DT_REG ? DirEntry::File

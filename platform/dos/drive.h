@@ -34,6 +34,9 @@ public:
     // The host descriptor behind the file, at the file's position with
     // nothing held in a buffer; -1 when there is none (the console).
     virtual int HostDescriptor() { return -1; }
+    // Closes without keeping what was written where that can be undone (a
+    // replacement: see Drive::Replace); elsewhere the same as Close.
+    virtual dos::Word Discard() { return Close(); }
     // Moves up to `count` bytes from this file's position to `dest`'s, as
     // Read and Write of the same bytes would (see dos::CopyData).
     virtual dos::Word CopyTo(File& dest, std::uint64_t count, std::uint64_t& read, std::uint64_t& written);
@@ -87,6 +90,15 @@ public:
     // that keeps its source's name).
     virtual dos::Word Create(const DosPath& path, dos::Byte attr, std::unique_ptr<File>& file,
                              std::string_view keepHost = {}) = 0;
+    // As Create, but what is written goes to a hidden file beside `path`
+    // that takes its place only when Close finds it whole; Discard drops it
+    // and leaves an old file as it was. A new file gets the host name
+    // `hostName` (empty: the one Create would give it); an old one keeps its
+    // own, with its attributes and mode.
+    virtual dos::Word Replace(const DosPath& path, dos::Byte attr, std::string_view hostName,
+                              std::unique_ptr<File>& file) {
+        return Create(path, attr, file, hostName);
+    }
     virtual dos::Word Delete(const DosPath& path) = 0;
     // An entry renamed to its own DOS name (moved to another directory)
     // keeps its host name where that shows there as the same DOS name.

@@ -153,8 +153,9 @@ std::unique_ptr<File> FileHandleTable::Take(dos::Handle handle) {
 }
 
 void FileHandleTable::CloseAll() {
+    // A replacement not closed by its writer was never finished.
     for (auto& f : files_)
-        if (f) f->Close();
+        if (f) f->Discard();
     files_.clear();
 }
 
@@ -173,7 +174,7 @@ using vlp::dosfs::State;
 
 namespace {
 
-enum class How { Open, Create };
+enum class How { Open, Create, Replace };
 
 // The host name of the entry `source` names, when `path`'s DOS name is its
 // own: what a copy of it to that name keeps. Empty otherwise.
@@ -193,7 +194,7 @@ std::string KeptHostName(const char* path, const char* source) {
     return host->substr(host->rfind('/') + 1);
 }
 
-Word OpenOrCreate(const char* path, How how, OpenMode mode, Byte attr, Handle& handle, std::string_view keepHost = {}) {
+Word OpenOrCreate(const char* path, How how, OpenMode mode, Byte attr, Handle& handle, std::string_view hostName = {}) {
     handle = kNoHandle;
     auto& s = State();
     // Kept, not copied: the drive's open and create parse nothing more. A
@@ -207,7 +208,9 @@ Word OpenOrCreate(const char* path, How how, OpenMode mode, Byte attr, Handle& h
     } else {
         auto* d = s.DriveFor(p);
         if (!d || p.trailing) return Fail(kPathNotFound);
-        Word e = how == How::Open ? d->Open(p.path, mode, file) : d->Create(p.path, attr, file, keepHost);
+        Word e = how == How::Open     ? d->Open(p.path, mode, file)
+                 : how == How::Create ? d->Create(p.path, attr, file)
+                                      : d->Replace(p.path, attr, hostName, file);
         if (e) return Fail(e);
     }
     handle = s.handles.Add(std::move(file));
@@ -225,14 +228,20 @@ Word Create(const char* path, Byte attr, Handle& handle) {
 }
 
 Word CreateCopy(const char* path, const char* source, Byte attr, Handle& handle) {
-    const std::string keep = KeptHostName(path, source);
-    return OpenOrCreate(path, How::Create, OpenMode::ReadWrite, attr, handle, keep);
+    return OpenOrCreate(path, How::Replace, OpenMode::ReadWrite, attr, handle, KeptHostName(path, source));
 }
 
 Word Close(Handle handle) {
     auto file = State().handles.Take(handle);
     if (!file) return Fail(kInvalidHandle);
     if (Word e = file->Close()) return Fail(e);
+    return kOk;
+}
+
+Word Discard(Handle handle) {
+    auto file = State().handles.Take(handle);
+    if (!file) return Fail(kInvalidHandle);
+    if (Word e = file->Discard()) return Fail(e);
     return kOk;
 }
 

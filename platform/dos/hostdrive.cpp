@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "dos/attributes.h"
+#include "dos/beneath.h"
 #include "dos/dirview.h"
 #include "dos/drive.h"
 #include "dos/hostfile.h"
@@ -88,12 +89,16 @@ Reach Look(const Boundary& boundary, int dirFd, const char* name, const std::str
 // block or act on the device.
 bool Special(const struct stat& st) { return !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode); }
 
-// Opens the regular file `seen` was stat-ed from. Without blocking, should the
-// entry have become a pipe or device since; -1 with errno EACCES when it is
-// no longer that file. `now` gets the descriptor's stat.
-int OpenSeen(const std::string& path, int flags, const struct stat& seen, struct stat& now) {
-    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return -1;
+// Opens the regular file `seen` was stat-ed from, the entry `name` in `dir`
+// (no link: one put there since is not followed). Without blocking, should
+// the entry have become a pipe or device since; -1 with errno EACCES when it
+// is no longer that file. `now` gets the descriptor's stat.
+int OpenSeen(int dir, const std::string& name, int flags, const struct stat& seen, struct stat& now) {
+    const int fd = ::openat(dir, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ELOOP) errno = EACCES;  // a link put in its place
+        return -1;
+    }
     if (::fstat(fd, &now) != 0 || !S_ISREG(now.st_mode) || now.st_dev != seen.st_dev || now.st_ino != seen.st_ino) {
         ::close(fd);
         errno = EACCES;
@@ -183,7 +188,9 @@ public:
                 stored = ReadStoredAttr(path, st);
                 if (stored.state == StoredState::Unsupported) xattrs_ = false;
             }
-            Byte attr = c.kind == Candidates::Entry ? AttributesOf(st, host, stored) : Byte(dos::kDirectory);
+            Byte attr = c.kind == Candidates::Entry
+                            ? AttributesOf(st, host, stored, reach != Reach::OnDrive || MayWriteRelative(host, path, st))
+                            : Byte(dos::kDirectory);
             // Normal files always; hidden, system and directories only when asked for.
             if (attr & (dos::kHidden | dos::kSystem | dos::kDirectory) & ~attr_) continue;
             data.attr = attr;
@@ -202,6 +209,11 @@ private:
         if (dirFd_ == -2) dirFd_ = ::open(dirHost_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dirFd_ < 0) return Look(boundary_, AT_FDCWD, path.c_str(), path, st);
         return Look(boundary_, dirFd_, name.c_str(), path, st);
+    }
+
+    // MayWrite of an entry LookRelative has looked at.
+    bool MayWriteRelative(const std::string& name, const std::string& path, const struct stat& st) const {
+        return dirFd_ >= 0 ? MayWrite(st, dirFd_, name.c_str()) : MayWrite(st, AT_FDCWD, path.c_str());
     }
 
     void CloseDir() {
@@ -227,7 +239,7 @@ private:
 class HostDirectoryDrive final : public Drive {
 public:
     HostDirectoryDrive(std::string root, std::string label, bool wideLinks)
-        : root_(std::move(root)), label_(std::move(label)), boundary_{root_, wideLinks} {
+        : root_(std::move(root)), label_(std::move(label)), boundary_{root_, wideLinks}, beneath_(root_, wideLinks) {
         std::vector<std::string_view> parts;
         Components(root_, parts);
         rootParts_.assign(parts.begin(), parts.end());
@@ -419,7 +431,8 @@ public:
         std::string dirHost;
         if (resolved_.count(DirKey(path, path.size())) && ResolveDir(path, path.size(), dirHost, st) == dos::kOk) {
             attr = AttributesOf(st, std::string_view(dirHost).substr(dirHost.rfind('/') + 1),
-                                stored ? ReadStoredAttr(dirHost, st) : StoredAttr{});
+                                stored ? ReadStoredAttr(dirHost, st) : StoredAttr{},
+                                MayWrite(st, AT_FDCWD, dirHost.c_str()));
             return dos::kOk;
         }
         Resolved r;
@@ -429,7 +442,8 @@ public:
         if (reach == Reach::Gone) return ErrorFromErrno(errno);
         // A link not followed shows as the listing shows it, with nothing read behind it.
         attr = AttributesOf(st, r.name,
-                            stored && reach == Reach::OnDrive && !Special(st) ? ReadStoredAttr(r.host, st) : StoredAttr{});
+                            stored && reach == Reach::OnDrive && !Special(st) ? ReadStoredAttr(r.host, st) : StoredAttr{},
+                            reach != Reach::OnDrive || MayWrite(st, AT_FDCWD, r.host.c_str()));
         return dos::kOk;
     }
 
@@ -454,8 +468,19 @@ public:
                     known.window = 0;
                     known.checkedNs = 0;
                 }
+        // The changes go to the entry reached from the root, through its
+        // descriptor's name in /proc: never to one swapped in since.
+        int dir = -1;
+        Fd through, entry;
+        std::string leaf;
+        if (Word e = OpenTarget(r, dir, leaf, through)) return e;
+        entry.Reset(::openat(dir, leaf.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat at {};
+        if (!entry || ::fstat(entry.Get(), &at) != 0 || at.st_dev != st.st_dev || at.st_ino != st.st_ino)
+            return dos::kAccessDenied;
+        const std::string target = DescriptorPath(entry.Get(), r.host);
         StoredAttr stored = ReadStoredAttr(r.host);
-        Byte now = AttributesOf(st, r.name, stored);
+        Byte now = AttributesOf(st, r.name, stored, MayWrite(st, dir, leaf.c_str()));
         constexpr Byte kHsa = dos::kHidden | dos::kSystem | dos::kArchive;
         bool directory = S_ISDIR(st.st_mode);
         bool readOnly = attr & dos::kReadOnly;
@@ -465,18 +490,18 @@ public:
         // read-only, as Samba keeps it.
         if ((attr & kHsa) != (now & kHsa) || (stored.state == StoredState::Present && readOnlyChanges)) {
             Byte value = attr & (kHsa | dos::kReadOnly);
-            int error = WriteStoredAttr(r.host, value, directory);
-            if (error == EACCES && !(st.st_mode & S_IWUSR) && ::chmod(r.host.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0) {
+            int error = WriteStoredAttr(target, value, directory);
+            if (error == EACCES && !(st.st_mode & S_IWUSR) && ::chmod(target.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0) {
                 // User attributes need write access to the file itself.
-                error = WriteStoredAttr(r.host, value, directory);
-                ::chmod(r.host.c_str(), st.st_mode & 07777);
+                error = WriteStoredAttr(target, value, directory);
+                ::chmod(target.c_str(), st.st_mode & 07777);
             }
             if (error) return dos::kAccessDenied;
         }
         if (readOnlyChanges) {
             mode_t mode = st.st_mode & 07777;
             mode = readOnly ? mode & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH) : mode | S_IWUSR;
-            if (::chmod(r.host.c_str(), mode) != 0) return dos::kAccessDenied;
+            if (::chmod(target.c_str(), mode) != 0) return dos::kAccessDenied;
         }
         return dos::kOk;
     }
@@ -494,10 +519,19 @@ public:
         // Directories, links off the drive, pipes and devices hold no file to open.
         if (reach == Reach::Outside || !S_ISREG(st.st_mode)) return dos::kAccessDenied;
         // DOS refuses to open a read-only file for writing, whoever asks.
-        if (mode != dos::OpenMode::Read && !(st.st_mode & S_IWUSR)) return dos::kAccessDenied;
+        if (mode != dos::OpenMode::Read && !MayWrite(st, AT_FDCWD, r.host.c_str())) return dos::kAccessDenied;
         int flags = mode == dos::OpenMode::Read ? O_RDONLY : mode == dos::OpenMode::Write ? O_WRONLY : O_RDWR;
+        // The entry itself first: only a link needs its target's directory.
+        int dir = -1;
+        if (Word e = OpenParent(r, dir)) return e;
         struct stat opened {};
-        int fd = OpenSeen(r.host, flags, st, opened);
+        int fd = OpenSeen(dir, r.name, flags, st, opened);
+        Fd through;
+        std::string leaf;
+        if (fd < 0 && errno == EACCES && S_ISLNK(LinkMode(dir, r.name))) {
+            if (Word e = OpenTarget(r, dir, leaf, through)) return e;
+            fd = OpenSeen(dir, leaf, flags, st, opened);
+        }
         if (fd < 0) return ErrorFromErrno(errno);
         auto host = std::make_unique<HostFile>(fd, r.host, false, true);
         host->KeepOpenedStat(opened);
@@ -521,14 +555,19 @@ public:
             const Reach reach = LookAt(r.host, st);
             if (reach == Reach::Gone) return ErrorFromErrno(errno);
             // Nothing is written through a link off the drive or one that dangles.
-            if (reach != Reach::OnDrive || !S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR)) return dos::kAccessDenied;
+            if (reach != Reach::OnDrive || !S_ISREG(st.st_mode) || !MayWrite(st, AT_FDCWD, r.host.c_str()))
+                return dos::kAccessDenied;
             // As in DOS, a hidden or system file is overwritten only by a
             // create that asks for those attributes itself.
             StoredAttr stored = ReadStoredAttr(r.host);
             if (AttributesOf(st, r.name, stored) & (dos::kHidden | dos::kSystem) & ~attr) return dos::kAccessDenied;
             // Cut only once the open file is known to be the one looked at.
+            int dir = -1;
+            Fd through;
+            std::string leaf;
+            if (Word e = OpenTarget(r, dir, leaf, through)) return e;
             struct stat opened {};
-            fd = OpenSeen(r.host, O_RDWR, st, opened);
+            fd = OpenSeen(dir, leaf, O_RDWR, st, opened);
             if (fd < 0) return ErrorFromErrno(errno);
             if (::ftruncate(fd, 0) != 0) {
                 const int error = errno;
@@ -536,16 +575,18 @@ public:
                 return ErrorFromErrno(error);
             }
             if (stored.state == StoredState::Present || (attr & (dos::kHidden | dos::kSystem)))
-                WriteStoredAttr(r.host, (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
+                WriteStoredAttr(DescriptorPath(fd, r.host), (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
         } else {
             if (!CreatableName(path.back())) return dos::kPathNotFound;
-            fd = ::open(r.host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+            int dir = -1;
+            if (Word e = OpenParent(r, dir)) return e;
+            fd = ::openat(dir, r.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
             if (fd < 0) return ErrorFromErrno(errno, dos::kPathNotFound);
             struct stat dirSt {};
             OwnChange(r, cache_.Added(r.dirHost, r.name, DirEntry::File, &dirSt), dirSt);
             // A new file counts as archive without a stored attribute.
             if (attr & (dos::kHidden | dos::kSystem))
-                WriteStoredAttr(r.host, (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
+                WriteStoredAttr(DescriptorPath(fd, r.host), (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
         }
         if (attr & dos::kReadOnly) {
             struct stat st {};
@@ -557,20 +598,94 @@ public:
         return dos::kOk;
     }
 
+    Word Replace(const DosPath& path, Byte attr, std::string_view hostName, std::unique_ptr<File>& file) override {
+        Resolved r;
+        bool remembered = !path.empty() && TakeRemembered(path, r);
+        if (remembered && !r.exists && !hostName.empty() && hostName != r.name) remembered = false;
+        Changing();
+        if (path.empty()) return dos::kAccessDenied;
+        if (Word e = remembered ? dos::kOk : ResolveEntry(path, r, hostName)) return e;
+        int dir = -1;
+        Fd through;  // the target's directory, for a link followed
+        std::string final, temp;  // temp: where a replacement is written until whole
+        struct stat old {};
+        StoredAttr stored;
+        int fd;
+        if (r.exists) {
+            // What Create refuses to cut, this refuses to replace.
+            const Reach reach = LookAt(r.host, old);
+            if (reach == Reach::Gone) return ErrorFromErrno(errno);
+            if (reach != Reach::OnDrive || !S_ISREG(old.st_mode) || !MayWrite(old, AT_FDCWD, r.host.c_str()))
+                return dos::kAccessDenied;
+            stored = ReadStoredAttr(r.host);
+            if (AttributesOf(old, r.name, stored) & (dos::kHidden | dos::kSystem) & ~attr) return dos::kAccessDenied;
+            // A link on the drive keeps leading to the new file: its target is replaced.
+            if (Word e = OpenTarget(r, dir, final, through)) return e;
+            struct stat now {};
+            if (::fstatat(dir, final.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != old.st_dev ||
+                now.st_ino != old.st_ino)
+                return dos::kAccessDenied;
+            temp = ReplacementName();
+            fd = ::openat(dir, temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode_t(old.st_mode & 07777));
+            if (fd < 0) return ErrorFromErrno(errno, dos::kPathNotFound);
+            // The old file's owner and group where this user may give them,
+            // then its mode (which a change of owner may have cut).
+            if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+                [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+            ::fchmod(fd, old.st_mode & 07777);
+            if (stored.state == StoredState::Present || (attr & (dos::kHidden | dos::kSystem)))
+                WriteStoredAttr(DescriptorPath(fd, Join(r.dirHost, temp)),
+                                (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
+        } else {
+            // A new file is made under its own name at once, as Create makes
+            // it: no old file to keep, and a failed copy removes it.
+            if (!CreatableName(path.back())) return dos::kPathNotFound;
+            if (Word e = OpenParent(r, dir)) return e;
+            final = r.name;
+            fd = ::openat(dir, final.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+            if (fd < 0) return ErrorFromErrno(errno, dos::kPathNotFound);
+            struct stat dirSt {};
+            OwnChange(r, cache_.Added(r.dirHost, final, DirEntry::File, &dirSt), dirSt);
+            if (attr & (dos::kHidden | dos::kSystem))
+                WriteStoredAttr(DescriptorPath(fd, Join(r.dirHost, final)),
+                                (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
+        }
+        if (attr & dos::kReadOnly) {
+            struct stat st {};
+            if (::fstat(fd, &st) == 0) ::fchmod(fd, st.st_mode & 07777 & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH));
+        }
+        const bool throughLink = bool(through);
+        auto host = std::make_unique<HostFile>(fd, r.exists ? r.host : Join(r.dirHost, final), false, true);
+        if (!r.exists && !(attr & (dos::kHidden | dos::kSystem))) host->MadeWithoutStoredAttr();
+        std::function<void()> committed;
+        if (r.exists)
+            committed = [alive = std::weak_ptr<HostDirectoryDrive*>(alive_), dirHost = r.dirHost, dirKey = r.dirKey,
+                         final, throughLink] {
+                if (auto drive = alive.lock()) (*drive)->Replaced(dirHost, dirKey, final, throughLink);
+            };
+        host->Replaces(through ? std::move(through) : Fd(::fcntl(dir, F_DUPFD_CLOEXEC, 0)), std::move(temp), final,
+                       std::move(committed));
+        file = std::move(host);
+        return dos::kOk;
+    }
+
     Word Delete(const DosPath& path) override {
         Changing();
         if (path.empty() || HasWildcards(path.back())) return path.empty() ? dos::kAccessDenied : dos::kFileNotFound;
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
         if (!r.exists) return dos::kFileNotFound;
+        int dir = -1;
+        if (Word e = OpenParent(r, dir)) return e;
         struct stat st {};
-        if (::lstat(r.host.c_str(), &st) != 0) return ErrorFromErrno(errno);
+        if (::fstatat(dir, r.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return ErrorFromErrno(errno);
         if (S_ISDIR(st.st_mode)) return dos::kAccessDenied;
         // A link followed is read-only when its target is; one not followed is
         // removed as itself. Only ever the entry goes, never a link's target.
         struct stat target {};
-        if (LookAt(r.host, target) == Reach::OnDrive && !(target.st_mode & S_IWUSR)) return dos::kAccessDenied;
-        if (::unlink(r.host.c_str()) != 0) return ErrorFromErrno(errno);
+        if (Look(boundary_, dir, r.name.c_str(), r.host, target) == Reach::OnDrive && !MayWrite(target, dir, r.name.c_str()))
+            return dos::kAccessDenied;
+        if (::unlinkat(dir, r.name.c_str(), 0) != 0) return ErrorFromErrno(errno);
         struct stat dirSt {};
         OwnChange(r, cache_.Removed(r.dirHost, r.name, &dirSt), dirSt);
         return dos::kOk;
@@ -586,12 +701,19 @@ public:
             return e;
         if (dst.exists) return dst.host == src.host ? dos::kOk : dos::kAccessDenied;
         if (!CreatableName(to.back())) return dos::kPathNotFound;
+        int srcDir = -1, dstDir = -1;
+        if (Word e = OpenParent(src, srcDir)) return e;
+        if (Word e = OpenParent(dst, dstDir, srcDir)) return e;
         struct stat st {};
-        const DirEntry::Kind kind = ::lstat(src.host.c_str(), &st) != 0 ? DirEntry::Unknown
-                                    : S_ISDIR(st.st_mode)                ? DirEntry::Directory
-                                    : S_ISREG(st.st_mode)                ? DirEntry::File
-                                                                         : DirEntry::Unknown;
-        if (::rename(src.host.c_str(), dst.host.c_str()) != 0) return ErrorFromErrno(errno);
+        const DirEntry::Kind kind = ::fstatat(srcDir, src.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0
+                                        ? DirEntry::Unknown
+                                    : S_ISDIR(st.st_mode) ? DirEntry::Directory
+                                    : S_ISREG(st.st_mode) ? DirEntry::File
+                                                          : DirEntry::Unknown;
+        // Never over an entry made there since the view was taken.
+        if (::renameat2(srcDir, src.name.c_str(), dstDir, dst.name.c_str(), RENAME_NOREPLACE) != 0 &&
+            (errno != EINVAL || ::renameat(srcDir, src.name.c_str(), dstDir, dst.name.c_str()) != 0))
+            return ErrorFromErrno(errno);
         cache_.Removed(src.dirHost, src.name);
         cache_.Added(dst.dirHost, dst.name, kind);
         if (kind == DirEntry::Directory) cache_.Moved(src.host, dst.host);
@@ -618,11 +740,14 @@ public:
         if (Word e = ResolveEntry(path, r)) return e;
         if (r.exists) return dos::kAccessDenied;
         if (!CreatableName(path.back())) return dos::kPathNotFound;
-        if (::mkdir(r.host.c_str(), 0777) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
+        int dir = -1;
+        if (Word e = OpenParent(r, dir)) return e;
+        if (::mkdirat(dir, r.name.c_str(), 0777) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
         // A new directory is soon asked for its attributes (copy into it):
         // made by us, it has none stored.
         struct stat made {};
-        if (::lstat(r.host.c_str(), &made) == 0 && S_ISDIR(made.st_mode)) StoredAttrMade(made);
+        if (::fstatat(dir, r.name.c_str(), &made, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(made.st_mode))
+            StoredAttrMade(made);
         struct stat dirSt {};
         OwnChange(r, cache_.Added(r.dirHost, r.name, DirEntry::Directory, &dirSt), dirSt);
         return dos::kOk;
@@ -634,10 +759,12 @@ public:
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
         if (!r.exists) return dos::kPathNotFound;
+        int dir = -1;
+        if (Word e = OpenParent(r, dir)) return e;
         struct stat st {};
-        if (::lstat(r.host.c_str(), &st) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
+        if (::fstatat(dir, r.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
         if (!S_ISDIR(st.st_mode)) return dos::kPathNotFound;
-        if (::rmdir(r.host.c_str()) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
+        if (::unlinkat(dir, r.name.c_str(), AT_REMOVEDIR) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
         cache_.Removed(r.dirHost, r.name);
         cache_.Invalidate(r.host);
         TreeChanged();
@@ -739,6 +866,15 @@ public:
     }
 
 private:
+    // A replacement has taken the name `final` in `dirHost`: the view gains
+    // it (or keeps it, for a file replaced) at the directory's new stat.
+    void Replaced(const std::string& dirHost, const std::string& dirKey, const std::string& final, bool throughLink) {
+        Changing();
+        if (throughLink) return;  // the change was in the target's directory
+        struct stat dirSt {};
+        Restated(dirKey, cache_.Added(dirHost, final, DirEntry::File, &dirSt) ? &dirSt : nullptr);
+    }
+
     Reach LookAt(const std::string& host, struct stat& st) const {
         return Look(boundary_, AT_FDCWD, host.c_str(), host, st);
     }
@@ -792,8 +928,71 @@ private:
         std::string host;     // the entry's host path
         std::string name;     // its host name
         std::string dirKey;   // the directory's key among those resolved
+        dev_t dirDev = 0;     // the directory's identity when it was resolved
+        ino_t dirIno = 0;
         bool exists = false;
     };
+
+    // The DOS error for a directory or entry that Beneath could not reach:
+    // a link off the drive on the way is refused.
+    static Word Unreached(int error) { return error == EACCES ? dos::kAccessDenied : ErrorFromErrno(error, dos::kPathNotFound); }
+
+    // The directory that holds `r`'s entry, reached from the root for the
+    // change: what was looked at by path is acted on through it. The drive
+    // keeps the last few open by their identity: the directory a walk
+    // resolved is that one while it has not been removed (a number taken
+    // again by a new directory must not lead to the old one; that is
+    // checked once a moment, as StillThere checks a path).
+    // `keep` is a directory the caller holds from an earlier call.
+    Word OpenParent(const Resolved& r, int& dir, int keep = -1) {
+        const std::int64_t now = SteadyNs();
+        for (OpenDir& d : openDirs_)
+            if (d.fd && d.dev == r.dirDev && d.ino == r.dirIno) {
+                struct stat st {};
+                if (now - d.checkedNs < kRecheckNs || (::fstat(d.fd.Get(), &st) == 0 && st.st_nlink > 0)) {
+                    d.checkedNs = now;
+                    dir = d.fd.Get();
+                    return dos::kOk;
+                }
+                d.fd.Reset();
+            }
+        std::string_view rel;
+        if (!beneath_.Relative(r.dirHost, rel)) return dos::kAccessDenied;
+        Fd opened = beneath_.Directory(rel);
+        if (!opened) return Unreached(errno);
+        struct stat st {};
+        if (::fstat(opened.Get(), &st) != 0) return ErrorFromErrno(errno);
+        if (openDirs_[nextOpenDir_ % openDirs_.size()].fd.Get() == keep) ++nextOpenDir_;
+        OpenDir& slot = openDirs_[nextOpenDir_++ % openDirs_.size()];
+        slot = OpenDir{st.st_dev, st.st_ino, now, std::move(opened)};
+        dir = slot.fd.Get();
+        return dos::kOk;
+    }
+
+    // The directory and the name of the file `r` names, a link on the
+    // drive followed to its target; `through` holds the target's directory
+    // then. Where the entry is no link, its own directory and name.
+    Word OpenTarget(const Resolved& r, int& dir, std::string& leaf, Fd& through) {
+        if (Word e = OpenParent(r, dir)) return e;
+        struct stat st {};
+        if (::fstatat(dir, r.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode)) {
+            leaf = r.name;
+            return dos::kOk;
+        }
+        std::string_view rel;
+        if (!beneath_.Relative(r.host, rel)) return dos::kAccessDenied;
+        through = beneath_.Parent(rel, true, leaf);
+        if (!through) return Unreached(errno);
+        dir = through.Get();
+        return dos::kOk;
+    }
+
+    // The type of the entry `name` in `dir` itself, 0 when it is gone.
+    static mode_t LinkMode(int dir, const std::string& name) {
+        struct stat st {};
+        return ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? st.st_mode : 0;
+    }
+
 
     // Resolves the first `count` components as directories. A directory
     // resolved before is taken again when it is still the same directory;
@@ -941,6 +1140,8 @@ private:
     Word ResolveEntry(const DosPath& path, Resolved& r, std::string_view keepHost = {}) {
         struct stat st {};
         if (Word e = ResolveDir(path, path.size() - 1, r.dirHost, st, &r.dirKey)) return e;
+        r.dirDev = st.st_dev;
+        r.dirIno = st.st_ino;
         int error = 0;
         auto view = cache_.Get(r.dirHost, st, error);
         if (!view) return ErrorFromErrno(error, dos::kPathNotFound);
@@ -1029,7 +1230,18 @@ private:
     std::vector<std::string> rootParts_;  // of root_, after lexical clean-up
     std::string label_;
     Boundary boundary_;
+    Beneath beneath_;
     DirCache cache_;
+    struct OpenDir {
+        dev_t dev = 0;
+        ino_t ino = 0;
+        std::int64_t checkedNs = 0;  // when it was last known not removed
+        Fd fd;
+    };
+    std::array<OpenDir, 8> openDirs_;  // directories opened for changes, by identity
+    std::size_t nextOpenDir_ = 0;
+    // While the drive lives: a replacement closed later finds it through this.
+    std::shared_ptr<HostDirectoryDrive*> alive_ = std::make_shared<HostDirectoryDrive*>(this);
     std::unordered_map<std::string, ResolvedDir> resolved_;  // keyed by "A\B\"
     struct Looked {
         std::string host;

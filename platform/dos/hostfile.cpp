@@ -1,12 +1,15 @@
 #include "dos/hostfile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 
 #include "dos/attributes.h"
@@ -28,6 +31,7 @@ dos::Word ErrorFromErrno(int error, dos::Word notFound) {
     case EDQUOT: return dos::kDiskFull;
     case EXDEV: return dos::kNotSameDevice;
     case EROFS: return dos::kWriteProtect;
+    case EFBIG: return dos::kFileTooLarge;
     case ENOMEM: return dos::kInsufficientMemory;
     case EIO: return dos::kReadFault;
     case EBADF: return dos::kInvalidHandle;
@@ -53,7 +57,10 @@ void HostFile::Written() {
 }
 
 HostFile::~HostFile() {
-    if (fd_ >= 0) Close();
+    // A replacement nobody closed was never finished (a handle table that
+    // was full, say): it must not take the old file's place.
+    if (fd_ >= 0 && replacing_) Discard();
+    else if (fd_ >= 0) Close();
 }
 
 dos::Word HostFile::Read(void* buffer, dos::Word count, dos::Word& done) {
@@ -137,6 +144,7 @@ dos::Word HostFile::WriteThrough(const char* data, std::size_t count, std::size_
         if (n <= 0) {
             int error = n < 0 ? errno : ENOSPC;
             if (error == ENOSPC || error == EDQUOT) return dos::kDiskFull;  // a short write
+            if (error == EFBIG) return dos::kFileTooLarge;  // no room on the disk would help
             return done ? dos::kOk : (error == EIO ? dos::kWriteFault : ErrorFromErrno(error));
         }
         done += std::size_t(n);
@@ -154,10 +162,11 @@ int HostFile::HostDescriptor() {
 dos::Word HostFile::Flush() {
     if (state_ != Buffered::Writing) return dos::kOk;
     std::size_t moved = 0;
-    Word e = WriteThrough(buffer_.get(), used_, moved);
+    const std::size_t waiting = used_;
+    Word e = WriteThrough(buffer_.get(), waiting, moved);
     state_ = Buffered::None;
     used_ = 0;
-    if (e == dos::kOk && moved < used_) e = dos::kDiskFull;
+    if (e == dos::kOk && moved < waiting) e = dos::kDiskFull;
     return e;
 }
 
@@ -207,6 +216,11 @@ void HostFile::CopiedIn(std::size_t count) {
 }
 
 void UseKernelCopy(bool on) { g_kernelCopy = on; }
+
+std::string DescriptorPath(int fd, const std::string& fallback) {
+    static const bool proc = ::access("/proc/self/fd", X_OK) == 0;
+    return proc ? "/proc/self/fd/" + std::to_string(fd) : fallback;
+}
 
 dos::Word HostFile::CopyTo(File& other, std::uint64_t count, std::uint64_t& read, std::uint64_t& written) {
     read = written = 0;
@@ -364,22 +378,100 @@ dos::Word HostFile::SetTime(dos::Word time, dos::Word date) {
     return dos::kOk;
 }
 
-dos::Word HostFile::Close() {
+namespace {
+constexpr std::string_view kReplacementPrefix = ".vlnew.";
+std::atomic<unsigned> g_replacements{0};
+}  // namespace
+
+std::string ReplacementName() {
+    return std::string(kReplacementPrefix) + std::to_string(::getpid()) + "." + std::to_string(g_replacements++);
+}
+
+bool IsReplacementName(std::string_view name, bool* stale) {
+    if (name.substr(0, kReplacementPrefix.size()) != kReplacementPrefix) return false;
+    name.remove_prefix(kReplacementPrefix.size());
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
+    long pid = 0;
+    const auto [end, ec] = std::from_chars(name.data(), name.data() + dot, pid);
+    if (ec != std::errc() || end != name.data() + dot || pid <= 0) return false;
+    for (const char c : name.substr(dot + 1))
+        if (c < '0' || c > '9') return false;
+    if (stale) *stale = pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    return true;
+}
+
+void HostFile::Replaces(Fd dir, std::string temp, std::string final, std::function<void()> committed) {
+    replacing_ = std::make_unique<Replacing>(
+        Replacing{std::move(dir), std::move(temp), std::move(final), std::move(committed)});
+}
+
+dos::Word HostFile::Discard() {
+    if (!replacing_) return Close();
     if (fd_ < 0) return dos::kInvalidHandle;
+    state_ = Buffered::None;  // what waits in the buffer is dropped with the file
+    used_ = 0;
+    if (writingOut_) ForgetWriteOut(fd_);
+    const Replacing& r = *replacing_;
+    if (!r.temp.empty()) {
+        ::unlinkat(r.dir.Get(), r.temp.c_str(), 0);
+    } else {
+        // Only the file this handle made, should another have taken its name.
+        struct stat mine {}, there {};
+        if (::fstat(fd_, &mine) == 0 && ::fstatat(r.dir.Get(), r.final.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+            mine.st_dev == there.st_dev && mine.st_ino == there.st_ino)
+            ::unlinkat(r.dir.Get(), r.final.c_str(), 0);
+    }
+    ::close(fd_);
+    fd_ = -1;
+    replacing_.reset();
+    return dos::kOk;
+}
+
+dos::Word HostFile::CloseDescriptor() {
     Word flushed = Flush();
     if (writingOut_) ForgetWriteOut(fd_);
     int rc = ::close(fd_);
     int error = errno;
     fd_ = -1;
-    if (written_ && !device_ && !storedAbsent_) {
-        // A changed file gets the archive bit.
-        StoredAttr stored = ReadStoredAttr(hostPath_);
-        if (stored.state == StoredState::Present && !(stored.bits & dos::kArchive))
-            WriteStoredAttr(hostPath_, stored.bits | dos::kArchive, false);
-    }
     if (flushed) return flushed;
-    if (rc != 0 && error != EINTR) return error == ENOSPC ? dos::kDiskFull : dos::kWriteFault;
+    if (rc != 0 && error != EINTR) return error == ENOSPC || error == EDQUOT ? dos::kDiskFull : dos::kWriteFault;
     return dos::kOk;
+}
+
+dos::Word HostFile::Close() {
+    if (fd_ < 0) return dos::kInvalidHandle;
+    if (replacing_ && replacing_->temp.empty()) {
+        // A new file that could not be written out whole is removed, as a
+        // replacement would be.
+        if (const Word e = Flush()) {
+            Discard();
+            return e;
+        }
+    }
+    if (written_ && !device_ && !storedAbsent_) {
+        // A changed file gets the archive bit: through its descriptor,
+        // which stays this file whatever has become of its path.
+        const std::string self = DescriptorPath(fd_, hostPath_);
+        StoredAttr stored = ReadStoredAttr(self);
+        if (stored.state == StoredState::Present && !(stored.bits & dos::kArchive))
+            WriteStoredAttr(self, stored.bits | dos::kArchive, false);
+    }
+    const Word closed = CloseDescriptor();
+    if (replacing_ && !replacing_->temp.empty()) {
+        // Only a whole file takes the old one's place.
+        std::unique_ptr<Replacing> r = std::move(replacing_);
+        Word e = closed;
+        if (e == dos::kOk && ::renameat(r->dir.Get(), r->temp.c_str(), r->dir.Get(), r->final.c_str()) != 0)
+            e = ErrorFromErrno(errno);
+        if (e != dos::kOk) {
+            ::unlinkat(r->dir.Get(), r->temp.c_str(), 0);
+            return e;
+        }
+        if (r->committed) r->committed();
+    }
+    replacing_.reset();
+    return closed;
 }
 
 }  // namespace vlp::dosfs

@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "dos/beneath.h"
 #include "dos/drive.h"
 
 namespace vlp::dosfs {
@@ -18,6 +21,17 @@ dos::Word ErrorFromErrno(int error, dos::Word notFound = dos::kFileNotFound);
 // Whether copies between regular files may use the kernel's copy; off, they go
 // through read and write (the path taken where the kernel refuses). For tests.
 void UseKernelCopy(bool on);
+
+// A path that names what `fd` is open on, for the host calls that take a
+// path (attributes): its name in /proc where that is mounted, else `fallback`.
+std::string DescriptorPath(int fd, const std::string& fallback);
+
+// The hidden name a replacement is written under in its directory until it
+// is whole; it carries the writing process's id.
+std::string ReplacementName();
+// Whether `name` is such a name; `stale` tells whether the process that
+// made it has ended, so that the file is left over.
+bool IsReplacementName(std::string_view name, bool* stale = nullptr);
 
 class HostFile : public File {
 public:
@@ -35,6 +49,12 @@ public:
     bool IsDevice() const override { return device_; }
     dos::Word Close() override;
     int HostDescriptor() override;
+    dos::Word Discard() override;
+    // This handle writes the replacement `temp` in `dir`: a whole close
+    // renames it over `final` there, then runs `committed`; a failed close
+    // or a Discard removes it. Without `temp` the handle's file was made as
+    // `final`, and a Discard or a close that cannot write it out removes that.
+    void Replaces(Fd dir, std::string temp, std::string final, std::function<void()> committed);
     // The file was made by this handle's create with no stored attribute.
     void MadeWithoutStoredAttr() { storedAbsent_ = true; }
     // The stat the open checked the descriptor with: it gives the length for
@@ -66,7 +86,16 @@ private:
     // host is asked to start writing out what has been copied so far.
     void CopiedIn(std::size_t count);
 
+    struct Replacing {
+        Fd dir;
+        std::string temp, final;
+        std::function<void()> committed;
+    };
+    // The close's own part: flush and close the descriptor.
+    dos::Word CloseDescriptor();
+
     int fd_;
+    std::unique_ptr<Replacing> replacing_;
     std::string hostPath_;
     bool device_;
     bool buffered_;  // regular files only: elsewhere room on the disk says nothing

@@ -100,6 +100,10 @@ void OnAlarm(int) {
 
 void OnEndingSignal(int signal) { EndNow(128 + signal); }
 
+// A write past the file-size limit fails with EFBIG instead of ending the
+// process. A handler, not SIG_IGN, so that programs started get the default.
+void OnFileSizeLimit(int) {}
+
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 struct sigaction g_crashPrevious[std::size(kCrashSignals)] {};
 
@@ -144,6 +148,11 @@ void InstallTerminationHandlers() {
         sigfillset(&action.sa_mask);
         TakeUnlessIgnored(s, action);
     }
+    struct sigaction sizeAction {};
+    sizeAction.sa_handler = OnFileSizeLimit;
+    sigemptyset(&sizeAction.sa_mask);
+    sizeAction.sa_flags = SA_RESTART;
+    sigaction(SIGXFSZ, &sizeAction, nullptr);
     for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
         struct sigaction action {};
         action.sa_handler = OnCrash;

@@ -26,26 +26,31 @@ namespace {
 
 constexpr dos::Word kBlock = 5120;
 
-// The destination of one copy: created, or opened at its end for appending,
-// and put back as it was when the copy does not complete. Made new under the
-// source's own DOS name, it keeps the source's host name.
+// The destination of one copy: written beside an old file that it replaces
+// only once whole, or opened at its end for appending, and put back as it
+// was when the copy does not complete. Made new under the source's own DOS
+// name, it keeps the source's host name.
 class Destination {
 public:
     Destination(const char* name, const char* sourceOem) : name_(name), oem_(name), sourceOem_(sourceOem) {}
-    ~Destination() { Close(); }
+    // A replacement still open was not finished: it is dropped.
+    ~Destination() {
+        if (appended_) Close();
+        else Drop();
+    }
 
-    // False when it cannot be opened or created.
-    bool Open(bool append) {
+    // The DOS error when it cannot be opened or created.
+    dos::Word Open(bool append) {
         if (append && FSTATE(name_)) {
-            if (dos::Open(oem_.text, dos::OpenMode::ReadWrite, handle_) != dos::kOk) return false;
-            if (dos::Seek(handle_, std::int64_t(0), dos::SeekFrom::End, oldLength_) != dos::kOk) {
+            if (const dos::Word e = dos::Open(oem_.text, dos::OpenMode::ReadWrite, handle_)) return e;
+            if (const dos::Word e = dos::Seek(handle_, std::int64_t(0), dos::SeekFrom::End, oldLength_)) {
                 Close();
-                return false;
+                return e;
             }
             appended_ = true;
-            return true;
+            return dos::kOk;
         }
-        return dos::CreateCopy(oem_.text, sourceOem_, 0, handle_) == dos::kOk;
+        return dos::CreateCopy(oem_.text, sourceOem_, 0, handle_);
     }
 
     dos::Handle Handle() const { return handle_; }
@@ -60,22 +65,30 @@ public:
         return error;
     }
 
-    // Deletes a created file; cuts an appended one back to its old length.
+    // Drops a replacement not yet closed (a failed close has dropped it
+    // already); cuts an appended file back to its old length.
     void Undo() {
-        Close();
         if (!appended_) {
-            dos::Delete(oem_.text);
-        } else if (dos::Open(oem_.text, dos::OpenMode::ReadWrite, handle_) == dos::kOk) {
-            std::uint64_t position = 0;
-            dos::Word done = 0;
-            if (dos::Seek(handle_, std::int64_t(oldLength_), dos::SeekFrom::Start, position) == dos::kOk)
-                dos::Write(handle_, "", 0, done);  // a write of nothing sets the end
+            Drop();
+        } else {
             Close();
+            if (dos::Open(oem_.text, dos::OpenMode::ReadWrite, handle_) == dos::kOk) {
+                std::uint64_t position = 0;
+                dos::Word done = 0;
+                if (dos::Seek(handle_, std::int64_t(oldLength_), dos::SeekFrom::Start, position) == dos::kOk)
+                    dos::Write(handle_, "", 0, done);  // a write of nothing sets the end
+                Close();
+            }
         }
         dos::ClearDosError();
     }
 
 private:
+    void Drop() {
+        if (handle_ != dos::kNoHandle) dos::Discard(handle_);
+        handle_ = dos::kNoHandle;
+    }
+
     const char* name_;
     OemName oem_;
     const char* sourceOem_;
@@ -85,7 +98,12 @@ private:
 };
 
 // How one copy ended before its destination is closed.
-enum class Outcome { Done, Interrupted, ReadFailed, WriteFailed, DiskFull };
+enum class Outcome { Done, Interrupted, ReadFailed, WriteFailed, DiskFull, TooLarge };
+
+// How a write that failed with `error` ended the copy.
+Outcome WriteFailure(dos::Word error) {
+    return error == dos::kDiskFull ? Outcome::DiskFull : error == dos::kFileTooLarge ? Outcome::TooLarge : Outcome::WriteFailed;
+}
 
 Outcome CopyBinary(CommandArgs& args, dos::Handle source, Destination& dest) {
     // The data moves in large steps; the interrupt key is still polled once
@@ -96,7 +114,7 @@ Outcome CopyBinary(CommandArgs& args, dos::Handle source, Destination& dest) {
         if (args.status == kStatusInterrupted) return Outcome::Interrupted;
         std::uint64_t got = 0, put = 0;
         const dos::Word error = dos::CopyData(source, dest.Handle(), kStep, got, put);
-        if (error != dos::kOk) return put < got ? Outcome::WriteFailed : Outcome::ReadFailed;
+        if (error != dos::kOk) return put < got ? WriteFailure(error) : Outcome::ReadFailed;
         if (got == 0) return Outcome::Done;
         // A full disk ends the copy at the block that met it.
         const std::uint64_t reached = put < got ? put / kBlock * kBlock + 1 : got;
@@ -124,7 +142,7 @@ Outcome CopyText(CommandArgs& args, dos::Handle source, Destination& dest, char*
         buffer[length++] = '\r';
         buffer[length++] = '\n';
         dos::Word put = 0;
-        if (dos::Write(dest.Handle(), buffer, dos::Word(length), put) != dos::kOk) return Outcome::WriteFailed;
+        if (const dos::Word error = dos::Write(dest.Handle(), buffer, dos::Word(length), put)) return WriteFailure(error);
         if (put < length) return Outcome::DiskFull;
     }
     if (text.Stopped()) return Outcome::Interrupted;
@@ -148,10 +166,14 @@ std::uint8_t CopyFile(CommandArgs& args, const char* source, const char* dest, b
         dos::ClearDosError();
         return ReportError(RefusalCode(error), source);
     }
-    if (!output.Open(concatenate)) {
+    if (const dos::Word error = output.Open(concatenate)) {
         dos::Close(input);
         dos::ClearDosError();
-        return ReportError(Err::AccessDenied, dest);
+        const Outcome failed = WriteFailure(error);
+        return ReportError(failed == Outcome::DiskFull   ? Err::InsufficientDiskSpace
+                           : failed == Outcome::TooLarge ? Err::InvalidFileSize
+                                                         : Err::AccessDenied,
+                           dest);
     }
 
     // Only text mode moves the data through a buffer of its own.
@@ -168,11 +190,7 @@ std::uint8_t CopyFile(CommandArgs& args, const char* source, const char* dest, b
     }
     dos::Close(input);
     if (outcome == Outcome::Done) {
-        const dos::Word error = output.Close();
-        if (error == dos::kDiskFull)
-            outcome = Outcome::DiskFull;
-        else if (error != dos::kOk)
-            outcome = Outcome::WriteFailed;
+        if (const dos::Word error = output.Close()) outcome = WriteFailure(error);
     }
     std::uint8_t status = 0;
     switch (outcome) {
@@ -181,6 +199,7 @@ std::uint8_t CopyFile(CommandArgs& args, const char* source, const char* dest, b
         case Outcome::ReadFailed: status = ReportError(Err::AccessDenied, source); break;
         case Outcome::WriteFailed: status = ReportError(Err::InvalidPath, dest); break;
         case Outcome::DiskFull: status = ReportError(Err::InsufficientDiskSpace, dest); break;
+        case Outcome::TooLarge: status = ReportError(Err::InvalidFileSize, dest); break;
     }
     if (outcome != Outcome::Done) output.Undo();
     dos::ClearDosError();

@@ -52,6 +52,19 @@ def last_screen(output):
     return [row[:80].rstrip() for row in screens[-1].split("\n")]
 
 
+def written(scratch, dest):
+    """The destination and the hidden files a copy writes beside it."""
+    names = [os.path.join(scratch, n) for n in os.listdir(scratch) if n.startswith(".vlnew.")]
+    return names + ([dest] if os.path.exists(dest) else [])
+
+
+def size(path):
+    try:
+        return os.path.getsize(path)
+    except FileNotFoundError:
+        return 0
+
+
 def run_case(torvel, name, sig, keys, wait_for, expected):
     failures = []
     with tempfile.TemporaryDirectory() as scratch:
@@ -91,7 +104,8 @@ def run_case(torvel, name, sig, keys, wait_for, expected):
         ready = False
         while time.monotonic() < deadline and proc.poll() is None:
             if wait_for == "dest":
-                ready = os.path.exists(dest) and os.path.getsize(dest) > 0
+                # The copy writes beside its destination until it is whole.
+                ready = any(size(p) > 0 for p in written(scratch, dest))
             else:
                 ready = first_snapshot.wait(0.01) and proc.poll() is None
             if ready:
@@ -118,8 +132,8 @@ def run_case(torvel, name, sig, keys, wait_for, expected):
             want = 128 + int(sig)
             if status != want:
                 failures.append(f"exit status {status}, expected {want}")
-            if os.path.exists(dest):
-                failures.append(f"a partial destination of {os.path.getsize(dest)} bytes remains")
+            for p in written(scratch, dest):
+                failures.append(f"a partial destination {os.path.basename(p)} of {size(p)} bytes remains")
             if os.path.getsize(source) != SOURCE_SIZE:
                 failures.append("the source changed size")
             screen = last_screen(output)
@@ -189,9 +203,63 @@ def run_ignored(torvel):
     return not failures
 
 
+def run_killed(torvel, sig):
+    """A signal that ends the program at once, in the middle of a copy over
+    an existing file: the old file stays whole, and what the copy had
+    written is never shown and goes at the next listing of the directory."""
+    name = f"a copy ended by {signal.Signals(sig).name} keeps the old destination"
+    failures = []
+    old = b"the old file\r\n"
+    with tempfile.TemporaryDirectory() as scratch:
+        os.mkdir(os.path.join(scratch, "windows"))
+        source = os.path.join(scratch, "big.dat")
+        dest = os.path.join(scratch, "dest.dat")
+        with open(source, "wb") as f:
+            block = LINE * 100_000
+            for _ in range(LINES // 100_000):
+                f.write(block)
+        with open(dest, "wb") as f:
+            f.write(old)
+        command = [torvel, "--driver=headless", "--screen=82x30", "--clock=1992-03-07T14:05:00",
+                   "--drive=C:" + scratch, "--windir=" + os.path.join(scratch, "windows"), "--keys=keys"]
+        with open(os.path.join(scratch, "keys"), "w") as f:
+            f.write("copy /a big.dat dest.dat\n")
+        proc = subprocess.Popen(command, cwd=scratch, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + WAIT_SECONDS
+        temps = []
+        while time.monotonic() < deadline and proc.poll() is None and not temps:
+            temps = [p for p in written(scratch, dest) if p != dest and size(p) > 0]
+            time.sleep(0.005)
+        if temps:
+            proc.send_signal(sig)
+        else:
+            failures.append(f"the copy never began writing (it ended with {proc.poll()})")
+            proc.kill()
+        proc.wait(WAIT_SECONDS)
+        with open(dest, "rb") as f:
+            if f.read() != old:
+                failures.append("the old destination was changed")
+        if temps and not os.path.exists(temps[0]):
+            failures.append("the copy's partial file went although the program ended at once")
+        with open(os.path.join(scratch, "keys"), "w") as f:
+            f.write("dir /b\n")
+        out = subprocess.run(command, cwd=scratch, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                             timeout=WAIT_SECONDS).stdout.decode("utf-8", "replace")
+        if "VLNE" in out.upper():
+            failures.append("dir shows the copy's partial file")
+        left = [os.path.basename(p) for p in written(scratch, dest) if p != dest]
+        if left:
+            failures.append(f"the next listing left {left}")
+    print(("ok: " if not failures else "FAIL: ") + name)
+    for f in failures:
+        print("  " + f)
+    return not failures
+
+
 def main():
     torvel = os.path.realpath(sys.argv[1])
     results = [run_case(torvel, *case) for case in CASES] + [run_ignored(torvel)]
+    results += [run_killed(torvel, s) for s in (signal.SIGKILL, signal.SIGINT)]
     sys.exit(0 if all(results) else 1)
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # copy and move onto a disk that fills: "Insufficient disk space for '" names
 # the destination, and no partial destination remains (an appended one keeps
-# what it held before). Drive D: is a small tmpfs, so this needs root.
+# what it held before, a replaced one stays as it was). Drive D: is a small tmpfs, so this needs root.
 set -u
 torvel=$(realpath "$1")
 [ "$(id -u)" = 0 ] || { echo "SKIP: mounting a small tmpfs needs root"; exit 0; }
@@ -21,10 +21,12 @@ yes 'a line of text for the copy in text mode' | head -n 70000 > "$scratch/big.t
 sum=$(cksum < "$scratch/big.dat")
 printf 'a' > "$scratch/a.txt"
 printf 'old' > "$disk/c.txt"
+printf 'the old file' > "$disk/old.dat"
 
 keys=$scratch/keys
 cat > "$keys" <<'EOF'
 copy big.dat d:\
+copy big.dat d:\old.dat
 copy big.txt+big.txt d:\text.txt
 copy /b a.txt+big.dat d:\c.txt
 move big.dat d:\
@@ -43,6 +45,7 @@ check() {  # condition, what it means
 
 expect "Copying c:\\big.dat => d:\\big.dat"
 expect "Insufficient disk space for 'd:\\big.dat'"
+expect "Insufficient disk space for 'd:\\old.dat'"
 expect "Insufficient disk space for 'd:\\text.txt'"
 expect "Copying c:\\big.dat => d:\\c.txt"
 expect "Insufficient disk space for 'd:\\c.txt'"
@@ -52,7 +55,8 @@ check '[ ! -e "$disk/big.dat" ]' "a partial d:\\big.dat remains"
 check '[ ! -e "$disk/text.txt" ]' "a partial d:\\text.txt remains"
 check '[ "$(cat "$disk/c.txt")" = "olda" ]' "d:\\c.txt holds '$(head -c 40 "$disk/c.txt")', not its contents before the failed part"
 check '[ -e "$scratch/big.dat" ] && [ "$(cksum < "$scratch/big.dat")" = "$sum" ]' "the source of the failed move is gone or changed"
-check '[ -z "$(ls -A "$disk" | grep -v "^c.txt$")" ]' "files left on the full disk: $(ls -A "$disk")"
+check '[ "$(cat "$disk/old.dat")" = "the old file" ]' "d:\\old.dat was not kept as it was"
+check '[ -z "$(ls -A "$disk" | grep -v "^c.txt$" | grep -v "^old.dat$")" ]' "files left on the full disk: $(ls -A "$disk")"
 
 if [ $fail = 0 ]; then
     echo "ok: a full disk leaves no partial destination"

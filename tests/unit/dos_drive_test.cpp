@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <sys/statvfs.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <grp.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -537,6 +539,74 @@ TEST_F(DosDrive, ReadOnlyIsTheOwnersWritePermission) {
     ASSERT_EQ(GetAttr("d:\\dotf~vwa", attr), kOk);
     EXPECT_TRUE(attr & kHidden) << "a name beginning with a period is hidden";
     EXPECT_EQ(SetAttr("d:\\f.txt", kDirectory), kAccessDenied);
+}
+
+// Read-only is whether this user may write: a file of another user in this
+// user's own directory is read-only unless the host lets this user write it,
+// and del and the writers refuse it. Run as root, a child takes a user of
+// its own for it.
+TEST_F(DosDrive, ReadOnlyIsWhetherThisUserMayWrite) {
+    if (geteuid() != 0) GTEST_SKIP() << "files of another user need root to make";
+    constexpr uid_t kUser = 65534, kOther = 65533;
+    fs::permissions(scratch_, fs::perms(0755));
+    ASSERT_EQ(chown(root_.c_str(), kUser, kUser), 0);
+    struct Case {
+        const char* name;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"mine.txt", kUser, kUser, 0644, false},
+        {"mine_ro.txt", kUser, kUser, 0444, true},
+        {"theirs.txt", kOther, kOther, 0644, true},   // rm would ask: not this user's to write
+        {"group.txt", kOther, kUser, 0664, false},    // this user's group may write
+        {"shared.txt", kOther, kOther, 0666, false},  // anyone may write
+    };
+    for (const Case& c : cases) {
+        Touch(c.name, "kept");
+        ASSERT_EQ(chown((root_ / c.name).c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(chmod((root_ / c.name).c_str(), c.mode), 0);
+    }
+    int results[2];
+    ASSERT_EQ(pipe(results), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        // What the user sees of each file: its read-only bit, and whether
+        // opening it to write, replacing it and deleting it are refused.
+        std::string seen;
+        if (setgroups(0, nullptr) != 0 || setresgid(kUser, kUser, kUser) != 0 || setresuid(kUser, kUser, kUser) != 0)
+            seen = "no user";
+        for (const Case& c : cases) {
+            const std::string dos = std::string("d:\\") + c.name;
+            Byte attr = 0;
+            Handle h = kNoHandle;
+            seen += c.name;
+            seen += GetAttr(dos.c_str(), attr) == kOk && (attr & kReadOnly) ? " R" : " -";
+            const bool opens = Open(dos.c_str(), OpenMode::Write, h) == kOk;
+            if (opens) Close(h);
+            const bool replaces = CreateCopy(dos.c_str(), dos.c_str(), 0, h) == kOk;
+            if (replaces) Discard(h);
+            seen += opens ? " open" : " -";
+            seen += replaces ? " replace" : " -";
+            seen += Delete(dos.c_str()) == kOk ? " del;" : " -;";
+        }
+        [[maybe_unused]] const ssize_t n = write(results[1], seen.data(), seen.size());
+        _exit(0);
+    }
+    close(results[1]);
+    std::string seen;
+    char buffer[512];
+    for (ssize_t n; (n = read(results[0], buffer, sizeof buffer)) > 0;) seen.append(buffer, std::size_t(n));
+    close(results[0]);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    std::string expected;
+    for (const Case& c : cases)
+        expected += std::string(c.name) + (c.readOnly ? " R - - -;" : " - open replace del;");
+    EXPECT_EQ(seen, expected);
+    for (const Case& c : cases)
+        if (c.readOnly) EXPECT_EQ(HostBytes(c.name), "kept") << c.name;
 }
 
 TEST_F(DosDrive, WithoutUserXattrsSettingHsaFailsAndChangesNothing) {
@@ -1489,4 +1559,132 @@ TEST_F(DosDrive, ALongNameTypedFindsItsEntry) {
     EXPECT_EQ(ReadAll("d:\\later file.txt"), "later");
     FullPath("d:\\later file.txt", full);
     EXPECT_EQ(std::string(full), vlp::HostToDosPath((root_ / "later file.txt").string()).value());
+}
+
+namespace {
+
+// The host names in the drive's root, hidden ones too.
+std::vector<std::string> HostNames(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// A replacement is written beside the old file, unseen by DOS, and takes its
+// place (mode, stored attributes and host name kept) only at a whole close;
+// a discarded one leaves the old file as it was.
+TEST_F(DosDrive, AReplacementTakesTheOldFilesPlaceOnlyWhenWhole) {
+    const bool xattrs = UserXattrs(root_);
+    Touch("Report.Txt", "old contents");
+    fs::permissions(root_ / "Report.Txt", fs::perms(0640));
+    if (xattrs) ASSERT_EQ(setxattr((root_ / "Report.Txt").c_str(), "user.DOSATTRIB", "0x0", 3, 0), 0);
+    struct Case {
+        const char* what;
+        bool keep;  // closed whole, or discarded
+        const char* text;
+    };
+    for (const Case& c : {Case{"discarded", false, "new"}, Case{"closed", true, "the new contents"}}) {
+        SCOPED_TRACE(c.what);
+        Handle h;
+        ASSERT_EQ(CreateCopy("d:\\report.txt", "d:\\report.txt", 0, h), kOk);
+        Word done = 0;
+        ASSERT_EQ(Write(h, c.text, Word(std::strlen(c.text)), done), kOk);
+        // Until then the old file is all anyone sees, and DOS sees nothing more.
+        EXPECT_EQ(HostBytes("Report.Txt"), "old contents");
+        EXPECT_EQ(HostNames(root_).size(), 2u);
+        EXPECT_EQ(Find("d:\\*.*", kHidden | kSystem), std::vector<std::string>{"REPORT.TXT"});
+        ASSERT_EQ(c.keep ? Close(h) : Discard(h), kOk);
+        EXPECT_EQ(HostNames(root_), std::vector<std::string>{"Report.Txt"});
+        EXPECT_EQ(HostBytes("Report.Txt"), c.keep ? c.text : "old contents");
+    }
+    EXPECT_EQ(fs::status(root_ / "Report.Txt").permissions(), fs::perms(0640));
+    Byte attr = 0;
+    ASSERT_EQ(GetAttr("d:\\report.txt", attr), kOk);
+    EXPECT_EQ(attr, kArchive);
+    if (xattrs) {
+        char value[16] = {};
+        EXPECT_GT(getxattr((root_ / "Report.Txt").c_str(), "user.DOSATTRIB", value, sizeof value), 0);
+        EXPECT_STREQ(value, "0x20") << "the stored value goes with the file, archive on";
+    }
+}
+
+// A new file is made under the host name asked for at once, and a discard
+// removes it, but never a file that took its name meanwhile; a link on the
+// drive keeps leading to the file replaced; what Create refuses to cut is
+// refused.
+TEST_F(DosDrive, ReplacementsOfNewFilesLinksAndRefusedOnes) {
+    Handle h;
+    Word done = 0;
+    // A new file under its source's own DOS name keeps the source's host name.
+    fs::create_directory(root_ / "src");
+    Touch("src/Lettre à Noël.txt", "");
+    const std::string lettre = vlp::HostToDosPath((root_ / "src" / "Lettre à Noël.txt").string()).value().substr(7);
+    ASSERT_EQ(CreateCopy(("d:\\" + lettre).c_str(), ("d:\\src\\" + lettre).c_str(), 0, h), kOk);
+    ASSERT_EQ(Write(h, "x", 1, done), kOk);
+    ASSERT_EQ(Close(h), kOk);
+    EXPECT_EQ(HostBytes("Lettre à Noël.txt"), "x");
+
+    ASSERT_EQ(CreateCopy("d:\\gone.txt", "d:\\gone.txt", 0, h), kOk);
+    EXPECT_TRUE(fs::exists(root_ / "gone.txt"));
+    ASSERT_EQ(Discard(h), kOk);
+    EXPECT_FALSE(fs::exists(root_ / "gone.txt"));
+
+    ASSERT_EQ(CreateCopy("d:\\new.txt", "d:\\new.txt", 0, h), kOk);
+    fs::remove(root_ / "new.txt");
+    Touch("new.txt", "made meanwhile");
+    ASSERT_EQ(Discard(h), kOk);
+    EXPECT_EQ(HostBytes("new.txt"), "made meanwhile");
+
+    Touch("target.txt", "old");
+    fs::create_symlink("target.txt", root_ / "link.txt");
+    ASSERT_EQ(CreateCopy("d:\\link.txt", "d:\\link.txt", 0, h), kOk);
+    ASSERT_EQ(Write(h, "new", 3, done), kOk);
+    ASSERT_EQ(Close(h), kOk);
+    EXPECT_TRUE(fs::is_symlink(root_ / "link.txt"));
+    EXPECT_EQ(HostBytes("target.txt"), "new");
+
+    Touch("ro.txt", "kept");
+    fs::permissions(root_ / "ro.txt", fs::perms(0444));
+    EXPECT_EQ(CreateCopy("d:\\ro.txt", "d:\\ro.txt", 0, h), kAccessDenied);
+    fs::create_directory(root_ / "dir");
+    EXPECT_EQ(CreateCopy("d:\\dir", "d:\\dir", 0, h), kAccessDenied);
+    EXPECT_EQ(HostNames(root_), (std::vector<std::string>{"Lettre à Noël.txt", "dir", "link.txt", "new.txt",
+                                                          "ro.txt", "src", "target.txt"}));
+}
+
+// What a killed process left is removed the next time the directory is
+// listed; one of a process still running is only hidden.
+TEST_F(DosDrive, LeftoverReplacementsAreRemovedAndNeverShown) {
+    // A child that has ended leaves its id free.
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const std::string stale = ".vlnew." + std::to_string(ended) + ".0";
+    const std::string live = ".vlnew." + std::to_string(getppid()) + ".3";
+    fs::create_directory(root_ / "sub");
+    for (const std::string& n : {stale, live, std::string(".vlnew.x.1"), std::string("keep.txt")})
+        std::ofstream(root_ / "sub" / n) << "partial";
+    const std::vector<std::string> shown = Find("d:\\sub\\*.*", kHidden | kSystem);
+    ASSERT_EQ(shown.size(), 2u) << "only keep.txt and the name that is no replacement's";
+    EXPECT_EQ(shown[0], "KEEP.TXT");
+    EXPECT_EQ(HostNames(root_ / "sub"), (std::vector<std::string>{live, ".vlnew.x.1", "keep.txt"}));
+}
+
+// With every handle taken, a replacement that gets no handle is dropped:
+// the old file stays whole and nothing is left beside it.
+TEST_F(DosDrive, AReplacementWithoutAHandleLeavesTheOldFile) {
+    Touch("old.txt", "old contents");
+    std::vector<Handle> held;
+    for (Handle h; Open("d:\\old.txt", OpenMode::Read, h) == kOk;) held.push_back(h);
+    ASSERT_FALSE(held.empty());
+    Handle h = kNoHandle;
+    EXPECT_EQ(CreateCopy("d:\\old.txt", "d:\\old.txt", 0, h), kTooManyOpenFiles);
+    EXPECT_EQ(CreateCopy("d:\\new.txt", "d:\\new.txt", 0, h), kTooManyOpenFiles);
+    for (Handle each : held) Close(each);
+    EXPECT_EQ(HostBytes("old.txt"), "old contents");
+    EXPECT_EQ(HostNames(root_), std::vector<std::string>{"old.txt"});
 }

@@ -35,6 +35,8 @@ constexpr Word kReadFault = 30;
 constexpr Word kSharingViolation = 32;
 constexpr Word kDiskFull = 39;  // DOS reports a short write; the platform also records this
 constexpr Word kFileExists = 80;
+// Not one of DOS's: a write past the host's limit on a file's size.
+constexpr Word kFileTooLarge = 0x100;
 
 // The DOS error state: the code of the last failed call, 0 after a success of
 // the calls that set it (find-first, attributes, open), kept until cleared.
@@ -130,13 +132,18 @@ constexpr Handle kNoHandle = -1;
 enum class OpenMode : Byte { Read = 0, Write = 1, ReadWrite = 2 };
 Word Open(const char* path, OpenMode mode, Handle& handle);
 Word Create(const char* path, Byte attr, Handle& handle);  // creates or truncates
-// Create for a copy of the existing file `source`: a new file whose DOS name
-// is the source's own takes the source's host name, its long form and case,
-// where that host name shows in the destination's directory by the same DOS
-// name (a case twin of a name there may not). Otherwise, and over a file
-// that exists, as Create.
+// Create for a copy of the existing file `source`. Over a file that exists,
+// the data goes to a hidden file beside `path` that takes the old file's
+// place (its attributes and mode carried over, its host name kept) only when
+// Close finds it whole; Discard closes it instead, dropping what was written
+// and leaving the old file as it was, and so does the end of the process. A
+// new file whose DOS name is the source's own takes the source's host name,
+// its long form and case, where that host name shows in the destination's
+// directory by the same DOS name (a case twin of a name there may not);
+// any other new file is made as Create makes it.
 Word CreateCopy(const char* path, const char* source, Byte attr, Handle& handle);
 Word Close(Handle handle);
+Word Discard(Handle handle);  // elsewhere the same as Close
 // Read and Write set `done` to the bytes moved; a short write means the disk is full.
 Word Read(Handle handle, void* buffer, Word count, Word& done);
 Word Write(Handle handle, const void* buffer, Word count, Word& done);
