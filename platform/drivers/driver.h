@@ -89,18 +89,22 @@ struct InputEvent {
         Wake,       // the wake descriptor became readable: programs' output or ends
         WaitFor,    // key script {wait:TEXT} / {wait}: until the active window shows text
         Mouse,      // mouse, x, y (screen cell): the left button or the wheel
+        Paste,      // text: what the terminal marked as pasted, UTF-8 as it came
     };
     enum class MouseAction : std::uint8_t { Press, Release, Move, WheelUp, WheelDown };
     Kind kind = Kind::Key;
     std::uint8_t vk = 0;
     std::uint8_t ch = 0;
     std::uint8_t mods = 0;
+    // The character typed as Unicode, also one cp1252 lacks (then vk and ch
+    // are 0); 0 for a key that types none.
+    char32_t unicode = 0;
     int columns = 0;
     int rows = 0;
     std::uint16_t command = 0;
     MouseAction mouse = MouseAction::Press;
     int x = 0, y = 0;
-    std::string text;  // WaitFor
+    std::string text;  // WaitFor, Paste
 };
 
 class Driver {

@@ -30,6 +30,7 @@
 #include "drivers/tty_keys.h"
 #include "host/init.h"
 #include "host/whole_io.h"
+#include "keyboard/codepage.h"
 
 namespace vlp {
 
@@ -432,10 +433,7 @@ void TtyDriver::Present(const Surface& screen, const CaretState& caret) {
 
 void TtyDriver::SetTitle(std::string_view utf8) {
     if (down_ || !titles_ || inputState_ != InputState::Live) return;
-    std::string seq = "\x1b]2;";
-    for (char c : utf8.substr(0, 256))
-        if (std::uint8_t(c) >= 0x20 && c != 0x7F) seq += c;
-    seq += '\x07';
+    const std::string seq = "\x1b]2;" + TitleForTerminal(utf8, 256) + '\x07';
     WriteAll(outFd_, seq);
 }
 
@@ -532,7 +530,12 @@ void TtyDriver::Push(int code, bool isKeyCode, bool alt) {
     if (isKeyCode && (code == kTtyPasteBegin || code == kTtyPasteEnd)) {
         pasting_ = code == kTtyPasteBegin;
         if (!pasting_) {
-            for (const InputEvent& e : PasteKeys(pasted_)) pending_.push_back(e);
+            // The desktop decides what a paste means where it lands.
+            InputEvent e;
+            e.kind = InputEvent::Kind::Paste;
+            for (int c : pasted_)
+                if (c >= 0) AppendUtf8(e.text, char32_t(c));
+            pending_.push_back(std::move(e));
             pasted_.clear();
         }
         return;

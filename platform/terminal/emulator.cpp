@@ -18,6 +18,9 @@ namespace {
 struct VTermApi {
     decltype(&::vterm_free) vterm_free = nullptr;
     decltype(&::vterm_input_write) vterm_input_write = nullptr;
+    decltype(&::vterm_keyboard_key) vterm_keyboard_key = nullptr;
+    decltype(&::vterm_keyboard_start_paste) vterm_keyboard_start_paste = nullptr;
+    decltype(&::vterm_keyboard_end_paste) vterm_keyboard_end_paste = nullptr;
     decltype(&::vterm_new) vterm_new = nullptr;
     decltype(&::vterm_obtain_screen) vterm_obtain_screen = nullptr;
     decltype(&::vterm_obtain_state) vterm_obtain_state = nullptr;
@@ -46,6 +49,9 @@ const VTermApi* LoadVTerm() {
     };
     bind(api.vterm_free, "vterm_free");
     bind(api.vterm_input_write, "vterm_input_write");
+    bind(api.vterm_keyboard_key, "vterm_keyboard_key");
+    bind(api.vterm_keyboard_start_paste, "vterm_keyboard_start_paste");
+    bind(api.vterm_keyboard_end_paste, "vterm_keyboard_end_paste");
     bind(api.vterm_new, "vterm_new");
     bind(api.vterm_obtain_screen, "vterm_obtain_screen");
     bind(api.vterm_obtain_state, "vterm_obtain_state");
@@ -293,14 +299,6 @@ void Emulator::Feed(std::string_view bytes) {
     }
     const std::size_t tail = IncompleteTail(bytes);
     const std::string_view now = bytes.substr(0, bytes.size() - tail);
-    // The cursor key mode is not reported by the library: follow it here.
-    for (std::size_t at = now.find("\x1b[?1"); at != std::string_view::npos; at = now.find("\x1b[?1", at + 1)) {
-        if (at + 5 < now.size() + 1 && at + 4 < now.size()) {
-            const char final = now[at + 4];
-            if (final == 'h') appCursor_ = true;
-            else if (final == 'l') appCursor_ = false;
-        }
-    }
     if (!now.empty()) Api().vterm_input_write(vt_, now.data(), now.size());
     Api().vterm_screen_flush_damage(screen_);
     carry_.assign(bytes.substr(bytes.size() - tail));
@@ -310,20 +308,22 @@ void Emulator::Resize(int columns, int rows) {
     columns = std::max(kMinColumns, columns);
     rows = std::max(1, rows);
     if (columns == columns_ && rows == rows_) return;
+    const bool shrunk = rows < rows_ || columns < columns_;
     columns_ = columns;
     rows_ = rows;
     Api().vterm_set_size(vt_, rows, columns);
     Api().vterm_screen_flush_damage(screen_);
+    damaged_ = true;
+    if (!shrunk) return;
     // The library can leave the cursor and the scrolling region outside a
     // smaller screen, and its next erase or write then goes outside its rows:
     // reset the region (the program sets it again on the size change) and put
-    // the cursor back inside.
+    // the cursor back inside. A screen that grew keeps both.
     VTermPos pos;
     Api().vterm_state_get_cursorpos(Api().vterm_obtain_state(vt_), &pos);
     const std::string fix = "\x1b[r\x1b[" + std::to_string(std::clamp(pos.row, 0, rows - 1) + 1) + ";" +
                             std::to_string(std::clamp(pos.col, 0, columns - 1) + 1) + "H";
     Api().vterm_input_write(vt_, fix.data(), fix.size());
-    damaged_ = true;
 }
 
 Cell Emulator::CellAt(int column, int row) const {
@@ -332,20 +332,40 @@ Cell Emulator::CellAt(int column, int row) const {
     return ToCell(screen_, v);
 }
 
-std::string Emulator::RowText(int row) const {
+std::string Emulator::RowText(int row, bool trimmed) const {
     std::string out;
     for (int x = 0; x < columns_; ++x) {
         const Cell c = CellAt(x, row);
         if (c.ch) AppendUtf8(out, c.ch);
     }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
+    while (trimmed && !out.empty() && out.back() == ' ') out.pop_back();
     return out;
 }
 
 bool Emulator::ScreenShows(std::string_view utf8) const {
     for (int y = 0; y < rows_; ++y)
-        if (RowText(y).find(utf8) != std::string::npos) return true;
+        if (RowText(y, false).find(utf8) != std::string::npos) return true;
     return false;
+}
+
+template <typename F> std::string Emulator::Captured(F call) {
+    const std::size_t before = replies_.size();
+    call();
+    std::string got = replies_.substr(before);
+    replies_.resize(before);
+    return got;
+}
+
+bool Emulator::ApplicationCursor() {
+    // The library keeps the mode to itself; its answer for Up tells it.
+    return Captured([&] { Api().vterm_keyboard_key(vt_, VTERM_KEY_UP, VTERM_MOD_NONE); }) == "\x1bOA";
+}
+
+std::string Emulator::PasteBytes(std::string_view utf8) {
+    std::string out = Captured([&] { Api().vterm_keyboard_start_paste(vt_); });
+    out.append(utf8);
+    out += Captured([&] { Api().vterm_keyboard_end_paste(vt_); });
+    return out;
 }
 
 int Emulator::CursorColumn() const {

@@ -56,12 +56,17 @@ public:
 
     // The cell at (column, row): a wide character's second half has ch 0.
     Cell CellAt(int column, int row) const;
-    std::string RowText(int row) const;  // UTF-8, trailing blanks removed
-    bool ScreenShows(std::string_view utf8) const;
+    std::string RowText(int row, bool trimmed = true) const;  // UTF-8, trailing blanks removed unless asked
+    bool ScreenShows(std::string_view utf8) const;  // trailing blanks of the text count
     int CursorColumn() const;
     int CursorRow() const;
     bool CursorVisible() const { return cursorVisible_; }
-    bool ApplicationCursor() const { return appCursor_; }
+    // Whether the program asked for the application cursor keys, as the
+    // library follows the modes.
+    bool ApplicationCursor();
+    // The bytes of a paste as the program wants them: in the bracketed-paste
+    // markers once it turned them on.
+    std::string PasteBytes(std::string_view utf8);
     const std::string& Title() const { return title_; }
     bool TitleChanged() { bool c = titleChanged_; titleChanged_ = false; return c; }
     bool TakeDamage() { bool d = damaged_; damaged_ = false; return d; }
@@ -72,6 +77,8 @@ public:
 
 private:
     static int OnDamage(int, int, int, int, void*);
+    // What the library answers for a key or paste call, kept out of the replies.
+    template <typename F> std::string Captured(F call);
     friend struct Callbacks;
 
     VTerm* vt_ = nullptr;
@@ -82,7 +89,6 @@ private:
     std::string title_;
     bool titleChanged_ = false;
     bool cursorVisible_ = true;
-    bool appCursor_ = false;
     bool damaged_ = true;
     int bells_ = 0;
     ScrollbackRing scrollback_{2000};

@@ -45,6 +45,8 @@ struct TerminalState : WindowExtra {
     bool ended = false;
     bool closeOnEnd = false;
     bool stale = false;  // damage not shown yet: minimised, or within the frame
+    bool pasting = false;
+    std::string paste;   // a paste's text as it comes, sent whole at its end
     std::chrono::steady_clock::time_point lastShown;
 };
 
@@ -52,8 +54,10 @@ std::vector<HWND> g_terminals;
 // The window a pump turn starts with, moving on each turn.
 std::size_t g_firstPumped = 0;
 
+// The window's state, also while it is being destroyed: WM_DESTROY closes
+// what the state holds.
 TerminalState* StateOf(HWND h) {
-    Window* w = TheDesktop().LiveWindow(h);
+    Window* w = TheDesktop().WindowOf(h);
     return w ? dynamic_cast<TerminalState*>(w->extra.get()) : nullptr;
 }
 
@@ -162,8 +166,17 @@ void CloseProgram(TerminalState& s) {
     s.master = -1;
 }
 
+// What the program did not take in time is refused, with a beep, rather
+// than kept without bound.
 void Send(TerminalState& s, const std::string& bytes) {
-    if (s.channel >= 0 && !s.ended && !bytes.empty()) Hub::Get().Write(s.channel, bytes);
+    if (s.channel < 0 || s.ended || bytes.empty()) return;
+    if (!Hub::Get().Write(s.channel, bytes)) MessageBeep(0);
+}
+
+// A pasted line end goes in as a terminal sends it: CR, also for CR LF.
+void AddPasted(TerminalState& s, char32_t c) {
+    if (c == '\n' && !s.paste.empty() && s.paste.back() == '\r') return;
+    AppendUtf8(s.paste, c == '\n' ? U'\r' : c);
 }
 
 LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -194,6 +207,7 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         const BYTE vk = BYTE(wParam);
+        if (vk == 0) return 0;  // a character alone: it comes as WM_CHAR
         if (vk == VK_CANCEL) {
             Send(*s, "\x03");
             return 0;
@@ -207,6 +221,29 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         return message == WM_SYSKEYDOWN ? DefWindowProc(h, message, wParam, lParam) : 0;
     }
     case WM_CHAR: Send(*s, EncodeKey(0, BYTE(wParam), BYTE(mods & ~kModAlt), false)); return 0;
+    case kWmTerminalChar:
+        if (s->ended) {
+            DestroyWindow(h);
+            return 0;
+        }
+        if (s->pasting) {
+            AddPasted(*s, char32_t(lParam));
+        } else {
+            std::string bytes = (wParam & kModAlt) ? "\x1b" : "";
+            AppendUtf8(bytes, char32_t(lParam));
+            Send(*s, bytes);
+        }
+        return 0;
+    case kWmTerminalPaste:
+        if (wParam) {
+            s->pasting = true;
+            s->paste.clear();
+        } else if (s->pasting) {
+            s->pasting = false;
+            if (!s->paste.empty()) Send(*s, s->emu->PasteBytes(s->paste));
+            s->paste.clear();
+        }
+        return 0;
     case WM_SYSCHAR:
         if (wParam == ' ') return DefWindowProc(h, message, wParam, lParam);  // the system menu
         Send(*s, EncodeKey(0, BYTE(wParam), BYTE(mods | kModAlt), false));

@@ -162,3 +162,49 @@ TEST(TerminalKeys, BytesAsATerminalSendsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The modes a program sets, as the library follows them: the cursor keys'
+// mode in any form of the sequence (with other modes, or reset by RIS), the
+// paste markers, a scroll region kept when the screen grows, and text with
+// a trailing blank found on the screen.
+TEST(TerminalEmulation, ModesFollowTheProgram) {
+    struct Case { const char* name; const char* feed; bool app; };
+    const Case cases[] = {
+        {"plain", "", false},
+        {"alone", "\x1b[?1h", true},
+        {"with mouse", "\x1b[?1;1000h", true},
+        {"set then reset", "\x1b[?1h\x1b[?1l", false},
+        {"set then full reset", "\x1b[?1h\x1b" "c", false},
+        {"another mode only", "\x1b[?12h", false},
+    };
+    for (const Case& c : cases) {
+        Emulator e(20, 5);
+        e.Feed(c.feed);
+        EXPECT_EQ(e.ApplicationCursor(), c.app) << c.name;
+        EXPECT_EQ(e.TakeReplies(), "") << c.name;  // the question is no reply
+    }
+    Emulator e(20, 5);
+    EXPECT_EQ(e.PasteBytes("a\rb"), "a\rb");
+    e.Feed("\x1b[?2004h");
+    EXPECT_EQ(e.PasteBytes("a\rb"), "\x1b[200~a\rb\x1b[201~");
+    e.Feed("\x1b[?2004l");
+    EXPECT_EQ(e.PasteBytes("x"), "x");
+
+    // A region of rows 2..4 still scrolls alone after the screen grew.
+    Emulator region(10, 5);
+    region.Feed("top\x1b[2;4r\x1b[4;1Hone\r\ntwo");
+    region.Resize(10, 8);
+    region.Feed("\x1b[4;1H\r\nthree");
+    EXPECT_EQ(region.RowText(0), "top");
+    EXPECT_EQ(region.RowText(3), "three");
+
+    Emulator shows(20, 3);
+    shows.Feed("PROMPT> x");
+    EXPECT_TRUE(shows.ScreenShows("PROMPT> "));
+    EXPECT_TRUE(shows.ScreenShows("x   "));  // blanks past the text are on the screen too
+    EXPECT_FALSE(shows.ScreenShows("PROMPT>  "));
+}
+
+}  // namespace
