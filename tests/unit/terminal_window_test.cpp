@@ -160,6 +160,9 @@ public:
                                  "#!/bin/sh\nstty raw -echo\nprintf \"$3\"\nprintf 'READY>'\n"
                                  "exec head -c \"$1\" > \"$2\"\n");
         fs::permissions(root_ / "rec", fs::perms::owner_all);
+        // Takes the terminal raw and reads nothing: the terminal fills.
+        test_platform::WriteFile(root_ / "still", "#!/bin/sh\nstty raw -echo\nprintf 'READY>'\nexec sleep 60\n");
+        fs::permissions(root_ / "still", fs::perms::owner_all);
         vlp::InstallChildReaper();
     }
     void TearDown() override {
@@ -350,8 +353,8 @@ TEST_F(TerminalWindowTest, SentCharactersCarryNoHeldModifier) {
 // A program that reads nothing: what it leaves unread is bounded, and what
 // would go past the bound is refused with a beep.
 TEST_F(TerminalWindowTest, InputForAProgramThatDoesNotReadIsBounded) {
-    const HWND h = Start("tp hold");
-    ASSERT_TRUE(Shows("HOLD>"));
+    const HWND h = Start("still");
+    ASSERT_TRUE(Shows("READY>"));
     vlp::InputEvent big;
     big.kind = vlp::InputEvent::Kind::Paste;
     big.text = std::string(200 * 1024, 'x');
