@@ -21,6 +21,8 @@ struct VTermApi {
     decltype(&::vterm_keyboard_key) vterm_keyboard_key = nullptr;
     decltype(&::vterm_keyboard_start_paste) vterm_keyboard_start_paste = nullptr;
     decltype(&::vterm_keyboard_end_paste) vterm_keyboard_end_paste = nullptr;
+    decltype(&::vterm_mouse_button) vterm_mouse_button = nullptr;
+    decltype(&::vterm_mouse_move) vterm_mouse_move = nullptr;
     decltype(&::vterm_new) vterm_new = nullptr;
     decltype(&::vterm_obtain_screen) vterm_obtain_screen = nullptr;
     decltype(&::vterm_obtain_state) vterm_obtain_state = nullptr;
@@ -52,6 +54,8 @@ const VTermApi* LoadVTerm() {
     bind(api.vterm_keyboard_key, "vterm_keyboard_key");
     bind(api.vterm_keyboard_start_paste, "vterm_keyboard_start_paste");
     bind(api.vterm_keyboard_end_paste, "vterm_keyboard_end_paste");
+    bind(api.vterm_mouse_button, "vterm_mouse_button");
+    bind(api.vterm_mouse_move, "vterm_mouse_move");
     bind(api.vterm_new, "vterm_new");
     bind(api.vterm_obtain_screen, "vterm_obtain_screen");
     bind(api.vterm_obtain_state, "vterm_obtain_state");
@@ -227,6 +231,8 @@ struct Callbacks {
         if (prop == VTERM_PROP_TITLE && val->string) {
             e.title_ = val->string;
             e.titleChanged_ = true;
+        } else if (prop == VTERM_PROP_MOUSE) {
+            e.mouse_ = val->number != VTERM_PROP_MOUSE_NONE;
         } else if (prop == VTERM_PROP_CURSORVISIBLE) {
             e.cursorVisible_ = val->boolean != 0;
             e.damaged_ = true;
@@ -359,6 +365,22 @@ template <typename F> std::string Emulator::Captured(F call) {
 bool Emulator::ApplicationCursor() {
     // The library keeps the mode to itself; its answer for Up tells it.
     return Captured([&] { Api().vterm_keyboard_key(vt_, VTERM_KEY_UP, VTERM_MOD_NONE); }) == "\x1bOA";
+}
+
+// The library reports also when no mode asked for it: the asking is ours.
+std::string Emulator::MouseButton(int column, int row, int button, bool pressed) {
+    if (!mouse_) return {};
+    return Captured([&] {
+        Api().vterm_mouse_move(vt_, std::clamp(row, 0, rows_ - 1), std::clamp(column, 0, columns_ - 1), VTERM_MOD_NONE);
+        Api().vterm_mouse_button(vt_, button, pressed, VTERM_MOD_NONE);
+    });
+}
+
+std::string Emulator::MouseMove(int column, int row) {
+    if (!mouse_) return {};
+    return Captured([&] {
+        Api().vterm_mouse_move(vt_, std::clamp(row, 0, rows_ - 1), std::clamp(column, 0, columns_ - 1), VTERM_MOD_NONE);
+    });
 }
 
 std::string Emulator::PasteBytes(std::string_view utf8) {

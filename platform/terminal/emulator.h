@@ -67,6 +67,12 @@ public:
     // The bytes of a paste as the program wants them: in the bracketed-paste
     // markers once it turned them on.
     std::string PasteBytes(std::string_view utf8);
+    // Whether the program asked for mouse reports (1000, 1002, 1003), and the
+    // report of a button (1 left, 4 and 5 the wheel) or a move at a cell of
+    // the screen, in the encoding it chose (1006 or the default).
+    bool WantsMouse() const { return mouse_; }
+    std::string MouseButton(int column, int row, int button, bool pressed);
+    std::string MouseMove(int column, int row);
     const std::string& Title() const { return title_; }
     bool TitleChanged() { bool c = titleChanged_; titleChanged_ = false; return c; }
     bool TakeDamage() { bool d = damaged_; damaged_ = false; return d; }
@@ -89,6 +95,7 @@ private:
     std::string title_;
     bool titleChanged_ = false;
     bool cursorVisible_ = true;
+    bool mouse_ = false;
     bool damaged_ = true;
     int bells_ = 0;
     ScrollbackRing scrollback_{2000};

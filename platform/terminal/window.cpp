@@ -33,6 +33,9 @@ constexpr auto kFeedBudget = std::chrono::milliseconds(4);
 // turn; its last state is always shown.
 constexpr auto kFrame = std::chrono::milliseconds(20);
 constexpr int kHangupGraceMs = 1000;
+// A program's bell reaches the terminal, but not more often than this, so
+// that a program ringing on and on cannot flood it.
+constexpr auto kBellInterval = std::chrono::milliseconds(250);
 
 struct TerminalState : WindowExtra {
     std::unique_ptr<Emulator> emu;
@@ -45,12 +48,14 @@ struct TerminalState : WindowExtra {
     bool ended = false;
     bool closeOnEnd = false;
     bool stale = false;  // damage not shown yet: minimised, or within the frame
+    int bellsHeard = 0;  // of the emulator's count
     bool pasting = false;
     std::string paste;   // a paste's text as it comes, sent whole at its end
     std::chrono::steady_clock::time_point lastShown;
 };
 
 std::vector<HWND> g_terminals;
+std::chrono::steady_clock::time_point g_lastBell;
 // The window a pump turn starts with, moving on each turn.
 std::size_t g_firstPumped = 0;
 
@@ -144,6 +149,14 @@ bool Pump(HWND h, std::chrono::steady_clock::time_point deadline) {
         }
     }
     if (s->emu->TitleChanged()) SetWindowText(h, Utf8ToCp1252(s->emu->Title()).c_str());
+    if (s->emu->Bells() != s->bellsHeard) {
+        s->bellsHeard = s->emu->Bells();
+        const auto at = std::chrono::steady_clock::now();
+        if (at - g_lastBell >= kBellInterval) {
+            g_lastBell = at;
+            MessageBeep(0);
+        }
+    }
     // An icon shows none of its screen: its damage waits until it is restored.
     if (s->emu->TakeDamage()) s->stale = true;
     const auto now = std::chrono::steady_clock::now();
@@ -247,6 +260,18 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCHAR:
         if (wParam == ' ') return DefWindowProc(h, message, wParam, lParam);  // the system menu
         Send(*s, EncodeKey(0, BYTE(wParam), BYTE(mods | kModAlt), false));
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case kWmMouseMove:
+        // A program that asked for the mouse gets its reports, in the cells
+        // of its screen.
+        if (s->emu->WantsMouse() && !s->ended) {
+            const int column = std::int16_t(LOWORD(lParam)) / kCellWidth, row = std::int16_t(HIWORD(lParam)) / kCellHeight;
+            Send(*s, message == kWmMouseMove ? s->emu->MouseMove(column, row)
+                                             : s->emu->MouseButton(column, row, 1, message != WM_LBUTTONUP));
+        }
         return 0;
     case WM_CLOSE:
         CloseProgram(*s);

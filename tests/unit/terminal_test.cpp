@@ -208,3 +208,33 @@ TEST(TerminalEmulation, ModesFollowTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+// Mouse reports only for a program that asked, in the encoding it chose,
+// at the cell given (1-based on the wire), drags only in the modes that
+// report them.
+TEST(TerminalEmulation, MouseReportsAsTheProgramAskedForThem) {
+    struct Case { const char* name; const char* modes; std::string press, drag, release; };
+    const Case cases[] = {
+        {"not asked", "", "", "", ""},
+        {"clicks", "\x1b[?1000h", "\x1b[M #\"", "", "\x1b[M##\""},
+        {"clicks and drags", "\x1b[?1002h", "\x1b[M #\"", "\x1b[M@$\"", "\x1b[M#$\""},
+        {"SGR clicks", "\x1b[?1000h\x1b[?1006h", "\x1b[<0;3;2M", "", "\x1b[<0;4;2m"},
+        {"SGR drags", "\x1b[?1002h\x1b[?1006h", "\x1b[<0;3;2M", "\x1b[<32;4;2M", "\x1b[<0;4;2m"},
+        {"turned off again", "\x1b[?1000h\x1b[?1000l", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        Emulator e(20, 5);
+        e.Feed(c.modes);
+        EXPECT_EQ(e.WantsMouse(), !c.press.empty()) << c.name;
+        EXPECT_EQ(e.MouseButton(2, 1, 1, true), c.press) << c.name;
+        EXPECT_EQ(e.MouseMove(3, 1), c.drag) << c.name;
+        const std::string release = e.MouseButton(3, 1, 1, false);
+        if (std::string(c.name).rfind("SGR", 0) == 0 || c.release.empty()) EXPECT_EQ(release, c.release) << c.name;
+        else EXPECT_EQ(release.substr(0, 3), "\x1b[M") << c.name;  // X10 release: button 3 at the cell
+        EXPECT_EQ(e.TakeReplies(), "") << c.name;
+    }
+}
+
+}  // namespace

@@ -350,6 +350,24 @@ TEST_F(TerminalWindowTest, SentCharactersCarryNoHeldModifier) {
     DestroyWindow(h);
 }
 
+// A program's bell reaches the terminal, a run of them once.
+TEST_F(TerminalWindowTest, BellsRingAtMostAFewTimesASecond) {
+    test_platform::WriteFile(root_ / "bells", "#!/bin/sh\nfor i in 1 2 3 4 5 6 7 8 9 10; do printf '\\a'; done\n"
+                                              "printf 'RANG>'\nread x\nprintf '\\aAGAIN>'\nread x\n");
+    fs::permissions(root_ / "bells", fs::perms::owner_all);
+    const int before = fake->beeps;
+    const HWND h = Start("bells");
+    ASSERT_TRUE(Shows("RANG>"));
+    EXPECT_EQ(fake->beeps, before + 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Event(usertest::KeyEvent(VK_RETURN, 13));
+    ASSERT_TRUE(Shows("AGAIN>"));
+    EXPECT_EQ(fake->beeps, before + 2);
+    Event(usertest::KeyEvent(VK_RETURN, 13));
+    ASSERT_TRUE(Ended());
+    DestroyWindow(h);
+}
+
 // A program that reads nothing: what it leaves unread is bounded, and what
 // would go past the bound is refused with a beep.
 TEST_F(TerminalWindowTest, InputForAProgramThatDoesNotReadIsBounded) {
