@@ -16,6 +16,11 @@ constexpr int kCellHeight = 16;
 
 // Cell styles beside the colours.
 constexpr std::uint8_t kCellUnderline = 0x01;  // a mnemonic letter: seen without colours too
+// What a program in a terminal window asks for: drawn where the terminal can.
+constexpr std::uint8_t kCellBold = 0x02;
+constexpr std::uint8_t kCellItalic = 0x04;
+constexpr std::uint8_t kCellDim = 0x08;
+constexpr std::uint8_t kCellStrike = 0x10;
 
 // One character cell of the screen: a Unicode character, 24-bit colours (0xRRGGBB) and a style.
 struct Cell {

@@ -364,7 +364,12 @@ void TtyDriver::DrawCell(int column, int row, const Cell& cell, bool wide) {
     if (ch >= 0x20 && !(ch >= 0x7F && ch < 0xA0) && ch <= 0x10FFFF)
         text[0] = wcwidth(wchar_t(ch)) == (wide ? 2 : 1) ? wchar_t(ch) : L'?';
 
-    attr_t attrs = (cell.style & kCellUnderline) ? A_UNDERLINE : A_NORMAL;
+    attr_t attrs = A_NORMAL;
+    if (cell.style & kCellUnderline) attrs |= A_UNDERLINE;
+    if (cell.style & kCellBold) attrs |= A_BOLD;
+    if (cell.style & kCellItalic) attrs |= A_ITALIC;
+    if (cell.style & kCellDim) attrs |= A_DIM;
+    // Strike has no curses attribute: the cell keeps it, the terminal shows none.
     int pair = 0;
     if (colorMode_ == ColorMode::None) {
         if (Luminance(cell.bg) > Luminance(cell.fg)) attrs |= A_REVERSE;

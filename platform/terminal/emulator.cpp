@@ -189,6 +189,8 @@ Cell ToCell(const VTermScreen* screen, const VTermScreenCell& v) {
     out.fg = Rgb(screen, v.fg, kDefaultFg, true);
     out.bg = Rgb(screen, v.bg, kDefaultBg, false);
     if (v.attrs.reverse) std::swap(out.fg, out.bg);
+    out.style = std::uint8_t((v.attrs.bold ? kCellBold : 0) | (v.attrs.underline ? kCellUnderline : 0) |
+                             (v.attrs.italic ? kCellItalic : 0) | (v.attrs.strike ? kCellStrike : 0));
     return out;
 }
 

@@ -238,3 +238,22 @@ TEST(TerminalEmulation, MouseReportsAsTheProgramAskedForThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The attributes a program sets reach the cells; reverse is drawn by the
+// colours it swaps.
+TEST(TerminalEmulation, AttributesReachTheCells) {
+    Emulator e(20, 2);
+    e.Feed("\x1b[1mB\x1b[0;4mU\x1b[0;3mI\x1b[0;9mS\x1b[0;7mR\x1b[0;1;3;4mX\x1b[0mN");
+    struct Case { int column; std::uint8_t style; };
+    const Case cases[] = {
+        {0, vlp::kCellBold},   {1, vlp::kCellUnderline}, {2, vlp::kCellItalic}, {3, vlp::kCellStrike},
+        {4, 0},                {5, vlp::kCellBold | vlp::kCellItalic | vlp::kCellUnderline}, {6, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(int(e.CellAt(c.column, 0).style), int(c.style)) << c.column;
+    EXPECT_EQ(e.CellAt(4, 0).fg, 0x000000u);  // reversed: the default background
+    EXPECT_EQ(e.CellAt(4, 0).bg, 0xC0C0C0u);
+}
+
+}  // namespace
