@@ -93,6 +93,7 @@ void ScrollbackRing::Push(std::vector<Cell> line) {
     lines_[head_] = std::move(line);
     head_ = (head_ + 1) % lines_.size();
     count_ = std::min(count_ + 1, lines_.size());
+    ++pushed_;
 }
 
 const std::vector<Cell>& ScrollbackRing::FromNewest(std::size_t i) const {

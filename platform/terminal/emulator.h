@@ -23,6 +23,7 @@ public:
     explicit ScrollbackRing(std::size_t capacity) : lines_(capacity) {}
     void Push(std::vector<Cell> line);
     std::size_t Size() const { return count_; }
+    std::size_t Pushed() const { return pushed_; }  // every line ever pushed
     std::size_t Capacity() const { return lines_.size(); }
     // 0 is the newest line.
     const std::vector<Cell>& FromNewest(std::size_t i) const;
@@ -32,6 +33,7 @@ private:
     std::vector<std::vector<Cell>> lines_;
     std::size_t head_ = 0;  // where the next line goes
     std::size_t count_ = 0;
+    std::size_t pushed_ = 0;
 };
 
 // The length of the tail of `data` that is an incomplete UTF-8 sequence or

@@ -49,6 +49,10 @@ struct TerminalState : WindowExtra {
     bool closeOnEnd = false;
     bool stale = false;  // damage not shown yet: minimised, or within the frame
     int bellsHeard = 0;  // of the emulator's count
+    // Lines of the scroll-back shown above the screen, 0 for the live screen;
+    // pushedSeen tells how many lines the ring had taken when last looked at.
+    std::size_t scrolledBack = 0;
+    std::size_t pushedSeen = 0;
     bool pasting = false;
     std::string paste;   // a paste's text as it comes, sent whole at its end
     std::chrono::steady_clock::time_point lastShown;
@@ -81,7 +85,7 @@ void InnerSize(HWND h, int& columns, int& rows) {
 
 void PlaceCursor(HWND h, TerminalState& s) {
     if (TheDesktop().Focus() != h) return;
-    if (s.ended || !s.emu->CursorVisible()) {
+    if (s.ended || !s.emu->CursorVisible() || s.scrolledBack > 0) {
         HideCaret(h);
         return;
     }
@@ -103,9 +107,17 @@ void Paint(HWND h, TerminalState& s) {
     Desktop& d = TheDesktop();
     if (Window* w = d.LiveWindow(h)) {
         Surface& store = w->store;
-        for (int y = 0; y < store.Rows(); ++y)
-            for (int x = 0; x < store.Columns(); ++x)
-                store.At(x, y) = (x < s.emu->Columns() && y < s.emu->Rows()) ? s.emu->CellAt(x, y) : Cell{};
+        const ScrollbackRing& ring = s.emu->Scrollback();
+        const int back = int(std::min(s.scrolledBack, ring.Size()));
+        for (int y = 0; y < store.Rows(); ++y) {
+            // Row y shows line y - back of the screen; above it, the ring's.
+            const int line = y - back;
+            const std::vector<Cell>* old = line < 0 ? &ring.FromNewest(std::size_t(-line - 1)) : nullptr;
+            for (int x = 0; x < store.Columns(); ++x) {
+                if (old) store.At(x, y) = x < int(old->size()) && x < s.emu->Columns() ? (*old)[std::size_t(x)] : Cell{};
+                else store.At(x, y) = (x < s.emu->Columns() && line < s.emu->Rows()) ? s.emu->CellAt(x, line) : Cell{};
+            }
+        }
         d.MarkDirty();
     }
     EndPaint(h, &ps);
@@ -148,6 +160,12 @@ bool Pump(HWND h, std::chrono::steady_clock::time_point deadline) {
             s->emu->Feed(EndLine(task ? task->exitStatus : 0));
         }
     }
+    // A view into the scroll-back stays on the lines it shows while more
+    // scroll away below them.
+    const std::size_t pushed = s->emu->Scrollback().Pushed();
+    if (s->scrolledBack > 0 && pushed != s->pushedSeen)
+        s->scrolledBack = std::min(s->scrolledBack + (pushed - s->pushedSeen), s->emu->Scrollback().Size());
+    s->pushedSeen = pushed;
     if (s->emu->TitleChanged()) SetWindowText(h, Utf8ToCp1252(s->emu->Title()).c_str());
     if (s->emu->Bells() != s->bellsHeard) {
         s->bellsHeard = s->emu->Bells();
@@ -181,6 +199,8 @@ void CloseProgram(TerminalState& s) {
 
 // What the program did not take in time is refused, with a beep, rather
 // than kept without bound.
+void ShowLive(HWND h, TerminalState& s);
+
 void Send(TerminalState& s, const std::string& bytes) {
     if (s.channel < 0 || s.ended || bytes.empty()) return;
     if (!Hub::Get().Write(s.channel, bytes)) MessageBeep(0);
@@ -190,6 +210,26 @@ void Send(TerminalState& s, const std::string& bytes) {
 void AddPasted(TerminalState& s, char32_t c) {
     if (c == '\n' && !s.paste.empty() && s.paste.back() == '\r') return;
     AppendUtf8(s.paste, c == '\n' ? U'\r' : c);
+}
+
+// Shift+PgUp and Shift+PgDn page through the lines the program scrolled
+// away (by half a screen, as the last line of a page stays in sight).
+void ScrollBack(HWND h, TerminalState& s, bool up) {
+    const std::size_t page = std::size_t(std::max(1, s.emu->Rows() - 1));
+    const std::size_t most = s.emu->Scrollback().Size();
+    const std::size_t to = up ? std::min(most, s.scrolledBack + page) : (s.scrolledBack > page ? s.scrolledBack - page : 0);
+    if (to == s.scrolledBack) return;
+    s.scrolledBack = to;
+    InvalidateRect(h, nullptr, FALSE);
+    PlaceCursor(h, s);
+}
+
+// The next key for the program brings the live screen back.
+void ShowLive(HWND h, TerminalState& s) {
+    if (s.scrolledBack == 0) return;
+    s.scrolledBack = 0;
+    InvalidateRect(h, nullptr, FALSE);
+    PlaceCursor(h, s);
 }
 
 LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -221,6 +261,11 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         const BYTE vk = BYTE(wParam);
         if (vk == 0) return 0;  // a character alone: it comes as WM_CHAR
+        if ((vk == VK_PRIOR || vk == VK_NEXT) && (mods & (kModShift | kModControl | kModAlt)) == kModShift) {
+            ScrollBack(h, *s, vk == VK_PRIOR);
+            return 0;
+        }
+        if (vk != VK_SHIFT && vk != VK_CONTROL && vk != VK_MENU) ShowLive(h, *s);
         if (vk == VK_CANCEL) {
             Send(*s, "\x03");
             return 0;
@@ -242,6 +287,7 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         if (s->pasting) {
             AddPasted(*s, char32_t(lParam));
         } else {
+            ShowLive(h, *s);
             std::string bytes = (wParam & kModAlt) ? "\x1b" : "";
             AppendUtf8(bytes, char32_t(lParam));
             Send(*s, bytes);
@@ -253,6 +299,7 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             s->paste.clear();
         } else if (s->pasting) {
             s->pasting = false;
+            ShowLive(h, *s);
             if (!s->paste.empty()) Send(*s, s->emu->PasteBytes(s->paste));
             s->paste.clear();
         }

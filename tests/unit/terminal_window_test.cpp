@@ -350,6 +350,41 @@ TEST_F(TerminalWindowTest, SentCharactersCarryNoHeldModifier) {
     DestroyWindow(h);
 }
 
+// Shift+PgUp and Shift+PgDn page through what scrolled away; the next key
+// for the program goes to it and brings the live screen back.
+TEST_F(TerminalWindowTest, ScrollBackPagesThroughWhatScrolledAway) {
+    auto seen = [this](const std::string& text) {
+        const vlp::Surface& screen = Composed();
+        for (int r = 0; r < screen.Rows(); ++r)
+            if ((Row(screen, r) + " ").find(text) != std::string::npos) return true;
+        return false;
+    };
+    const HWND h = Start("rec 1 scrolled \\n\\n" + [] {
+        std::string lines;
+        for (int i = 1; i <= 80; ++i) lines += "line" + std::to_string(i) + "\\r\\n";
+        return lines;
+    }());
+    ASSERT_TRUE(Shows("READY>"));
+    ASSERT_TRUE(seen("line80 "));
+    const vlp::InputEvent up = usertest::KeyEvent(VK_PRIOR, 0, vlp::kModShift);
+    const vlp::InputEvent down = usertest::KeyEvent(VK_NEXT, 0, vlp::kModShift);
+    Event(up);
+    EXPECT_FALSE(seen("READY>"));
+    EXPECT_TRUE(seen("line40 "));
+    for (int i = 0; i < 10; ++i) Event(up);  // past the oldest line: it stays at the top
+    EXPECT_TRUE(seen("line1 "));
+    for (int i = 0; i < 10; ++i) Event(down);
+    EXPECT_TRUE(seen("READY>"));
+    Event(up);
+    ASSERT_FALSE(seen("READY>"));
+    Event(usertest::KeyEvent('X', 'x'));  // for the program: live again
+    EXPECT_TRUE(TaskGone());
+    EXPECT_EQ(ReadFile(root_ / "scrolled"), "x");
+    EXPECT_TRUE(seen("READY>"));
+    ASSERT_TRUE(Ended());
+    DestroyWindow(h);
+}
+
 // A program's bell reaches the terminal, a run of them once.
 TEST_F(TerminalWindowTest, BellsRingAtMostAFewTimesASecond) {
     test_platform::WriteFile(root_ / "bells", "#!/bin/sh\nfor i in 1 2 3 4 5 6 7 8 9 10; do printf '\\a'; done\n"
