@@ -157,7 +157,7 @@ constexpr std::size_t kOutputLimit = 1 << 20;
 constexpr std::size_t kReadChunk = 64 * 1024;
 // Keys and pastes held for a program that does not read: beyond this, more
 // are refused rather than kept without bound.
-constexpr std::size_t kInputLimit = 256 * 1024;
+constexpr std::size_t kInputLimit = 4 << 20;
 // A reaped program whose terminal a background child still holds: its
 // output ends once the master has been quiet this long, or at the latest
 // this long after the reap, counted while there is room to read (a child

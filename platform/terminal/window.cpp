@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <memory>
 
 #include "keyboard/codepage.h"
@@ -101,23 +102,51 @@ std::string EndLine(int waitStatus) {
            ". Press a key to close this window.]\x1b[0m";
 }
 
+// What row y of the window shows at column x: line y - back of the screen,
+// where back lines of the scroll-back show above it.
+Cell ViewCell(const TerminalState& s, int x, int y) {
+    const ScrollbackRing& ring = s.emu->Scrollback();
+    const int line = y - int(std::min(s.scrolledBack, ring.Size()));
+    if (x >= s.emu->Columns() || line >= s.emu->Rows()) return Cell{};
+    if (line >= 0) return s.emu->CellAt(x, line);
+    const std::vector<Cell>& old = ring.FromNewest(std::size_t(-line - 1));
+    return x < int(old.size()) ? old[std::size_t(x)] : Cell{};
+}
+
+// Copy of the system menu: the text the window shows, its lines' trailing
+// blanks left out, onto the clipboard (the terminal's as UTF-8, whole).
+void CopyShown(HWND h, const TerminalState& s) {
+    std::string utf8;
+    for (int y = 0; y < s.emu->Rows(); ++y) {
+        std::string row;
+        for (int x = 0; x < s.emu->Columns(); ++x)
+            if (const char32_t c = ViewCell(s, x, y).ch) AppendUtf8(row, c);
+        while (!row.empty() && row.back() == ' ') row.pop_back();
+        utf8 += row + "\r\n";
+    }
+    while (utf8.size() >= 4 && utf8.compare(utf8.size() - 4, 4, "\r\n\r\n") == 0) utf8.resize(utf8.size() - 2);
+    const std::string ansi = Utf8ToCp1252(utf8);
+    if (!OpenClipboard(h)) return;
+    EmptyClipboard();
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, DWORD(ansi.size() + 1));
+    if (char* p = static_cast<char*>(GlobalLock(block))) {
+        std::memcpy(p, ansi.c_str(), ansi.size() + 1);
+        GlobalUnlock(block);
+        SetClipboardData(CF_TEXT, block);
+    }
+    CloseClipboard();
+    // The code page lost what it lacks; the terminal gets the text as shown.
+    TheDesktop().DisplayDriver().SetClipboard(utf8);
+}
+
 void Paint(HWND h, TerminalState& s) {
     PAINTSTRUCT ps;
     BeginPaint(h, &ps);
     Desktop& d = TheDesktop();
     if (Window* w = d.LiveWindow(h)) {
         Surface& store = w->store;
-        const ScrollbackRing& ring = s.emu->Scrollback();
-        const int back = int(std::min(s.scrolledBack, ring.Size()));
-        for (int y = 0; y < store.Rows(); ++y) {
-            // Row y shows line y - back of the screen; above it, the ring's.
-            const int line = y - back;
-            const std::vector<Cell>* old = line < 0 ? &ring.FromNewest(std::size_t(-line - 1)) : nullptr;
-            for (int x = 0; x < store.Columns(); ++x) {
-                if (old) store.At(x, y) = x < int(old->size()) && x < s.emu->Columns() ? (*old)[std::size_t(x)] : Cell{};
-                else store.At(x, y) = (x < s.emu->Columns() && line < s.emu->Rows()) ? s.emu->CellAt(x, line) : Cell{};
-            }
-        }
+        for (int y = 0; y < store.Rows(); ++y)
+            for (int x = 0; x < store.Columns(); ++x) store.At(x, y) = ViewCell(s, x, y);
         d.MarkDirty();
     }
     EndPaint(h, &ps);
@@ -320,6 +349,12 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
                                              : s->emu->MouseButton(column, row, 1, message != WM_LBUTTONUP));
         }
         return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == kScCopy) {
+            CopyShown(h, *s);
+            return 0;
+        }
+        return DefWindowProc(h, message, wParam, lParam);
     case WM_CLOSE:
         CloseProgram(*s);
         DestroyWindow(h);

@@ -46,6 +46,8 @@ constexpr UINT kCsTerminalKeys = 0x8000;
 // its characters as kWmTerminalChar without modifiers.
 constexpr UINT kWmTerminalChar = 0x03F1;
 constexpr UINT kWmTerminalPaste = 0x03F2;
+// The system menu's Copy of such a window: its shown text onto the clipboard.
+constexpr UINT kScCopy = 0xF1F0;
 
 struct WindowClass {
     std::string name;

@@ -385,6 +385,20 @@ TEST_F(TerminalWindowTest, ScrollBackPagesThroughWhatScrolledAway) {
     DestroyWindow(h);
 }
 
+// Copy of the system menu puts the text shown onto the clipboard: the
+// terminal's gets it as UTF-8, characters beyond cp1252 too; a view into the
+// scroll-back copies what it shows.
+TEST_F(TerminalWindowTest, CopyPutsTheShownTextOnTheClipboard) {
+    const HWND h = Start("rec 1 copied \\342\\234\\223\\040ok\\r\\nsecond\\r\\n");
+    ASSERT_TRUE(Shows("READY>"));
+    PostMessage(h, WM_SYSCOMMAND, vlp::kScCopy, 0);
+    Pump();
+    EXPECT_EQ(fake->clipboard, "\xe2\x9c\x93 ok\r\nsecond\r\nREADY>\r\n");
+    Event(usertest::KeyEvent('X', 'x'));
+    ASSERT_TRUE(Ended());
+    DestroyWindow(h);
+}
+
 // A program's bell reaches the terminal, a run of them once.
 TEST_F(TerminalWindowTest, BellsRingAtMostAFewTimesASecond) {
     test_platform::WriteFile(root_ / "bells", "#!/bin/sh\nfor i in 1 2 3 4 5 6 7 8 9 10; do printf '\\a'; done\n"
@@ -410,7 +424,7 @@ TEST_F(TerminalWindowTest, InputForAProgramThatDoesNotReadIsBounded) {
     ASSERT_TRUE(Shows("READY>"));
     vlp::InputEvent big;
     big.kind = vlp::InputEvent::Kind::Paste;
-    big.text = std::string(200 * 1024, 'x');
+    big.text = std::string(3 << 20, 'x');
     Event(big);
     EXPECT_EQ(fake->beeps, 0);
     Event(big);
