@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
-RUN_PACKAGES = cmake g++ make pkg-config libncurses-dev libvterm-dev nano bc
+RUN_PACKAGES = cmake g++ make pkg-config libncurses-dev ncurses-term libvterm-dev nano bc
 TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev python3 tmux time
 CMAKE_FLAGS ?=
 

@@ -213,9 +213,11 @@ bool TtyDriver::Start() {
                      "(for example TERM=xterm-256color) or run with --driver=headless.\n");
         return false;
     }
-    // A terminal that announces true colour while its terminfo entry has 256
-    // colours gets the entry's direct-colour sibling, when one is installed.
-    if (EnvIs("COLORTERM", {"truecolor", "24bit"}) && !std::strstr(term, "direct")) {
+    // A terminal that announces true colour (COLORTERM, or its entry's Tc or
+    // RGB flag) while its terminfo entry has 256 colours gets the entry's
+    // direct-colour sibling, when one is installed.
+    const bool announced = EnvIs("COLORTERM", {"truecolor", "24bit"});
+    auto openDirect = [&] {
         std::string base = term;
         for (const char* suffix : {"-256color", "-88color", "-color"}) {
             std::size_t n = std::strlen(suffix);
@@ -234,8 +236,22 @@ bool TtyDriver::Start() {
                 screen_ = nullptr;
             }
         }
+    };
+    const bool direct = std::strstr(term, "direct") != nullptr;
+    if (announced && !direct) openDirect();
+    if (!screen_) {
+        screen_ = OpenScreen(nullptr);
+        if (screen_ && !announced && !direct && (tigetflag("Tc") > 0 || tigetflag("RGB") > 0)) {
+            start_color();
+            if (COLORS < (1 << 24)) {
+                endwin();
+                delscreen(screen_);
+                screen_ = nullptr;
+                openDirect();
+                if (!screen_) screen_ = OpenScreen(nullptr);
+            }
+        }
     }
-    if (!screen_) screen_ = OpenScreen(nullptr);
     if (!screen_) {
         std::fprintf(stderr,
                      "torvel: TERM=%s names a terminal type this system does not know, so the desktop cannot be "
