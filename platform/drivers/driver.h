@@ -28,6 +28,7 @@ struct Cell {
     std::uint32_t fg = 0xC0C0C0;
     std::uint32_t bg = 0x000000;
     std::uint8_t style = 0;
+    char32_t mark = 0;  // a combining character drawn over ch, or 0
     bool operator==(const Cell&) const = default;
 };
 

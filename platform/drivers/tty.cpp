@@ -375,10 +375,13 @@ bool WideAt(const Surface& screen, int column, int row, int columns) {
 }
 
 void TtyDriver::DrawCell(int column, int row, const Cell& cell, bool wide) {
-    wchar_t text[2] = {L' ', 0};
+    wchar_t text[3] = {L' ', 0, 0};
     char32_t ch = cell.ch;
     if (ch >= 0x20 && !(ch >= 0x7F && ch < 0xA0) && ch <= 0x10FFFF)
         text[0] = wcwidth(wchar_t(ch)) == (wide ? 2 : 1) ? wchar_t(ch) : L'?';
+    // A combining character goes with its base, where the base is drawn.
+    if (cell.mark && text[0] == wchar_t(ch) && cell.mark <= 0x10FFFF && wcwidth(wchar_t(cell.mark)) == 0)
+        text[1] = wchar_t(cell.mark);
 
     attr_t attrs = A_NORMAL;
     if (cell.style & kCellUnderline) attrs |= A_UNDERLINE;

@@ -187,6 +187,7 @@ Cell ToCell(const VTermScreen* screen, const VTermScreenCell& v) {
     Cell out;
     if (v.chars[0] == 0xFFFFFFFFu) out.ch = 0;  // the second half of a wide character
     else out.ch = v.chars[0] ? char32_t(v.chars[0]) : U' ';
+    if (out.ch && v.chars[0] && v.chars[1] && v.chars[1] != 0xFFFFFFFFu) out.mark = char32_t(v.chars[1]);
     out.fg = Rgb(screen, v.fg, kDefaultFg, true);
     out.bg = Rgb(screen, v.bg, kDefaultBg, false);
     if (v.attrs.reverse) std::swap(out.fg, out.bg);
@@ -346,6 +347,7 @@ std::string Emulator::RowText(int row, bool trimmed) const {
     for (int x = 0; x < columns_; ++x) {
         const Cell c = CellAt(x, row);
         if (c.ch) AppendUtf8(out, c.ch);
+        if (c.ch && c.mark) AppendUtf8(out, c.mark);
     }
     while (trimmed && !out.empty() && out.back() == ' ') out.pop_back();
     return out;

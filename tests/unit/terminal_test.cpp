@@ -257,3 +257,19 @@ TEST(TerminalEmulation, AttributesReachTheCells) {
 }
 
 }  // namespace
+
+namespace {
+
+// A combining character stays with the character before it.
+TEST(TerminalEmulation, CombiningCharactersAreKept) {
+    Emulator e(10, 2);
+    e.Feed("e\xcc\x81x");
+    EXPECT_EQ(e.CellAt(0, 0).ch, U'e');
+    EXPECT_EQ(e.CellAt(0, 0).mark, U'\u0301');
+    EXPECT_EQ(e.CellAt(1, 0).ch, U'x');
+    EXPECT_EQ(e.CellAt(1, 0).mark, U'\0');
+    EXPECT_EQ(e.RowText(0), "e\xcc\x81x");
+    EXPECT_TRUE(e.ScreenShows("e\xcc\x81"));
+}
+
+}  // namespace
