@@ -336,6 +336,39 @@ TEST_F(TerminalWindowTest, KeysAndPastesArriveAsTyped) {
     }
 }
 
+// A program that asked for mouse reports gets the left button's in the
+// cells of its window, in the encoding it chose; one that did not gets none.
+TEST_F(TerminalWindowTest, MouseReportsReachAProgramThatAskedInItsCells) {
+    auto click = [this](HWND h, int column, int row) {
+        const POINT o = vlp::TheDesktop().ClientOrigin(*vlp::TheDesktop().LiveWindow(h));
+        for (auto action : {vlp::InputEvent::MouseAction::Press, vlp::InputEvent::MouseAction::Release}) {
+            vlp::InputEvent e;
+            e.kind = vlp::InputEvent::Kind::Mouse;
+            e.mouse = action;
+            e.x = o.x / vlp::kCellWidth + column;
+            e.y = o.y / vlp::kCellHeight + row;
+            Event(e);
+        }
+    };
+    HWND h = Start("rec 27 mouse1 \\033[?1000h\\033[?1006h");
+    ASSERT_TRUE(Shows("READY>"));
+    click(h, 4, 2);
+    click(h, 0, 0);
+    EXPECT_TRUE(TaskGone());
+    EXPECT_EQ(ReadFile(root_ / "mouse1"), "\x1b[<0;5;3M\x1b[<0;5;3m\x1b[<0;1;1M");
+    ASSERT_TRUE(Ended());
+    DestroyWindow(h);
+
+    h = Start("rec 1 mouse2");
+    ASSERT_TRUE(Shows("READY>"));
+    click(h, 4, 2);  // not asked for: nothing
+    Event(usertest::KeyEvent('X', 'x'));
+    EXPECT_TRUE(TaskGone());
+    EXPECT_EQ(ReadFile(root_ / "mouse2"), "x");
+    ASSERT_TRUE(Ended());
+    DestroyWindow(h);
+}
+
 // A character a program sends into the window (the send command) carries
 // no modifier of the key typed last.
 TEST_F(TerminalWindowTest, SentCharactersCarryNoHeldModifier) {
