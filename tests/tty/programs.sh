@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Programs in windows of their own, in a real terminal: ls -l shows its output
-# and a key returns to the console, wide characters show whole, typed
+# and a key returns to the console, wide characters show whole, typed and pasted
 # characters beyond cp1252 reach a program, vi edits a file, runmin runs in the
 # background, Alt+Tab goes between a program and the console, and exit asks
 # while programs run.
@@ -56,6 +56,17 @@ tmux send-keys -t $session "typed" Enter
 wait_for "TYPE>" 10
 tmux send-keys -t $session "✓中文é" Enter
 wait_for "GOT:'\u2713\u4e2d\u6587\xe9'" 5
+wait_for "The program ended with status 0" 10
+tmux send-keys -t $session Escape
+wait_gone "The program ended" 5
+
+# A paste goes in as pasted: the tab kept, nothing dropped.
+tmux send-keys -t $session "typed" Enter
+wait_for "TYPE>" 10
+tmux set-buffer -b vlpaste$$ "$(printf 'a\tb\342\234\223\344\270\255')"
+tmux paste-buffer -p -d -b vlpaste$$ -t $session
+tmux send-keys -t $session Enter
+wait_for "GOT:'a\tb\u2713\u4e2d'" 5
 wait_for "The program ended with status 0" 10
 tmux send-keys -t $session Escape
 wait_gone "The program ended" 5
