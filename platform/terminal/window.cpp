@@ -119,8 +119,11 @@ void CopyShown(HWND h, const TerminalState& s) {
     std::string utf8;
     for (int y = 0; y < s.emu->Rows(); ++y) {
         std::string row;
-        for (int x = 0; x < s.emu->Columns(); ++x)
-            if (const char32_t c = ViewCell(s, x, y).ch) AppendUtf8(row, c);
+        for (int x = 0; x < s.emu->Columns(); ++x) {
+            const Cell c = ViewCell(s, x, y);
+            if (c.ch) AppendUtf8(row, c.ch);
+            if (c.ch && c.mark) AppendUtf8(row, c.mark);
+        }
         while (!row.empty() && row.back() == ' ') row.pop_back();
         utf8 += row + "\r\n";
     }
@@ -228,8 +231,6 @@ void CloseProgram(TerminalState& s) {
 
 // What the program did not take in time is refused, with a beep, rather
 // than kept without bound.
-void ShowLive(HWND h, TerminalState& s);
-
 void Send(TerminalState& s, const std::string& bytes) {
     if (s.channel < 0 || s.ended || bytes.empty()) return;
     if (!Hub::Get().Write(s.channel, bytes)) MessageBeep(0);
@@ -242,7 +243,8 @@ void AddPasted(TerminalState& s, char32_t c) {
 }
 
 // Shift+PgUp and Shift+PgDn page through the lines the program scrolled
-// away (by half a screen, as the last line of a page stays in sight).
+// away, a screen less one line at a time, so that a line of the last page
+// stays in sight.
 void ScrollBack(HWND h, TerminalState& s, bool up) {
     const std::size_t page = std::size_t(std::max(1, s.emu->Rows() - 1));
     const std::size_t most = s.emu->Scrollback().Size();
