@@ -245,8 +245,8 @@ void AddPasted(TerminalState& s, char32_t c) {
 // Shift+PgUp and Shift+PgDn page through the lines the program scrolled
 // away, a screen less one line at a time, so that a line of the last page
 // stays in sight.
-void ScrollBack(HWND h, TerminalState& s, bool up) {
-    const std::size_t page = std::size_t(std::max(1, s.emu->Rows() - 1));
+void ScrollBack(HWND h, TerminalState& s, bool up, std::size_t lines = 0) {
+    const std::size_t page = lines ? lines : std::size_t(std::max(1, s.emu->Rows() - 1));
     const std::size_t most = s.emu->Scrollback().Size();
     const std::size_t to = up ? std::min(most, s.scrolledBack + page) : (s.scrolledBack > page ? s.scrolledBack - page : 0);
     if (to == s.scrolledBack) return;
@@ -349,6 +349,16 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             const int column = std::int16_t(LOWORD(lParam)) / kCellWidth, row = std::int16_t(HIWORD(lParam)) / kCellHeight;
             Send(*s, message == kWmMouseMove ? s->emu->MouseMove(column, row)
                                              : s->emu->MouseButton(column, row, 1, message != WM_LBUTTONUP));
+        }
+        return 0;
+    case kWmTerminalWheel:
+        // The wheel goes to a program that asked for the mouse (buttons 4
+        // and 5), else it scrolls the scroll-back three lines.
+        if (s->emu->WantsMouse() && !s->ended && s->scrolledBack == 0) {
+            const int column = std::int16_t(LOWORD(lParam)) / kCellWidth, row = std::int16_t(HIWORD(lParam)) / kCellHeight;
+            Send(*s, s->emu->MouseButton(column, row, wParam ? 4 : 5, true));
+        } else {
+            ScrollBack(h, *s, wParam != 0, 3);
         }
         return 0;
     case WM_SYSCOMMAND:

@@ -46,6 +46,9 @@ constexpr UINT kCsTerminalKeys = 0x8000;
 // its characters as kWmTerminalChar without modifiers.
 constexpr UINT kWmTerminalChar = 0x03F1;
 constexpr UINT kWmTerminalPaste = 0x03F2;
+// The mouse wheel over such a window: wParam 1 up, 0 down; lParam the
+// client point as for the buttons.
+constexpr UINT kWmTerminalWheel = 0x03F3;
 // The system menu's Copy of such a window: its shown text onto the clipboard.
 constexpr UINT kScCopy = 0xF1F0;
 

@@ -350,12 +350,21 @@ TEST_F(TerminalWindowTest, MouseReportsReachAProgramThatAskedInItsCells) {
             Event(e);
         }
     };
-    HWND h = Start("rec 27 mouse1 \\033[?1000h\\033[?1006h");
+    HWND h = Start("rec 46 mouse1 \\033[?1000h\\033[?1006h");
     ASSERT_TRUE(Shows("READY>"));
     click(h, 4, 2);
     click(h, 0, 0);
+    {
+        const POINT o = vlp::TheDesktop().ClientOrigin(*vlp::TheDesktop().LiveWindow(h));
+        vlp::InputEvent wheel;
+        wheel.kind = vlp::InputEvent::Kind::Mouse;
+        wheel.mouse = vlp::InputEvent::MouseAction::WheelUp;
+        wheel.x = o.x / vlp::kCellWidth + 1;
+        wheel.y = o.y / vlp::kCellHeight + 1;
+        Event(wheel);  // the wheel is buttons 4 and 5
+    }
     EXPECT_TRUE(TaskGone());
-    EXPECT_EQ(ReadFile(root_ / "mouse1"), "\x1b[<0;5;3M\x1b[<0;5;3m\x1b[<0;1;1M");
+    EXPECT_EQ(ReadFile(root_ / "mouse1"), "\x1b[<0;5;3M\x1b[<0;5;3m\x1b[<0;1;1M\x1b[<0;1;1m\x1b[<64;2;2M");
     ASSERT_TRUE(Ended());
     DestroyWindow(h);
 
@@ -410,6 +419,22 @@ TEST_F(TerminalWindowTest, ScrollBackPagesThroughWhatScrolledAway) {
     EXPECT_TRUE(seen("READY>"));
     Event(up);
     ASSERT_FALSE(seen("READY>"));
+    Event(down);
+    // The wheel over the window scrolls three lines a turn.
+    const POINT o = vlp::TheDesktop().ClientOrigin(*vlp::TheDesktop().LiveWindow(h));
+    vlp::InputEvent wheel;
+    wheel.kind = vlp::InputEvent::Kind::Mouse;
+    wheel.mouse = vlp::InputEvent::MouseAction::WheelUp;
+    wheel.x = o.x / vlp::kCellWidth + 3;
+    wheel.y = o.y / vlp::kCellHeight + 3;
+    Event(wheel);
+    EXPECT_FALSE(seen("READY>"));
+    EXPECT_FALSE(seen("line79 "));
+    EXPECT_TRUE(seen("line78 "));
+    wheel.mouse = vlp::InputEvent::MouseAction::WheelDown;
+    Event(wheel);
+    EXPECT_TRUE(seen("READY>"));
+    Event(up);
     Event(usertest::KeyEvent('X', 'x'));  // for the program: live again
     EXPECT_TRUE(TaskGone());
     EXPECT_EQ(ReadFile(root_ / "scrolled"), "x");
