@@ -165,15 +165,8 @@ public:
         fs::permissions(root_ / "still", fs::perms::owner_all);
         vlp::InstallChildReaper();
     }
-    void TearDown() override {
-        // Whatever a failed case left: closed, and its session hung up.
-        for (int i = 0; i < 20 && GetActiveWindow() && vlp::term::TerminalReady(""); ++i) {
-            const HWND h = GetActiveWindow();
-            if (!IsWindow(h)) break;
-            DestroyWindow(h);
-        }
-        vlp::EndAllTasks(200);
-    }
+    // Whatever a failed case left running ends with the test.
+    void TearDown() override { vlp::EndAllTasks(200); }
 
     // Runs the message loop until `done`, at most a few seconds.
     bool Until(const std::function<bool()>& done, int ms = 10000) {
