@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
-RUN_PACKAGES = cmake g++ make pkg-config libncurses-dev libvterm-dev nano bc libcairo2-dev libcups2-dev fonts-dejavu-core
+RUN_PACKAGES = cmake g++ make pkg-config libncurses-dev ncurses-term libvterm-dev nano bc libcairo2-dev libcups2-dev fonts-dejavu-core
 # poppler-utils reads the printed PDFs back; cups and cups-pdf make the test's own print server.
 TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev python3 tmux time poppler-utils cups printer-driver-cups-pdf
 # The peers the benchmarks race: enscript and ghostscript's ps2pdf for printing.

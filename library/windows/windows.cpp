@@ -115,8 +115,10 @@ HWND GETINSTANCEWINDOW(HINSTANCE instance) {
 HWND GETWINTASK(const char* text) {
     if (ISSTRNUMERIC(text)) {
         // A number no 16-bit handle can be names no window, rather than the
-        // window it would wrap around to.
-        if (std::strlen(text) > 5 || std::atol(text) > 0xFFFF) return 0;
+        // window it would wrap around to; leading zeros change no value.
+        const char* digits = text;
+        while (digits[0] == '0' && digits[1] != '\0') ++digits;
+        if (std::strlen(digits) > 5 || std::atol(digits) > 0xFFFF) return 0;
         WORD handle = 0;
         TEXT2WORD(handle, text);
         return handle;

@@ -16,6 +16,11 @@ constexpr int kCellHeight = 16;
 
 // Cell styles beside the colours.
 constexpr std::uint8_t kCellUnderline = 0x01;  // a mnemonic letter: seen without colours too
+// What a program in a terminal window asks for: drawn where the terminal can.
+constexpr std::uint8_t kCellBold = 0x02;
+constexpr std::uint8_t kCellItalic = 0x04;
+constexpr std::uint8_t kCellDim = 0x08;
+constexpr std::uint8_t kCellStrike = 0x10;
 
 // One character cell of the screen: a Unicode character, 24-bit colours (0xRRGGBB) and a style.
 struct Cell {
@@ -23,6 +28,7 @@ struct Cell {
     std::uint32_t fg = 0xC0C0C0;
     std::uint32_t bg = 0x000000;
     std::uint8_t style = 0;
+    char32_t mark = 0;  // a combining character drawn over ch, or 0
     bool operator==(const Cell&) const = default;
 };
 
@@ -89,18 +95,22 @@ struct InputEvent {
         Wake,       // the wake descriptor became readable: programs' output or ends
         WaitFor,    // key script {wait:TEXT} / {wait}: until the active window shows text
         Mouse,      // mouse, x, y (screen cell): the left button or the wheel
+        Paste,      // text: what the terminal marked as pasted, UTF-8 as it came
     };
     enum class MouseAction : std::uint8_t { Press, Release, Move, WheelUp, WheelDown };
     Kind kind = Kind::Key;
     std::uint8_t vk = 0;
     std::uint8_t ch = 0;
     std::uint8_t mods = 0;
+    // The character typed as Unicode, also one cp1252 lacks (then vk and ch
+    // are 0); 0 for a key that types none.
+    char32_t unicode = 0;
     int columns = 0;
     int rows = 0;
     std::uint16_t command = 0;
     MouseAction mouse = MouseAction::Press;
     int x = 0, y = 0;
-    std::string text;  // WaitFor
+    std::string text;  // WaitFor, Paste
 };
 
 class Driver {

@@ -130,7 +130,7 @@ private:
             const int end = rowEnd(y);
             // A row of ASCII, the usual one, is written in place.
             int ascii = 0;
-            while (ascii < end && row[ascii].ch < 0x80) ++ascii;
+            while (ascii < end && row[ascii].ch < 0x80 && !row[ascii].mark) ++ascii;
             const std::size_t at = out.size();
             out.resize(at + std::size_t(ascii));
             char* to = out.data() + at;
@@ -143,6 +143,7 @@ private:
                     out += char(ch);
                 else
                     AppendUtf8(out, ch);
+                if (row[x].mark && !Blank(ch)) AppendUtf8(out, row[x].mark);
             }
             out += '\n';
         }

@@ -221,9 +221,13 @@ std::vector<InputEvent> ParseKeyScript(std::string_view script) {
             ++i;
             continue;
         }
+        // A program's window types the character itself; others get its
+        // cp1252 byte, or '?' for one the code page lacks.
         const char32_t cp = NextUtf8(script, i);
         const int byte = UnicodeToCp1252(cp);
-        out.push_back(Key(0, std::uint8_t(byte < 0 ? 0 : byte), 0));
+        InputEvent typed = Key(0, std::uint8_t(byte < 0 ? 0 : byte), 0);
+        typed.unicode = cp;
+        out.push_back(typed);
     }
     return out;
 }

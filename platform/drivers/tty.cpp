@@ -30,6 +30,7 @@
 #include "drivers/tty_keys.h"
 #include "host/signals.h"
 #include "host/whole_io.h"
+#include "keyboard/codepage.h"
 
 namespace vlp {
 
@@ -214,9 +215,11 @@ bool TtyDriver::Start() {
                      "(for example TERM=xterm-256color) or run with --driver=headless.\n");
         return false;
     }
-    // A terminal that announces true colour while its terminfo entry has 256
-    // colours gets the entry's direct-colour sibling, when one is installed.
-    if (EnvIs("COLORTERM", {"truecolor", "24bit"}) && !std::strstr(term, "direct")) {
+    // A terminal that announces true colour (COLORTERM, or its entry's Tc or
+    // RGB flag) while its terminfo entry has 256 colours gets the entry's
+    // direct-colour sibling, when one is installed.
+    const bool announced = EnvIs("COLORTERM", {"truecolor", "24bit"});
+    auto openDirect = [&] {
         std::string base = term;
         for (const char* suffix : {"-256color", "-88color", "-color"}) {
             std::size_t n = std::strlen(suffix);
@@ -235,8 +238,22 @@ bool TtyDriver::Start() {
                 screen_ = nullptr;
             }
         }
+    };
+    const bool direct = std::strstr(term, "direct") != nullptr;
+    if (announced && !direct) openDirect();
+    if (!screen_) {
+        screen_ = OpenScreen(nullptr);
+        if (screen_ && !announced && !direct && (tigetflag("Tc") > 0 || tigetflag("RGB") > 0)) {
+            start_color();
+            if (COLORS < (1 << 24)) {
+                endwin();
+                delscreen(screen_);
+                screen_ = nullptr;
+                openDirect();
+                if (!screen_) screen_ = OpenScreen(nullptr);
+            }
+        }
     }
-    if (!screen_) screen_ = OpenScreen(nullptr);
     if (!screen_) {
         std::fprintf(stderr,
                      "torvel: TERM=%s names a terminal type this system does not know, so the desktop cannot be "
@@ -368,12 +385,20 @@ bool WideAt(const Surface& screen, int column, int row, int columns) {
 }
 
 void TtyDriver::DrawCell(int column, int row, const Cell& cell, bool wide) {
-    wchar_t text[2] = {L' ', 0};
+    wchar_t text[3] = {L' ', 0, 0};
     char32_t ch = ascii_ ? AsciiGlyph(cell.ch) : cell.ch;
     if (ch >= 0x20 && !(ch >= 0x7F && ch < 0xA0) && ch <= 0x10FFFF)
         text[0] = wcwidth(wchar_t(ch)) == (wide ? 2 : 1) ? wchar_t(ch) : L'?';
+    // A combining character goes with its base, where the base is drawn.
+    if (cell.mark && text[0] == wchar_t(ch) && cell.mark <= 0x10FFFF && wcwidth(wchar_t(cell.mark)) == 0)
+        text[1] = wchar_t(cell.mark);
 
-    attr_t attrs = (cell.style & kCellUnderline) ? A_UNDERLINE : A_NORMAL;
+    attr_t attrs = A_NORMAL;
+    if (cell.style & kCellUnderline) attrs |= A_UNDERLINE;
+    if (cell.style & kCellBold) attrs |= A_BOLD;
+    if (cell.style & kCellItalic) attrs |= A_ITALIC;
+    if (cell.style & kCellDim) attrs |= A_DIM;
+    // Strike has no curses attribute: the cell keeps it, the terminal shows none.
     int pair = 0;
     if (colorMode_ == ColorMode::None) {
         if (Luminance(cell.bg) > Luminance(cell.fg)) attrs |= A_REVERSE;
@@ -442,10 +467,7 @@ void TtyDriver::Present(const Surface& screen, const CaretState& caret) {
 
 void TtyDriver::SetTitle(std::string_view utf8) {
     if (down_ || !titles_ || inputState_ != InputState::Live) return;
-    std::string seq = "\x1b]2;";
-    for (char c : utf8.substr(0, 256))
-        if (std::uint8_t(c) >= 0x20 && c != 0x7F) seq += c;
-    seq += '\x07';
+    const std::string seq = "\x1b]2;" + TitleForTerminal(utf8, 256) + '\x07';
     WriteAll(outFd_, seq);
 }
 
@@ -552,7 +574,12 @@ void TtyDriver::Push(int code, bool isKeyCode, bool alt) {
     if (isKeyCode && (code == kTtyPasteBegin || code == kTtyPasteEnd)) {
         pasting_ = code == kTtyPasteBegin;
         if (!pasting_) {
-            for (const InputEvent& e : PasteKeys(pasted_)) pending_.push_back(e);
+            // The desktop decides what a paste means where it lands.
+            InputEvent e;
+            e.kind = InputEvent::Kind::Paste;
+            for (int c : pasted_)
+                if (c >= 0) AppendUtf8(e.text, char32_t(c));
+            pending_.push_back(std::move(e));
             pasted_.clear();
         }
         return;

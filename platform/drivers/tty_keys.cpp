@@ -139,12 +139,15 @@ bool DecodeCharacter(int code, InputEvent& out) {
     if (code >= 0x20 && code < 0x7F) {
         const CharKey& k = kAscii[code];
         SetKey(out, k.vk, std::uint8_t(code), k.shift ? kModShift : 0);
+        out.unicode = char32_t(code);
         return true;
     }
-    // C1 controls are no keys, although the code page keeps them for round trips.
-    int b = code >= 0xA0 ? UnicodeToCp1252(char32_t(code)) : -1;
-    if (b < 0x80) return false;  // C1 controls and characters cp1252 lacks
-    SetKey(out, 0, std::uint8_t(b), 0);
+    // C1 controls are no keys, although the code page keeps them for round
+    // trips; a character cp1252 lacks is typed with its Unicode value alone.
+    if (code < 0xA0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    const int b = UnicodeToCp1252(char32_t(code));
+    SetKey(out, 0, std::uint8_t(b >= 0x80 ? b : 0), 0);
+    out.unicode = char32_t(code);
     return true;
 }
 
@@ -249,7 +252,7 @@ std::vector<InputEvent> PasteKeys(const std::vector<int>& characters) {
         }
         if (c == '\t') c = ' ';
         InputEvent e;
-        if (c < 0x20 || c == 0x7F || !DecodeCharacter(c, e)) continue;
+        if (c < 0x20 || c == 0x7F || !DecodeCharacter(c, e) || (e.vk == 0 && e.ch == 0)) continue;
         if (lineEnd) {
             InputEvent separator;
             DecodeCharacter('^', separator);
@@ -257,6 +260,21 @@ std::vector<InputEvent> PasteKeys(const std::vector<int>& characters) {
             lineEnd = false;
         }
         out.push_back(e);
+    }
+    return out;
+}
+
+std::string TitleForTerminal(std::string_view utf8, std::size_t maxBytes) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t at = i;
+        const char32_t c = NextUtf8(utf8, i);
+        // A byte that starts no valid character decodes as U+FFFD: dropped
+        // too, as a lone 0x9B or 0x9D is a control to an 8-bit terminal.
+        const bool valid = !(c == 0xFFFD && utf8.substr(at, i - at) != "\xef\xbf\xbd");
+        if (!valid || c < 0x20 || (c >= 0x7F && c <= 0x9F)) continue;
+        if (out.size() + (i - at) > maxBytes) break;
+        out.append(utf8.substr(at, i - at));
     }
     return out;
 }

@@ -74,6 +74,12 @@ void MapTerminalKey(InputEvent& event);
 // waits in the line for Enter. Other control characters are dropped.
 std::vector<InputEvent> PasteKeys(const std::vector<int>& characters);
 
+// A window's title as it may go to the terminal: valid UTF-8 only, every C0
+// and C1 control (U+0000..U+001F, U+007F..U+009F) left out, whatever code
+// page the title came through, so that no title can start a sequence of its
+// own; at most `maxBytes` bytes, never a character cut in half.
+std::string TitleForTerminal(std::string_view utf8, std::size_t maxBytes);
+
 // Codes of our own for the paste markers ESC [ 200 ~ and ESC [ 201 ~.
 constexpr int kTtyPasteBegin = kTtyModKeyBase - 2;
 constexpr int kTtyPasteEnd = kTtyModKeyBase - 1;

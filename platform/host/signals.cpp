@@ -22,17 +22,19 @@ namespace {
 
 // ---- the way out ----
 //
-// SIGTERM and SIGHUP end the program the way the interrupt key ends a
-// command: the handler only records the signal and writes a byte to a pipe.
-// The main thread sees the record in its interrupt polls (a running command
-// stops on its normal interrupt path) and in its wait for input (the pipe
-// wakes a driver that blocks), and then ends in order through Halt, with
-// 128 + the signal as the exit code. No other thread touches the program.
+// SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1 and SIGUSR2 end the program the
+// way the interrupt key ends a command: the handler only records the signal
+// and writes a byte to a pipe. The main thread sees the record in its
+// interrupt polls (a running command stops on its normal interrupt path) and
+// in its wait for input (the pipe wakes a driver that blocks), and then ends
+// in order through Halt, with 128 + the signal as the exit code: the
+// programs' sessions are hung up first and what is left of them ended after
+// a grace. No other thread touches the program.
 //
-// Every other signal that ends the process (SIGINT, SIGQUIT, SIGPIPE,
-// SIGUSR1, SIGUSR2, SIGALRM, and the crash signals) ends it at once; its
-// handler first writes what the terminal driver prepared to put the terminal
-// back (ArmTerminalRestore), as a handler may do nothing more.
+// The signals that end the process at once (SIGPIPE, SIGALRM, the crash
+// signals, and a second request to end) write what the terminal driver
+// prepared to put the terminal back (ArmTerminalRestore), as a handler may
+// do nothing more.
 
 std::atomic<bool> g_halting{false};
 
@@ -100,6 +102,9 @@ void OnAlarm(int) {
 
 void OnEndingSignal(int signal) { EndNow(128 + signal); }
 
+// The signals that end the program in order.
+constexpr int kOrderlyEnds[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2};
+
 // A write past the file-size limit fails with EFBIG instead of ending the
 // process. A handler, not SIG_IGN, so that programs started get the default.
 void OnFileSizeLimit(int) {}
@@ -142,7 +147,7 @@ void InstallTerminationHandlers() {
     alarmAction.sa_handler = OnAlarm;
     sigemptyset(&alarmAction.sa_mask);
     sigaction(SIGALRM, &alarmAction, nullptr);
-    for (int s : {SIGINT, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2}) {
+    for (int s : {SIGPIPE}) {
         struct sigaction action {};
         action.sa_handler = OnEndingSignal;
         sigfillset(&action.sa_mask);
@@ -161,14 +166,20 @@ void InstallTerminationHandlers() {
         sigaction(kCrashSignals[i], &action, &g_crashPrevious[i]);
     }
     if (pipe2(g_endPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        // Without the pipe no wait could see a request: they end at once.
         g_endPipe[0] = g_endPipe[1] = -1;
+        for (int s : kOrderlyEnds) {
+            struct sigaction action {};
+            action.sa_handler = OnEndingSignal;
+            sigfillset(&action.sa_mask);
+            TakeUnlessIgnored(s, action);
+        }
     } else {
-        for (int s : {SIGTERM, SIGHUP}) {
+        for (int s : kOrderlyEnds) {
             struct sigaction action {};
             action.sa_handler = OnTerminate;
             sigemptyset(&action.sa_mask);
-            sigaddset(&action.sa_mask, SIGTERM);
-            sigaddset(&action.sa_mask, SIGHUP);
+            for (int other : kOrderlyEnds) sigaddset(&action.sa_mask, other);
             // Host calls in the middle of a copy restart instead of failing.
             action.sa_flags = SA_RESTART;
             TakeUnlessIgnored(s, action);

@@ -18,6 +18,11 @@ namespace {
 struct VTermApi {
     decltype(&::vterm_free) vterm_free = nullptr;
     decltype(&::vterm_input_write) vterm_input_write = nullptr;
+    decltype(&::vterm_keyboard_key) vterm_keyboard_key = nullptr;
+    decltype(&::vterm_keyboard_start_paste) vterm_keyboard_start_paste = nullptr;
+    decltype(&::vterm_keyboard_end_paste) vterm_keyboard_end_paste = nullptr;
+    decltype(&::vterm_mouse_button) vterm_mouse_button = nullptr;
+    decltype(&::vterm_mouse_move) vterm_mouse_move = nullptr;
     decltype(&::vterm_new) vterm_new = nullptr;
     decltype(&::vterm_obtain_screen) vterm_obtain_screen = nullptr;
     decltype(&::vterm_obtain_state) vterm_obtain_state = nullptr;
@@ -46,6 +51,11 @@ const VTermApi* LoadVTerm() {
     };
     bind(api.vterm_free, "vterm_free");
     bind(api.vterm_input_write, "vterm_input_write");
+    bind(api.vterm_keyboard_key, "vterm_keyboard_key");
+    bind(api.vterm_keyboard_start_paste, "vterm_keyboard_start_paste");
+    bind(api.vterm_keyboard_end_paste, "vterm_keyboard_end_paste");
+    bind(api.vterm_mouse_button, "vterm_mouse_button");
+    bind(api.vterm_mouse_move, "vterm_mouse_move");
     bind(api.vterm_new, "vterm_new");
     bind(api.vterm_obtain_screen, "vterm_obtain_screen");
     bind(api.vterm_obtain_state, "vterm_obtain_state");
@@ -83,6 +93,7 @@ void ScrollbackRing::Push(std::vector<Cell> line) {
     lines_[head_] = std::move(line);
     head_ = (head_ + 1) % lines_.size();
     count_ = std::min(count_ + 1, lines_.size());
+    ++pushed_;
 }
 
 const std::vector<Cell>& ScrollbackRing::FromNewest(std::size_t i) const {
@@ -176,9 +187,12 @@ Cell ToCell(const VTermScreen* screen, const VTermScreenCell& v) {
     Cell out;
     if (v.chars[0] == 0xFFFFFFFFu) out.ch = 0;  // the second half of a wide character
     else out.ch = v.chars[0] ? char32_t(v.chars[0]) : U' ';
+    if (out.ch && v.chars[0] && v.chars[1] && v.chars[1] != 0xFFFFFFFFu) out.mark = char32_t(v.chars[1]);
     out.fg = Rgb(screen, v.fg, kDefaultFg, true);
     out.bg = Rgb(screen, v.bg, kDefaultBg, false);
     if (v.attrs.reverse) std::swap(out.fg, out.bg);
+    out.style = std::uint8_t((v.attrs.bold ? kCellBold : 0) | (v.attrs.underline ? kCellUnderline : 0) |
+                             (v.attrs.italic ? kCellItalic : 0) | (v.attrs.strike ? kCellStrike : 0));
     return out;
 }
 
@@ -221,6 +235,8 @@ struct Callbacks {
         if (prop == VTERM_PROP_TITLE && val->string) {
             e.title_ = val->string;
             e.titleChanged_ = true;
+        } else if (prop == VTERM_PROP_MOUSE) {
+            e.mouse_ = val->number != VTERM_PROP_MOUSE_NONE;
         } else if (prop == VTERM_PROP_CURSORVISIBLE) {
             e.cursorVisible_ = val->boolean != 0;
             e.damaged_ = true;
@@ -295,14 +311,6 @@ void Emulator::Feed(std::string_view bytes) {
     }
     const std::size_t tail = IncompleteTail(bytes);
     const std::string_view now = bytes.substr(0, bytes.size() - tail);
-    // The cursor key mode is not reported by the library: follow it here.
-    for (std::size_t at = now.find("\x1b[?1"); at != std::string_view::npos; at = now.find("\x1b[?1", at + 1)) {
-        if (at + 5 < now.size() + 1 && at + 4 < now.size()) {
-            const char final = now[at + 4];
-            if (final == 'h') appCursor_ = true;
-            else if (final == 'l') appCursor_ = false;
-        }
-    }
     std::string_view rest = now;
     // The library shows nothing of the normal screen once the alternate one
     // is on: its rows are kept as text just before the switch.
@@ -327,20 +335,22 @@ void Emulator::Resize(int columns, int rows) {
     columns = std::max(kMinColumns, columns);
     rows = std::max(1, rows);
     if (columns == columns_ && rows == rows_) return;
+    const bool shrunk = rows < rows_ || columns < columns_;
     columns_ = columns;
     rows_ = rows;
     Api().vterm_set_size(vt_, rows, columns);
     Api().vterm_screen_flush_damage(screen_);
+    damaged_ = true;
+    if (!shrunk) return;
     // The library can leave the cursor and the scrolling region outside a
     // smaller screen, and its next erase or write then goes outside its rows:
     // reset the region (the program sets it again on the size change) and put
-    // the cursor back inside.
+    // the cursor back inside. A screen that grew keeps both.
     VTermPos pos;
     Api().vterm_state_get_cursorpos(Api().vterm_obtain_state(vt_), &pos);
     const std::string fix = "\x1b[r\x1b[" + std::to_string(std::clamp(pos.row, 0, rows - 1) + 1) + ";" +
                             std::to_string(std::clamp(pos.col, 0, columns - 1) + 1) + "H";
     Api().vterm_input_write(vt_, fix.data(), fix.size());
-    damaged_ = true;
 }
 
 Cell Emulator::CellAt(int column, int row) const {
@@ -349,13 +359,14 @@ Cell Emulator::CellAt(int column, int row) const {
     return ToCell(screen_, v);
 }
 
-std::string Emulator::RowText(int row) const {
+std::string Emulator::RowText(int row, bool trimmed) const {
     std::string out;
     for (int x = 0; x < columns_; ++x) {
         const Cell c = CellAt(x, row);
         if (c.ch) AppendUtf8(out, c.ch);
+        if (c.ch && c.mark) AppendUtf8(out, c.mark);
     }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
+    while (trimmed && !out.empty() && out.back() == ' ') out.pop_back();
     return out;
 }
 
@@ -384,8 +395,44 @@ std::string Emulator::NormalScreenText() const {
 
 bool Emulator::ScreenShows(std::string_view utf8) const {
     for (int y = 0; y < rows_; ++y)
-        if (RowText(y).find(utf8) != std::string::npos) return true;
+        if (RowText(y, false).find(utf8) != std::string::npos) return true;
     return false;
+}
+
+template <typename F> std::string Emulator::Captured(F call) {
+    const std::size_t before = replies_.size();
+    call();
+    std::string got = replies_.substr(before);
+    replies_.resize(before);
+    return got;
+}
+
+bool Emulator::ApplicationCursor() {
+    // The library keeps the mode to itself; its answer for Up tells it.
+    return Captured([&] { Api().vterm_keyboard_key(vt_, VTERM_KEY_UP, VTERM_MOD_NONE); }) == "\x1bOA";
+}
+
+// The library reports also when no mode asked for it: the asking is ours.
+std::string Emulator::MouseButton(int column, int row, int button, bool pressed) {
+    if (!mouse_) return {};
+    return Captured([&] {
+        Api().vterm_mouse_move(vt_, std::clamp(row, 0, rows_ - 1), std::clamp(column, 0, columns_ - 1), VTERM_MOD_NONE);
+        Api().vterm_mouse_button(vt_, button, pressed, VTERM_MOD_NONE);
+    });
+}
+
+std::string Emulator::MouseMove(int column, int row) {
+    if (!mouse_) return {};
+    return Captured([&] {
+        Api().vterm_mouse_move(vt_, std::clamp(row, 0, rows_ - 1), std::clamp(column, 0, columns_ - 1), VTERM_MOD_NONE);
+    });
+}
+
+std::string Emulator::PasteBytes(std::string_view utf8) {
+    std::string out = Captured([&] { Api().vterm_keyboard_start_paste(vt_); });
+    out.append(utf8);
+    out += Captured([&] { Api().vterm_keyboard_end_paste(vt_); });
+    return out;
 }
 
 int Emulator::CursorColumn() const {

@@ -23,6 +23,7 @@ public:
     explicit ScrollbackRing(std::size_t capacity) : lines_(capacity) {}
     void Push(std::vector<Cell> line);
     std::size_t Size() const { return count_; }
+    std::size_t Pushed() const { return pushed_; }  // every line ever pushed
     std::size_t Capacity() const { return lines_.size(); }
     // 0 is the newest line.
     const std::vector<Cell>& FromNewest(std::size_t i) const;
@@ -32,6 +33,7 @@ private:
     std::vector<std::vector<Cell>> lines_;
     std::size_t head_ = 0;  // where the next line goes
     std::size_t count_ = 0;
+    std::size_t pushed_ = 0;
 };
 
 // The length of the tail of `data` that is an incomplete UTF-8 sequence or
@@ -56,7 +58,7 @@ public:
 
     // The cell at (column, row): a wide character's second half has ch 0.
     Cell CellAt(int column, int row) const;
-    std::string RowText(int row) const;  // UTF-8, trailing blanks removed
+    std::string RowText(int row, bool trimmed = true) const;  // UTF-8, trailing blanks removed unless asked
     // What the program wrote on the normal screen: the lines that scrolled
     // off it, then its rows (as they were when the alternate screen came, while
     // that is shown); UTF-8, a
@@ -64,11 +66,22 @@ public:
     // removed.
     std::string NormalScreenText() const;
     bool AltScreen() const { return altScreen_; }
-    bool ScreenShows(std::string_view utf8) const;
+    bool ScreenShows(std::string_view utf8) const;  // trailing blanks of the text count
     int CursorColumn() const;
     int CursorRow() const;
     bool CursorVisible() const { return cursorVisible_; }
-    bool ApplicationCursor() const { return appCursor_; }
+    // Whether the program asked for the application cursor keys, as the
+    // library follows the modes.
+    bool ApplicationCursor();
+    // The bytes of a paste as the program wants them: in the bracketed-paste
+    // markers once it turned them on.
+    std::string PasteBytes(std::string_view utf8);
+    // Whether the program asked for mouse reports (1000, 1002, 1003), and the
+    // report of a button (1 left, 4 and 5 the wheel) or a move at a cell of
+    // the screen, in the encoding it chose (1006 or the default).
+    bool WantsMouse() const { return mouse_; }
+    std::string MouseButton(int column, int row, int button, bool pressed);
+    std::string MouseMove(int column, int row);
     const std::string& Title() const { return title_; }
     bool TitleChanged() { bool c = titleChanged_; titleChanged_ = false; return c; }
     bool TakeDamage() { bool d = damaged_; damaged_ = false; return d; }
@@ -79,6 +92,8 @@ public:
 
 private:
     static int OnDamage(int, int, int, int, void*);
+    // What the library answers for a key or paste call, kept out of the replies.
+    template <typename F> std::string Captured(F call);
     friend struct Callbacks;
 
     VTerm* vt_ = nullptr;
@@ -89,9 +104,9 @@ private:
     std::string title_;
     bool titleChanged_ = false;
     bool cursorVisible_ = true;
-    bool appCursor_ = false;
     bool altScreen_ = false;
     std::vector<std::string> normalRows_;  // the normal screen's rows while the alternate one is shown
+    bool mouse_ = false;
     bool damaged_ = true;
     int bells_ = 0;
     ScrollbackRing scrollback_{2000};

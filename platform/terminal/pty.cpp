@@ -157,26 +157,38 @@ namespace {
 // once this much is buffered.
 constexpr std::size_t kOutputLimit = 1 << 20;
 constexpr std::size_t kReadChunk = 64 * 1024;
-// A reaped program's output ends once the master has been quiet this long,
-// or at the latest this long after the reap, counted while there is room to
-// read (a background child that prints on must not hold the end for ever).
+// Keys and pastes held for a program that does not read: beyond this, more
+// are refused rather than kept without bound.
+constexpr std::size_t kInputLimit = 4 << 20;
+// A reaped program whose terminal a background child still holds: its
+// output ends once the master has been quiet this long, or at the latest
+// this long after the reap, counted while there is room to read (a child
+// that prints on must not hold the end for ever). Either only ends it after
+// a read that found the master empty.
 constexpr auto kDrainQuiet = std::chrono::milliseconds(20);
 constexpr auto kDrainLimit = std::chrono::milliseconds(250);
+
+using TimePoint = std::chrono::steady_clock::time_point;
 
 struct Channel {
     int fd = -1;
     std::string out;        // from the program, not yet taken
     std::deque<std::string> in;  // to the program
     std::size_t inOffset = 0;    // of the first piece
+    std::size_t inBytes = 0;     // in all pieces, the written part included
     bool eof = false;
     bool draining = false;
-    std::chrono::steady_clock::time_point quietUntil, drainUntil;
+    TimePoint quietUntil, drainUntil;
 };
 
 struct PendingKill {
     pid_t session;
-    std::chrono::steady_clock::time_point when;
+    TimePoint when;
 };
+
+int MsUntil(TimePoint until, TimePoint now) {
+    return until <= now ? 0 : int(std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count()) + 1;
+}
 }  // namespace
 
 struct Hub::Impl {
@@ -185,22 +197,34 @@ struct Hub::Impl {
     std::vector<PendingKill> kills;
     int nextId = 1;
     int control[2] = {-1, -1};  // wakes the thread for new work
+    std::vector<char> buf = std::vector<char>(kReadChunk);
 };
 
 Hub& Hub::Get() {
-    static Hub* hub = new Hub;  // lives for the process: the thread never ends
+    // Lives for the process: the thread never ends.
+    static Hub* hub = [] {
+        Hub* h = new Hub([] { return std::chrono::steady_clock::now(); });
+        SetChildWakeFd(h->wake_[1]);
+        // The thread takes no signals: they belong to the main thread.
+        sigset_t all, saved;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &saved);
+        std::thread([h] { h->Run(); }).detach();
+        pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+        return h;
+    }();
     return *hub;
 }
 
-Hub::Hub() : impl_(new Impl) {
+Hub::Hub(Clock clock) : impl_(new Impl), clock_(std::move(clock)) {
     if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0 || pipe2(impl_->control, O_CLOEXEC | O_NONBLOCK) != 0) std::abort();
-    SetChildWakeFd(wake_[1]);
-    // The thread takes no signals: they belong to the main thread.
-    sigset_t all, saved;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &saved);
-    std::thread([this] { Run(); }).detach();
-    pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+}
+
+Hub::~Hub() {
+    for (auto& [id, c] : impl_->channels)
+        if (c.fd >= 0) ::close(c.fd);
+    for (int fd : {wake_[0], wake_[1], impl_->control[0], impl_->control[1]}) ::close(fd);
+    delete impl_;
 }
 
 void Hub::WakeMain() {
@@ -230,15 +254,18 @@ int Hub::Add(int master) {
     return id;
 }
 
-void Hub::Write(int id, std::string bytes) {
-    if (bytes.empty()) return;
+bool Hub::Write(int id, std::string bytes) {
+    if (bytes.empty()) return true;
     bool wasIdle;
     {
         std::lock_guard lock(impl_->mutex);
         auto it = impl_->channels.find(id);
-        if (it == impl_->channels.end() || it->second.fd < 0) return;
-        auto& in = it->second.in;
+        if (it == impl_->channels.end() || it->second.fd < 0 || it->second.eof) return false;
+        Channel& c = it->second;
+        if (c.inBytes + bytes.size() > kInputLimit) return false;
+        auto& in = c.in;
         wasIdle = in.empty();
+        c.inBytes += bytes.size();
         // Keys come one by one: they join the last piece (not the one being
         // written), and only the first of a run wakes the thread, which
         // already waits to write while anything is queued.
@@ -246,6 +273,13 @@ void Hub::Write(int id, std::string bytes) {
         else in.push_back(std::move(bytes));
     }
     if (wasIdle) Poke();
+    return true;
+}
+
+std::size_t Hub::Queued(int id) {
+    std::lock_guard lock(impl_->mutex);
+    auto it = impl_->channels.find(id);
+    return it == impl_->channels.end() ? 0 : it->second.inBytes - it->second.inOffset;
 }
 
 std::string Hub::Take(int id, std::size_t max, bool& ended, bool& more) {
@@ -279,7 +313,7 @@ void Hub::EndAfterDrain(int id) {
         std::lock_guard lock(impl_->mutex);
         auto it = impl_->channels.find(id);
         if (it == impl_->channels.end() || it->second.draining) return;
-        const auto now = std::chrono::steady_clock::now();
+        const auto now = clock_();
         it->second.draining = true;
         it->second.quietUntil = now + kDrainQuiet;
         it->second.drainUntil = now + kDrainLimit;
@@ -299,7 +333,7 @@ void Hub::Close(int id, pid_t session, int graceMs) {
         // it left running in the background, when it ended before.
         if (session > 0 && SignalSession(session, SIGHUP) > 0) {
             SignalSession(session, SIGCONT);
-            impl_->kills.push_back({session, std::chrono::steady_clock::now() + std::chrono::milliseconds(graceMs)});
+            impl_->kills.push_back({session, clock_() + std::chrono::milliseconds(graceMs)});
         }
     }
     Poke();
@@ -311,107 +345,122 @@ bool Hub::KillsPending() {
 }
 
 void Hub::Run() {
-    std::vector<char> buf(kReadChunk);
-    for (;;) {
-        std::vector<pollfd> fds;
-        std::vector<int> ids;
-        fds.push_back({impl_->control[0], POLLIN, 0});
-        ids.push_back(0);
-        int timeout = -1;
-        bool endedNow = false;
-        {
-            std::lock_guard lock(impl_->mutex);
-            const auto now = std::chrono::steady_clock::now();
-            for (auto& [id, c] : impl_->channels) {
-                if (c.fd < 0 || c.eof) continue;
-                if (c.draining) {
-                    if (c.out.size() >= kOutputLimit) {
-                        // No room to read: the clocks wait with the reader.
-                        c.quietUntil = std::max(c.quietUntil, now + kDrainQuiet);
-                        c.drainUntil = std::max(c.drainUntil, now + kDrainQuiet);
-                    } else if (now >= c.quietUntil || now >= c.drainUntil) {
-                        c.eof = true;
-                        c.in.clear();
-                        endedNow = true;
-                        continue;
-                    } else {
-                        const auto until = std::min(c.quietUntil, c.drainUntil);
-                        const int ms = int(std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count()) + 1;
-                        if (timeout < 0 || ms < timeout) timeout = ms;
-                    }
-                }
-                short events = 0;
-                if (c.out.size() < kOutputLimit) events |= POLLIN;
-                if (!c.in.empty()) events |= POLLOUT;
-                if (!events) continue;
-                fds.push_back({c.fd, events, 0});
-                ids.push_back(id);
-            }
-            for (auto it = impl_->kills.begin(); it != impl_->kills.end();) {
-                if (!SessionAlive(it->session)) {
-                    it = impl_->kills.erase(it);
-                    continue;
-                }
-                if (now >= it->when) {
-                    SignalSession(it->session, SIGKILL);
-                    it = impl_->kills.erase(it);
-                    continue;
-                }
-                const int ms = int(std::chrono::duration_cast<std::chrono::milliseconds>(it->when - now).count()) + 1;
-                if (timeout < 0 || ms < timeout) timeout = ms;
-                ++it;
-            }
-            // A hung-up session's end shows in /proc only; look again soon.
-            if (!impl_->kills.empty() && (timeout < 0 || timeout > 50)) timeout = 50;
-        }
-        if (endedNow) WakeMain();
-        if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) continue;
-        if (fds[0].revents & POLLIN) {
-            char drain[256];
-            while (::read(impl_->control[0], drain, sizeof drain) > 0) {
-            }
-        }
-        bool woke = false;
+    for (;;) Turn(-1);
+}
+
+void Hub::Turn(int maxWaitMs) {
+    std::vector<pollfd> fds;
+    std::vector<int> ids;
+    std::vector<bool> last;  // the read that may end a drained channel's output
+    fds.push_back({impl_->control[0], POLLIN, 0});
+    ids.push_back(0);
+    last.push_back(false);
+    int timeout = maxWaitMs;
+    auto wantWithin = [&timeout](int ms) {
+        if (timeout < 0 || ms < timeout) timeout = ms;
+    };
+    {
         std::lock_guard lock(impl_->mutex);
-        for (std::size_t i = 1; i < fds.size(); ++i) {
-            auto it = impl_->channels.find(ids[i]);
-            if (it == impl_->channels.end() || it->second.fd != fds[i].fd) continue;
-            Channel& c = it->second;
-            if (fds[i].revents & POLLOUT) {
-                while (!c.in.empty()) {
-                    const std::string& piece = c.in.front();
-                    const ssize_t n = ::write(c.fd, piece.data() + c.inOffset, piece.size() - c.inOffset);
-                    if (n <= 0) break;
-                    c.inOffset += std::size_t(n);
-                    if (c.inOffset == piece.size()) {
-                        c.in.pop_front();
-                        c.inOffset = 0;
-                    }
+        const auto now = clock_();
+        for (auto& [id, c] : impl_->channels) {
+            if (c.fd < 0 || c.eof) continue;
+            const bool room = c.out.size() < kOutputLimit;
+            bool lastRead = false;
+            if (c.draining) {
+                if (!room) {
+                    // No room to read: the clocks wait with the reader.
+                    c.quietUntil = std::max(c.quietUntil, now + kDrainQuiet);
+                    c.drainUntil = std::max(c.drainUntil, now + kDrainQuiet);
+                } else if (now >= c.quietUntil || now >= c.drainUntil) {
+                    lastRead = true;  // read now, whatever poll says
+                    wantWithin(0);
+                } else {
+                    wantWithin(MsUntil(std::min(c.quietUntil, c.drainUntil), now));
                 }
             }
-            if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) {
-                // Read until the master is empty or the buffer full; EIO comes
-                // only once every byte the program wrote has been read.
-                while (c.out.size() < kOutputLimit) {
-                    const ssize_t n = ::read(c.fd, buf.data(), buf.size());
-                    if (n > 0) {
-                        c.out.append(buf.data(), std::size_t(n));
-                        if (c.draining) c.quietUntil = std::chrono::steady_clock::now() + kDrainQuiet;
-                        woke = true;
-                        continue;
-                    }
-                    if (n < 0 && errno == EINTR) continue;
-                    if (n == 0 || (n < 0 && errno != EAGAIN)) {
-                        c.eof = true;
-                        c.in.clear();
-                        woke = true;
-                    }
-                    break;
+            short events = 0;
+            if (room) events |= POLLIN;
+            if (!c.in.empty()) events |= POLLOUT;
+            if (!events) continue;
+            fds.push_back({c.fd, events, 0});
+            ids.push_back(id);
+            last.push_back(lastRead);
+        }
+        for (auto it = impl_->kills.begin(); it != impl_->kills.end();) {
+            if (!SessionAlive(it->session)) {
+                it = impl_->kills.erase(it);
+                continue;
+            }
+            if (now >= it->when) {
+                SignalSession(it->session, SIGKILL);
+                it = impl_->kills.erase(it);
+                continue;
+            }
+            wantWithin(MsUntil(it->when, now));
+            ++it;
+        }
+        // A hung-up session's end shows in /proc only; look again soon.
+        if (!impl_->kills.empty()) wantWithin(50);
+    }
+    if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) return;
+    if (fds[0].revents & POLLIN) {
+        char drain[256];
+        while (::read(impl_->control[0], drain, sizeof drain) > 0) {
+        }
+    }
+    bool woke = false;
+    std::vector<char>& buf = impl_->buf;
+    std::lock_guard lock(impl_->mutex);
+    for (std::size_t i = 1; i < fds.size(); ++i) {
+        auto it = impl_->channels.find(ids[i]);
+        if (it == impl_->channels.end() || it->second.fd != fds[i].fd) continue;
+        Channel& c = it->second;
+        if (fds[i].revents & POLLOUT) {
+            while (!c.in.empty()) {
+                const std::string& piece = c.in.front();
+                const ssize_t n = ::write(c.fd, piece.data() + c.inOffset, piece.size() - c.inOffset);
+                if (n <= 0) break;
+                c.inOffset += std::size_t(n);
+                if (c.inOffset == piece.size()) {
+                    c.inBytes -= piece.size();
+                    c.in.pop_front();
+                    c.inOffset = 0;
                 }
             }
         }
-        if (woke) WakeMain();
+        if (!last[i] && !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+        // Read until the master is empty or the buffer full; EIO comes only
+        // once every byte the program wrote has been read.
+        bool emptied = false;
+        while (c.out.size() < kOutputLimit) {
+            const ssize_t n = ::read(c.fd, buf.data(), buf.size());
+            if (n > 0) {
+                c.out.append(buf.data(), std::size_t(n));
+                if (c.draining) c.quietUntil = clock_() + kDrainQuiet;
+                woke = true;
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n == 0 || (n < 0 && errno != EAGAIN)) {
+                c.eof = true;
+                woke = true;
+            } else {
+                emptied = true;
+            }
+            break;
+        }
+        // The clocks have run out and a read found nothing more: a background
+        // child holds the terminal, and what the program left has been taken.
+        if (last[i] && emptied) {
+            c.eof = true;
+            woke = true;
+        }
+        if (c.eof) {
+            c.in.clear();
+            c.inBytes = c.inOffset = 0;
+        }
     }
+    if (woke) WakeMain();
 }
 
 }  // namespace vlp::term

@@ -7,6 +7,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +32,14 @@ void SetPtySize(int master, int columns, int rows);
 
 class Hub {
 public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
     static Hub& Get();
+    // A hub of its own with the given clock and no thread: its owner runs
+    // the turns (Turn) itself. The process's hub is Get().
+    explicit Hub(Clock clock);
+    ~Hub();
+    Hub(const Hub&) = delete;
+    Hub& operator=(const Hub&) = delete;
     // Readable when output, the end of a program's output or a program's end
     // has come; drained by DrainWake.
     int WakeFd() const { return wake_[0]; }
@@ -38,27 +47,35 @@ public:
     void WakeMain();
 
     int Add(int master);  // the hub owns the master from now on; returns its id
-    void Write(int id, std::string bytes);
+    // Queues bytes for the program; false (nothing queued) once its output
+    // has ended or while it leaves too much unread.
+    bool Write(int id, std::string bytes);
     // Up to `max` bytes of output; `ended` once the master answered end of
     // file (every byte before it has been taken).
     std::string Take(int id, std::size_t max, bool& ended, bool& more);
-    // The program was reaped: its output ends once what it left is read. A
-    // background child may still hold the slave, so no end of file comes;
-    // the end is the master gone quiet (what the kernel still had in hand
-    // arrives within microseconds of the read).
+    // The program was reaped: its output ends once what it left is read, at
+    // the master's end of file. A background child may still hold the slave,
+    // so none may come: then the end is the master gone quiet, but only
+    // after a read that found it empty (every byte written before the reap
+    // is in the kernel's hands by then, and a read waits for it).
     void EndAfterDrain(int id);
     // Closes the master (a hang-up for the program), sends SIGHUP to every
     // process of the session and SIGKILL after the grace to those still there.
     void Close(int id, pid_t session, int graceMs);
     // Any kill still waiting for its grace.
     bool KillsPending();
+    // Input queued for the program and not yet taken by the master.
+    std::size_t Queued(int id);
+    // One turn of the thread: waits at most `maxWaitMs` (-1: until there is
+    // work) for the masters, then moves what they have.
+    void Turn(int maxWaitMs);
 
 private:
-    Hub();
     void Run();
     void Poke();
     struct Impl;
     Impl* impl_;
+    Clock clock_;
     int wake_[2] = {-1, -1};
 };
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <deque>
+#include <cstring>
 #include <memory>
 
 #include "keyboard/codepage.h"
@@ -34,6 +35,9 @@ constexpr auto kFeedBudget = std::chrono::milliseconds(4);
 // turn; its last state is always shown.
 constexpr auto kFrame = std::chrono::milliseconds(20);
 constexpr int kHangupGraceMs = 1000;
+// A program's bell reaches the terminal, but not more often than this, so
+// that a program ringing on and on cannot flood it.
+constexpr auto kBellInterval = std::chrono::milliseconds(250);
 
 struct TerminalState : WindowExtra {
     std::unique_ptr<Emulator> emu;
@@ -50,6 +54,13 @@ struct TerminalState : WindowExtra {
     // to the console's program when the window goes.
     std::string leftText;
     bool stale = false;  // damage not shown yet: minimised, or within the frame
+    int bellsHeard = 0;  // of the emulator's count
+    // Lines of the scroll-back shown above the screen, 0 for the live screen;
+    // pushedSeen tells how many lines the ring had taken when last looked at.
+    std::size_t scrolledBack = 0;
+    std::size_t pushedSeen = 0;
+    bool pasting = false;
+    std::string paste;   // a paste's text as it comes, sent whole at its end
     std::chrono::steady_clock::time_point lastShown;
 };
 
@@ -68,11 +79,14 @@ void HandOutText(TerminalState& s) {
     g_leftTexts.push_back(std::move(text));
     s.leftText.clear();
 }
+std::chrono::steady_clock::time_point g_lastBell;
 // The window a pump turn starts with, moving on each turn.
 std::size_t g_firstPumped = 0;
 
+// The window's state, also while it is being destroyed: WM_DESTROY closes
+// what the state holds.
 TerminalState* StateOf(HWND h) {
-    Window* w = TheDesktop().LiveWindow(h);
+    Window* w = TheDesktop().WindowOf(h);
     return w ? dynamic_cast<TerminalState*>(w->extra.get()) : nullptr;
 }
 
@@ -91,7 +105,7 @@ void InnerSize(HWND h, int& columns, int& rows) {
 
 void PlaceCursor(HWND h, TerminalState& s) {
     if (TheDesktop().Focus() != h) return;
-    if (s.ended || !s.emu->CursorVisible()) {
+    if (s.ended || !s.emu->CursorVisible() || s.scrolledBack > 0) {
         HideCaret(h);
         return;
     }
@@ -107,6 +121,46 @@ std::string EndLine(int waitStatus) {
            ". Press a key to close this window.]\x1b[0m";
 }
 
+// What row y of the window shows at column x: line y - back of the screen,
+// where back lines of the scroll-back show above it.
+Cell ViewCell(const TerminalState& s, int x, int y) {
+    const ScrollbackRing& ring = s.emu->Scrollback();
+    const int line = y - int(std::min(s.scrolledBack, ring.Size()));
+    if (x >= s.emu->Columns() || line >= s.emu->Rows()) return Cell{};
+    if (line >= 0) return s.emu->CellAt(x, line);
+    const std::vector<Cell>& old = ring.FromNewest(std::size_t(-line - 1));
+    return x < int(old.size()) ? old[std::size_t(x)] : Cell{};
+}
+
+// Copy of the system menu: the text the window shows, its lines' trailing
+// blanks left out, onto the clipboard (the terminal's as UTF-8, whole).
+void CopyShown(HWND h, const TerminalState& s) {
+    std::string utf8;
+    for (int y = 0; y < s.emu->Rows(); ++y) {
+        std::string row;
+        for (int x = 0; x < s.emu->Columns(); ++x) {
+            const Cell c = ViewCell(s, x, y);
+            if (c.ch) AppendUtf8(row, c.ch);
+            if (c.ch && c.mark) AppendUtf8(row, c.mark);
+        }
+        while (!row.empty() && row.back() == ' ') row.pop_back();
+        utf8 += row + "\r\n";
+    }
+    while (utf8.size() >= 4 && utf8.compare(utf8.size() - 4, 4, "\r\n\r\n") == 0) utf8.resize(utf8.size() - 2);
+    const std::string ansi = Utf8ToCp1252(utf8);
+    if (!OpenClipboard(h)) return;
+    EmptyClipboard();
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, DWORD(ansi.size() + 1));
+    if (char* p = static_cast<char*>(GlobalLock(block))) {
+        std::memcpy(p, ansi.c_str(), ansi.size() + 1);
+        GlobalUnlock(block);
+        SetClipboardData(CF_TEXT, block);
+    }
+    CloseClipboard();
+    // The code page lost what it lacks; the terminal gets the text as shown.
+    TheDesktop().DisplayDriver().SetClipboard(utf8);
+}
+
 void Paint(HWND h, TerminalState& s) {
     PAINTSTRUCT ps;
     BeginPaint(h, &ps);
@@ -114,8 +168,7 @@ void Paint(HWND h, TerminalState& s) {
     if (Window* w = d.LiveWindow(h)) {
         Surface& store = w->store;
         for (int y = 0; y < store.Rows(); ++y)
-            for (int x = 0; x < store.Columns(); ++x)
-                store.At(x, y) = (x < s.emu->Columns() && y < s.emu->Rows()) ? s.emu->CellAt(x, y) : Cell{};
+            for (int x = 0; x < store.Columns(); ++x) store.At(x, y) = ViewCell(s, x, y);
         d.MarkDirty();
     }
     EndPaint(h, &ps);
@@ -162,7 +215,21 @@ bool Pump(HWND h, std::chrono::steady_clock::time_point deadline) {
             s->emu->Feed(EndLine(status));
         }
     }
+    // A view into the scroll-back stays on the lines it shows while more
+    // scroll away below them.
+    const std::size_t pushed = s->emu->Scrollback().Pushed();
+    if (s->scrolledBack > 0 && pushed != s->pushedSeen)
+        s->scrolledBack = std::min(s->scrolledBack + (pushed - s->pushedSeen), s->emu->Scrollback().Size());
+    s->pushedSeen = pushed;
     if (s->emu->TitleChanged()) SetWindowText(h, Utf8ToCp1252(s->emu->Title()).c_str());
+    if (s->emu->Bells() != s->bellsHeard) {
+        s->bellsHeard = s->emu->Bells();
+        const auto at = std::chrono::steady_clock::now();
+        if (at - g_lastBell >= kBellInterval) {
+            g_lastBell = at;
+            MessageBeep(0);
+        }
+    }
     // An icon shows none of its screen: its damage waits until it is restored.
     if (s->emu->TakeDamage()) s->stale = true;
     const auto now = std::chrono::steady_clock::now();
@@ -185,8 +252,38 @@ void CloseProgram(TerminalState& s) {
     s.master = -1;
 }
 
+// What the program did not take in time is refused, with a beep, rather
+// than kept without bound.
 void Send(TerminalState& s, const std::string& bytes) {
-    if (s.channel >= 0 && !s.ended && !bytes.empty()) Hub::Get().Write(s.channel, bytes);
+    if (s.channel < 0 || s.ended || bytes.empty()) return;
+    if (!Hub::Get().Write(s.channel, bytes)) MessageBeep(0);
+}
+
+// A pasted line end goes in as a terminal sends it: CR, also for CR LF.
+void AddPasted(TerminalState& s, char32_t c) {
+    if (c == '\n' && !s.paste.empty() && s.paste.back() == '\r') return;
+    AppendUtf8(s.paste, c == '\n' ? U'\r' : c);
+}
+
+// Shift+PgUp and Shift+PgDn page through the lines the program scrolled
+// away, a screen less one line at a time, so that a line of the last page
+// stays in sight.
+void ScrollBack(HWND h, TerminalState& s, bool up, std::size_t lines = 0) {
+    const std::size_t page = lines ? lines : std::size_t(std::max(1, s.emu->Rows() - 1));
+    const std::size_t most = s.emu->Scrollback().Size();
+    const std::size_t to = up ? std::min(most, s.scrolledBack + page) : (s.scrolledBack > page ? s.scrolledBack - page : 0);
+    if (to == s.scrolledBack) return;
+    s.scrolledBack = to;
+    InvalidateRect(h, nullptr, FALSE);
+    PlaceCursor(h, s);
+}
+
+// The next key for the program brings the live screen back.
+void ShowLive(HWND h, TerminalState& s) {
+    if (s.scrolledBack == 0) return;
+    s.scrolledBack = 0;
+    InvalidateRect(h, nullptr, FALSE);
+    PlaceCursor(h, s);
 }
 
 LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -218,6 +315,12 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         const BYTE vk = BYTE(wParam);
+        if (vk == 0) return 0;  // a character alone: it comes as WM_CHAR
+        if ((vk == VK_PRIOR || vk == VK_NEXT) && (mods & (kModShift | kModControl | kModAlt)) == kModShift) {
+            ScrollBack(h, *s, vk == VK_PRIOR);
+            return 0;
+        }
+        if (vk != VK_SHIFT && vk != VK_CONTROL && vk != VK_MENU) ShowLive(h, *s);
         if (vk == VK_CANCEL) {
             Send(*s, "\x03");
             return 0;
@@ -231,10 +334,63 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         return message == WM_SYSKEYDOWN ? DefWindowProc(h, message, wParam, lParam) : 0;
     }
     case WM_CHAR: Send(*s, EncodeKey(0, BYTE(wParam), BYTE(mods & ~kModAlt), false)); return 0;
+    case kWmTerminalChar:
+        if (s->ended) {
+            DestroyWindow(h);
+            return 0;
+        }
+        if (s->pasting) {
+            AddPasted(*s, char32_t(lParam));
+        } else {
+            ShowLive(h, *s);
+            std::string bytes = (wParam & kModAlt) ? "\x1b" : "";
+            AppendUtf8(bytes, char32_t(lParam));
+            Send(*s, bytes);
+        }
+        return 0;
+    case kWmTerminalPaste:
+        if (wParam) {
+            s->pasting = true;
+            s->paste.clear();
+        } else if (s->pasting) {
+            s->pasting = false;
+            ShowLive(h, *s);
+            if (!s->paste.empty()) Send(*s, s->emu->PasteBytes(s->paste));
+            s->paste.clear();
+        }
+        return 0;
     case WM_SYSCHAR:
         if (wParam == ' ') return DefWindowProc(h, message, wParam, lParam);  // the system menu
         Send(*s, EncodeKey(0, BYTE(wParam), BYTE(mods | kModAlt), false));
         return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case kWmMouseMove:
+        // A program that asked for the mouse gets its reports, in the cells
+        // of its screen.
+        if (s->emu->WantsMouse() && !s->ended) {
+            const int column = std::int16_t(LOWORD(lParam)) / kCellWidth, row = std::int16_t(HIWORD(lParam)) / kCellHeight;
+            Send(*s, message == kWmMouseMove ? s->emu->MouseMove(column, row)
+                                             : s->emu->MouseButton(column, row, 1, message != WM_LBUTTONUP));
+        }
+        return 0;
+    case kWmTerminalWheel:
+        // The wheel goes to a program that asked for the mouse (buttons 4
+        // and 5), else it scrolls the scroll-back three lines.
+        if (s->emu->WantsMouse() && !s->ended && s->scrolledBack == 0) {
+            const int column = std::int16_t(LOWORD(lParam)) / kCellWidth, row = std::int16_t(HIWORD(lParam)) / kCellHeight;
+            Send(*s, s->emu->MouseButton(column, row, wParam ? 4 : 5, true));
+        } else {
+            ScrollBack(h, *s, wParam != 0, 3);
+        }
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == kScCopy) {
+            CopyShown(h, *s);
+            return 0;
+        }
+        return DefWindowProc(h, message, wParam, lParam);
     case WM_CLOSE:
         HandOutText(*s);
         CloseProgram(*s);

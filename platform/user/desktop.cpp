@@ -558,7 +558,29 @@ void Desktop::HandleEvent(const InputEvent& event) {
             HandleKey(target, mapped);
             return;
         }
+        // A character beyond ASCII goes to the program as the terminal sent
+        // it, not through the code page.
+        if (event.vk == 0 && event.unicode >= 0x80) {
+            Post(target, kWmTerminalChar, event.mods, LPARAM(event.unicode));
+            return;
+        }
         HandleKey(target, event);
+        return;
+    }
+    case InputEvent::Kind::Paste: {
+        HWND target = focus_ ? focus_ : active_;
+        if (!LiveWindow(target)) return;
+        std::vector<int> characters;
+        for (std::size_t i = 0; i < event.text.size();) characters.push_back(int(NextUtf8(event.text, i)));
+        const Window* top = LiveWindow(TopLevelOf(target));
+        if (top && top->cls && (top->cls->style & kCsTerminalKeys)) {
+            Post(target, kWmTerminalPaste, 1, 0);
+            for (int c : characters) Post(target, kWmTerminalChar, 0, LPARAM(c));
+            Post(target, kWmTerminalPaste, 0, 0);
+            return;
+        }
+        // Elsewhere a paste types its lines into the line without running them.
+        for (const InputEvent& key : PasteKeys(characters)) HandleKey(target, key);
         return;
     }
     case InputEvent::Kind::Resize:

@@ -40,6 +40,17 @@ constexpr UINT kWmMenuMouse = 0x03F0;
 // (a program's terminal window); all others get the terminal's keys mapped
 // onto the keys windows know (MapTerminalKey).
 constexpr UINT kCsTerminalKeys = 0x8000;
+// What such a window gets beside the key messages: a typed character as
+// Unicode (lParam the code point, wParam the modifiers), whatever the code
+// page has, and a paste between a begin (wParam 1) and an end (wParam 0),
+// its characters as kWmTerminalChar without modifiers.
+constexpr UINT kWmTerminalChar = 0x03F1;
+constexpr UINT kWmTerminalPaste = 0x03F2;
+// The mouse wheel over such a window: wParam 1 up, 0 down; lParam the
+// client point as for the buttons.
+constexpr UINT kWmTerminalWheel = 0x03F3;
+// The system menu's Copy of such a window: its shown text onto the clipboard.
+constexpr UINT kScCopy = 0xF1F0;
 
 struct WindowClass {
     std::string name;
@@ -205,6 +216,7 @@ public:
     void SwitchTo(HWND top);           // activates it, restoring an icon
     void PurgeMessages(HWND h);
     BYTE KeyMods() const { return keyMods_; }
+    void SetKeyMods(BYTE mods) { keyMods_ = mods; }
 
     // ---- focus and activation ----
     HWND Active() const { return active_; }

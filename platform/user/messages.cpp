@@ -95,7 +95,15 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return D().Send(window, message, wParam, lParam);
+    Desktop& d = D();
+    if (message != WM_CHAR && message != WM_SYSCHAR) return d.Send(window, message, wParam, lParam);
+    // A character sent by a program is the character alone: the modifiers
+    // of the last key typed are not held for it.
+    const BYTE held = d.KeyMods();
+    d.SetKeyMods(0);
+    const LRESULT r = d.Send(window, message, wParam, lParam);
+    d.SetKeyMods(held);
+    return r;
 }
 
 void PostQuitMessage(std::int16_t exitCode) { D().PostQuit(exitCode); }

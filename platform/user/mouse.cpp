@@ -229,6 +229,12 @@ void Desktop::HandleMouse(const InputEvent& e) {
     if (!w) return;
 
     if (e.mouse == Action::WheelUp || e.mouse == Action::WheelDown) {
+        // A program's window takes the wheel itself: for its program, or
+        // for its scroll-back.
+        if (t->cls && (t->cls->style & kCsTerminalKeys) && hit.part == Part::Client) {
+            Post(hit.window, kWmTerminalWheel, e.mouse == Action::WheelUp ? 1 : 0, ClientPoint(*this, *w, e.x, e.y));
+            return;
+        }
         for (HWND h = hit.window; h; h = LiveWindow(h) && LiveWindow(h)->IsChild() ? LiveWindow(h)->parent : 0) {
             const Window* s = LiveWindow(h);
             if (!s || !(s->style & WS_VSCROLL)) continue;

@@ -37,12 +37,17 @@ void OpenSystemMenu(HWND top) {
     AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
     add(SC_CLOSE, "&Close\tAlt+F4", true);
     AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+    const bool copy = w->cls && (w->cls->style & kCsTerminalKeys);
+    if (copy) {
+        add(kScCopy, "Co&py", true);  // a program's window: its text
+        AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+    }
     add(SC_TASKLIST, "S&witch To...\tCtrl+Esc", true);
     // Under the system-menu box; above an icon, which sits at the bottom.
     const POINT o = d.WindowOrigin(*w);
     const NonClient nc = d.NonClientOf(*w);
     const int col = FloorDiv(o.x, kCellWidth);
-    const int row = min ? FloorDiv(o.y, kCellHeight) - 11 : FloorDiv(o.y + nc.frameY + nc.caption, kCellHeight);
+    const int row = min ? FloorDiv(o.y, kCellHeight) - (copy ? 13 : 11) : FloorDiv(o.y + nc.frameY + nc.caption, kCellHeight);
     RunSystemMenu(top, menu, col, row);
     DestroyMenu(menu);
 }

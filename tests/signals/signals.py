@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""SIGTERM and SIGHUP in the middle of a command and at a wait for input.
+"""SIGTERM and SIGHUP in the middle of a command and at a wait for input, and
+every signal that ends the program with programs running in windows.
 
 Each case starts `torvel --driver=headless` in a scratch directory mapped as
 C:, waits until the program is in the state the case wants (a copy has begun
@@ -12,6 +13,7 @@ nothing reported by a sanitizer on standard error.
 Usage: signals.py TORVEL
 """
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -256,10 +258,77 @@ def run_killed(torvel, sig):
     return not failures
 
 
+def programs_of(path):
+    """Pids of the processes running the program at `path`."""
+    pids = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            if os.readlink(f"/proc/{entry}/exe") == path:
+                pids.append(int(entry))
+        except OSError:
+            pass
+    return pids
+
+
+def run_orphans(torvel, sig):
+    """Whatever signal ends the program, the programs in its windows end too:
+    one that ignores hang-ups, and the job it left in a process group of its
+    own, also ignoring them."""
+    name = f"{signal.Signals(sig).name} leaves no program behind"
+    failures = []
+    with tempfile.TemporaryDirectory() as scratch:
+        os.mkdir(os.path.join(scratch, "windows"))
+        tp = os.path.join(scratch, "tp")
+        shutil.copy(os.path.join(os.path.dirname(torvel), "termprog"), tp)
+        with open(os.path.join(scratch, "keys"), "w") as f:
+            f.write("tp nohup orphan:hup.txt hold\n{wait:HOLD>}{snap}{hold}")
+        proc = subprocess.Popen(
+            [torvel, "--driver=headless", "--screen=82x30", "--clock=1992-03-07T14:05:00",
+             "--drive=C:" + scratch, "--windir=" + os.path.join(scratch, "windows"), "--keys=keys"],
+            cwd=scratch, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        seen = b""
+        while b"\f\n" not in seen:
+            data = proc.stdout.read1(65536)
+            if not data:
+                break
+            seen += data
+        started = programs_of(tp)
+        if proc.poll() is not None or len(started) != 2:
+            failures.append(f"the programs did not start ({len(started)} running, status {proc.poll()})")
+        proc.send_signal(sig)
+        try:
+            proc.communicate(timeout=WAIT_SECONDS)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.communicate()
+            failures.append("the program did not end after the signal")
+        if proc.returncode != 128 + int(sig):
+            failures.append(f"exit status {proc.returncode}, expected {128 + int(sig)}")
+        left = programs_of(tp)
+        for _ in range(100):
+            if not left:
+                break
+            time.sleep(0.02)
+            left = programs_of(tp)
+        if left:
+            failures.append(f"{len(left)} programs left running")
+            for pid in left:
+                os.kill(pid, signal.SIGKILL)
+    print(("ok: " if not failures else "FAIL: ") + name)
+    for f in failures:
+        print("  " + f)
+    return not failures
+
+
 def main():
     torvel = os.path.realpath(sys.argv[1])
-    results = [run_case(torvel, *case) for case in CASES] + [run_ignored(torvel)]
-    results += [run_killed(torvel, s) for s in (signal.SIGKILL, signal.SIGINT)]
+    orphans = [run_orphans(torvel, s) for s in (signal.SIGINT, signal.SIGQUIT, signal.SIGUSR1, signal.SIGUSR2,
+                                                 signal.SIGTERM, signal.SIGHUP)]
+    results = [run_case(torvel, *case) for case in CASES] + [run_ignored(torvel)] + orphans
+    # SIGKILL and SIGPIPE end the program at once (SIGINT ends it in order).
+    results += [run_killed(torvel, s) for s in (signal.SIGKILL, signal.SIGPIPE)]
     sys.exit(0 if all(results) else 1)
 
 

@@ -730,3 +730,71 @@ c:\>exit
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
+
+=== characters typed into a program's window arrive as UTF-8, also those cp1252 lacks
+--- keys
+tp keys keys keys
+{wait:KEYS>}é{wait:HEX:c3 a9}✓{wait:HEX:e2 9c 93}中{wait}{snap}{esc}
+--- expect
+[-]                                 Velbrin                                   ▼↕
+ F┌───────────────────────────────────────────────────────────────────────┐ Help
+Ve│[-]                       tp keys keys keys                         ▼▲ │
+Co│KEYS>HEX:c3 a9                                                         │
+  │KEYS>HEX:e2 9c 93                                                      │
+Pr│KEYS>HEX:e4 b8 ad                                                      │
+  │                                                                       │
+c:│[The program ended with status 0. Press a key to close this window.]   │
+La│                                                                       │
+  │                                                                       │
+c:│                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  │                                                                       │
+  └───────────────────────────────────────────────────────────────────────┘
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>
+[-]                                 Velbrin                                   ▼↕
+ File  Edit  Commands  Execute                                              Help
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>tp keys keys keys
+Launch Successful - tp keys keys keys, TaskID 1070
+
+KEYS>HEX:c3 a9
+KEYS>HEX:e2 9c 93
+KEYS>HEX:e4 b8 ad
+
+c:\>
+
+c:\>
+
+
+
+
+
+
+
+
+
+
+
+
+◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
+<FF>

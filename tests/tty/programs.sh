@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Programs in windows of their own, in a real terminal: ls -l shows its output
-# and a key returns to the console, wide characters show whole, vi edits a file, runmin runs in the
+# and a key returns to the console, wide characters show whole, typed and pasted
+# characters beyond cp1252 reach a program, vi edits a file, runmin runs in the
 # background, Alt+Tab goes between a program and the console, and exit asks
 # while programs run.
 set -u
@@ -15,6 +16,12 @@ touch "$scratch/marker-file.txt"
 # what follows stays in its place.
 printf '#!/bin/sh\nprintf "wide:\\346\\227\\245\\346\\234\\254\\350\\252\\236:end\\n"\n' >"$scratch/widetext"
 chmod +x "$scratch/widetext"
+# Says what it read from its terminal, every character escaped.
+cat >"$scratch/typed" <<'PY'
+#!/usr/bin/env python3
+print("GOT:" + ascii(input("TYPE>")))
+PY
+chmod +x "$scratch/typed"
 # The default drives (C: is the host root), so that ls, vi and sleep are
 # found along the PATH.
 tmux new-session -d -s $session -x 100 -y 34 \
@@ -41,6 +48,26 @@ wait_for "back-at-console" 5
 tmux send-keys -t $session "widetext" Enter
 wait_for "The program ended with status 0" 10
 wait_for "wide:日本語:end" 2
+tmux send-keys -t $session Escape
+wait_gone "The program ended" 5
+
+# Typed characters reach the program as UTF-8, those cp1252 lacks too.
+tmux send-keys -t $session "typed" Enter
+wait_for "TYPE>" 10
+tmux send-keys -t $session "✓中文é" Enter
+wait_for "GOT:'\u2713\u4e2d\u6587\xe9'" 5
+wait_for "The program ended with status 0" 10
+tmux send-keys -t $session Escape
+wait_gone "The program ended" 5
+
+# A paste goes in as pasted: the tab kept, nothing dropped.
+tmux send-keys -t $session "typed" Enter
+wait_for "TYPE>" 10
+tmux set-buffer -b vlpaste$$ "$(printf 'a\tb\342\234\223\344\270\255')"
+tmux paste-buffer -p -d -b vlpaste$$ -t $session
+tmux send-keys -t $session Enter
+wait_for "GOT:'a\tb\u2713\u4e2d'" 5
+wait_for "The program ended with status 0" 10
 tmux send-keys -t $session Escape
 wait_gone "The program ended" 5
 

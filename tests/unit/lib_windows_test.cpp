@@ -45,7 +45,10 @@ TEST_F(LibWindowsTest, GetWinTaskTakesNumbersUnaskedAndTitlesByCaselessPrefix) {
     EXPECT_EQ(GETWINTASK("1234"), 1234) << "a number is taken without asking";
     EXPECT_EQ(GETWINTASK("65535"), 65535);
     EXPECT_EQ(GETWINTASK("65536"), 0) << "no 16-bit handle: no wrap onto another window";
-    EXPECT_EQ(GETWINTASK("000000001"), 0);
+    EXPECT_EQ(GETWINTASK("001070"), 1070) << "leading zeros change no value";
+    EXPECT_EQ(GETWINTASK("000000001"), 1);
+    EXPECT_EQ(GETWINTASK("0000065536"), 0);
+    EXPECT_EQ(GETWINTASK("99999999999999999999999"), 0);
     // The first match in the order of EnumWindows (topmost first) wins.
     std::vector<HWND> order;
     EnumWindows([](HWND h, LPARAM p) { reinterpret_cast<std::vector<HWND>*>(p)->push_back(h); return BOOL(TRUE); },

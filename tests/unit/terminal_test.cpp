@@ -194,3 +194,114 @@ TEST(TerminalKeys, BytesAsATerminalSendsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The modes a program sets, as the library follows them: the cursor keys'
+// mode in any form of the sequence (with other modes, or reset by RIS), the
+// paste markers, a scroll region kept when the screen grows, and text with
+// a trailing blank found on the screen.
+TEST(TerminalEmulation, ModesFollowTheProgram) {
+    struct Case { const char* name; const char* feed; bool app; };
+    const Case cases[] = {
+        {"plain", "", false},
+        {"alone", "\x1b[?1h", true},
+        {"with mouse", "\x1b[?1;1000h", true},
+        {"set then reset", "\x1b[?1h\x1b[?1l", false},
+        {"set then full reset", "\x1b[?1h\x1b" "c", false},
+        {"another mode only", "\x1b[?12h", false},
+    };
+    for (const Case& c : cases) {
+        Emulator e(20, 5);
+        e.Feed(c.feed);
+        EXPECT_EQ(e.ApplicationCursor(), c.app) << c.name;
+        EXPECT_EQ(e.TakeReplies(), "") << c.name;  // the question is no reply
+    }
+    Emulator e(20, 5);
+    EXPECT_EQ(e.PasteBytes("a\rb"), "a\rb");
+    e.Feed("\x1b[?2004h");
+    EXPECT_EQ(e.PasteBytes("a\rb"), "\x1b[200~a\rb\x1b[201~");
+    e.Feed("\x1b[?2004l");
+    EXPECT_EQ(e.PasteBytes("x"), "x");
+
+    // A region of rows 2..4 still scrolls alone after the screen grew.
+    Emulator region(10, 5);
+    region.Feed("top\x1b[2;4r\x1b[4;1Hone\r\ntwo");
+    region.Resize(10, 8);
+    region.Feed("\x1b[4;1H\r\nthree");
+    EXPECT_EQ(region.RowText(0), "top");
+    EXPECT_EQ(region.RowText(3), "three");
+
+    Emulator shows(20, 3);
+    shows.Feed("PROMPT> x");
+    EXPECT_TRUE(shows.ScreenShows("PROMPT> "));
+    EXPECT_TRUE(shows.ScreenShows("x   "));  // blanks past the text are on the screen too
+    EXPECT_FALSE(shows.ScreenShows("PROMPT>  "));
+}
+
+}  // namespace
+
+namespace {
+
+// Mouse reports only for a program that asked, in the encoding it chose,
+// at the cell given (1-based on the wire), drags only in the modes that
+// report them.
+TEST(TerminalEmulation, MouseReportsAsTheProgramAskedForThem) {
+    struct Case { const char* name; const char* modes; std::string press, drag, release; };
+    const Case cases[] = {
+        {"not asked", "", "", "", ""},
+        {"clicks", "\x1b[?1000h", "\x1b[M #\"", "", "\x1b[M##\""},
+        {"clicks and drags", "\x1b[?1002h", "\x1b[M #\"", "\x1b[M@$\"", "\x1b[M#$\""},
+        {"SGR clicks", "\x1b[?1000h\x1b[?1006h", "\x1b[<0;3;2M", "", "\x1b[<0;4;2m"},
+        {"SGR drags", "\x1b[?1002h\x1b[?1006h", "\x1b[<0;3;2M", "\x1b[<32;4;2M", "\x1b[<0;4;2m"},
+        {"turned off again", "\x1b[?1000h\x1b[?1000l", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        Emulator e(20, 5);
+        e.Feed(c.modes);
+        EXPECT_EQ(e.WantsMouse(), !c.press.empty()) << c.name;
+        EXPECT_EQ(e.MouseButton(2, 1, 1, true), c.press) << c.name;
+        EXPECT_EQ(e.MouseMove(3, 1), c.drag) << c.name;
+        const std::string release = e.MouseButton(3, 1, 1, false);
+        if (std::string(c.name).rfind("SGR", 0) == 0 || c.release.empty()) EXPECT_EQ(release, c.release) << c.name;
+        else EXPECT_EQ(release.substr(0, 3), "\x1b[M") << c.name;  // X10 release: button 3 at the cell
+        EXPECT_EQ(e.TakeReplies(), "") << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The attributes a program sets reach the cells; reverse is drawn by the
+// colours it swaps.
+TEST(TerminalEmulation, AttributesReachTheCells) {
+    Emulator e(20, 2);
+    e.Feed("\x1b[1mB\x1b[0;4mU\x1b[0;3mI\x1b[0;9mS\x1b[0;7mR\x1b[0;1;3;4mX\x1b[0mN");
+    struct Case { int column; std::uint8_t style; };
+    const Case cases[] = {
+        {0, vlp::kCellBold},   {1, vlp::kCellUnderline}, {2, vlp::kCellItalic}, {3, vlp::kCellStrike},
+        {4, 0},                {5, vlp::kCellBold | vlp::kCellItalic | vlp::kCellUnderline}, {6, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(int(e.CellAt(c.column, 0).style), int(c.style)) << c.column;
+    EXPECT_EQ(e.CellAt(4, 0).fg, 0x000000u);  // reversed: the default background
+    EXPECT_EQ(e.CellAt(4, 0).bg, 0xC0C0C0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A combining character stays with the character before it.
+TEST(TerminalEmulation, CombiningCharactersAreKept) {
+    Emulator e(10, 2);
+    e.Feed("e\xcc\x81x");
+    EXPECT_EQ(e.CellAt(0, 0).ch, U'e');
+    EXPECT_EQ(e.CellAt(0, 0).mark, U'\u0301');
+    EXPECT_EQ(e.CellAt(1, 0).ch, U'x');
+    EXPECT_EQ(e.CellAt(1, 0).mark, U'\0');
+    EXPECT_EQ(e.RowText(0), "e\xcc\x81x");
+    EXPECT_TRUE(e.ScreenShows("e\xcc\x81"));
+}
+
+}  // namespace

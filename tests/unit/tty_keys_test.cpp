@@ -124,8 +124,8 @@ TEST(DecodeTtyKey, RejectsWhatMakesNoKey) {
     struct { const char* name; int code; bool isKeyCode; } cases[] = {
         {"C1 control", 0x85, false},
         {"unassigned cp1252 slot", 0x81, false},
-        {"character cp1252 lacks", 0x4E2D, false},
-        {"box drawing", 0x2500, false},
+        {"surrogate", 0xD800, false},
+        {"past Unicode", 0x110000, false},
         {"negative", -1, false},
         {"resize is no key", ttykey::Resize, true},
         {"mouse", ttykey::Mouse, true},
@@ -138,6 +138,30 @@ TEST(DecodeTtyKey, RejectsWhatMakesNoKey) {
         InputEvent e;
         EXPECT_FALSE(DecodeTtyKey(c.code, c.isKeyCode, false, e)) << c.name;
     }
+}
+
+// A character keeps its Unicode value beside the cp1252 byte, which is 0
+// for one the code page lacks: a program window types it all the same.
+TEST(DecodeTtyKey, CharactersCarryTheirUnicode) {
+    struct { const char* name; int code; std::uint8_t vk, ch; } cases[] = {
+        {"a", 'a', 'A', 'a'},
+        {"e acute", 0xE9, 0, 0xE9},
+        {"euro", 0x20AC, 0, 0x80},
+        {"check mark", 0x2713, 0, 0},
+        {"CJK", 0x4E2D, 0, 0},
+        {"box drawing", 0x2500, 0, 0},
+        {"emoji", 0x1F600, 0, 0},
+    };
+    for (const auto& c : cases) {
+        InputEvent e;
+        ASSERT_TRUE(DecodeTtyKey(c.code, false, false, e)) << c.name;
+        EXPECT_EQ(int(e.vk), int(c.vk)) << c.name;
+        EXPECT_EQ(int(e.ch), int(c.ch)) << c.name;
+        EXPECT_EQ(e.unicode, char32_t(c.code)) << c.name;
+    }
+    InputEvent control;
+    ASSERT_TRUE(DecodeTtyKey(1, false, false, control));
+    EXPECT_EQ(control.unicode, 0u);  // Ctrl+A types no character of its own
 }
 
 // Every string the driver binds must decode to its key with the modifiers
@@ -319,3 +343,29 @@ TEST(TtyMouseReport, CompleteAtItsEnd) {
 
 }  // namespace
 }  // namespace vlp
+
+// No title can put a control into the terminal's stream: every C0 and C1
+// code point goes, whether it came as UTF-8 or through cp1252's round-trip
+// slots, and so does a byte that is no UTF-8 (an 8-bit C1 to some terminals).
+TEST(TitleForTerminal, DropsEveryControl) {
+    for (char32_t c = 0; c <= 0xA0; ++c) {
+        std::string title = "a";
+        vlp::AppendUtf8(title, c);
+        title += "b";
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+        EXPECT_EQ(vlp::TitleForTerminal(title, 256), control ? "ab" : title) << "U+" << std::hex << unsigned(c);
+    }
+    struct { const char* name; std::string in, out; } cases[] = {
+        {"cp1252 OSC slot", vlp::Cp1252ToUtf8("T\x9d" "52;c;eA==\x07"), "T52;c;eA=="},
+        {"cp1252 DCS and unassigned slots", vlp::Cp1252ToUtf8("\x81\x8d\x8f\x90x"), "x"},
+        {"raw 8-bit OSC and CSI", "T\x9d" "0;x\x9b" "2J", "T0;x2J"},
+        {"ESC sequence", "\x1b]2;evil\x07ok", "]2;evilok"},
+        {"a cut sequence", "ok\xe2\x9c", "ok"},
+        {"printable kept", "\xe2\x9c\x93 \xe4\xb8\xad\xe6\x96\x87 \xc3\xa9", "\xe2\x9c\x93 \xe4\xb8\xad\xe6\x96\x87 \xc3\xa9"},
+        {"a real U+FFFD kept", "\xef\xbf\xbd", "\xef\xbf\xbd"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(vlp::TitleForTerminal(c.in, 256), c.out) << c.name;
+    // The length limit never cuts a character.
+    EXPECT_EQ(vlp::TitleForTerminal("ab\xe2\x9c\x93", 4), "ab");
+    EXPECT_EQ(vlp::TitleForTerminal("ab\xe2\x9c\x93", 5), "ab\xe2\x9c\x93");
+}
