@@ -57,6 +57,8 @@ struct Context {
     HINSTANCE library = 0;  // VLLIB, for its resources
 
     char pendingLine[kLineSize] = {};
+    // The pending line was typed, not recalled unchanged: the history keeps it.
+    bool rememberLine = true;
     char messageLine[kLineSize] = {};
     std::uint8_t commandIndex = 0;
     std::uint16_t errorLevel = 0;

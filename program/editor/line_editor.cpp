@@ -44,7 +44,7 @@ void LineEditor::RunInputLoop() {
         SETCMDMENU(Console().Window(), 0);
         if (lastStatus_ == kStatusHistoryDialog) {
             HistoryDialog(*this);
-            remember_ = false;
+            SetRemember(false);
             lastStatus_ = 0;
         }
         do {
@@ -97,7 +97,7 @@ void LineEditor::ShowPrompt() {
     lastKey_ = 0;
     restartCompletion = true;
     historyBrowsed = false;
-    remember_ = true;
+    SetRemember(true);
     std::memset(Line(), 0, kLineSize);
 }
 
@@ -202,7 +202,8 @@ void LineEditor::Keep(const EditLine& line) {
 
 // Draws an edit that changed the line.
 void LineEditor::Show(EditLine::Change change, int trailingBlanks) {
-    remember_ = restartCompletion = true;
+    SetRemember(true);
+    restartCompletion = true;
     if (change == EditLine::Change::Typed) {
         Echo(Line() + position - 1, 1);
         return;
@@ -288,7 +289,7 @@ void LineEditor::End() {
 
 void LineEditor::Clear() {
     restartCompletion = true;
-    remember_ = false;
+    SetRemember(false);
     ScreenBuffer& screen = Screen();
     screen.PlaceCursor(inputColumn_, inputLine_);
     const std::string blanks(std::size_t(length), ' ');

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/console_window.h"
+#include "core/context.h"
 #include "editor/edit_line.h"
 
 struct CompletionList;
@@ -25,8 +26,8 @@ public:
     // while it was being typed.
     void ShowAgain() override;
 
-    bool Remember() const { return remember_; }
-    void SetRemember(bool on) { remember_ = on; }
+    bool Remember() const { return Ctx().rememberLine; }
+    void SetRemember(bool on) { Ctx().rememberLine = on; }
     int InputStartColumn() const override { return inputColumn_; }
     int InputStartLine() const override { return inputLine_; }
 
@@ -68,7 +69,6 @@ private:
     void PlaceAt(int index);
     std::string ExpandPrompt() const;
 
-    bool remember_ = true;
     std::uint8_t lastStatus_ = 0;
     int inputColumn_ = 1;
     int inputLine_ = 1;

@@ -7,7 +7,6 @@
 #include "console/messages.h"
 #include "console/output_device.h"
 #include "files/critical_errors.h"
-#include "editor/line_editor.h"
 #include "interpreter/command_args.h"
 #include "interpreter/dispatch.h"
 #include "interpreter/redirection.h"
@@ -68,7 +67,7 @@ void RunCommand(char* line, std::size_t scan, char* separator, CommandArgs& args
 
 std::uint8_t ExecuteLine() {
     Context& ctx = Ctx();
-    RememberLine(ctx.pendingLine, ctx.editor->Remember());
+    RememberLine(ctx.pendingLine, ctx.rememberLine);
     std::uint8_t status = 0;
     if (ctx.pendingLine[0] != 0) {
         CommandArgs args('^');
