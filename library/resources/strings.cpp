@@ -196,6 +196,7 @@ constexpr Text kTexts[] = {
     {Msg::SharingViolation, "Sharing violation '"},
     {Msg::OverwriteQuestion, "Overwrite "},
     {Msg::YesNoQuestion, " (Y/N)?"},
+    {Msg::WriteProtected, "Write-protected disk for '"},
     {Msg::DefaultCommands, "calc"},
     {Msg::DefaultCommands + 1, "calendar"},
     {Msg::DefaultCommands + 2, "cardfile"},

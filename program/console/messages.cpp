@@ -20,7 +20,7 @@ struct ErrorEntry {
     bool takesArgument;
 };
 
-// By error code 1 to 31.
+// By error code 1 to kErrorCodeCount.
 constexpr ErrorEntry kErrors[vllib::kErrorCodeCount + 1] = {
     {Msg::InvalidParameter, 0, false},  // no code 0
     {Msg::InvalidParameter, 31, true},
@@ -55,6 +55,7 @@ constexpr ErrorEntry kErrors[vllib::kErrorCodeCount + 1] = {
     {Msg::TaskNotFound, 121, true},
     {Msg::NoHostProgram, 24, true},
     {Msg::SharingViolation, 91, true},
+    {Msg::WriteProtected, 92, true},
 };
 
 void Print(bool lineEnd) {

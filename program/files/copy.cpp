@@ -98,11 +98,16 @@ private:
 };
 
 // How one copy ended before its destination is closed.
-enum class Outcome { Done, Interrupted, ReadFailed, WriteFailed, DiskFull, TooLarge };
+enum class Outcome { Done, Interrupted, ReadFailed, WriteFailed, DiskFull, TooLarge, WriteProtected };
 
 // How a write that failed with `error` ended the copy.
 Outcome WriteFailure(dos::Word error) {
-    return error == dos::kDiskFull ? Outcome::DiskFull : error == dos::kFileTooLarge ? Outcome::TooLarge : Outcome::WriteFailed;
+    switch (error) {
+    case dos::kDiskFull: return Outcome::DiskFull;
+    case dos::kFileTooLarge: return Outcome::TooLarge;
+    case dos::kWriteProtect: return Outcome::WriteProtected;
+    default: return Outcome::WriteFailed;
+    }
 }
 
 Outcome CopyBinary(CommandArgs& args, dos::Handle source, Destination& dest) {
@@ -170,9 +175,10 @@ std::uint8_t CopyFile(CommandArgs& args, const char* source, const char* dest, b
         dos::Close(input);
         dos::ClearDosError();
         const Outcome failed = WriteFailure(error);
-        return ReportError(failed == Outcome::DiskFull   ? Err::InsufficientDiskSpace
-                           : failed == Outcome::TooLarge ? Err::InvalidFileSize
-                                                         : Err::AccessDenied,
+        return ReportError(failed == Outcome::DiskFull         ? Err::InsufficientDiskSpace
+                           : failed == Outcome::TooLarge       ? Err::InvalidFileSize
+                           : failed == Outcome::WriteProtected ? Err::WriteProtected
+                                                               : Err::AccessDenied,
                            dest);
     }
 
@@ -200,6 +206,7 @@ std::uint8_t CopyFile(CommandArgs& args, const char* source, const char* dest, b
         case Outcome::WriteFailed: status = ReportError(Err::InvalidPath, dest); break;
         case Outcome::DiskFull: status = ReportError(Err::InsufficientDiskSpace, dest); break;
         case Outcome::TooLarge: status = ReportError(Err::InvalidFileSize, dest); break;
+        case Outcome::WriteProtected: status = ReportError(Err::WriteProtected, dest); break;
     }
     if (outcome != Outcome::Done) output.Undo();
     dos::ClearDosError();

@@ -108,5 +108,6 @@ bool CutNameMayReplace(const char* typed, const char* dest) {
 }
 
 Err RefusalCode(std::uint16_t dosError) {
+    if (dosError == dos::kWriteProtect) return Err::WriteProtected;
     return dosError == dos::kFileNotFound || dosError == dos::kPathNotFound ? Err::FileNotFound : Err::AccessDenied;
 }

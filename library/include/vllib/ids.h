@@ -200,6 +200,7 @@ enum class Msg : unsigned {
     SharingViolation = 178,
     OverwriteQuestion = 179,
     YesNoQuestion = 180,
+    WriteProtected = 181,
     // series, reached by offset
     DefaultCommands = 1000,  // the 21 commands of the default user menu
     DayNames = 1075,         // Sun to Satur, by day of the week
@@ -248,9 +249,10 @@ enum class Err : std::uint8_t {
     TaskNotFound = 30,
     NoHostProgram = 31,
     SharingViolation = 32,
+    WriteProtected = 33,
 };
 
-constexpr int kErrorCodeCount = 32;
+constexpr int kErrorCodeCount = 33;
 
 // ---- the built-in commands ----
 // The one list of built-in commands, in the order of their menu ids (from 100)
