@@ -18,6 +18,7 @@ c:│press Enter. Choose a topic with Tab and press Enter, or press S to search.
   │ <Using Velbrin Help>                                                       │
   │ <Velbrin Basics>                                                           │
   │ <Using the Keyboard>                                                       │
+  │ <Starting and ending Velbrin>                                              │
   │                                                                            │
   │How commands work:                                                          │
   │ <Built-in commands>                                                        │
@@ -28,10 +29,9 @@ c:│press Enter. Choose a topic with Tab and press Enter, or press S to search.
   │ <Batch files>                                                              │
   │                                                                            │
   │Files, programs and windows:                                                │
-  │ <The DOS view of host files>                                               │
-  │ <Starting programs>                                                        │
-  │ <Program windows and tasks>                                                │
-  │ <Settings>                                                                 │
+  │ <The DOS view of host files>    <How host names show in DOS>               │
+  │ <Starting programs>             <Program windows and tasks>                │
+  │ <Printers>                      <Settings>                                 │
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -97,8 +97,8 @@ c:│                                                                           
   │                                                                           ░│
   │Host names: with LongNames=yes in the [Velbrin] section of WIN.INI, the    ░│
   │one-column layout adds the host's own name at the right of each line whose ░│
-  │DOS name is an alias. It is off unless set, so the listing stays the same  ░│
-  │for scripts that read it. dir /s does not enter linked directories.        ▼│
+  │DOS name is not that name (case aside), in the Windows character set (? for░│
+  │what it lacks); the wide, bare, two- and four-column layouts never show it.▼│
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -168,8 +168,8 @@ c:│                                                                           
   │                                                                           ░│
   │Host names: with LongNames=yes in the [Velbrin] section of WIN.INI, the    ░│
   │one-column layout adds the host's own name at the right of each line whose ░│
-  │DOS name is an alias. It is off unless set, so the listing stays the same  ░│
-  │for scripts that read it. dir /s does not enter linked directories.        ▼│
+  │DOS name is not that name (case aside), in the Windows character set (? for░│
+  │what it lacks); the wide, bare, two- and four-column layouts never show it.▼│
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -178,29 +178,29 @@ c:│                                                                           
  File  Edit  Commands  Execute                                              Help
 Ve┌────────────────────────────────────────────────────────────────────────────┐
 Co│[-]                            Velbrin Help                              ▼▲ │
-  │ [Contents] [Search] [Back]                                                 │
-Pr│ Copy                                                                       │
-  │Copies files.                                                               │
-c:│                                                                            │
-  │ copy [/a|/b] from [+ [/a|/b] from2 ...] to                                 │
-c:│                                                                            │
-  │/a copies as text (up to an end-of-file mark), /b as binary (the default). A│
-c:│+ joins several files into one. Wildcards copy many files; a directory as   │
-  │the destination keeps the names. A file is never copied onto itself.        │
-  │                                                                            │
-  │ copy *.txt a:\                                                             │
-  │ copy part1 + part2 whole                                                   │
-  │                                                                            │
-  │Related: <Move>, <Del>, <Ren>                                               │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
+  │ [Contents] [Search] [Back]                                                ▲│
+Pr│ Copy                                                                      █│
+  │Copies files.                                                              ░│
+c:│                                                                           ░│
+  │ copy [/a|/b] from [+ [/a|/b] from2 ...] to                                ░│
+c:│                                                                           ░│
+  │/a copies as text (up to an end-of-file mark), /b as binary (the default). ░│
+c:│A + joins several files into one. Wildcards copy many files; a directory as░│
+  │the destination keeps the names. A file is never copied onto itself.       ░│
+  │                                                                           ░│
+  │A destination typed longer than 8.3 is cut (report2024.txt is              ░│
+  │REPORT20.TXT); when the cut name is that of a file that exists, copy (and a░│
+  │move to another drive) asks "Overwrite REPORT20.TXT (Y/N)?" first, and N   ░│
+  │skips the file.                                                            ░│
+  │                                                                           ░│
+  │A copy onto a file that exists takes the old file's place only when it is  ░│
+  │whole, keeping its owner, mode and attributes: a full disk, an error,      ░│
+  │Ctrl+Break or a killed process leaves the old file as it was, and what a   ░│
+  │killed copy left is removed when the directory is next listed. Appending   ░│
+  │(copy a+b c onto a c that exists, or >>) is cut back to the old length     ░│
+  │instead.                                                                   ░│
+  │                                                                           ░│
+  │ copy *.txt a:\                                                            ▼│
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -249,9 +249,10 @@ c:│Getting started:                                                           
   │ <Using Velbrin Help>                                                       │
 c:│ <Velbrin Basics>                                                           │
   │ <Using the Keyboard>                                                       │
-c:│                                                                            │
-  │How commands work:                                                          │
-c:│ <Built-in commands>                                                        │
+c:│ <Starting and ending Velbrin>                                              │
+  │                                                                            │
+c:│How commands work:                                                          │
+  │ <Built-in commands>                                                        │
   │ <Redirection>                                                              │
   │ <Aliases>                                                                  │
   │ <Parameter markers>                                                        │
@@ -259,10 +260,9 @@ c:│ <Built-in commands>                                                       
   │ <Batch files>                                                              │
   │                                                                            │
   │Files, programs and windows:                                                │
-  │ <The DOS view of host files>                                               │
-  │ <Starting programs>                                                        │
-  │ <Program windows and tasks>                                                │
-  │ <Settings>                                                                 │
+  │ <The DOS view of host files>    <How host names show in DOS>               │
+  │ <Starting programs>             <Program windows and tasks>                │
+  │ <Printers>                      <Settings>                                 │
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -317,20 +317,20 @@ c:│pr║                                                        ║ss S to sea
   │ <║  zzz                                                   ║                │
   │ <║                                                        ║                │
   │ <║  %*%                                                ▲  ║                │
-  │  ║  %1%                                                █  ║                │
-  │Ho║  .vlb                                               ░  ║                │
-  │ <║  8.3 names                                          ░  ║                │
+  │ <║  %1%                                                █  ║                │
+  │  ║  .vlb                                               ░  ║                │
+  │Ho║  8.3 names                                          ░  ║                │
   │ <║  >                                                  ░  ║                │
   │ <║  >>                                                 ░  ║                │
   │ <║  ?                                                  ░  ║                │
   │ <║  about                                              ▼  ║                │
   │ <║                                                        ║                │
-  │  ║               [ Go To  ]        Cancel                 ║                │
-  │Fi║                                                        ║                │
-  │ <╚════════════════════════════════════════════════════════╝                │
-  │ <Starting programs>                                                        │
-  │ <Program windows and tasks>                                                │
-  │ <Settings>                                                                 │
+  │ <║               [ Go To  ]        Cancel                 ║                │
+  │  ║                                                        ║                │
+  │Fi╚════════════════════════════════════════════════════════╝                │
+  │ <The DOS view of host files>    <How host names show in DOS>               │
+  │ <Starting programs>             <Program windows and tasks>                │
+  │ <Printers>                      <Settings>                                 │
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -347,21 +347,21 @@ c:│pr║                                                        ║ss S to sea
   │Ge║                                                        ║                │
   │ <║  cop                                                   ║                │
   │ <║                                                        ║                │
-  │ <║  CloseOnExit                                        ▲  ║                │
-  │  ║  cls                                                ░  ║                │
-  │Ho║  color                                              █  ║                │
-  │ <║  Colours                                            ░  ║                │
+  │ <║  cls                                                ▲  ║                │
+  │ <║  color                                              ░  ║                │
+  │  ║  Colours                                            █  ║                │
+  │Ho║  Command line options                               ░  ║                │
   │ <║  Command table                                      ░  ║                │
   │ <║  Commands                                           ░  ║                │
   │ <║  Contents                                           ░  ║                │
   │ <║  copy                                               ▼  ║                │
   │ <║                                                        ║                │
-  │  ║               [ Go To  ]        Cancel                 ║                │
-  │Fi║                                                        ║                │
-  │ <╚════════════════════════════════════════════════════════╝                │
-  │ <Starting programs>                                                        │
-  │ <Program windows and tasks>                                                │
-  │ <Settings>                                                                 │
+  │ <║               [ Go To  ]        Cancel                 ║                │
+  │  ║                                                        ║                │
+  │Fi╚════════════════════════════════════════════════════════╝                │
+  │ <The DOS view of host files>    <How host names show in DOS>               │
+  │ <Starting programs>             <Program windows and tasks>                │
+  │ <Printers>                      <Settings>                                 │
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -370,29 +370,29 @@ c:│pr║                                                        ║ss S to sea
  File  Edit  Commands  Execute                                              Help
 Ve┌────────────────────────────────────────────────────────────────────────────┐
 Co│[-]                            Velbrin Help                              ▼▲ │
-  │ [Contents] [Search] [Back]                                                 │
-Pr│ Copy                                                                       │
-  │Copies files.                                                               │
-c:│                                                                            │
-  │ copy [/a|/b] from [+ [/a|/b] from2 ...] to                                 │
-c:│                                                                            │
-  │/a copies as text (up to an end-of-file mark), /b as binary (the default). A│
-  │+ joins several files into one. Wildcards copy many files; a directory as   │
-  │the destination keeps the names. A file is never copied onto itself.        │
-  │                                                                            │
-  │ copy *.txt a:\                                                             │
-  │ copy part1 + part2 whole                                                   │
-  │                                                                            │
-  │Related: <Move>, <Del>, <Ren>                                               │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
+  │ [Contents] [Search] [Back]                                                ▲│
+Pr│ Copy                                                                      █│
+  │Copies files.                                                              ░│
+c:│                                                                           ░│
+  │ copy [/a|/b] from [+ [/a|/b] from2 ...] to                                ░│
+c:│                                                                           ░│
+  │/a copies as text (up to an end-of-file mark), /b as binary (the default). ░│
+  │A + joins several files into one. Wildcards copy many files; a directory as░│
+  │the destination keeps the names. A file is never copied onto itself.       ░│
+  │                                                                           ░│
+  │A destination typed longer than 8.3 is cut (report2024.txt is              ░│
+  │REPORT20.TXT); when the cut name is that of a file that exists, copy (and a░│
+  │move to another drive) asks "Overwrite REPORT20.TXT (Y/N)?" first, and N   ░│
+  │skips the file.                                                            ░│
+  │                                                                           ░│
+  │A copy onto a file that exists takes the old file's place only when it is  ░│
+  │whole, keeping its owner, mode and attributes: a full disk, an error,      ░│
+  │Ctrl+Break or a killed process leaves the old file as it was, and what a   ░│
+  │killed copy left is removed when the directory is next listed. Appending   ░│
+  │(copy a+b c onto a c that exists, or >>) is cut back to the old length     ░│
+  │instead.                                                                   ░│
+  │                                                                           ░│
+  │ copy *.txt a:\                                                            ▼│
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -446,6 +446,7 @@ c:│press Enter. Choose a topic with Tab and press Enter, or press S to search.
   │ <Using Velbrin Help>                                                       │
   │ «Velbrin Basics»                                                           │
   │ <Using the Keyboard>                                                       │
+  │ <Starting and ending Velbrin>                                              │
   │                                                                            │
   │How commands work:                                                          │
   │ <Built-in commands>                                                        │
@@ -456,10 +457,9 @@ c:│press Enter. Choose a topic with Tab and press Enter, or press S to search.
   │ <Batch files>                                                              │
   │                                                                            │
   │Files, programs and windows:                                                │
-  │ <The DOS view of host files>                                               │
-  │ <Starting programs>                                                        │
-  │ <Program windows and tasks>                                                │
-  │ <Settings>                                                                 │
+  │ <The DOS view of host files>    <How host names show in DOS>               │
+  │ <Starting programs>             <Program windows and tasks>                │
+  │ <Printers>                      <Settings>                                 │
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -508,6 +508,7 @@ c:│press Enter. Choose a topic with Tab and press Enter, or press S to search.
   │ <Using Velbrin Help>                                                       │
   │ <Velbrin Basics>                                                           │
   │ <Using the Keyboard>                                                       │
+  │ <Starting and ending Velbrin>                                              │
   │                                                                            │
   │How commands work:                                                          │
   │ <Built-in commands>                                                        │
@@ -518,10 +519,9 @@ c:│press Enter. Choose a topic with Tab and press Enter, or press S to search.
   │ <Batch files>                                                              │
   │                                                                            │
   │Files, programs and windows:                                                │
-  │ <The DOS view of host files>                                               │
-  │ <Starting programs>                                                        │
-  │ <Program windows and tasks>                                                │
-  │ <Settings>                                                                 │
+  │ <The DOS view of host files>    <How host names show in DOS>               │
+  │ <Starting programs>             <Program windows and tasks>                │
+  │ <Printers>                      <Settings>                                 │
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -531,28 +531,28 @@ c:│press Enter. Choose a topic with Tab and press Enter, or press S to search.
 Ve┌────────────────────────────────────────────────────────────────────────────┐
 Co│[-]                            Velbrin Help                              ▼▲ │
   │ [Contents] [Search] [Back]                                                ▲│
-Pr│ Program windows and tasks                                                 █│
-  │Every top-level window on the desktop has a task id, a number that <Task>  ░│
-c:│lists. The window commands take a task id or the beginning of a window's   ░│
-  │title: <Activate>, <Close>, <Maximize>, <Minimize>, <Restore>, <Winmove>,  ░│
-  │<Winsize>, <Wininfo>, <Winclass> and <Send>. <Arrange> lines up the        ░│
-  │minimised windows.                                                         ░│
+Pr│ Printers                                                                  █│
+  │The default printer is the one that WIN.INI names in [windows] as          ░│
+c:│device=DEVICE,DRIVER,PORT; <Print> and a redirection to prn or lpt1 to lpt3░│
+  │use it. There are three drivers:                                           ░│
   │                                                                           ░│
-  │ task                                                                      ░│
-  │ minimize 1234                                                             ░│
-  │ activate notepad                                                          ░│
-  │                                                                           ░│
-  │A program started from the prompt runs in a window of its own. Alt+Space   ░│
-  │opens the system menu of the active window: Restore, Move, Size, Minimize, ░│
-  │Maximize, Close and Switch To; items that do not apply are greyed. After   ░│
-  │Move the arrow keys move the outline. After Size the first arrow picks the ░│
-  │edge to move (Left the left edge, Up the top ...) and an arrow of the other░│
-  │axis adds a second edge, for a corner. Enter places the window, Esc leaves ░│
-  │it as it was. The program sees its window's new size whenever the window   ░│
-  │changes size.                                                              ░│
-  │                                                                           ░│
-  │Switch To, or Ctrl+Esc, opens the task list: Enter switches to the window  ░│
-  │chosen, End Task or Del closes it, Esc goes back.                          ▼│
+  │- PDF: pages of a PDF in a fixed-pitch 10-point font, on A4 or Letter as   ░│
+  │  the locale's paper size says (93 characters and 47 lines a page on A4, 96░│
+  │  and 44 on Letter). When the port is a file name (c:\print\out.pdf, or a  ░│
+  │  host path such as /tmp/out.pdf), that file is written, and replaced only ░│
+  │  once the document is whole. Any other port (PDF:, LPT1:) writes a new    ░│
+  │  file named after the document, notes.txt.pdf for c:\work\notes.txt, into ░│
+  │  your documents directory, else your home directory; when one of that name░│
+  │  is there it stays, and the new one is notes.txt-2.pdf.                   ░│
+  │- CUPS: the document goes as one PDF job, named after it, to the queue that░│
+  │  DEVICE names on the host's print server ($CUPS_SERVER, else the one set  ░│
+  │  up for the host). A queue that does not exist, is stopped or takes no    ░│
+  │  jobs gives "Printer initialization failed".                              ░│
+  │- TEXT: plain text (UTF-8), 80 columns and 66 lines a page, a form feed    ░│
+  │  between pages, added at the end of the port: LPT1: to LPT3: and PRN go   ░│
+  │  where [ports] sends them (lpt1.spl ... in the Windows directory), any    ░│
+  │  other port is a file name. A named pipe that nobody reads is refused at  ░│
+  │  once, and a port that takes nothing for 5 seconds fails the job.         ▼│
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -570,6 +570,7 @@ c:│press Enter. Choose a topic with Tab and press Enter, or press S to search.
   │ <Using Velbrin Help>                                                       │
   │ <Velbrin Basics>                                                           │
   │ <Using the Keyboard>                                                       │
+  │ <Starting and ending Velbrin>                                              │
   │                                                                            │
   │How commands work:                                                          │
   │ <Built-in commands>                                                        │
@@ -580,10 +581,9 @@ c:│press Enter. Choose a topic with Tab and press Enter, or press S to search.
   │ <Batch files>                                                              │
   │                                                                            │
   │Files, programs and windows:                                                │
-  │ <The DOS view of host files>                                               │
-  │ <Starting programs>                                                        │
-  │ <Program windows and tasks>                                                │
-  │ <Settings>                                                                 │
+  │ <The DOS view of host files>    <How host names show in DOS>               │
+  │ <Starting programs>             <Program windows and tasks>                │
+  │ <Printers>                      <Settings>                                 │
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -637,20 +637,20 @@ c:│pr║                                                        ║ss S to sea
   │ <║                                                        ║                │
   │ <║                                                        ║                │
   │ <║  %*%                                                ▲  ║                │
-  │  ║  %1%                                                █  ║                │
-  │Ho║  .vlb                                               ░  ║                │
-  │ <║  8.3 names                                          ░  ║                │
+  │ <║  %1%                                                █  ║                │
+  │  ║  .vlb                                               ░  ║                │
+  │Ho║  8.3 names                                          ░  ║                │
   │ <║  >                                                  ░  ║                │
   │ <║  >>                                                 ░  ║                │
   │ <║  ?                                                  ░  ║                │
   │ <║  about                                              ▼  ║                │
   │ <║                                                        ║                │
-  │  ║               [ Go To  ]        Cancel                 ║                │
-  │Fi║                                                        ║                │
-  │ <╚════════════════════════════════════════════════════════╝                │
-  │ <Starting programs>                                                        │
-  │ <Program windows and tasks>                                                │
-  │ <Settings>                                                                 │
+  │ <║               [ Go To  ]        Cancel                 ║                │
+  │  ║                                                        ║                │
+  │Fi╚════════════════════════════════════════════════════════╝                │
+  │ <The DOS view of host files>    <How host names show in DOS>               │
+  │ <Starting programs>             <Program windows and tasks>                │
+  │ <Printers>                      <Settings>                                 │
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -659,29 +659,29 @@ c:│pr║                                                        ║ss S to sea
  File  Edit  Commands  Execute                                              Help
 Ve┌────────────────────────────────────────────────────────────────────────────┐
 Co│[-]                            Velbrin Help                              ▼▲ │
-  │ [Contents] [Search] [Back]                                                 │
-Pr│ Redirection                                                                │
-  │The output of a command can go to a file or a device instead of the screen: │
-c:│                                                                            │
-  │ dir > list.txt       write the listing to list.txt, replacing it           │
-  │ dir >> list.txt      add the listing to the end of list.txt                │
-  │ type report > prn    print the file                                        │
-  │                                                                            │
-  │Devices: nul throws the output away, con is the screen, prn and lpt1 to lpt3│
-  │are the printer ports. aux, com1 to com4 and clock$ are refused. Messages   │
-  │also follow the redirection. The redirection belongs to the one command it  │
-  │follows on a line of several commands.                                      │
-  │                                                                            │
-  │On the line of a host program, > and >> are the program's standard output   │
-  │and < is its standard input; the launch report stays on the screen:         │
-  │                                                                            │
-  │ ls -l > files.txt                                                          │
-  │ sort < in.txt > out.txt                                                    │
-  │                                                                            │
-  │Everything after the first > is its target, so < comes before > (see        │
-  │<Host programs>).                                                           │
-  │                                                                            │
-  │Related: <Velbrin Basics>, <Print>                                          │
+  │ [Contents] [Search] [Back]                                                ▲│
+Pr│ Redirection                                                               █│
+  │The output of a command can go to a file or a device instead of the screen:░│
+c:│                                                                           ░│
+  │ dir > list.txt       write the listing to list.txt, replacing it          ░│
+  │ dir >> list.txt      add the listing to the end of list.txt               ░│
+  │ type report > prn    print the file                                       ░│
+  │                                                                           ░│
+  │Devices: nul throws the output away, con is the screen, prn and lpt1 to    ░│
+  │lpt3 are the printer ports. aux, com1 to com4 and clock$ are refused.      ░│
+  │Messages also follow the redirection. The redirection belongs to the one   ░│
+  │command it follows on a line of several commands.                          ░│
+  │                                                                           ░│
+  │A device name with a directory part is the device only when that directory ░│
+  │exists on that drive: if not exist newdir\nul md newdir makes the          ░│
+  │directory, while nodir\nul, f.txt\nul (f.txt a file) and q:\nul (no drive  ░│
+  │Q:) name nothing.                                                          ░│
+  │                                                                           ░│
+  │A printer port writes to the file that WIN.INI [ports] names for it, by    ░│
+  │default lpt1.spl to lpt3.spl in the Windows directory (see <Settings>). A  ░│
+  │port whose file is a named pipe that nobody reads is refused at once, and a░│
+  │reader that stops taking data is given up after 5 seconds.                 ░│
+  │                                                                           ▼│
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -690,29 +690,29 @@ c:│                                                                           
  File  Edit  Commands  Execute                                              Help
 Ve┌────────────────────────────────────────────────────────────────────────────┐
 Co│[-]                            Velbrin Help                              ▼▲ │
-  │ [Contents] [Search] [Back]                                                 │
-Pr│ Redirection                                                                │
-  │The output of a command can go to a file or a device instead of the screen: │
-c:│                                                                            │
-  │ dir > list.txt       write the listing to list.txt, replacing it           │
-  │ dir >> list.txt      add the listing to the end of list.txt                │
-  │ type report > prn    print the file                                        │
-  │                                                                            │
-  │Devices: nul throws the output away, con is the screen, prn and lpt1 to lpt3│
-  │are the printer ports. aux, com1 to com4 and clock$ are refused. Messages   │
-  │also follow the redirection. The redirection belongs to the one command it  │
-  │follows on a line of several commands.                                      │
-  │                                                                            │
-  │On the line of a host program, > and >> are the program's standard output   │
-  │and < is its standard input; the launch report stays on the screen:         │
-  │                                                                            │
-  │ ls -l > files.txt                                                          │
-  │ sort < in.txt > out.txt                                                    │
-  │                                                                            │
-  │Everything after the first > is its target, so < comes before > (see        │
-  │<Host programs>).                                                           │
-  │                                                                            │
-  │Related: <Velbrin Basics>, <Print>                                          │
+  │ [Contents] [Search] [Back]                                                ▲│
+Pr│ Redirection                                                               █│
+  │The output of a command can go to a file or a device instead of the screen:░│
+c:│                                                                           ░│
+  │ dir > list.txt       write the listing to list.txt, replacing it          ░│
+  │ dir >> list.txt      add the listing to the end of list.txt               ░│
+  │ type report > prn    print the file                                       ░│
+  │                                                                           ░│
+  │Devices: nul throws the output away, con is the screen, prn and lpt1 to    ░│
+  │lpt3 are the printer ports. aux, com1 to com4 and clock$ are refused.      ░│
+  │Messages also follow the redirection. The redirection belongs to the one   ░│
+  │command it follows on a line of several commands.                          ░│
+  │                                                                           ░│
+  │A device name with a directory part is the device only when that directory ░│
+  │exists on that drive: if not exist newdir\nul md newdir makes the          ░│
+  │directory, while nodir\nul, f.txt\nul (f.txt a file) and q:\nul (no drive  ░│
+  │Q:) name nothing.                                                          ░│
+  │                                                                           ░│
+  │A printer port writes to the file that WIN.INI [ports] names for it, by    ░│
+  │default lpt1.spl to lpt3.spl in the Windows directory (see <Settings>). A  ░│
+  │port whose file is a named pipe that nobody reads is refused at once, and a░│
+  │reader that stops taking data is given up after 5 seconds.                 ░│
+  │                                                                           ▼│
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -760,27 +760,27 @@ Ve┌─────────────────────────
 Co│[-]                            Velbrin Help                              ▼▲ │
   │ [Contents] [Search] [Back]                                                ▲│
 Pr│ The DOS view of host files                                                ░│
+  │lower-case host names and come back by the same DOS name. The whole rules: ░│
+c:│<How host names show in DOS>.                                              ░│
+  │                                                                           ░│
+c:│Long names: a name that is no 8.3 name but is exactly the host name of a   ░│
+  │file or directory there (case aside) finds it, as in cd Documents or type  ░│
   │"Meeting notes.txt"; otherwise the name is cut to 8.3 as DOS does. Double  ░│
-c:│quotes only group a name with blanks and are dropped, as in dir "Project   ░│
+  │quotes only group a name with blanks and are dropped, as in dir "Project   ░│
   │Docs\*.txt". Wildcards match the DOS names only.                           ░│
-c:│                                                                           ░│
+  │                                                                           █│
   │Copies and moves: a copy or move that keeps a file's DOS name (to a        ░│
   │directory, to *.* or to the same name) keeps its host name too, long form  ░│
   │and case, so the copy of "Long File Name.txt" is "Long File Name.txt" and  ░│
   │shows by the same alias. A copy to another name (copy *.txt *.bak) is made ░│
   │in lower case; a file that exists is overwritten under its own name.       ░│
   │                                                                           ░│
-  │Limits: a full name has at most 79 characters and its directory part at    ░│
-  │most 67; a longer name is refused ("Path not Found"), never cut. Started in░│
-  │a directory too deep for DOS, Velbrin maps it to a drive letter of its own ░│
-  │and says so. Links that lead out of a drive's root are shown but refused   ░│
-  │("Access Denied"); pipes, sockets and devices show with the system         ░│
-  │attribute and are never opened. dir /s and findfile do not enter linked    ░│
-  │directories or the host's system file systems such as /proc.               ░│
-  │                                                                           █│
-  │Attributes: read-only means the owner may not write the file; hidden,      ░│
-  │system and archive are kept with the file where the file system allows it, ░│
-  │and a name that starts with a dot counts as hidden.                        ▼│
+  │Limits: a full name has at most 79 characters, its directory part at most  ░│
+  │67 and a current directory at most 63 below the drive's root. A longer name░│
+  │is refused, never cut, since the cut name would be another file: "Path not ░│
+  │Found", or "Invalid Path" for md and for a destination that copy, move or  ░│
+  │ren would form. To work deeper, give the directory a drive of its own.     ░│
+  │Started in a directory too deep for DOS, Velbrin does so itself: it maps   ▼│
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -791,27 +791,27 @@ Ve┌─────────────────────────
 Co│[-]                            Velbrin Help                              ▼▲ │
   │ [Contents] [Search] [Back]                                                ▲│
 Pr│ The DOS view of host files                                                ░│
-  │Docs\*.txt". Wildcards match the DOS names only.                           ░│
-c:│                                                                           ░│
-  │Copies and moves: a copy or move that keeps a file's DOS name (to a        ░│
-c:│directory, to *.* or to the same name) keeps its host name too, long form  ░│
-  │and case, so the copy of "Long File Name.txt" is "Long File Name.txt" and  ░│
-  │shows by the same alias. A copy to another name (copy *.txt *.bak) is made ░│
-  │in lower case; a file that exists is overwritten under its own name.       ░│
   │                                                                           ░│
-  │Limits: a full name has at most 79 characters and its directory part at    ░│
-  │most 67; a longer name is refused ("Path not Found"), never cut. Started in░│
-  │a directory too deep for DOS, Velbrin maps it to a drive letter of its own ░│
-  │and says so. Links that lead out of a drive's root are shown but refused   ░│
-  │("Access Denied"); pipes, sockets and devices show with the system         ░│
-  │attribute and are never opened. dir /s and findfile do not enter linked    ░│
-  │directories or the host's system file systems such as /proc.               ░│
+c:│Links: a drive's root is a boundary. A link whose target lies outside the  ░│
+  │drive's directory is listed with size 0 but never followed, and every use  ░│
+c:│of it is "Access Denied", also when it takes a directory's place while a   ░│
+  │command works there; del of such a link removes the link alone. With       ░│
+  │Dwidelinks=yes in SYSTEM.INI [drives], drive D: follows its links anywhere.░│
+  │Pipes, sockets and devices show with the system attribute and are never    ░│
+  │opened, so no command waits on one.                                        ░│
   │                                                                           ░│
-  │Attributes: read-only means the owner may not write the file; hidden,      ░│
-  │system and archive are kept with the file where the file system allows it, ░│
-  │and a name that starts with a dot counts as hidden.                        ░│
+  │Trees: dir /s and findfile list linked directories but do not enter them,  ░│
+  │nor the host's system file systems such as /proc, so a link to an ancestor ░│
+  │makes no loop. A directory that may not be searched is reported once       ░│
+  │("Access Denied"), and cd refuses it ("Cannot Change to Directory"). Sizes ░│
+  │are shown whole, 4 GB and more included.                                   ░│
+  │                                                                           ░│
+  │Attributes: read-only means you may not write the file (for another user's ░│
+  │file, as the host's permissions say), and del and the commands that write  ░│
+  │refuse it; hidden, system and archive are kept with the file where the file░│
+  │system allows it, and a name that starts with a dot counts as hidden.      ░│
   │                                                                           █│
-  │Related: <Attrib>, <Dir>, <Vol>                                            ▼│
+  │Related: <How host names show in DOS>, <Attrib>, <Dir>, <Vol>              ▼│
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
@@ -823,9 +823,13 @@ Co│[-]                            Velbrin Help                              �
   │ [Contents] [Search] [Back]                                                ▲│
 Pr│ The DOS view of host files                                                █│
   │directory unless the start-up options map the drives otherwise, and each   ░│
-c:│other drive letter may name a host directory of its own.                   ░│
+c:│other drive letter may name a host directory of its own: SYSTEM.INI        ░│
+  │[drives] maps them (D=/srv/data) and labels them (Dlabel=DATA), and the    ░│
+c:│option --drive=D:/srv/data does it for one run. A drive whose directory    ░│
+  │does not exist is named after the banner ("Drive D: not ready: no directory░│
+  │/srv/data") and answers "not ready".                                       ░│
   │                                                                           ░│
-c:│Names: a host name that fits the 8.3 form (up to eight characters, a dot   ░│
+  │Names: a host name that fits the 8.3 form (up to eight characters, a dot   ░│
   │and up to three), whose characters DOS can show and whose first part is no ░│
   │device name, shows as it is, in upper case. Among names that differ only in░│
   │case, the first in byte order takes it. Any other name gets a short alias: ░│
@@ -837,12 +841,8 @@ c:│Names: a host name that fits the 8.3 form (up to eight characters, a dot   
   │same each time Velbrin starts while the names in the directory stay the    ░│
   │same. While Velbrin runs, an alias names the same file for as long as that ░│
   │file exists. Case does not count when a name is looked up. New files get   ░│
-  │lower-case host names and come back by the same DOS name.                  ░│
-  │                                                                           ░│
-  │Long names: a name that is no 8.3 name but is exactly the host name of a   ░│
-  │file or directory there (case aside) finds it, as in cd Documents or type  ░│
-  │"Meeting notes.txt"; otherwise the name is cut to 8.3 as DOS does. Double  ░│
-  │quotes only group a name with blanks and are dropped, as in dir "Project   ▼│
+  │lower-case host names and come back by the same DOS name. The whole rules: ░│
+  │<How host names show in DOS>.                                              ▼│
   └────────────────────────────────────────────────────────────────────────────┘
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►

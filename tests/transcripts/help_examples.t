@@ -529,13 +529,13 @@ c:│                                                                           
   │                                                                            │
   │Host names: with LongNames=yes in the [Velbrin] section of WIN.INI, the     │
   │one-column layout adds the host's own name at the right of each line whose  │
-  │DOS name is an alias. It is off unless set, so the listing stays the same   │
-  │for scripts that read it. dir /s does not enter linked directories.         │
+  │DOS name is not that name (case aside), in the Windows character set (? for │
+  │what it lacks); the wide, bare, two- and four-column layouts never show it. │
+  │It is off unless set, so the listing stays byte for byte what scripts read. │
+  │dir /s does not enter linked directories. Sizes are shown whole; a size     │
+  │wider than its column pushes the line to the right.                         │
   │                                                                            │
   │Related: <Findfile>, <Attrib>, <The DOS view of host files>                 │
-  │                                                                            │
-  │                                                                            │
-  │                                                                            │
   │                                                                            │
   │                                                                            │
   │                                                                            │
