@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "keyboard/codepage.h"
+
 namespace vlp::term {
 
 // ---------------------------------------------------------------- the library
@@ -194,24 +196,6 @@ Cell ToCell(const VTermScreen* screen, const VTermScreenCell& v) {
     out.style = std::uint8_t((v.attrs.bold ? kCellBold : 0) | (v.attrs.underline ? kCellUnderline : 0) |
                              (v.attrs.italic ? kCellItalic : 0) | (v.attrs.strike ? kCellStrike : 0));
     return out;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
 }
 
 }  // namespace
