@@ -100,5 +100,6 @@ for turn in $(seq 10); do
   if (( turn % 2 )); then torvel_loop; dash_loop; else dash_loop; torvel_loop; fi
 done
 loop_t=$(median "${loops[@]}"); dash_t=$(median "${dashes[@]}")
-printf 'batch loop   100,000 turns of goto, if and set: torvel %.3f s   dash %.3f s   torvel/dash %.2f   (medians of 10 alternated runs)\n' \
-  "$loop_t" "$dash_t" "$(echo "$loop_t / $dash_t" | bc -l)"
+span() { printf '%s\n' "$@" | sort -g | sed -n '1p;$p' | paste -sd- | xargs printf '%s'; }
+printf 'batch loop   100,000 turns of goto, if and set: torvel %.3f s (%s)   dash %.3f s (%s)   torvel/dash %.2f   (medians and ranges of 10 alternated runs)\n' \
+  "$loop_t" "$(span "${loops[@]}")" "$dash_t" "$(span "${dashes[@]}")" "$(echo "$loop_t / $dash_t" | bc -l)"

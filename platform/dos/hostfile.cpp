@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "dos/attributes.h"
+#include "dos/changes.h"
 #include "dos/writebehind.h"
 
 namespace vlp::dosfs {
@@ -153,6 +154,7 @@ int HostFile::HostDescriptor() {
 
 dos::Word HostFile::Flush() {
     if (state_ != Buffered::Writing) return dos::kOk;
+    NoteContentChange();
     std::size_t moved = 0;
     Word e = WriteThrough(buffer_.get(), used_, moved);
     state_ = Buffered::None;

@@ -3,7 +3,11 @@
 // Lines: one command line per DOS text line, at most 255 characters (the rest
 // of a longer line is skipped). The file is read as it runs, one block at a
 // time, so its length costs no memory; goto reads it again from the start
-// (through the handle it has open) and looks for the label.
+// (through the handle it has open) and looks for the label. A label already
+// found in the first block, which is still the one held, is gone to without
+// reading again while the program changed no file's contents since that
+// block was read and at most a moment (kTrustNs) has passed: another
+// process's change of the file shows at the goto after that moment.
 //
 // Labels: a line whose first word begins with ":" defines the label after the
 // colon. "goto name" and "goto :name" continue after the first line defining
@@ -34,6 +38,8 @@
 #include "interpreter/batch.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -58,6 +64,14 @@
 namespace {
 
 constexpr int kMaxDepth = 16;
+// How long the first block read answers for the file without a change of
+// the program's own: about a tick of the clock that stamps file changes.
+constexpr std::int64_t kTrustNs = 2'000'000;
+
+std::int64_t SteadyNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // The label that a line defines, or "" when it is no label line; the line
 // ends at `end` or at a NUL.
@@ -91,7 +105,7 @@ public:
         // Reads at the reader's own position, in blocks large enough to go
         // past the handle's buffer: a goto then costs one read and no seek.
         reader_.emplace(handle_, DosTextReader::kBlockSize, [this] { return Interrupted(args_); });
-        reader_->RestartAt(0);
+        RestartAtStart();
         return true;
     }
 
@@ -100,7 +114,8 @@ public:
     // opening it by name once per goto.
     bool Rewind() {
         if (handle_ == dos::kNoHandle) return Open();
-        reader_->RestartAt(0);
+        held_ = StillHeld();
+        if (!held_) RestartAtStart();
         return true;
     }
 
@@ -116,6 +131,15 @@ public:
     // line does (the file is then at its end). Right after Rewind.
     bool FindLabel(const std::string& label) {
         if (label.empty() || !reader_) return false;
+        if (held_) {
+            held_ = false;
+            for (KnownLabel& known : labels_)
+                if (EqualNoCase(known.name, label)) {
+                    reader_->ResumeAt(known.end);
+                    return true;
+                }
+            RestartAtStart();
+        }
         if (KnownLabel* known = Known(label)) {
             reader_->ResumeAt(known->end);
             return true;
@@ -166,6 +190,22 @@ private:
         labels_.push_back({label, taken});
     }
 
+    // Reading from the file's first byte, the first block read anew: what the
+    // program changes from now on counts against it.
+    void RestartAtStart() {
+        reader_->RestartAt(0);
+        readChanges_ = dos::ContentChanges();
+        readAt_ = SteadyNs();
+    }
+
+    // Whether the first block held still stands for the file, labels found
+    // in it known (see the file's head).
+    bool StillHeld() {
+        if (labels_.empty() || readChanges_ != dos::ContentChanges() || SteadyNs() - readAt_ > kTrustNs) return false;
+        std::size_t taken = 0;
+        return !reader_->FirstBlock(taken).empty();
+    }
+
     void Close() {
         labels_.clear();
         known_.clear();
@@ -180,6 +220,9 @@ private:
     std::optional<DosTextReader> reader_;
     std::vector<KnownLabel> labels_;
     std::string known_;  // the file's first bytes as the labels were found
+    std::uint64_t readChanges_ = 0;  // ContentChanges as the first block was last read
+    std::int64_t readAt_ = 0;  // and the steady clock then
+    bool held_ = false;  // Rewind kept the first block held: FindLabel looks there
 };
 
 std::size_t CloseMarkers(const char* line, char* out, std::size_t room, bool& marked);

@@ -164,6 +164,12 @@ Word Delete(const char* path);
 // its own DOS name in another directory keeps its host name.
 Word Rename(const char* from, const char* to);
 bool IsDevice(Handle handle);
+// How many times the program may have changed what a file holds through these
+// services: every write, create, copy of data, file time set and close (which
+// writes out what a handle kept back) counts. While it stays, bytes read
+// before are still the file's, as far as the program's own changes go; another
+// process's change shows only in what is read.
+std::uint64_t ContentChanges();
 
 // Disks.
 struct DiskFree {
