@@ -4,10 +4,11 @@
 // of a longer line is skipped). The file is read as it runs, one block at a
 // time, so its length costs no memory; goto reads it again from the start
 // (through the handle it has open) and looks for the label. A label already
-// found in the first block, which is still the one held, is gone to without
-// reading again while the program changed no file's contents since that
-// block was read and at most a moment (kTrustNs) has passed: another
-// process's change of the file shows at the goto after that moment.
+// found is gone to without reading from the start again while the program
+// changed no file's contents since the file was last read from its start
+// and at most a moment (kTrustNs) has passed: another process's change of
+// the file shows at the goto after that moment. A label in the first block
+// stays known for as long as the file begins with the same bytes.
 //
 // Labels: a line whose first word begins with ":" defines the label after the
 // colon. "goto name" and "goto :name" continue after the first line defining
@@ -111,7 +112,8 @@ public:
 
     // Back to the start for a label search: the open file is read again from
     // its first byte (what was written into it since is seen), which saves
-    // opening it by name once per goto.
+    // opening it by name once per goto; while what was read still stands,
+    // FindLabel looks among the labels found first.
     bool Rewind() {
         if (handle_ == dos::kNoHandle) return Open();
         held_ = StillHeld();
@@ -135,13 +137,15 @@ public:
             held_ = false;
             for (KnownLabel& known : labels_)
                 if (EqualNoCase(known.name, label)) {
-                    reader_->ResumeAt(known.end);
+                    reader_->GoTo(known.end);
                     return true;
                 }
-            RestartAtStart();
+            // Searched for from the start, the labels known kept: they still
+            // answer only for as long as they did.
+            reader_->RestartAt(0);
         }
         if (KnownLabel* known = Known(label)) {
-            reader_->ResumeAt(known->end);
+            reader_->ResumeAt(std::size_t(known->end));
             return true;
         }
         const char* line = nullptr;
@@ -156,13 +160,15 @@ public:
     }
 
 private:
-    // Where the line after a label starts, found while the file began with
-    // `known_`: a search from the start ends there again as long as the file
-    // still begins with those bytes (one past the label line's end, so that a
-    // CR there is still no CR LF).
+    // Where the line after a label starts. One in the first block was found
+    // while the file began with `known_`: a search from the start ends there
+    // again as long as the file still begins with those bytes (one past the
+    // label line's end, so that a CR there is still no CR LF). One further on
+    // answers only while what was read still stands (StillHeld).
     struct KnownLabel {
         std::string name;
-        std::size_t end;
+        std::uint64_t end;
+        bool first;
     };
     static constexpr std::size_t kMostKnown = 64;
 
@@ -177,33 +183,36 @@ private:
             return nullptr;
         }
         for (KnownLabel& known : labels_)
-            if (EqualNoCase(known.name, label)) return &known;
+            if (known.first && EqualNoCase(known.name, label)) return &known;
         return nullptr;
     }
 
-    // After a search found `label` within the first block.
+    // After a search from the start found `label`.
     void Remember(const std::string& label) {
+        if (labels_.size() >= kMostKnown) return;
         std::size_t taken = 0;
         const std::string_view block = reader_->FirstBlock(taken);
-        if (taken >= block.size() || labels_.size() >= kMostKnown) return;
-        if (known_.size() <= taken) known_.assign(block.data(), taken + 1);
-        labels_.push_back({label, taken});
+        if (taken < block.size()) {
+            if (known_.size() <= taken) known_.assign(block.data(), taken + 1);
+            labels_.push_back({label, taken, true});
+            return;
+        }
+        if (std::uint64_t at = 0; block.empty() && reader_->Position(at)) labels_.push_back({label, at, false});
     }
 
     // Reading from the file's first byte, the first block read anew: what the
     // program changes from now on counts against it.
     void RestartAtStart() {
+        std::erase_if(labels_, [](const KnownLabel& known) { return !known.first; });
         reader_->RestartAt(0);
         readChanges_ = dos::ContentChanges();
         readAt_ = SteadyNs();
     }
 
-    // Whether the first block held still stands for the file, labels found
-    // in it known (see the file's head).
-    bool StillHeld() {
-        if (labels_.empty() || readChanges_ != dos::ContentChanges() || SteadyNs() - readAt_ > kTrustNs) return false;
-        std::size_t taken = 0;
-        return !reader_->FirstBlock(taken).empty();
+    // Whether what was read since the file was last read from its start
+    // still stands for the file, labels found in it known (see the file's head).
+    bool StillHeld() const {
+        return !labels_.empty() && readChanges_ == dos::ContentChanges() && SteadyNs() - readAt_ <= kTrustNs;
     }
 
     void Close() {
@@ -220,9 +229,9 @@ private:
     std::optional<DosTextReader> reader_;
     std::vector<KnownLabel> labels_;
     std::string known_;  // the file's first bytes as the labels were found
-    std::uint64_t readChanges_ = 0;  // ContentChanges as the first block was last read
+    std::uint64_t readChanges_ = 0;  // ContentChanges as the file was last read from its start
     std::int64_t readAt_ = 0;  // and the steady clock then
-    bool held_ = false;  // Rewind kept the first block held: FindLabel looks there
+    bool held_ = false;  // Rewind found what was read still standing: FindLabel looks there
 };
 
 std::size_t CloseMarkers(const char* line, char* out, std::size_t room, bool& marked);
