@@ -63,6 +63,10 @@ lines = ["@echo off", "set a .", ":la", "set b .", ":lb", "set c .", ":lc", "set
          "set b %b%x", "if not %b% == .xxxxxxxxxx goto lb",
          "set a %a%x", "if not %a% == .xxxxxxxxxx goto la", "echo done %n%"]
 open("loop.vlb", "w", newline="").write("\r\n".join(lines) + "\r\n")
+# The same loop after 100 KiB of remarks: its labels lie past the first block read.
+remarks = ["rem a remark of some length that keeps the loop's labels far from the start"] * 1300
+open("far.vlb", "w", newline="").write("\r\n".join(lines[:1] + remarks + lines[1:]) + "\r\n")
+open("far.sh", "w").write("".join("# a remark of some length that keeps the loop far from the start of the file\n" for _ in remarks))
 PY
 cat > loop.sh <<'SH'
 a=.
@@ -77,12 +81,14 @@ while :; do b=.
   a="${a}x"; [ "$a" = .xxxxxxxxxx ] && break; done
 echo done $n
 SH
+cat loop.sh >> far.sh
 printf 'loop\n' > keys
 # Ten runs of each, alternating which goes first, each timed on its own with
 # bash's clock; each tool's median: one run is a fifth of a second, and the
 # machine's pace swings more than that between two runs.
 median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 loops=() dashes=()
+script=loop
 torvel_loop() {
   local t0=$EPOCHREALTIME
   "$torvel" --driver=headless --windir="$work/windows" --drive=C:"$work" --keys=keys > out.txt
@@ -92,7 +98,7 @@ torvel_loop() {
 }
 dash_loop() {
   local t0=$EPOCHREALTIME
-  dash loop.sh > out.txt
+  dash $script.sh > out.txt
   local t1=$EPOCHREALTIME
   dashes+=("$(echo "$t1 - $t0" | bc -l)")
 }
@@ -100,5 +106,16 @@ for turn in $(seq 10); do
   if (( turn % 2 )); then torvel_loop; dash_loop; else dash_loop; torvel_loop; fi
 done
 loop_t=$(median "${loops[@]}"); dash_t=$(median "${dashes[@]}")
-printf 'batch loop   100,000 turns of goto, if and set: torvel %.3f s   dash %.3f s   torvel/dash %.2f   (medians of 10 alternated runs)\n' \
-  "$loop_t" "$dash_t" "$(echo "$loop_t / $dash_t" | bc -l)"
+span() { printf '%s\n' "$@" | sort -g | sed -n '1p;$p' | paste -sd- | xargs printf '%s'; }
+printf 'batch loop   100,000 turns of goto, if and set: torvel %.3f s (%s)   dash %.3f s (%s)   torvel/dash %.2f   (medians and ranges of 10 alternated runs)\n' \
+  "$loop_t" "$(span "${loops[@]}")" "$dash_t" "$(span "${dashes[@]}")" "$(echo "$loop_t / $dash_t" | bc -l)"
+
+# The loop again, its labels past the first block.
+script=far loops=() dashes=()
+printf 'far\n' > keys
+for turn in $(seq 10); do
+  if (( turn % 2 )); then torvel_loop; dash_loop; else dash_loop; torvel_loop; fi
+done
+loop_t=$(median "${loops[@]}"); dash_t=$(median "${dashes[@]}")
+printf 'batch loop   the same after 100 KiB of remarks: torvel %.3f s (%s)   dash %.3f s (%s)   torvel/dash %.2f   (medians and ranges of 10 alternated runs)\n' \
+  "$loop_t" "$(span "${loops[@]}")" "$dash_t" "$(span "${dashes[@]}")" "$(echo "$loop_t / $dash_t" | bc -l)"

@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "dos/attributes.h"
+#include "dos/changes.h"
 #include "dos/hostpath.h"
 #include "dos/hostfile.h"
 #include "dos/names.h"
@@ -196,6 +197,7 @@ std::string KeptHostName(const char* path, const char* source) {
 
 Word OpenOrCreate(const char* path, How how, OpenMode mode, Byte attr, Handle& handle, std::string_view hostName = {}) {
     handle = kNoHandle;
+    if (how == How::Create) vlp::dosfs::NoteContentChange();
     auto& s = State();
     // Kept, not copied: the drive's open and create parse nothing more. A
     // device's open reads where its port goes, so it is given a name of its own.
@@ -234,6 +236,7 @@ Word CreateCopy(const char* path, const char* source, Byte attr, Handle& handle)
 Word Close(Handle handle) {
     auto file = State().handles.Take(handle);
     if (!file) return Fail(kInvalidHandle);
+    vlp::dosfs::NoteContentChange();
     if (Word e = file->Close()) return Fail(e);
     return kOk;
 }
@@ -257,6 +260,7 @@ Word Write(Handle handle, const void* buffer, Word count, Word& done) {
     done = 0;
     auto* file = State().handles.Get(handle);
     if (!file) return Fail(kInvalidHandle);
+    vlp::dosfs::NoteContentChange();
     Word e = file->Write(buffer, count, done);
     if (e == kDiskFull) {
         // DOS answers a full disk with a short write, not an error.
@@ -303,6 +307,7 @@ Word CopyData(Handle source, Handle dest, std::uint64_t count, std::uint64_t& re
     auto* from = State().handles.Get(source);
     auto* to = State().handles.Get(dest);
     if (!from || !to) return Fail(kInvalidHandle);
+    vlp::dosfs::NoteContentChange();
     Word e = from->CopyTo(*to, count, read, written);
     if (e == kDiskFull) {
         Fail(kDiskFull);  // a short write, as Write answers it
@@ -322,6 +327,7 @@ Word GetFileTime(Handle handle, Word& time, Word& date) {
 Word SetFileTime(Handle handle, Word time, Word date) {
     auto* file = State().handles.Get(handle);
     if (!file) return Fail(kInvalidHandle);
+    vlp::dosfs::NoteContentChange();
     if (Word e = file->SetTime(time, date)) return Fail(e);
     return kOk;
 }

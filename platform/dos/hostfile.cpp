@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "dos/attributes.h"
+#include "dos/changes.h"
 #include "dos/writebehind.h"
 
 namespace vlp::dosfs {
@@ -161,6 +162,7 @@ int HostFile::HostDescriptor() {
 
 dos::Word HostFile::Flush() {
     if (state_ != Buffered::Writing) return dos::kOk;
+    NoteContentChange();
     std::size_t moved = 0;
     const std::size_t waiting = used_;
     Word e = WriteThrough(buffer_.get(), waiting, moved);

@@ -66,6 +66,11 @@ struct HistoryList : vllib::StringListRecord {
 // handed out last; Rewind sets it to 0.
 struct CompletionList : vllib::StringListRecord {
     std::uint32_t position = 0;
+    // Where the candidates lie (OEM, ending in "\\"), and how long the typed
+    // directory part is that each candidate begins with: a candidate's
+    // attributes are looked at only when it is offered.
+    std::string directory;
+    std::uint32_t typed = 0;
 
     CompletionList();
     CompletionList(const CompletionList&) = delete;

@@ -1,5 +1,7 @@
 #include "editor/completion.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -24,6 +26,19 @@ std::string CurrentDirectoryOf(char driveLetter) {
 
 void WithBackslash(std::string& dir) {
     if (dir.empty() || dir.back() != '\\') dir += '\\';
+}
+
+// Whether the candidate is one find-first without the hidden bit would have
+// left out: a hidden entry. One that cannot be looked at is offered.
+bool Hidden(const CompletionList& list, const char* candidate) {
+    std::string name = candidate + std::min<std::size_t>(list.typed, std::strlen(candidate));
+    std::string oem(name.size() + 1, '\0');
+    AnsiToOem(name.c_str(), oem.data());
+    oem.resize(std::strlen(oem.c_str()));
+    dos::Byte attr = 0;
+    const bool known = dos::GetAttr((list.directory + oem).c_str(), attr) == dos::kOk;
+    dos::ClearDosError();
+    return known && (attr & dos::kHidden) != 0;
 }
 
 }  // namespace
@@ -52,30 +67,57 @@ void BuildCompletions(const char* word, CompletionList& list) {
     char oem[256] = {};
     CopyTruncated(pattern.c_str(), oem, sizeof oem);
     AnsiToOem(oem, oem);
-    dos::FindData data;
-    dos::Word error = dos::FindFirst(oem, dos::kReadOnly | dos::kSystem | dos::kDirectory | dos::kArchive, data);
-    while (error == dos::kOk) {
-        if (std::strcmp(data.name, ".") != 0 && std::strcmp(data.name, "..") != 0) {
-            char found[13];
-            OemToAnsi(data.name, found);
-            std::string entry = std::string(dir) + found;
+    char where[256] = {};
+    CopyTruncated(search.c_str(), where, sizeof where);
+    AnsiToOem(where, where);
+    list.directory = where;
+    list.typed = std::uint32_t(std::strlen(dir));
+    // The names from one listing, with no look at any entry: the hidden ones,
+    // which find-first without the hidden bit would leave out, are passed
+    // over as they come to be offered.
+    struct Sink {
+        CompletionList& list;
+        const char* dir;
+    } sink{list, dir};
+    dos::FindNames(
+        oem,
+        [](const char* name, dos::ListedKind, void* context) {
+            auto& s = *static_cast<Sink*>(context);
+            char found[13] = {};
+            CopyTruncated(name, found, sizeof found);
+            OemToAnsi(found, found);
+            std::string entry = std::string(s.dir) + found;
             LowerInPlace(entry.data());
-            Append(list, entry.c_str());
-        }
-        error = dos::FindNext(data);
-    }
-    dos::FindClose(data);
+            Append(s.list, entry.c_str());
+        },
+        &sink);
     dos::ClearDosError();
 }
 
+// The hidden candidates are stepped over; when only they lie ahead, the
+// list stays where it was.
 const char* NextCandidate(CompletionList& list) {
-    if (list.position >= list.count) return "";
-    ++list.position;
-    return Previous(list);
+    const std::uint32_t position = list.position;
+    vllib::StringEntry* const cursor = list.cursor;
+    while (list.position < list.count) {
+        ++list.position;
+        const char* candidate = Previous(list);
+        if (!Hidden(list, candidate)) return candidate;
+    }
+    list.position = position;
+    list.cursor = cursor;
+    return "";
 }
 
 const char* PreviousCandidate(CompletionList& list) {
-    if (list.position < 2) return "";
-    --list.position;
-    return Next(list);
+    const std::uint32_t position = list.position;
+    vllib::StringEntry* const cursor = list.cursor;
+    while (list.position >= 2) {
+        --list.position;
+        const char* candidate = Next(list);
+        if (!Hidden(list, candidate)) return candidate;
+    }
+    list.position = position;
+    list.cursor = cursor;
+    return "";
 }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "console/console_window.h"
@@ -172,7 +173,9 @@ public:
         hostNames_ = !Is(kWide | kBare | kFourColumns | kTwoColumns | kTotalsOnly) && HostNamesWanted();
     }
 
-    int Tree(const std::string& pattern);
+    // `self`, when known, is the identity of the pattern's directory;
+    // `plainDevice` a device known to hold no pseudo file system.
+    int Tree(const std::string& pattern, const Identity* self = nullptr, const std::uint64_t* plainDevice = nullptr);
     // `subdirs`, when given, receives the subdirectories met on the way if the
     // listing searched the whole directory ("*.*"), and says so.
     int One(const std::string& pattern, std::vector<std::string>* subdirs = nullptr, bool* complete = nullptr);
@@ -448,7 +451,11 @@ int Lister::One(const std::string& pattern, std::vector<std::string>* subdirs, b
     return PrintEntries(path, order);
 }
 
-int Lister::Tree(const std::string& pattern) {
+int Lister::Tree(const std::string& pattern, const Identity* known, const std::uint64_t* plainDevice) {
+    // One directory's step, its listing and its subdirectories' checks, is
+    // one operation on the host: each directory on its way is checked once.
+    std::optional<dos::LookupWindow> window;
+    window.emplace();
     std::vector<std::string> met;
     bool complete = false;
     int result = One(pattern, &met, &complete);
@@ -474,16 +481,19 @@ int Lister::Tree(const std::string& pattern) {
     // A symbolic link back into the walk's own ancestry would repeat it until
     // the names grow too long.
     Identity self{};
-    const bool known = IdentityOf(dir, self);
-    if (known) ancestors_.push_back(self);
+    const bool identified = known ? (self = *known, true) : IdentityOf(dir, self);
+    if (identified) ancestors_.push_back(self);
     // The listing of "*.*" has met every subdirectory already.
     const std::vector<std::string> subdirs = complete ? std::move(met) : Subdirectories(dir);
     for (const std::string& sub : subdirs) {
         if (result != kListed) break;
+        if (!window) window.emplace();
+        // Links and the kernel's pseudo file systems are listed, not entered,
+        // nor is a directory of the walk's own ancestry.
         Identity id{};
-        if (IdentityOf(sub, id) && std::find(ancestors_.begin(), ancestors_.end(), id) != ancestors_.end()) continue;
-        // Links and the kernel's pseudo file systems are listed, not entered.
-        if (!dos::WalkEnters(OemName(sub).text)) continue;
+        bool plain = false;
+        if (!dos::WalkStepInto(OemName(sub).text, plainDevice, id.device, id.node, plain)) continue;
+        if (std::find(ancestors_.begin(), ancestors_.end(), id) != ancestors_.end()) continue;
         if (sub.size() > kMaxDirectoryName) {
             if (!Reported(Err::InvalidPath, sub)) result = kPrintFailed;
             continue;
@@ -492,9 +502,11 @@ int Lister::Tree(const std::string& pattern) {
             result = kPrintFailed;
             break;
         }
-        result = Tree(sub + below);
+        // The subdirectory's own step opens its window.
+        window.reset();
+        result = Tree(sub + below, &id, plain ? &id.device : nullptr);
     }
-    if (known) ancestors_.pop_back();
+    if (identified) ancestors_.pop_back();
     return result;
 }
 

@@ -3,7 +3,12 @@
 // Lines: one command line per DOS text line, at most 255 characters (the rest
 // of a longer line is skipped). The file is read as it runs, one block at a
 // time, so its length costs no memory; goto reads it again from the start
-// (through the handle it has open) and looks for the label.
+// (through the handle it has open) and looks for the label. A label already
+// found is gone to without reading from the start again while the program
+// changed no file's contents since the file was last read from its start
+// and at most a moment (kTrustNs) has passed: another process's change of
+// the file shows at the goto after that moment. A label in the first block
+// stays known for as long as the file begins with the same bytes.
 //
 // Labels: a line whose first word begins with ":" defines the label after the
 // colon. "goto name" and "goto :name" continue after the first line defining
@@ -34,6 +39,8 @@
 #include "interpreter/batch.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -58,6 +65,14 @@
 namespace {
 
 constexpr int kMaxDepth = 16;
+// How long the first block read answers for the file without a change of
+// the program's own: about a tick of the clock that stamps file changes.
+constexpr std::int64_t kTrustNs = 2'000'000;
+
+std::int64_t SteadyNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // The label that a line defines, or "" when it is no label line; the line
 // ends at `end` or at a NUL.
@@ -91,16 +106,18 @@ public:
         // Reads at the reader's own position, in blocks large enough to go
         // past the handle's buffer: a goto then costs one read and no seek.
         reader_.emplace(handle_, DosTextReader::kBlockSize, [this] { return Interrupted(args_); });
-        reader_->RestartAt(0);
+        RestartAtStart();
         return true;
     }
 
     // Back to the start for a label search: the open file is read again from
     // its first byte (what was written into it since is seen), which saves
-    // opening it by name once per goto.
+    // opening it by name once per goto; while what was read still stands,
+    // FindLabel looks among the labels found first.
     bool Rewind() {
         if (handle_ == dos::kNoHandle) return Open();
-        reader_->RestartAt(0);
+        held_ = StillHeld();
+        if (!held_) RestartAtStart();
         return true;
     }
 
@@ -116,8 +133,19 @@ public:
     // line does (the file is then at its end). Right after Rewind.
     bool FindLabel(const std::string& label) {
         if (label.empty() || !reader_) return false;
+        if (held_) {
+            held_ = false;
+            for (KnownLabel& known : labels_)
+                if (EqualNoCase(known.name, label)) {
+                    reader_->GoTo(known.end);
+                    return true;
+                }
+            // Searched for from the start, the labels known kept: they still
+            // answer only for as long as they did.
+            reader_->RestartAt(0);
+        }
         if (KnownLabel* known = Known(label)) {
-            reader_->ResumeAt(known->end);
+            reader_->ResumeAt(std::size_t(known->end));
             return true;
         }
         const char* line = nullptr;
@@ -132,13 +160,15 @@ public:
     }
 
 private:
-    // Where the line after a label starts, found while the file began with
-    // `known_`: a search from the start ends there again as long as the file
-    // still begins with those bytes (one past the label line's end, so that a
-    // CR there is still no CR LF).
+    // Where the line after a label starts. One in the first block was found
+    // while the file began with `known_`: a search from the start ends there
+    // again as long as the file still begins with those bytes (one past the
+    // label line's end, so that a CR there is still no CR LF). One further on
+    // answers only while what was read still stands (StillHeld).
     struct KnownLabel {
         std::string name;
-        std::size_t end;
+        std::uint64_t end;
+        bool first;
     };
     static constexpr std::size_t kMostKnown = 64;
 
@@ -153,17 +183,36 @@ private:
             return nullptr;
         }
         for (KnownLabel& known : labels_)
-            if (EqualNoCase(known.name, label)) return &known;
+            if (known.first && EqualNoCase(known.name, label)) return &known;
         return nullptr;
     }
 
-    // After a search found `label` within the first block.
+    // After a search from the start found `label`.
     void Remember(const std::string& label) {
+        if (labels_.size() >= kMostKnown) return;
         std::size_t taken = 0;
         const std::string_view block = reader_->FirstBlock(taken);
-        if (taken >= block.size() || labels_.size() >= kMostKnown) return;
-        if (known_.size() <= taken) known_.assign(block.data(), taken + 1);
-        labels_.push_back({label, taken});
+        if (taken < block.size()) {
+            if (known_.size() <= taken) known_.assign(block.data(), taken + 1);
+            labels_.push_back({label, taken, true});
+            return;
+        }
+        if (std::uint64_t at = 0; block.empty() && reader_->Position(at)) labels_.push_back({label, at, false});
+    }
+
+    // Reading from the file's first byte, the first block read anew: what the
+    // program changes from now on counts against it.
+    void RestartAtStart() {
+        std::erase_if(labels_, [](const KnownLabel& known) { return !known.first; });
+        reader_->RestartAt(0);
+        readChanges_ = dos::ContentChanges();
+        readAt_ = SteadyNs();
+    }
+
+    // Whether what was read since the file was last read from its start
+    // still stands for the file, labels found in it known (see the file's head).
+    bool StillHeld() const {
+        return !labels_.empty() && readChanges_ == dos::ContentChanges() && SteadyNs() - readAt_ <= kTrustNs;
     }
 
     void Close() {
@@ -180,6 +229,9 @@ private:
     std::optional<DosTextReader> reader_;
     std::vector<KnownLabel> labels_;
     std::string known_;  // the file's first bytes as the labels were found
+    std::uint64_t readChanges_ = 0;  // ContentChanges as the file was last read from its start
+    std::int64_t readAt_ = 0;  // and the steady clock then
+    bool held_ = false;  // Rewind found what was read still standing: FindLabel looks there
 };
 
 std::size_t CloseMarkers(const char* line, char* out, std::size_t room, bool& marked);

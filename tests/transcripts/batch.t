@@ -129,3 +129,25 @@ the loop left 15
 
 c:\>
 <FF>
+
+=== a label far into the file is looked for again once the file was rewritten
+@size pad.bin 70000
+@file body.vlb \r\n@echo off\r\n:again\r\nset n %n%x\r\necho pass %n%\r\nif %n% == xx goto rewrite\r\nif %n% == xxx goto done\r\ngoto again\r\n:rewrite\r\necho :again> run.vlb\r\necho echo the new file %%n%%>> run.vlb\r\ngoto again\r\n:done\r\necho done\r\n
+--- keys
+copy /b pad.bin+body.vlb run.vlb > nul
+run
+--- expect
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>copy /b pad.bin+body.vlb run.vlb > nul
+
+c:\>run
+pass x
+pass xx
+the new file xx
+
+c:\>
+<FF>

@@ -195,3 +195,36 @@ c:\>
 
 ◄█░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░►
 <FF>
+
+=== Tab passes over entries hidden by their attribute, going on and going back
+@rows console
+@file alpha.txt a
+@file alpine.doc b
+@file alps.dat c
+--- keys
+attrib +h alpine.doc
+echo al{tab}{tab}{tab}
+echo al{tab}{tab}{shift+tab}{shift+tab}
+dir /a al*.* /b
+--- expect
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>attrib +h alpine.doc
+_H_A c:\alpine.doc
+
+c:\>echo alpha.txt
+alpha.txt
+
+c:\>echo alps.dat
+alps.dat
+
+c:\>dir /a al*.* /b
+alpha.txt
+alpine.doc
+alps.dat
+
+c:\>
+<FF>

@@ -146,6 +146,40 @@ TEST_F(DosDrive, WalksEnterRealDirectoriesOnly) {
     EXPECT_FALSE(WalkEnters("d:\\tree\\none"));
 }
 
+// The walk's one look: the same answer as WalkEnters, the identity of what it
+// enters, and the device's kind taken over from the parent when they share it.
+TEST_F(DosDrive, WalkStepsTellEntryAndIdentityAtOnce) {
+    fs::create_directories(root_ / "tree" / "sub");
+    fs::create_directory_symlink("..", root_ / "tree" / "up");
+    Touch("tree/file.txt");
+    struct Case {
+        const char* path;
+        bool enters;
+    } cases[] = {
+        {"d:\\tree", true}, {"d:\\tree\\sub", true}, {"d:\\tree\\up", false},
+        {"d:\\tree\\file.txt", false}, {"d:\\tree\\none", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::uint64_t device = 0, node = 0;
+        bool plain = false;
+        ASSERT_EQ(WalkStepInto(c.path, nullptr, device, node, plain), c.enters);
+        EXPECT_EQ(WalkEnters(c.path), c.enters);
+        if (!c.enters) continue;
+        EXPECT_TRUE(plain);  // the scratch tree lies on a disk
+        std::uint64_t d = 0, n = 0;
+        ASSERT_TRUE(DirectoryIdentity(c.path, d, n));
+        EXPECT_EQ(d, device);
+        EXPECT_EQ(n, node);
+        // Known plain: the same answer without the file system asked again.
+        bool again = false;
+        std::uint64_t d2 = 0, n2 = 0;
+        EXPECT_TRUE(WalkStepInto(c.path, &device, d2, n2, again));
+        EXPECT_TRUE(again);
+        EXPECT_EQ(n2, node);
+    }
+}
+
 TEST(DosWalks, PseudoFileSystemsAreNotEntered) {
     struct Case {
         std::uint64_t type;

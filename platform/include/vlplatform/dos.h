@@ -171,6 +171,12 @@ Word Delete(const char* path);
 // its own DOS name in another directory keeps its host name.
 Word Rename(const char* from, const char* to);
 bool IsDevice(Handle handle);
+// How many times the program may have changed what a file holds through these
+// services: every write, create, copy of data, file time set and close (which
+// writes out what a handle kept back) counts. While it stays, bytes read
+// before are still the file's, as far as the program's own changes go; another
+// process's change shows only in what is read.
+std::uint64_t ContentChanges();
 
 // Disks.
 struct DiskFree {
@@ -219,6 +225,13 @@ bool DirectoryIdentity(const char* path, std::uint64_t& device, std::uint64_t& n
 // cgroup and the like), whose trees are the kernel's and may never end. Such
 // directories are listed as directories, not entered.
 bool WalkEnters(const char* path);
+// WalkEnters and, for a directory it enters, its identity (the same with
+// links followed, as it is none), from one look: false when the walk does
+// not go into it. `plainDevice`, when given, is a device the walk knows to
+// hold no pseudo file system: a directory on it is not asked again. `plain`
+// tells whether the directory's device is now known to be such a one.
+bool WalkStepInto(const char* path, const std::uint64_t* plainDevice, std::uint64_t& device, std::uint64_t& node,
+                  bool& plain);
 
 // Whether a file may give commands without being asked for (a start-up batch
 // file): it belongs to the user the program runs as, or to root, and no one

@@ -58,6 +58,22 @@ public:
     // Goes on `taken` bytes into the first block, as if the lines up to there
     // had been read; `taken` is one FirstBlock gave for the same bytes.
     void ResumeAt(std::size_t taken) { pos_ = taken; }
+    // Positioned reading (RestartAt), at no line's end that may still take an
+    // LF from the next block: where the next line starts in the file.
+    bool Position(std::uint64_t& offset) const {
+        if (!positioned_ || skipLF_ || stopped_) return false;
+        offset = offset_ - used_ + pos_;
+        return true;
+    }
+    // Goes on at `offset`, a line's start that Position gave for the same
+    // bytes: within the block held without a read, else by RestartAt.
+    void GoTo(std::uint64_t offset) {
+        if (positioned_ && !skipLF_ && !stopped_ && used_ != 0 && offset < offset_ && offset >= offset_ - used_) {
+            pos_ = std::size_t(offset - (offset_ - used_));
+            return;
+        }
+        RestartAt(offset);
+    }
     bool Failed() const { return failed_; }
     bool Stopped() const { return stopped_; }
 
