@@ -4,8 +4,12 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
-RUN_PACKAGES = cmake g++ make pkg-config libncurses-dev libvterm-dev nano bc
-TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev python3 tmux time
+# The X client libraries build the X bridge; torvel runs without them.
+X_PACKAGES = libxcb1-dev libxcb-ewmh-dev libxcb-xtest0-dev
+RUN_PACKAGES = cmake g++ make pkg-config libncurses-dev libvterm-dev nano bc $(X_PACKAGES)
+# A virtual X server, a window manager and X clients for the bridge's tests.
+X_TEST_PACKAGES = xvfb openbox x11-apps xterm x11-utils xclip xsel
+TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev python3 tmux time $(X_TEST_PACKAGES)
 CMAKE_FLAGS ?=
 
 .PHONY: all deps deps-run build build-run run install test test-sanitize test-tsan bench clean
