@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The X bridge on a real X desktop: Xvfb with openbox and X clients (xclock,
-xterm), all started and ended here, driven through torvel's task commands and
-checked with the X tools (xprop, xwininfo, xclip, xsel).
+xterm), all started and ended here, driven through torvel's task commands (and
+x11probe, a program on the platform that moves a window) and checked with the
+X tools (xprop, xwininfo, xclip, xsel).
 
 Usage: bridge.py TORVEL OUTDIR
 
@@ -353,6 +354,22 @@ def test_actions(clock, term, xcb):
               f"{text} grabbed={grabbed} before={before} after={measure(geometry(clock))}")
 
 
+def test_place(clock):
+    """A place read and set again moves the frame by nothing; a move by
+    (dx, dy) moves it by exactly that."""
+    probe = os.path.join(os.path.dirname(TORVEL), "x11probe")
+    before, size = geometry(clock)
+    r = subprocess.run([probe, "--driver=headless", "--keys=/dev/null", f"--windir={SCRATCH}/win", "--",
+                        title_of(clock), "24", "-16"], capture_output=True, text=True, env=env(), timeout=30)
+    read = [tuple(int(v) for v in line.split()) for line in r.stderr.splitlines() if line.strip()]
+    after, size_after = geometry(clock)
+    moved = (before[0] + 24, before[1] - 16, before[2] + 24, before[3] - 16)
+    check(r.returncode == 0 and len(read) == 3 and read[0] == before and read[1] == before,
+          "a window's place reads as the window manager has it and set again stays", f"{read} {before}")
+    check(len(read) == 3 and read[2] == moved and after == moved and size_after == size,
+          "a move by (24, -16) moves the frame by exactly that", f"{read} {after} {size_after}")
+
+
 def test_close(xcb):
     """close asks the window manager: the client ends of itself."""
     p = start("xclock", "-title", "Closing")
@@ -481,7 +498,11 @@ def test_server_goes_away():
                               stderr=subprocess.DEVNULL)
     session = f"xbridge{os.getpid()}"
     try:
-        time.sleep(1.0)
+        def managed():
+            out = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST"], capture_output=True, text=True,
+                                 env=env(display)).stdout
+            return re.search(r"0x[0-9a-f]+", out)
+        wait_for(managed, 10)
         subprocess.run(["tmux", "new-session", "-d", "-s", session, "-x", "100", "-y", "40",
                         f"DISPLAY={display} {TORVEL} --windir={SCRATCH}/win2"], check=True)
 
@@ -504,7 +525,8 @@ def test_server_goes_away():
         after = wait_for(lambda: "Velbrin" in screen() and "ID   Name" in screen() and screen(), 10)
         alive = subprocess.run(["tmux", "has-session", "-t", session]).returncode == 0
         check(bool(seen) and alive and after and "Doomed" not in after,
-              "when the X server goes away torvel runs on and the X windows are no longer listed", after or "")
+              "when the X server goes away torvel runs on and the X windows are no longer listed",
+              f"listed before: {bool(seen)}, running: {alive}\n{after or ''}")
     finally:
         subprocess.run(["tmux", "kill-session", "-t", session], capture_output=True)
         for p in (client, wm, server):
@@ -582,6 +604,7 @@ def main(argv):
         test_titles(plain_window)
         plain.terminate()
         test_wininfo(clock_one, "Launched")
+        test_place(clock_one)
         test_actions(clock_two, term, xcb)
         test_close(xcb)
         test_send(xcb)
