@@ -465,6 +465,15 @@ def test_clipboard():
         for tool in ("xclip", "xsel"):
             got = read_clipboard(tool)
             check(got == data, f"{tool} reads {size} B byte-exact", f"{len(got)} B")
+    # Velbrin's clipboard reads what another program put on the X clipboard.
+    probe = os.path.join(os.path.dirname(TORVEL), "x11probe")
+    taker = subprocess.Popen(["xclip", "-i", "-selection", "clipboard"], stdin=subprocess.PIPE, env=env())
+    taker.communicate("Grüße aus X, 5 €".encode("utf-8"))
+    r = subprocess.run([probe, "--driver=headless", "--keys=/dev/null", f"--windir={SCRATCH}/win", "--", "clip"],
+                       capture_output=True, env=env(), timeout=30)
+    check(r.returncode == 0 and r.stderr == "Grüße aus X, 5 €".encode("cp1252"),
+          "the platform's clipboard reads the X clipboard's text", f"{r.returncode} {r.stderr!r}")
+    subprocess.run([owner], input=b"owned again", capture_output=True, env=env(), timeout=30)
     before = owners()
     check(len(before) == 1, "one owner is left", f"{before}")
     taker = subprocess.Popen(["xclip", "-i", "-selection", "clipboard"], stdin=subprocess.PIPE, env=env())
@@ -503,32 +512,38 @@ def test_server_goes_away():
                                  env=env(display)).stdout
             return re.search(r"0x[0-9a-f]+", out)
         wait_for(managed, 10)
-        subprocess.run(["tmux", "new-session", "-d", "-s", session, "-x", "100", "-y", "40",
+        subprocess.run(["tmux", "-L", session, "new-session", "-d", "-s", session, "-x", "100", "-y", "40",
                         f"DISPLAY={display} {TORVEL} --windir={SCRATCH}/win2"], check=True)
 
         def screen():
-            return subprocess.run(["tmux", "capture-pane", "-p", "-t", session], capture_output=True,
-                                  text=True).stdout
+            return subprocess.run(["tmux", "-L", session, "capture-pane", "-p", "-t", session],
+                                  capture_output=True, text=True).stdout
 
         def type_line(text):
-            subprocess.run(["tmux", "send-keys", "-t", session, "-l", text])
-            subprocess.run(["tmux", "send-keys", "-t", session, "Enter"])
+            subprocess.run(["tmux", "-L", session, "send-keys", "-t", session, "-l", text])
+            subprocess.run(["tmux", "-L", session, "send-keys", "-t", session, "Enter"])
 
-        wait_for(lambda: ">" in screen(), 10)
-        type_line("task")
-        seen = wait_for(lambda: "Doomed" in screen(), 10)
+        wait_for(lambda: "Press F1" in screen() and ">" in screen(), 20)
+        # Keys typed while the terminal is still being set up may be lost:
+        # typed again until the list shows.
+        seen = False
+        for _ in range(5):
+            type_line("task")
+            seen = wait_for(lambda: "Doomed" in screen(), 3)
+            if seen:
+                break
         server.terminate()
         server.wait(timeout=10)
         type_line("cls")
         wait_for(lambda: "Doomed" not in screen(), 5)
         type_line("task")
         after = wait_for(lambda: "Velbrin" in screen() and "ID   Name" in screen() and screen(), 10)
-        alive = subprocess.run(["tmux", "has-session", "-t", session]).returncode == 0
+        alive = subprocess.run(["tmux", "-L", session, "has-session", "-t", session]).returncode == 0
         check(bool(seen) and alive and after and "Doomed" not in after,
               "when the X server goes away torvel runs on and the X windows are no longer listed",
               f"listed before: {bool(seen)}, running: {alive}\n{after or ''}")
     finally:
-        subprocess.run(["tmux", "kill-session", "-t", session], capture_output=True)
+        subprocess.run(["tmux", "-L", session, "kill-server"], capture_output=True)
         for p in (client, wm, server):
             if p.poll() is None:
                 p.kill()

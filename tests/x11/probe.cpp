@@ -3,6 +3,8 @@
 // DX, DY pixels further, and writes the three rectangles it reads to
 // standard error, as "left top right bottom" lines: before, after the same
 // place, after the move.
+// x11probe [platform options] -- clip: writes the clipboard's text (ANSI)
+// to standard error.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +34,15 @@ void Print(HWND window) {
 }
 
 int ProbeMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
+    if (std::strcmp(commandLine, "clip") == 0) {
+        if (!OpenClipboard(0)) return 1;
+        const HANDLE data = GetClipboardData(CF_TEXT);
+        const char* text = data ? static_cast<const char*>(GlobalLock(data)) : nullptr;
+        if (text) std::fputs(text, stderr);
+        if (data) GlobalUnlock(data);
+        CloseClipboard();
+        return text ? 0 : 1;
+    }
     char title[80] = {};
     int dx = 0, dy = 0;
     if (std::sscanf(commandLine, "%79s %d %d", title, &dx, &dy) != 3) return 2;
