@@ -206,8 +206,9 @@ bool Describe(HWND handle, ForeignWindowInfo& out) {
         }
     }
     if (const int pid = PidOf(window); pid > 0) {
+        const int session = getsid(pid);
         for (const TaskInfo& task : ListTasks())
-            if (task.running && OfProcess(window, task.pid)) out.instance = task.instance;
+            if (task.running && (task.pid == pid || task.pid == session)) out.instance = task.instance;
     }
     const Extents e = FrameExtents(window);
     out.rect = RECT{Clamp16(x - e.left), Clamp16(y - e.top), Clamp16(x + width + e.right), Clamp16(y + height + e.bottom)};

@@ -301,8 +301,14 @@ def test_wininfo(clock, launched_title):
 
     # A program started from torvel: its instance and file, and the launcher's line.
     began = time.monotonic()
-    rc, lines = torvel(f"runmin xclock -title {launched_title}\rwininfo {launched_title}\rwinclass {launched_title}\r")
+    rc, lines = torvel(f"runmin xclock -title {launched_title}\rwininfo {launched_title}\rwinclass {launched_title}\r"
+                       "task > launched.txt\r")
     took = time.monotonic() - began
+    with open(os.path.join(SCRATCH, "launched.txt"), "rb") as f:
+        titles = [t for _, t in task_lines(f.read().decode("cp1252").splitlines())]
+    check(titles[:1] == ["Velbrin"] and f"xclock -title {launched_title}" in titles and launched_title in titles
+          and titles.index(launched_title) > titles.index(f"xclock -title {launched_title}"),
+          "task lists the console, the program's own window, then the X clients", f"{titles}")
     launch = [l for l in lines if l.startswith("Launch Successful")]
     check(bool(launch) and re.fullmatch(rf"Launch Successful - {launched_title}, TaskID \d+", unframed(launch[0])),
           "the launcher waits for the X window and prints its title and TaskID", f"{launch} after {took:.2f} s")
