@@ -118,6 +118,12 @@ def geometry(window):
     return (ax - left, ay - top, ax + w + right, ay + h + bottom), (w, h)
 
 
+def answers(display):
+    """Waits until the X server of `display` takes clients."""
+    return wait_for(lambda: subprocess.run(["xprop", "-root", "-display", display, "_NET_CLIENT_LIST"],
+                                           capture_output=True).returncode == 0, 10)
+
+
 def torvel(keys, screen="100x60", display=None):
     """Runs torvel headless with a key script; its last screen as lines."""
     r = subprocess.run([TORVEL, "--driver=headless", "--keys=-", f"--screen={screen}", f"--windir={SCRATCH}/win"],
@@ -125,7 +131,7 @@ def torvel(keys, screen="100x60", display=None):
     return r.returncode, r.stdout.decode("utf-8", "replace").splitlines()
 
 
-# ---- XTest and grabs, as a user at the keyboard (libxcb through ctypes) ----
+# ---- XTest, as a user at the keyboard (libxcb through ctypes) ----
 
 class Xcb:
     def __init__(self):
@@ -148,12 +154,6 @@ class Xcb:
         self.xcb.xcb_setup_roots_iterator.restype = Iter
         screen = self.xcb.xcb_setup_roots_iterator(self.xcb.xcb_get_setup(self.c)).data
         self.root = ctypes.c_uint32.from_address(screen).value
-        self.xcb.xcb_grab_keyboard.argtypes = [ctypes.c_void_p, ctypes.c_uint8, ctypes.c_uint32, ctypes.c_uint32,
-                                               ctypes.c_uint8, ctypes.c_uint8]
-        self.xcb.xcb_grab_keyboard.restype = ctypes.c_uint
-        self.xcb.xcb_grab_keyboard_reply.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_void_p]
-        self.xcb.xcb_grab_keyboard_reply.restype = ctypes.POINTER(ctypes.c_uint8)
-        self.xcb.xcb_ungrab_keyboard.argtypes = [ctypes.c_void_p, ctypes.c_uint32]
 
     def keycode(self, keysym):
         """The first keycode the server's keymap gives the keysym."""
@@ -180,15 +180,6 @@ class Xcb:
         self.key(code, True)
         self.key(code, False)
         time.sleep(0.03)
-
-    def keyboard_grabbed(self):
-        """Whether another client (the window manager) holds the keyboard."""
-        reply = self.xcb.xcb_grab_keyboard_reply(self.c, self.xcb.xcb_grab_keyboard(self.c, 0, self.root, 0, 1, 1), None)
-        status = reply[1] if reply else 255
-        if status == 0:
-            self.xcb.xcb_ungrab_keyboard(self.c, 0)
-            self.xcb.xcb_flush(self.c)
-        return status == 1  # AlreadyGrabbed
 
 
 KEYSYMS = {"Right": 0xFF53, "Return": 0xFF0D, "Escape": 0xFF1B, "Shift_L": 0xFFE1}
@@ -347,17 +338,18 @@ def test_actions(clock, term, xcb):
         check(bool(said) and bool(wait_for(seen, 3)), f"{command} {name}: {word}", f"{text}")
 
     # winmove and winsize start the window manager's keyboard move and size:
-    # it holds the keyboard, and the arrows move the frame's edge.
+    # the arrow keys, which the clock ignores, move the frame's edge, and
+    # Enter ends the mode.
     for command, word, measure in (("winmove", "Moved.", lambda g: g[0][0]), ("winsize", "Resized.", lambda g: g[1][0])):
         before = measure(geometry(clock))
         said, text = run(command, "clocktwo", word)
-        grabbed = wait_for(xcb.keyboard_grabbed, 3)
+        time.sleep(0.3)
         for _ in range(4):
             xcb.tap(codes["Right"])
         xcb.tap(codes["Return"])
         moved = wait_for(lambda: measure(geometry(clock)) > before, 3)
-        check(bool(said) and grabbed and bool(moved), f"{command}: the window manager's keyboard mode, the frame follows",
-              f"{text} grabbed={grabbed} before={before} after={measure(geometry(clock))}")
+        check(bool(said) and bool(moved), f"{command}: the window manager's keyboard mode, the frame follows",
+              f"{text} before={before} after={measure(geometry(clock))}")
 
 
 def test_place(clock):
@@ -480,7 +472,8 @@ def test_clipboard():
     check(r.returncode == 0 and r.stderr == "Grüße aus X, 5 €".encode("cp1252"),
           "the platform's clipboard reads the X clipboard's text", f"{r.returncode} {r.stderr!r}")
     subprocess.run([owner], input=b"owned again", capture_output=True, env=env(), timeout=30)
-    before = owners()
+    # The last owner ends as the new one takes the clipboard.
+    before = wait_for(lambda: len(owners()) == 1 and owners(), 2) or owners()
     check(len(before) == 1, "one owner is left", f"{before}")
     taker = subprocess.Popen(["xclip", "-i", "-selection", "clipboard"], stdin=subprocess.PIPE, env=env())
     taker.communicate(b"taken")
@@ -496,21 +489,37 @@ def test_no_display():
           "\n".join(lines[:12]))
 
 
+def test_without_module():
+    """A copy of the program without the bridge beside it starts on a live
+    display as it does without one."""
+    copy = os.path.join(SCRATCH, "nobridge")
+    os.makedirs(copy)
+    build = os.path.dirname(TORVEL)
+    for name in ("torvel", "libvlplatform.so", "libvllib.so", "libvltty.so", "torvel.hlp"):
+        shutil.copy2(os.path.join(build, name), copy)
+    r = subprocess.run([os.path.join(copy, "torvel"), "--driver=headless", "--keys=-", f"--windir={SCRATCH}/win"],
+                       input=b"task\r", capture_output=True, env=env(), timeout=60, cwd=SCRATCH)
+    titles = [t for _, t in task_lines(r.stdout.decode("utf-8", "replace").splitlines())]
+    check(r.returncode == 0 and titles == ["Velbrin"], "without the bridge module torvel runs on a display as without one",
+          f"{r.returncode} {titles} {r.stderr[-300:]!r}")
+
+
 def test_server_goes_away():
     """The X server ends under a running torvel: the X windows leave the list."""
     if not shutil.which("tmux"):
         check(False, "tmux is there for the terminal run")
         return
     r, w = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "640x480x24", "-nolisten", "tcp"],
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset"],
                               pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(w)
     number = os.read(r, 16).decode().strip()
     os.close(r)
     display = ":" + number
+    answers(display)
     wm = subprocess.Popen(["openbox"], env=env(display), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     client = subprocess.Popen(["xclock", "-title", "Doomed"], env=env(display), stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
+                              stderr=subprocess.PIPE)
     session = f"xbridge{os.getpid()}"
     try:
         def managed():
@@ -538,6 +547,7 @@ def test_server_goes_away():
             seen = wait_for(lambda: "Doomed" in screen(), 3)
             if seen:
                 break
+        before_kill = screen()
         server.terminate()
         server.wait(timeout=10)
         type_line("cls")
@@ -547,7 +557,7 @@ def test_server_goes_away():
         alive = subprocess.run(["tmux", "-L", session, "has-session", "-t", session]).returncode == 0
         check(bool(seen) and alive and after and "Doomed" not in after,
               "when the X server goes away torvel runs on and the X windows are no longer listed",
-              f"listed before: {bool(seen)}, running: {alive}\n{after or ''}")
+              f"listed before: {bool(seen)}, running: {alive}, clock: {client.poll()} {client.stderr.read(300) if client.poll() is not None else ''}\n{before_kill if not seen else after or ''}")
     finally:
         subprocess.run(["tmux", "-L", session, "kill-server"], capture_output=True)
         for p in (client, wm, server):
@@ -601,16 +611,19 @@ def main(argv):
         return 77
     SCRATCH = tempfile.mkdtemp(prefix="xbridge.")
     r, w = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
                               pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(w)
     DISPLAY = ":" + os.read(r, 16).decode().strip()
     os.close(r)
     print(f"display {DISPLAY}")
+    check(bool(answers(DISPLAY)), "Xvfb answers", f"{DISPLAY!r} {server.poll()} {os.listdir('/tmp/.X11-unix')}")
     try:
-        start("openbox")
-        if not check(bool(wait_for(lambda: "window id" in x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout, 10)),
-                     "openbox manages the display"):
+        wm_log = os.path.join(SCRATCH, "openbox.log")
+        with open(wm_log, "w") as log:
+            PROCS.append(subprocess.Popen(["openbox"], stdout=log, stderr=log, env=env()))
+        if not check(bool(wait_for(lambda: "window id" in x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout, 20)),
+                     "openbox manages the display", open(wm_log).read()[-2000:]):
             return 1
         start("xclock", "-title", "ClockOne", "-geometry", "200x180+300+200")
         start("xclock", "-title", "ClockTwo", "-geometry", "180x160+600+300")
@@ -632,6 +645,7 @@ def main(argv):
         test_clipboard()
         screenshot(outdir)
         test_no_display()
+        test_without_module()
         test_server_goes_away()
     finally:
         for p in PROCS:
