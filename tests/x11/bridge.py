@@ -343,11 +343,14 @@ def test_actions(clock, term, xcb):
     for command, word, measure in (("winmove", "Moved.", lambda g: g[0][0]), ("winsize", "Resized.", lambda g: g[1][0])):
         before = measure(geometry(clock))
         said, text = run(command, "clocktwo", word)
-        time.sleep(0.3)
-        for _ in range(4):
+        # Right until the frame follows (the mode may begin a moment after
+        # the command), then Enter.
+        moved = False
+        end = time.monotonic() + 5
+        while not moved and time.monotonic() < end:
             xcb.tap(codes["Right"])
+            moved = wait_for(lambda: measure(geometry(clock)) > before, 0.2)
         xcb.tap(codes["Return"])
-        moved = wait_for(lambda: measure(geometry(clock)) > before, 3)
         check(bool(said) and bool(moved), f"{command}: the window manager's keyboard mode, the frame follows",
               f"{text} before={before} after={measure(geometry(clock))}")
 
