@@ -4,9 +4,13 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
-RUN_PACKAGES = cmake g++ make pkg-config libncurses-dev ncurses-term libvterm-dev nano bc libcairo2-dev libcups2-dev fonts-dejavu-core
+# The X client libraries build the X bridge; torvel runs without them.
+X_PACKAGES = libxcb1-dev libxcb-ewmh-dev libxcb-xtest0-dev
+RUN_PACKAGES = cmake g++ make pkg-config libncurses-dev ncurses-term libvterm-dev nano bc libcairo2-dev libcups2-dev fonts-dejavu-core $(X_PACKAGES)
+# A virtual X server, a window manager and X clients for the bridge's tests.
+X_TEST_PACKAGES = xvfb openbox x11-apps xterm x11-utils xclip xsel
 # poppler-utils reads the printed PDFs back; cups and cups-pdf make the test's own print server.
-TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev python3 tmux time poppler-utils cups printer-driver-cups-pdf
+TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev python3 tmux time poppler-utils cups printer-driver-cups-pdf $(X_TEST_PACKAGES)
 # The peers the benchmarks race: enscript and ghostscript's ps2pdf for printing.
 BENCH_PACKAGES = $(TEST_PACKAGES) enscript ghostscript
 CMAKE_FLAGS ?=

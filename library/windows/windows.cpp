@@ -3,6 +3,7 @@
 // text into a window.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "text/textutil.h"
 #include "vllib/vllib.h"
@@ -65,14 +66,14 @@ std::size_t SendText(HWND window, const char* text, std::size_t pos, bool& error
     while (pos < end && !error) {
         const char c = text[pos];
         if (c == ']') return pos + 1;
-        if (c != '[') {
-            SendMessage(window, WM_CHAR, BYTE(c), 0);
-            ++pos;
-            continue;
-        }
-        if (text[pos + 1] == '[') {
-            SendMessage(window, WM_CHAR, BYTE('['), 0);
-            pos += 2;
+        if (c != '[' || text[pos + 1] == '[') {
+            // A run of plain characters ("[[" typing one "[") goes at once.
+            std::string run;
+            while (pos < end && text[pos] != ']' && (text[pos] != '[' || text[pos + 1] == '[')) {
+                run += text[pos];
+                pos += text[pos] == '[' ? 2 : 1;
+            }
+            SendCharacters(window, run.data(), UINT(run.size()));
             continue;
         }
         if (!IsMenuGroup(text + pos + 1)) {

@@ -17,6 +17,7 @@
 #include "kernel/taskslots.h"
 #include "keyboard/codepage.h"
 #include "terminal/terminal.h"
+#include "user/foreign.h"
 #include "vlplatform/dos.h"
 #include "vlplatform/text.h"
 #include "vlplatform/windows.h"
@@ -361,5 +362,8 @@ UINT WinExecWithStreams(LPCSTR commandLine, UINT show, std::int16_t input, std::
     info.commandLine = commandLine;
     info.running = true;
     CommitTaskSlot(slot, pid, std::move(info));
+    // A program of the host's desktop shows its window a moment later: the
+    // caller looks for it as soon as this returns.
+    if (const ForeignWindows* f = TheForeignWindows(); f && f->awaitWindow) f->awaitWindow(pid, program.hostPath);
     return instance;
 }

@@ -23,6 +23,7 @@
 #include "vlplatform/host.h"
 #include "vlplatform/resources.h"
 #include "vlplatform/text.h"
+#include "x11/loader.h"
 
 namespace vlp {
 namespace {
@@ -231,6 +232,7 @@ int PlatformRun(int argc, char** argv, const char* programName, WinMainProc winM
     }
     InitDesktop(std::move(driver));
     AddHaltStep(ShutdownDesktop);
+    StartHostDesktop();
     // The programs of this session end with it: none is left behind.
     AddHaltStep([] { EndAllTasks(1000); });
 

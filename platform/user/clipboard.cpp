@@ -7,6 +7,7 @@
 #include "kernel/tasks.h"
 #include "keyboard/codepage.h"
 #include "user/desktop.h"
+#include "user/foreign.h"
 #include "vlplatform/host.h"
 
 using namespace vlp;
@@ -18,6 +19,7 @@ struct Clipboard {
     HWND opener = 0;
     HWND owner = 0;
     std::map<UINT, HANDLE> data;
+    std::string hostText;  // what this clipboard last gave the host's, as UTF-8
 };
 
 Clipboard& Clip() {
@@ -68,14 +70,42 @@ HANDLE SetClipboardData(UINT format, HANDLE data) {
             const std::string utf8 = Cp1252ToUtf8(std::string_view(text, n));
             GlobalUnlock(data);
             TheDesktop().DisplayDriver().SetClipboard(utf8);
+            if (const ForeignWindows* f = TheForeignWindows(); f && f->setClipboard) f->setClipboard(utf8);
+            c.hostText = utf8;
         }
     }
     return data;
 }
 
+namespace {
+
+// Text another program put on the host's clipboard since this one was set
+// replaces the text held here.
+void TakeHostText(Clipboard& c) {
+    const ForeignWindows* f = TheForeignWindows();
+    std::string utf8;
+    if (!f || !f->getClipboard || !f->getClipboard(utf8) || utf8 == c.hostText) return;
+    const std::string ansi = Utf8ToCp1252(utf8);
+    const HGLOBAL block = GlobalAlloc(GHND, DWORD(ansi.size() + 1));
+    char* text = block ? static_cast<char*>(GlobalLock(block)) : nullptr;
+    if (!text) {
+        if (block) GlobalFree(block);
+        return;
+    }
+    std::memcpy(text, ansi.data(), ansi.size());
+    GlobalUnlock(block);
+    FreeAll(c);
+    c.data[CF_TEXT] = block;
+    c.owner = 0;
+    c.hostText = utf8;
+}
+
+}  // namespace
+
 HANDLE GetClipboardData(UINT format) {
     Clipboard& c = Clip();
     if (!c.open) return 0;
+    if (format == CF_TEXT) TakeHostText(c);
     auto it = c.data.find(format);
     return it == c.data.end() ? 0 : it->second;
 }

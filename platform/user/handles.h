@@ -13,7 +13,8 @@
 
 namespace vlp {
 
-enum class ObjectKind : std::uint8_t { Window, Menu, Dc, Brush, Font, Accel, Icon, Cursor, Task };
+// Foreign: a handle held for a window of another window system (foreign.h).
+enum class ObjectKind : std::uint8_t { Window, Menu, Dc, Brush, Font, Accel, Icon, Cursor, Task, Foreign };
 
 struct UserObject {
     virtual ~UserObject() = default;

@@ -2,8 +2,10 @@
 // procedure.
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "user/desktop.h"
+#include "user/foreign.h"
 
 using namespace vlp;
 
@@ -90,11 +92,38 @@ LRESULT DispatchMessage(const MSG* msg) {
     return r;
 }
 
+namespace {
+
+// A foreign window takes the system commands and typed characters; other
+// messages mean nothing to it. False for a handle that is no foreign window.
+bool ForeignMessage(HWND window, UINT message, WPARAM wParam, LRESULT& result) {
+    const ForeignWindows* f = TheForeignWindows();
+    if (!f || !IsForeignHandle(window)) return false;
+    result = 0;
+    if (message == WM_CHAR && f->type) {
+        const char c = char(BYTE(wParam));
+        result = f->type(window, std::string_view(&c, 1)) ? 1 : 0;
+    } else if (message == WM_SYSCOMMAND && f->act) {
+        static constexpr std::pair<WPARAM, ForeignAction> kCommands[] = {
+            {SC_CLOSE, ForeignAction::Close},       {SC_MINIMIZE, ForeignAction::Minimize},
+            {SC_MAXIMIZE, ForeignAction::Maximize}, {SC_RESTORE, ForeignAction::Restore},
+            {SC_MOVE, ForeignAction::Move},         {SC_SIZE, ForeignAction::Size},
+        };
+        for (const auto& [command, action] : kCommands)
+            if ((wParam & 0xFFF0) == command) result = f->act(window, action) ? 1 : 0;
+    }
+    return true;
+}
+
+}  // namespace
+
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (LRESULT r = 0; ForeignMessage(window, message, wParam, r)) return TRUE;
     return D().Post(window, message, wParam, lParam) ? TRUE : FALSE;
 }
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (LRESULT r = 0; ForeignMessage(window, message, wParam, r)) return r;
     Desktop& d = D();
     if (message != WM_CHAR && message != WM_SYSCHAR) return d.Send(window, message, wParam, lParam);
     // A character sent by a program is the character alone: the modifiers
@@ -104,6 +133,14 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT r = d.Send(window, message, wParam, lParam);
     d.SetKeyMods(held);
     return r;
+}
+
+BOOL SendCharacters(HWND window, LPCSTR text, UINT length) {
+    if (!text) return FALSE;
+    if (const ForeignWindows* f = TheForeignWindows(); f && f->type && IsForeignHandle(window))
+        return f->type(window, std::string_view(text, length)) ? TRUE : FALSE;
+    for (UINT i = 0; i < length; ++i) D().Send(window, WM_CHAR, BYTE(text[i]), 0);
+    return TRUE;
 }
 
 void PostQuitMessage(std::int16_t exitCode) { D().PostQuit(exitCode); }

@@ -5,6 +5,7 @@
 
 #include "kernel/kernel.h"
 #include "user/desktop.h"
+#include "user/foreign.h"
 #include "vlplatform/text.h"
 
 using namespace vlp;
@@ -117,6 +118,7 @@ LONG ProcAddress(WNDPROC proc, HINSTANCE module) {
 
 WORD GetClassWord(HWND window, std::int16_t index) {
     Window* w = D().LiveWindow(window);
+    if (ForeignWindowInfo f; !w && index == GCW_HMODULE && DescribeForeign(window, f)) return f.instance;
     if (!w || !w->cls) return 0;
     const WindowClass& c = *w->cls;
     switch (index) {
@@ -139,6 +141,7 @@ LONG GetClassLong(HWND window, std::int16_t index) {
 
 WORD GetWindowWord(HWND window, std::int16_t index) {
     Window* w = D().LiveWindow(window);
+    if (ForeignWindowInfo f; !w && index == GWW_HINSTANCE && DescribeForeign(window, f)) return f.instance;
     if (!w) return 0;
     switch (index) {
     case GWW_HINSTANCE: return w->instance;
@@ -150,6 +153,7 @@ WORD GetWindowWord(HWND window, std::int16_t index) {
 
 LPARAM GetWindowLong(HWND window, std::int16_t index) {
     Window* w = D().LiveWindow(window);
+    if (ForeignWindowInfo f; !w && index == GWL_STYLE && DescribeForeign(window, f)) return LPARAM(LONG(f.style));
     if (!w) return 0;
     switch (index) {
     case GWL_STYLE: {
@@ -182,6 +186,8 @@ LPARAM SetWindowLong(HWND window, std::int16_t index, LPARAM value) {
 
 std::int16_t GetClassName(HWND window, LPSTR buffer, std::int16_t size) {
     Window* w = D().LiveWindow(window);
+    if (ForeignWindowInfo f; !w && size > 0 && DescribeForeign(window, f))
+        return std::int16_t(CopyTruncated(f.className, buffer, std::size_t(size)));
     if (!w || !w->cls) return 0;
     return std::int16_t(CopyTruncated(w->cls->name, buffer, size > 0 ? std::size_t(size) : 0));
 }
@@ -358,10 +364,30 @@ BOOL DestroyWindow(HWND window) {
     return TRUE;
 }
 
-BOOL IsWindow(HWND window) { return D().LiveWindow(window) ? TRUE : FALSE; }
+BOOL IsWindow(HWND window) {
+    ForeignWindowInfo f;
+    return D().LiveWindow(window) || DescribeForeign(window, f) ? TRUE : FALSE;
+}
+
+namespace {
+
+// A foreign window's state bit; false for any other handle.
+bool ForeignStyle(HWND window, DWORD bit) {
+    ForeignWindowInfo f;
+    return DescribeForeign(window, f) && (f.style & bit);
+}
+
+// Hands a system command or a show request to a foreign window's bridge.
+bool ActForeign(HWND window, ForeignAction action) {
+    const ForeignWindows* f = TheForeignWindows();
+    return f && f->act && IsForeignHandle(window) && f->act(window, action);
+}
+
+}  // namespace
 
 BOOL IsWindowVisible(HWND window) {
     Desktop& d = D();
+    if (!d.LiveWindow(window)) return ForeignStyle(window, WS_VISIBLE) ? TRUE : FALSE;
     for (Window* w = d.LiveWindow(window); w; w = w->IsChild() ? d.LiveWindow(w->parent) : nullptr) {
         if (!w->visible) return FALSE;
         if (!w->IsChild()) return TRUE;
@@ -371,12 +397,14 @@ BOOL IsWindowVisible(HWND window) {
 
 BOOL IsIconic(HWND window) {
     Window* w = D().LiveWindow(window);
+    if (!w) return ForeignStyle(window, WS_MINIMIZE) ? TRUE : FALSE;
     return w && w->minimized ? TRUE : FALSE;
 }
 
 // An icon that was maximised remembers it for its restore, but is not zoomed.
 BOOL IsZoomed(HWND window) {
     Window* w = D().LiveWindow(window);
+    if (!w) return ForeignStyle(window, WS_MAXIMIZE) ? TRUE : FALSE;
     return w && w->maximized && !w->minimized ? TRUE : FALSE;
 }
 
@@ -410,7 +438,17 @@ int Desktop::PlaceIcon(HWND h) {
 BOOL ShowWindow(HWND window, std::int16_t show) {
     Desktop& d = D();
     Window* w = d.LiveWindow(window);
-    if (!w) return FALSE;
+    if (!w) {
+        const BOOL wasVisible = ForeignStyle(window, WS_VISIBLE) ? TRUE : FALSE;
+        switch (show) {
+        case SW_SHOWMINIMIZED: case SW_MINIMIZE: case SW_SHOWMINNOACTIVE: ActForeign(window, ForeignAction::Minimize); break;
+        case SW_SHOWMAXIMIZED: ActForeign(window, ForeignAction::Maximize); break;
+        case SW_RESTORE: case SW_SHOWNORMAL: ActForeign(window, ForeignAction::Restore); break;
+        case SW_HIDE: case SW_SHOWNOACTIVATE: case SW_SHOWNA: break;
+        default: ActForeign(window, ForeignAction::Activate); break;
+        }
+        return wasVisible;
+    }
     const BOOL wasVisible = w->visible ? TRUE : FALSE;
     const HWND h = window;
     if (w->IsChild()) {
@@ -551,7 +589,12 @@ void BringWindowToTop(HWND window) {
 HWND SetActiveWindow(HWND window) {
     Desktop& d = D();
     Window* w = d.LiveWindow(window);
-    if (!w) return d.Active();
+    if (!w) {
+        // The host's window system activates a foreign window; this desktop's
+        // own active window stays what it was.
+        ActForeign(window, ForeignAction::Activate);
+        return d.Active();
+    }
     return d.Activate(window);
 }
 
@@ -573,11 +616,15 @@ void SetWindowText(HWND window, LPCSTR text) {
 std::int16_t GetWindowText(HWND window, LPSTR buffer, std::int16_t size) {
     if (!buffer || size <= 0) return 0;
     buffer[0] = 0;
+    if (ForeignWindowInfo f; !D().LiveWindow(window) && DescribeForeign(window, f))
+        return std::int16_t(CopyTruncated(f.title, buffer, std::size_t(size)));
     if (!D().LiveWindow(window)) return 0;
     return std::int16_t(SendMessage(window, WM_GETTEXT, WPARAM(size), reinterpret_cast<LPARAM>(buffer)));
 }
 
 std::int16_t GetWindowTextLength(HWND window) {
+    if (ForeignWindowInfo f; !D().LiveWindow(window) && DescribeForeign(window, f))
+        return std::int16_t(std::min<std::size_t>(f.title.size(), 0x7FFF));
     if (!D().LiveWindow(window)) return 0;
     return std::int16_t(SendMessage(window, WM_GETTEXTLENGTH, 0, 0));
 }
@@ -587,6 +634,7 @@ void GetClientRect(HWND window, RECT* rect) {
     *rect = RECT{};
     Desktop& d = D();
     Window* w = d.LiveWindow(window);
+    if (ForeignWindowInfo f; !w && DescribeForeign(window, f)) *rect = f.client;
     if (!w) return;
     if (w->minimized) return;
     RECT c = d.ClientRect(*w);
@@ -598,6 +646,7 @@ void GetWindowRect(HWND window, RECT* rect) {
     *rect = RECT{};
     Desktop& d = D();
     Window* w = d.LiveWindow(window);
+    if (ForeignWindowInfo f; !w && DescribeForeign(window, f)) *rect = f.rect;
     if (!w) return;
     const POINT o = d.WindowOrigin(*w);
     *rect = RECT{o.x, o.y, std::int16_t(o.x + w->Width()), std::int16_t(o.y + w->Height())};
@@ -606,6 +655,10 @@ void GetWindowRect(HWND window, RECT* rect) {
 void MoveWindow(HWND window, std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, BOOL repaint) {
     Desktop& d = D();
     Window* w = d.LiveWindow(window);
+    if (const ForeignWindows* f = TheForeignWindows(); !w && f && f->place && IsForeignHandle(window)) {
+        f->place(window, RECT{x, y, std::int16_t(x + std::max<int>(0, width)), std::int16_t(y + std::max<int>(0, height))});
+        return;
+    }
     if (!w || window == d.DesktopWindow()) return;
     RECT r{x, y, std::int16_t(x + std::max<int>(0, width)), std::int16_t(y + std::max<int>(0, height))};
     if (w->IsChild()) {
@@ -629,6 +682,7 @@ void MoveWindow(HWND window, std::int16_t x, std::int16_t y, std::int16_t width,
 
 HINSTANCE GetWindowInstance(HWND window) {
     Window* w = D().LiveWindow(window);
+    if (ForeignWindowInfo f; !w && DescribeForeign(window, f)) return f.instance;
     return w ? w->instance : 0;
 }
 
@@ -667,6 +721,13 @@ BOOL EnumWindows(WNDENUMPROC proc, LPARAM param) {
     for (HWND h : all) {
         if (!d.LiveWindow(h)) continue;
         if (!proc(h, param)) return FALSE;
+    }
+    // The host's windows follow this desktop's own.
+    if (const ForeignWindows* f = TheForeignWindows(); f && f->enumerate) {
+        std::vector<HWND> foreign;
+        f->enumerate(foreign);
+        for (HWND h : foreign)
+            if (IsForeignHandle(h) && !proc(h, param)) return FALSE;
     }
     return TRUE;
 }

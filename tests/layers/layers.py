@@ -18,7 +18,7 @@ import sys
 # Lowest first; folders in one tuple share a rank and may use each other.
 ORDERS = {
     "platform": [("host",), ("keyboard",), ("profile",), ("dos",), ("kernel",), ("drivers",),
-                 ("user", "gdi", "printers"), ("terminal", "help"), ("launch",), ("root",)],
+                 ("user", "gdi", "printers"), ("terminal", "help"), ("launch",), ("x11",), ("root",)],
     "program": [("core",), ("console",), ("interpreter", "commands", "files"), ("editor",),
                 ("startup",)],
 }

@@ -387,6 +387,8 @@ def run_case(torvel, case):
         env = dict(os.environ, PATH=scratch + os.pathsep + os.environ.get("PATH", ""))
         env.pop("VELBRIN_WINDIR", None)
         env.update(env_extra)
+        # The windows of the desktop the tests run on are no part of a screen.
+        env.pop("DISPLAY", None)
         if demote:
             os.lchown(keyfile, NOBODY, NOBODY)
         # Times last: making entries changes their directories' times.

@@ -393,6 +393,10 @@ BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Platform extension: `length` characters typed into a window, each sent as
+// WM_CHAR with SendMessage; a window of the host's own desktop is given the
+// whole text at once, so that it is typed as one run.
+BOOL SendCharacters(HWND window, LPCSTR text, UINT length);
 void PostQuitMessage(std::int16_t exitCode);
 constexpr UINT PM_NOREMOVE = 0x0000, PM_REMOVE = 0x0001;
 
