@@ -301,9 +301,64 @@ void Emulator::Feed(std::string_view bytes) {
             else if (final == 'l') appCursor_ = false;
         }
     }
-    if (!now.empty()) Api().vterm_input_write(vt_, now.data(), now.size());
+    if (!now.empty()) Write(now);
     Api().vterm_screen_flush_damage(screen_);
     carry_.assign(bytes.substr(bytes.size() - tail));
+}
+
+// The library's REP (CSI n b) repeats the last character it printed, and
+// loops for ever when that character has no width (none printed yet, a lone
+// combining mark, a zero-width space). Each REP is made here instead: the
+// character left of the cursor, repeated up to the row's end, which is what
+// a program that prints a character and then repeats it gets.
+void Emulator::Write(std::string_view data) {
+    std::size_t from = 0;  // what is not written yet starts here
+    std::size_t i = 0;
+    while (i < data.size()) {
+        if (data[i] != '\x1b' || i + 1 >= data.size() || data[i + 1] != '[') {
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 2;
+        const bool privateMarker = j < data.size() && data[j] >= 0x3C && data[j] <= 0x3F;
+        bool intermediates = false, firstDone = false;
+        int count = 0;
+        for (; j < data.size(); ++j) {
+            const unsigned char c = static_cast<unsigned char>(data[j]);
+            if ((c >= 0x40 && c <= 0x7E) || c == 0x1B || c == 0x18 || c == 0x1A) break;
+            if (c >= 0x20 && c <= 0x2F) intermediates = true;
+            if (c == ';' || c == ':') firstDone = true;
+            if (c >= '0' && c <= '9' && !firstDone) count = std::min(count * 10 + (c - '0'), 1 << 16);
+        }
+        if (j >= data.size()) break;
+        if (data[j] == 'b' && !privateMarker && !intermediates) {
+            if (i > from) Api().vterm_input_write(vt_, data.data() + from, i - from);
+            // Controls inside the sequence act as they come.
+            for (std::size_t k = i + 2; k < j; ++k)
+                if (static_cast<unsigned char>(data[k]) < 0x20) Api().vterm_input_write(vt_, data.data() + k, 1);
+            Repeat(std::max(count, 1));
+            from = j + 1;
+        }
+        i = data[j] == '\x1b' ? j : j + 1;
+    }
+    if (from < data.size()) Api().vterm_input_write(vt_, data.data() + from, data.size() - from);
+}
+
+void Emulator::Repeat(int count) {
+    VTermPos pos;
+    Api().vterm_state_get_cursorpos(Api().vterm_obtain_state(vt_), &pos);
+    if (pos.col <= 0 || pos.col > columns_ || pos.row < 0 || pos.row >= rows_) return;
+    int width = 1;
+    Cell left = CellAt(pos.col - 1, pos.row);
+    if (left.ch == 0 && pos.col >= 2) {  // the second half of a wide character
+        left = CellAt(pos.col - 2, pos.row);
+        width = 2;
+    }
+    if (left.ch == 0) return;
+    const int times = std::min(count, (columns_ - pos.col) / width);
+    std::string text;
+    for (int n = 0; n < times; ++n) AppendUtf8(text, left.ch);
+    if (!text.empty()) Api().vterm_input_write(vt_, text.data(), text.size());
 }
 
 void Emulator::Resize(int columns, int rows) {

@@ -72,6 +72,9 @@ public:
 
 private:
     static int OnDamage(int, int, int, int, void*);
+    // Whole sequences to the library, with the repetitions it cannot make itself.
+    void Write(std::string_view bytes);
+    void Repeat(int count);
     friend struct Callbacks;
 
     VTerm* vt_ = nullptr;

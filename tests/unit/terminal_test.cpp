@@ -113,6 +113,31 @@ TEST(TerminalEmulation, WideCharactersTakeTwoCellsAndWrapAtTheLastColumn) {
     EXPECT_EQ(e.CellAt(0, 2).ch, U'\u5b57');
 }
 
+// A repeat (CSI n b) after a character with no width, or before any, once
+// hung the window; it repeats the character left of the cursor, to the row's end.
+TEST(TerminalEmulation, RepeatsTheCharacterBeforeTheCursorAndNeverHangs) {
+    struct Case {
+        const char* output;
+        const char* row;
+    } cases[] = {
+        {"\x1b[b", ""},
+        {"\xe2\x80\x8b\x1b[5b", "\xe2\x80\x8b"},  // a zero-width space, kept in its cell
+        {"\xcc\x81\x1b[b", "\xcc\x81"},            // a lone combining mark
+        {"\x1b[\x0b" "3b", ""},                // a control inside the sequence
+        {"ab\x1b[3bc", "abbbbc"},
+        {"x\x1b[0b", "xx"},                     // 0 counts as 1
+        {"x\x1b[100b", "xxxxxxxxxx"},           // up to the row's end
+        {"\xe5\xad\x97\x1b[2b", "\xe5\xad\x97\xe5\xad\x97\xe5\xad\x97"},
+        {"x\x1b[?2b\x1b[ b", "x"},             // not a repeat
+    };
+    for (const Case& c : cases) {
+        Emulator e(10, 3);
+        e.Feed(c.output);
+        EXPECT_EQ(e.RowText(0), c.row) << c.output;
+        EXPECT_LT(e.CursorColumn(), e.Columns());
+    }
+}
+
 TEST(TerminalEmulation, ScrolledLinesGoIntoTheRing) {
     ScrollbackRing ring(3);
     for (int i = 1; i <= 5; ++i) ring.Push({vlp::Cell{char32_t('0' + i)}});
