@@ -6,9 +6,12 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 RUN_PACKAGES = cmake g++ make pkg-config libncurses-dev libvterm-dev nano bc
 TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev python3 tmux time
+# The fuzz targets: Debian's clang and its runtimes (libFuzzer, the sanitizers).
+FUZZ_PACKAGES = $(RUN_PACKAGES) clang-14 libclang-rt-14-dev
+FUZZ_SECONDS ?= 120
 CMAKE_FLAGS ?=
 
-.PHONY: all deps deps-run build build-run run install test test-sanitize test-tsan bench clean
+.PHONY: all deps deps-run deps-fuzz build build-run run install test test-sanitize test-tsan fuzz bench clean
 
 all: build
 
@@ -26,6 +29,9 @@ deps:
 
 deps-run:
 	$(call install-packages,$(RUN_PACKAGES))
+
+deps-fuzz:
+	$(call install-packages,$(FUZZ_PACKAGES))
 
 build: deps
 	cmake -S . -B $(BUILD) -DVL_TESTS=ON $(CMAKE_FLAGS) >/dev/null
@@ -57,8 +63,13 @@ test-tsan: deps
 	cmake --build build-tsan -j $(JOBS) --target torvel
 	cd build-tsan && ctest --output-on-failure -R '^signals\.'
 
+# Every fuzz target (fuzz/) for FUZZ_SECONDS each, built with clang in
+# build-fuzz; a finding fails it, its input kept in build-fuzz/findings/.
+fuzz: deps-fuzz
+	JOBS=$(JOBS) bash fuzz/run.sh $(FUZZ_SECONDS)
+
 bench: build
 	bash bench/run.sh $(BUILD)
 
 clean:
-	rm -rf build build-sanitize build-tsan
+	rm -rf build build-sanitize build-tsan build-fuzz
