@@ -100,6 +100,12 @@ bool ScrollbackRing::Pop(std::vector<Cell>& line) {
 
 // ---------------------------------------------------------------- split sequences
 
+namespace {
+// Bytes that leave an escape sequence going: intermediates, and controls
+// other than those that cancel it.
+bool IsInsideEscape(unsigned char c) { return (c >= 0x20 && c <= 0x2F) || (c < 0x20 && c != 0x18 && c != 0x1A && c != 0x1B); }
+}  // namespace
+
 std::size_t IncompleteTail(std::string_view data) {
     enum class S { Ground, Esc, EscInter, Csi, Str, StrEsc } s = S::Ground;
     std::size_t start = 0;
@@ -125,10 +131,17 @@ std::size_t IncompleteTail(std::string_view data) {
             else if (c == ']' || c == 'P' || c == '_' || c == '^' || c == 'X') s = S::Str;
             else if (c >= 0x20 && c <= 0x2F) s = S::EscInter;
             else if (c == 0x1B) start = i;
-            else s = S::Ground;
+            else if (!IsInsideEscape(c)) s = S::Ground;
             break;
         case S::EscInter:
-            if (!(c >= 0x20 && c <= 0x2F)) s = S::Ground;
+            // The library opens a control sequence at a "[" after intermediates too.
+            if (c == '[') s = S::Csi;
+            else if (c == 0x1B) {
+                s = S::Esc;
+                start = i;
+            } else if (!IsInsideEscape(c)) {
+                s = S::Ground;
+            }
             break;
         case S::Csi:
             if (c == 0x1B) {
@@ -315,11 +328,19 @@ void Emulator::Write(std::string_view data) {
     std::size_t from = 0;  // what is not written yet starts here
     std::size_t i = 0;
     while (i < data.size()) {
-        if (data[i] != '\x1b' || i + 1 >= data.size() || data[i + 1] != '[') {
+        if (data[i] != '\x1b') {
             ++i;
             continue;
         }
-        std::size_t j = i + 2;
+        // The library starts a control sequence at the "[" after ESC and any
+        // intermediates and controls that follow it.
+        std::size_t open = i + 1;
+        while (open < data.size() && IsInsideEscape(static_cast<unsigned char>(data[open]))) ++open;
+        if (open >= data.size() || data[open] != '[') {
+            i = open;
+            continue;
+        }
+        std::size_t j = open + 1;
         const bool privateMarker = j < data.size() && data[j] >= 0x3C && data[j] <= 0x3F;
         bool intermediates = false, firstDone = false;
         int count = 0;
@@ -334,7 +355,7 @@ void Emulator::Write(std::string_view data) {
         if (data[j] == 'b' && !privateMarker && !intermediates) {
             if (i > from) Api().vterm_input_write(vt_, data.data() + from, i - from);
             // Controls inside the sequence act as they come.
-            for (std::size_t k = i + 2; k < j; ++k)
+            for (std::size_t k = i + 1; k < j; ++k)
                 if (static_cast<unsigned char>(data[k]) < 0x20) Api().vterm_input_write(vt_, data.data() + k, 1);
             Repeat(std::max(count, 1));
             from = j + 1;

@@ -129,12 +129,18 @@ TEST(TerminalEmulation, RepeatsTheCharacterBeforeTheCursorAndNeverHangs) {
         {"x\x1b[100b", "xxxxxxxxxx"},           // up to the row's end
         {"\xe5\xad\x97\x1b[2b", "\xe5\xad\x97\xe5\xad\x97\xe5\xad\x97"},
         {"x\x1b[?2b\x1b[ b", "x"},             // not a repeat
+        {"\x1b+[b", ""},                        // intermediates before the "[" open one too
+        {"y\x1b \x01[2b", "yyy"},
     };
     for (const Case& c : cases) {
-        Emulator e(10, 3);
-        e.Feed(c.output);
-        EXPECT_EQ(e.RowText(0), c.row) << c.output;
-        EXPECT_LT(e.CursorColumn(), e.Columns());
+        const std::string output = c.output;
+        for (std::size_t k = 0; k <= output.size(); ++k) {
+            Emulator e(10, 3);
+            e.Feed(output.substr(0, k));
+            e.Feed(output.substr(k));
+            EXPECT_EQ(e.RowText(0), c.row) << output << " cut at " << k;
+            EXPECT_LT(e.CursorColumn(), e.Columns());
+        }
     }
 }
 
