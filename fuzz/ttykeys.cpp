@@ -6,6 +6,7 @@
 // character it makes is one of cp1252, and a paste types no more keys than
 // it has characters, none a control character.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,26 +16,31 @@
 
 namespace {
 
-struct Binding {
-    std::string sequence;
-    int code;
+// The bound strings by their text, and the longest of them.
+struct Bindings {
+    std::map<std::string, int, std::less<>> codes;
+    std::size_t longest = 0;
 };
 
-const std::vector<Binding>& Bindings() {
-    static const std::vector<Binding> all = [] {
-        std::vector<Binding> b;
-        for (const vlp::TtyKeyBinding& x : vlp::TtyXtermBindings()) b.push_back({x.sequence, x.code});
-        b.push_back({"\x1b[200~", vlp::kTtyPasteBegin});
-        b.push_back({"\x1b[201~", vlp::kTtyPasteEnd});
+const Bindings& AllBindings() {
+    static const Bindings all = [] {
+        Bindings b;
+        auto add = [&b](std::string sequence, int code) {
+            b.longest = std::max(b.longest, sequence.size());
+            b.codes.emplace(std::move(sequence), code);
+        };
+        for (const vlp::TtyKeyBinding& x : vlp::TtyXtermBindings()) add(x.sequence, x.code);
+        add("\x1b[200~", vlp::kTtyPasteBegin);
+        add("\x1b[201~", vlp::kTtyPasteEnd);
         using namespace vlp::ttykey;
-        const Binding plain[] = {{"\x1b[A", Up}, {"\x1b[B", Down}, {"\x1b[C", Right}, {"\x1b[D", Left},
-                                 {"\x1bOA", Up}, {"\x1bOB", Down}, {"\x1bOC", Right}, {"\x1bOD", Left},
-                                 {"\x1b[H", Home}, {"\x1b[F", End}, {"\x1bOH", Home}, {"\x1bOF", End},
-                                 {"\x1b[2~", InsertChar}, {"\x1b[3~", DeleteChar}, {"\x1b[5~", PreviousPage},
-                                 {"\x1b[6~", NextPage}, {"\x1b[Z", BackTab}, {"\x1bOP", F(1)}, {"\x1bOQ", F(2)},
-                                 {"\x1bOR", F(3)}, {"\x1bOS", F(4)}, {"\x1b[15~", F(5)}, {"\x1b[24~", F(12)},
-                                 {"\x1bOM", Enter}, {"\x7f", Backspace}, {"\x1b[E", B2}, {"\x1b[M", Mouse}};
-        for (const Binding& p : plain) b.push_back(p);
+        const std::pair<const char*, int> plain[] = {
+            {"\x1b[A", Up}, {"\x1b[B", Down}, {"\x1b[C", Right}, {"\x1b[D", Left}, {"\x1bOA", Up}, {"\x1bOB", Down},
+            {"\x1bOC", Right}, {"\x1bOD", Left}, {"\x1b[H", Home}, {"\x1b[F", End}, {"\x1bOH", Home}, {"\x1bOF", End},
+            {"\x1b[2~", InsertChar}, {"\x1b[3~", DeleteChar}, {"\x1b[5~", PreviousPage}, {"\x1b[6~", NextPage},
+            {"\x1b[Z", BackTab}, {"\x1bOP", F(1)}, {"\x1bOQ", F(2)}, {"\x1bOR", F(3)}, {"\x1bOS", F(4)},
+            {"\x1b[15~", F(5)}, {"\x1b[24~", F(12)}, {"\x1bOM", Enter}, {"\x7f", Backspace}, {"\x1b[E", B2},
+            {"\x1b[M", Mouse}};
+        for (const auto& [sequence, code] : plain) add(sequence, code);
         return b;
     }();
     return all;
@@ -43,16 +49,16 @@ const std::vector<Binding>& Bindings() {
 // One unit of input as the terminal library hands it over: a key code or a
 // character; how many bytes it took.
 std::size_t NextUnit(std::string_view in, int& code, bool& isKeyCode) {
-    std::size_t best = 0;
-    for (const Binding& b : Bindings()) {
-        if (b.sequence.size() > best && in.substr(0, b.sequence.size()) == b.sequence) {
-            best = b.sequence.size();
-            code = b.code;
+    const Bindings& b = AllBindings();
+    if (in[0] == '\x1b' || in[0] == '\x7f') {
+        for (std::size_t n = std::min(b.longest, in.size()); n > 0; --n) {
+            const auto it = b.codes.find(in.substr(0, n));
+            if (it != b.codes.end()) {
+                code = it->second;
+                isKeyCode = true;
+                return n;
+            }
         }
-    }
-    if (best) {
-        isKeyCode = true;
-        return best;
     }
     isKeyCode = false;
     const unsigned char c = static_cast<unsigned char>(in[0]);
