@@ -101,9 +101,12 @@ bool ScrollbackRing::Pop(std::vector<Cell>& line) {
 // ---------------------------------------------------------------- split sequences
 
 namespace {
-// Bytes that leave an escape sequence going: intermediates, and controls
-// other than those that cancel it.
-bool IsInsideEscape(unsigned char c) { return (c >= 0x20 && c <= 0x2F) || (c < 0x20 && c != 0x18 && c != 0x1A && c != 0x1B); }
+// Bytes that leave an escape sequence going in the library: intermediates,
+// controls other than those that cancel it, DEL, and bytes past ASCII, which
+// it passes over there.
+bool IsInsideEscape(unsigned char c) {
+    return (c >= 0x20 && c <= 0x2F) || c >= 0x7F || (c < 0x20 && c != 0x18 && c != 0x1A && c != 0x1B);
+}
 }  // namespace
 
 std::size_t IncompleteTail(std::string_view data) {

@@ -131,6 +131,7 @@ TEST(TerminalEmulation, RepeatsTheCharacterBeforeTheCursorAndNeverHangs) {
         {"x\x1b[?2b\x1b[ b", "x"},             // not a repeat
         {"\x1b+[b", ""},                        // intermediates before the "[" open one too
         {"y\x1b \x01[2b", "yyy"},
+        {"\x1b\x90[b\x1b\x7f[b\x1b\xc3\xa9[b", ""},  // and bytes the library passes over in an escape
     };
     for (const Case& c : cases) {
         const std::string output = c.output;
