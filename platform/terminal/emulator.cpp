@@ -101,6 +101,9 @@ bool ScrollbackRing::Pop(std::vector<Cell>& line) {
 // ---------------------------------------------------------------- split sequences
 
 namespace {
+// The arguments of a control sequence that the library has room for.
+constexpr int kMaxArguments = 16;
+
 // Bytes that leave an escape sequence going in the library: intermediates,
 // controls other than those that cancel it, DEL, and bytes past ASCII, which
 // it passes over there.
@@ -322,11 +325,14 @@ void Emulator::Feed(std::string_view bytes) {
     carry_.assign(bytes.substr(bytes.size() - tail));
 }
 
-// The library's REP (CSI n b) repeats the last character it printed, and
-// loops for ever when that character has no width (none printed yet, a lone
-// combining mark, a zero-width space). Each REP is made here instead: the
-// character left of the cursor, repeated up to the row's end, which is what
-// a program that prints a character and then repeats it gets.
+// Two control sequences are not handed to the library as they come. Its REP
+// (CSI n b) repeats the last character it printed, and loops for ever when
+// that character has no width (none printed yet, a lone combining mark, a
+// zero-width space): each REP is made here instead, the character left of
+// the cursor repeated up to the row's end, which is what a program that
+// prints a character and then repeats it gets. And a sequence of more
+// arguments than the library has room for overruns its table: it goes with
+// its first ones.
 void Emulator::Write(std::string_view data) {
     std::size_t from = 0;  // what is not written yet starts here
     std::size_t i = 0;
@@ -345,17 +351,40 @@ void Emulator::Write(std::string_view data) {
         }
         std::size_t j = open + 1;
         const bool privateMarker = j < data.size() && data[j] >= 0x3C && data[j] <= 0x3F;
-        bool intermediates = false, firstDone = false;
-        int count = 0;
+        bool intermediates = false;
+        int count = 0, separators = 0;
         for (; j < data.size(); ++j) {
             const unsigned char c = static_cast<unsigned char>(data[j]);
             if ((c >= 0x40 && c <= 0x7E) || c == 0x1B || c == 0x18 || c == 0x1A) break;
             if (c >= 0x20 && c <= 0x2F) intermediates = true;
-            if (c == ';' || c == ':') firstDone = true;
+            const bool firstDone = separators > 0;
+            if (c == ';' || c == ':') ++separators;
             if (c >= '0' && c <= '9' && !firstDone) count = std::min(count * 10 + (c - '0'), 1 << 16);
         }
-        if (j >= data.size()) break;
-        if (data[j] == 'b' && !privateMarker && !intermediates) {
+        if (j >= data.size()) {
+            // Unfinished (longer than a read holds back): too many arguments
+            // are dropped with the rest of it.
+            if (separators >= kMaxArguments) {
+                if (i > from) Api().vterm_input_write(vt_, data.data() + from, i - from);
+                from = data.size();
+            }
+            break;
+        }
+        if (separators >= kMaxArguments) {
+            // The library keeps no more arguments than its table holds and
+            // writes past it: the sequence goes with its first ones only.
+            if (i > from) Api().vterm_input_write(vt_, data.data() + from, i - from);
+            std::string cut;
+            int seen = 0;
+            for (std::size_t k = i; k <= j; ++k) {
+                const unsigned char c = static_cast<unsigned char>(data[k]);
+                const bool parameter = k > open && k < j && c >= 0x30 && c <= 0x3F;
+                if (parameter && (c == ';' || c == ':')) ++seen;
+                if (!(parameter && seen >= kMaxArguments)) cut += char(c);
+            }
+            Api().vterm_input_write(vt_, cut.data(), cut.size());
+            from = j + 1;
+        } else if (data[j] == 'b' && !privateMarker && !intermediates) {
             if (i > from) Api().vterm_input_write(vt_, data.data() + from, i - from);
             // Controls inside the sequence act as they come.
             for (std::size_t k = i + 1; k < j; ++k)

@@ -72,7 +72,8 @@ public:
 
 private:
     static int OnDamage(int, int, int, int, void*);
-    // Whole sequences to the library, with the repetitions it cannot make itself.
+    // Whole sequences to the library, with the repetitions it cannot make
+    // itself and no more arguments than it holds.
     void Write(std::string_view bytes);
     void Repeat(int count);
     friend struct Callbacks;

@@ -145,6 +145,30 @@ TEST(TerminalEmulation, RepeatsTheCharacterBeforeTheCursorAndNeverHangs) {
     }
 }
 
+// A sequence of more arguments than the library holds once overran its
+// table and crashed the desktop; it keeps its first sixteen.
+TEST(TerminalEmulation, SequencesWithManyArgumentsKeepTheirFirstOnes) {
+    std::string many = "\x1b[";
+    for (int i = 0; i < 40; ++i) many += i == 0 ? "32" : i == 16 ? ";31" : ";22";  // green, red 17th
+    for (const std::string& output : {many + "mx", std::string("\x1b[") + std::string(40, ':') + "mx",
+                                      std::string("\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20Hx")}) {
+        for (std::size_t k = 0; k <= output.size(); ++k) {
+            Emulator e(30, 25);
+            e.Feed(output.substr(0, k));
+            e.Feed(output.substr(k));
+            EXPECT_TRUE(e.ScreenShows("x")) << output;
+        }
+    }
+    Emulator e(30, 25), green(30, 25);
+    e.Feed(many + "mx");
+    green.Feed("\x1b[32mx");
+    EXPECT_EQ(e.CellAt(0, 0).fg, green.CellAt(0, 0).fg);  // the first acts, the 17th is dropped
+    EXPECT_NE(e.CellAt(0, 0).fg, 0xC0C0C0u);
+    e.Feed("\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20H");
+    EXPECT_EQ(e.CursorRow(), 0);
+    EXPECT_EQ(e.CursorColumn(), 1);
+}
+
 TEST(TerminalEmulation, ScrolledLinesGoIntoTheRing) {
     ScrollbackRing ring(3);
     for (int i = 1; i <= 5; ++i) ring.Push({vlp::Cell{char32_t('0' + i)}});
