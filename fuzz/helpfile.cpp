@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int t = 0; t < topics; ++t) {
         FUZZ_CHECK(file.FindId(file.Topics()[t].id) >= 0);
         const vlp::help::Layout layout = vlp::help::LayOut(file, t, width);
-        for (const std::string& row : layout.rows) FUZZ_CHECK(int(row.size()) <= width);
+        // A window narrower than eight columns is laid out as eight wide.
+        for (const std::string& row : layout.rows) FUZZ_CHECK(int(row.size()) <= std::max(width, 8));
         FUZZ_CHECK(layout.rows.size() <= text.size() + 1);
         for (const auto& l : layout.links) {
             FUZZ_CHECK(l.row >= 0 && l.row < int(layout.rows.size()));
