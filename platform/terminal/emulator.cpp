@@ -370,7 +370,14 @@ void Emulator::Write(std::string_view data) {
             }
             break;
         }
-        if (separators >= kMaxArguments) {
+        if (data[j] == 'b' && !privateMarker && !intermediates) {
+            if (i > from) Api().vterm_input_write(vt_, data.data() + from, i - from);
+            // Controls inside the sequence act as they come.
+            for (std::size_t k = i + 1; k < j; ++k)
+                if (static_cast<unsigned char>(data[k]) < 0x20) Api().vterm_input_write(vt_, data.data() + k, 1);
+            Repeat(std::max(count, 1));
+            from = j + 1;
+        } else if (separators >= kMaxArguments) {
             // The library keeps no more arguments than its table holds and
             // writes past it: the sequence goes with its first ones only.
             if (i > from) Api().vterm_input_write(vt_, data.data() + from, i - from);
@@ -383,13 +390,6 @@ void Emulator::Write(std::string_view data) {
                 if (!(parameter && seen >= kMaxArguments)) cut += char(c);
             }
             Api().vterm_input_write(vt_, cut.data(), cut.size());
-            from = j + 1;
-        } else if (data[j] == 'b' && !privateMarker && !intermediates) {
-            if (i > from) Api().vterm_input_write(vt_, data.data() + from, i - from);
-            // Controls inside the sequence act as they come.
-            for (std::size_t k = i + 1; k < j; ++k)
-                if (static_cast<unsigned char>(data[k]) < 0x20) Api().vterm_input_write(vt_, data.data() + k, 1);
-            Repeat(std::max(count, 1));
             from = j + 1;
         }
         i = data[j] == '\x1b' ? j : j + 1;

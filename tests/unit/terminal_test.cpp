@@ -132,6 +132,8 @@ TEST(TerminalEmulation, RepeatsTheCharacterBeforeTheCursorAndNeverHangs) {
         {"\x1b+[b", ""},                        // intermediates before the "[" open one too
         {"y\x1b \x01[2b", "yyy"},
         {"\x1b\x90[b\x1b\x7f[b\x1b\xc3\xa9[b", ""},  // and bytes the library passes over in an escape
+        {"z\x1b[2;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1b", "zzz"},  // more arguments than the library holds
+        {"\x1b[1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1b", ""},
     };
     for (const Case& c : cases) {
         const std::string output = c.output;
