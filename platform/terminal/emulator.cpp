@@ -372,6 +372,9 @@ void Emulator::Write(std::string_view data) {
         }
         if (data[j] == 'b' && !privateMarker && !intermediates) {
             if (i > from) Api().vterm_input_write(vt_, data.data() + from, i - from);
+            // The ESC left out would have ended an escape the library may be
+            // in the middle of: a cancel ends it instead.
+            Api().vterm_input_write(vt_, "\x18", 1);
             // Controls inside the sequence act as they come.
             for (std::size_t k = i + 1; k < j; ++k)
                 if (static_cast<unsigned char>(data[k]) < 0x20) Api().vterm_input_write(vt_, data.data() + k, 1);

@@ -134,6 +134,7 @@ TEST(TerminalEmulation, RepeatsTheCharacterBeforeTheCursorAndNeverHangs) {
         {"\x1b\x90[b\x1b\x7f[b\x1b\xc3\xa9[b", ""},  // and bytes the library passes over in an escape
         {"z\x1b[2;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1b", "zzz"},  // more arguments than the library holds
         {"\x1b[1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1b", ""},
+        {"\x1b\x06\x1b[3b.\x08" "b", "b"},  // after an unfinished escape
     };
     for (const Case& c : cases) {
         const std::string output = c.output;
