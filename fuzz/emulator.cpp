@@ -56,12 +56,17 @@ bool ValidUtf8(std::string_view s) {
     return true;
 }
 
-// A control sequence with a private marker ("<=>?") after its first byte
-// is malformed; the library reads such a one cut across reads otherwise.
+// A control sequence with a private marker ("<=>?") after its first byte,
+// or a control or a byte past ASCII before its end, is malformed; the
+// library reads such a one cut across reads otherwise.
 bool MarkerInsideArguments(std::string_view s) {
-    for (std::size_t at = s.find("\x1b["); at != std::string_view::npos; at = s.find("\x1b[", at + 1))
-        for (std::size_t k = at + 3; k < s.size() && static_cast<unsigned char>(s[k]) < 0x40; ++k)
-            if (s[k] >= 0x3C && s[k] <= 0x3F) return true;
+    for (std::size_t at = s.find("\x1b["); at != std::string_view::npos; at = s.find("\x1b[", at + 1)) {
+        for (std::size_t k = at + 2; k < s.size(); ++k) {
+            const unsigned char c = static_cast<unsigned char>(s[k]);
+            if (c >= 0x40 && c <= 0x7E) break;
+            if (c < 0x20 || c >= 0x7F || (k > at + 2 && c >= 0x3C && c <= 0x3F)) return true;
+        }
+    }
     return false;
 }
 
