@@ -13,9 +13,12 @@ X_TEST_PACKAGES = xvfb openbox x11-apps xterm x11-utils xclip xsel
 TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev python3 tmux time poppler-utils cups printer-driver-cups-pdf $(X_TEST_PACKAGES)
 # The peers the benchmarks race: enscript and ghostscript's ps2pdf for printing.
 BENCH_PACKAGES = $(TEST_PACKAGES) enscript ghostscript
+# The fuzz targets: Debian's clang and its runtimes (libFuzzer, the sanitizers).
+FUZZ_PACKAGES = $(RUN_PACKAGES) clang-14 libclang-rt-14-dev
+FUZZ_SECONDS ?= 120
 CMAKE_FLAGS ?=
 
-.PHONY: all deps deps-run deps-bench build build-run run install test test-sanitize test-tsan bench clean
+.PHONY: all deps deps-run deps-bench deps-fuzz build build-run run install test test-sanitize test-tsan fuzz bench clean
 
 all: build
 
@@ -36,6 +39,9 @@ deps-run:
 
 deps-bench:
 	$(call install-packages,$(BENCH_PACKAGES))
+
+deps-fuzz:
+	$(call install-packages,$(FUZZ_PACKAGES))
 
 build: deps
 	cmake -S . -B $(BUILD) -DVL_TESTS=ON $(CMAKE_FLAGS) >/dev/null
@@ -76,8 +82,13 @@ test-tsan: deps
 	cmake --build build-tsan -j $(JOBS) --target torvel
 	cd build-tsan && ctest --output-on-failure -R '^signals\.'
 
+# Every fuzz target (fuzz/) for FUZZ_SECONDS each, built with clang in
+# build-fuzz; a finding fails it, its input kept in build-fuzz/findings/.
+fuzz: deps-fuzz
+	JOBS=$(JOBS) bash fuzz/run.sh $(FUZZ_SECONDS)
+
 bench: build deps-bench
 	bash bench/run.sh $(BUILD)
 
 clean:
-	rm -rf build build-sanitize build-tsan
+	rm -rf build build-sanitize build-tsan build-fuzz

@@ -28,6 +28,8 @@ using vllib::Msg;
 constexpr BYTE kMenuFileError = 210;
 constexpr UINT kRunBase = kRunItems, kTypeBase = kTypeItems;
 constexpr int kMaxItem = 2000;
+// Popups inside popups: a menu file nests them no deeper than this.
+constexpr int kMaxNesting = 16;
 constexpr int kExecutePosition = 3;
 
 bool IsSeparator(char c) { return ISSPACECHAR(c) != 0; }
@@ -73,11 +75,23 @@ struct MenuReader {
     HMENU bar;
     int position = kExecutePosition;
     int itemCount = 0;
+    int depth = 0;  // of the popup being read; 0 at the top level
 
     static std::string LeadingTrimmed(const std::string& s, std::size_t end) {
         std::size_t i = 0;
         while (i < end && IsSeparator(s[i])) ++i;
         return s.substr(i, end - i);
+    }
+
+    // Passes over the lines of a popup, up to the "}" that closes it.
+    void SkipBlock() {
+        int open = 1;
+        std::string line;
+        while (open > 0 && file.ReadLine(line)) {
+            if (line.empty() || line[0] == ';') continue;
+            if (line.find('=') == std::string::npos && line.find('{') != std::string::npos) ++open;
+            else if (line.find('=') == std::string::npos && line.find('}') != std::string::npos) --open;
+        }
     }
 
     // Reads the top level (popup is 0) or the inside of a popup.
@@ -90,7 +104,11 @@ struct MenuReader {
             std::size_t equals = line.find('=');
             if (popup == 0 || equals == std::string::npos) {
                 std::size_t brace = line.find('{');
-                if (brace != std::string::npos) {
+                if (brace != std::string::npos && depth >= kMaxNesting) {
+                    // Too deep for a menu: the popup and what it holds are left out.
+                    SkipBlock();
+                    result = kMenuFileError;
+                } else if (brace != std::string::npos) {
                     std::string title = LeadingTrimmed(line, brace);
                     HMENU sub = CreatePopupMenu();
                     if (popup == 0)
@@ -98,7 +116,9 @@ struct MenuReader {
                     else
                         AppendMenu(popup, MF_POPUP | pendingColumn, sub, title.c_str());
                     pendingColumn = 0;
+                    ++depth;
                     result = ReadLevel(sub);
+                    --depth;
                 } else if (line.find('}') != std::string::npos) {
                     return result;
                 } else {

@@ -176,9 +176,11 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
             inSection = SameName(line.name, section);
             if (inSection && !firstHeader) firstHeader = i;
         } else if (inSection && line.kind == Kind::Entry && SameName(line.name, key)) {
-            // Keep the key's spelling and the blanks around "=" as the file had them.
+            // Keep the key's spelling and the blanks around "=" as the file had
+            // them; a value that brings blanks of its own puts them in their place.
             std::size_t keep = line.valueStart;
-            while (keep < line.text.size() && IsBlankOrTab(line.text[keep])) ++keep;
+            if (value.empty() || !IsBlankOrTab(value.front()))
+                while (keep < line.text.size() && IsBlankOrTab(line.text[keep])) ++keep;
             std::string text = line.text.substr(0, keep);
             text += value;
             if (text == line.text) return false;

@@ -113,6 +113,18 @@ bool ScrollbackRing::Pop(std::vector<Cell>& line) {
 
 // ---------------------------------------------------------------- split sequences
 
+namespace {
+// The arguments of a control sequence that the library has room for.
+constexpr int kMaxArguments = 16;
+
+// Bytes that leave an escape sequence going in the library: intermediates,
+// controls other than those that cancel it, DEL, and bytes past ASCII, which
+// it passes over there.
+bool IsInsideEscape(unsigned char c) {
+    return (c >= 0x20 && c <= 0x2F) || c >= 0x7F || (c < 0x20 && c != 0x18 && c != 0x1A && c != 0x1B);
+}
+}  // namespace
+
 std::size_t IncompleteTail(std::string_view data) {
     enum class S { Ground, Esc, EscInter, Csi, Str, StrEsc } s = S::Ground;
     std::size_t start = 0;
@@ -138,10 +150,17 @@ std::size_t IncompleteTail(std::string_view data) {
             else if (c == ']' || c == 'P' || c == '_' || c == '^' || c == 'X') s = S::Str;
             else if (c >= 0x20 && c <= 0x2F) s = S::EscInter;
             else if (c == 0x1B) start = i;
-            else s = S::Ground;
+            else if (!IsInsideEscape(c)) s = S::Ground;
             break;
         case S::EscInter:
-            if (!(c >= 0x20 && c <= 0x2F)) s = S::Ground;
+            // The library opens a control sequence at a "[" after intermediates too.
+            if (c == '[') s = S::Csi;
+            else if (c == 0x1B) {
+                s = S::Esc;
+                start = i;
+            } else if (!IsInsideEscape(c)) {
+                s = S::Ground;
+            }
             break;
         case S::Csi:
             if (c == 0x1B) {
@@ -302,17 +321,109 @@ void Emulator::Feed(std::string_view bytes) {
         std::size_t at = std::string_view::npos;
         for (std::string_view on : {"\x1b[?1049h", "\x1b[?1047h"}) at = std::min(at, rest.find(on));
         if (at == std::string_view::npos) break;
-        Api().vterm_input_write(vt_, rest.data(), at);
+        Write(rest.substr(0, at));
         normalRows_.clear();
         for (int y = 0; y < rows_; ++y) normalRows_.push_back(RowText(y));
         rest.remove_prefix(at);
         const std::size_t end = rest.find('h') + 1;
-        Api().vterm_input_write(vt_, rest.data(), end);
+        Write(rest.substr(0, end));
         rest.remove_prefix(end);
     }
-    if (!rest.empty()) Api().vterm_input_write(vt_, rest.data(), rest.size());
+    if (!rest.empty()) Write(rest);
     Api().vterm_screen_flush_damage(screen_);
     carry_.assign(bytes.substr(bytes.size() - tail));
+}
+
+// Two control sequences are not handed to the library as they come. Its REP
+// (CSI n b) repeats the last character it printed, and loops for ever when
+// that character has no width (none printed yet, a lone combining mark, a
+// zero-width space): each REP is made here instead, the character left of
+// the cursor repeated up to the row's end, which is what a program that
+// prints a character and then repeats it gets. And a sequence of more
+// arguments than the library has room for overruns its table: it goes with
+// its first ones.
+void Emulator::Write(std::string_view data) {
+    std::size_t from = 0;  // what is not written yet starts here
+    std::size_t i = 0;
+    while (i < data.size()) {
+        if (data[i] != '\x1b') {
+            ++i;
+            continue;
+        }
+        // The library starts a control sequence at the "[" after ESC and any
+        // intermediates and controls that follow it.
+        std::size_t open = i + 1;
+        while (open < data.size() && IsInsideEscape(static_cast<unsigned char>(data[open]))) ++open;
+        if (open >= data.size() || data[open] != '[') {
+            i = open;
+            continue;
+        }
+        std::size_t j = open + 1;
+        const bool privateMarker = j < data.size() && data[j] >= 0x3C && data[j] <= 0x3F;
+        bool intermediates = false;
+        int count = 0, separators = 0;
+        for (; j < data.size(); ++j) {
+            const unsigned char c = static_cast<unsigned char>(data[j]);
+            if ((c >= 0x40 && c <= 0x7E) || c == 0x1B || c == 0x18 || c == 0x1A) break;
+            if (c >= 0x20 && c <= 0x2F) intermediates = true;
+            const bool firstDone = separators > 0;
+            if (c == ';' || c == ':') ++separators;
+            if (c >= '0' && c <= '9' && !firstDone) count = std::min(count * 10 + (c - '0'), 1 << 16);
+        }
+        if (j >= data.size()) {
+            // Unfinished (longer than a read holds back): too many arguments
+            // are dropped with the rest of it.
+            if (separators >= kMaxArguments) {
+                if (i > from) Api().vterm_input_write(vt_, data.data() + from, i - from);
+                from = data.size();
+            }
+            break;
+        }
+        if (data[j] == 'b' && !privateMarker && !intermediates) {
+            if (i > from) Api().vterm_input_write(vt_, data.data() + from, i - from);
+            // The ESC left out would have ended an escape the library may be
+            // in the middle of: a cancel ends it instead.
+            Api().vterm_input_write(vt_, "\x18", 1);
+            // Controls inside the sequence act as they come.
+            for (std::size_t k = i + 1; k < j; ++k)
+                if (static_cast<unsigned char>(data[k]) < 0x20) Api().vterm_input_write(vt_, data.data() + k, 1);
+            Repeat(std::max(count, 1));
+            from = j + 1;
+        } else if (separators >= kMaxArguments) {
+            // The library keeps no more arguments than its table holds and
+            // writes past it: the sequence goes with its first ones only.
+            if (i > from) Api().vterm_input_write(vt_, data.data() + from, i - from);
+            std::string cut;
+            int seen = 0;
+            for (std::size_t k = i; k <= j; ++k) {
+                const unsigned char c = static_cast<unsigned char>(data[k]);
+                const bool parameter = k > open && k < j && c >= 0x30 && c <= 0x3F;
+                if (parameter && (c == ';' || c == ':')) ++seen;
+                if (!(parameter && seen >= kMaxArguments)) cut += char(c);
+            }
+            Api().vterm_input_write(vt_, cut.data(), cut.size());
+            from = j + 1;
+        }
+        i = data[j] == '\x1b' ? j : j + 1;
+    }
+    if (from < data.size()) Api().vterm_input_write(vt_, data.data() + from, data.size() - from);
+}
+
+void Emulator::Repeat(int count) {
+    VTermPos pos;
+    Api().vterm_state_get_cursorpos(Api().vterm_obtain_state(vt_), &pos);
+    if (pos.col <= 0 || pos.col > columns_ || pos.row < 0 || pos.row >= rows_) return;
+    int width = 1;
+    Cell left = CellAt(pos.col - 1, pos.row);
+    if (left.ch == 0 && pos.col >= 2) {  // the second half of a wide character
+        left = CellAt(pos.col - 2, pos.row);
+        width = 2;
+    }
+    if (left.ch == 0) return;
+    const int times = std::min(count, (columns_ - pos.col) / width);
+    std::string text;
+    for (int n = 0; n < times; ++n) AppendUtf8(text, left.ch);
+    if (!text.empty()) Api().vterm_input_write(vt_, text.data(), text.size());
 }
 
 void Emulator::Resize(int columns, int rows) {

@@ -94,6 +94,10 @@ private:
     static int OnDamage(int, int, int, int, void*);
     // What the library answers for a key or paste call, kept out of the replies.
     template <typename F> std::string Captured(F call);
+    // Whole sequences to the library, with the repetitions it cannot make
+    // itself and no more arguments than it holds.
+    void Write(std::string_view bytes);
+    void Repeat(int count);
     friend struct Callbacks;
 
     VTerm* vt_ = nullptr;

@@ -93,6 +93,27 @@ TEST_F(UserMenu, StrayTopLevelLine) {
     EXPECT_EQ(Command(0), "y");
 }
 
+// Popups nest sixteen deep; a file that nests them deeper is an error, read
+// without going deeper (a file of a hundred thousand levels once recursed
+// that deep, and its popups past the menus' own depth were never freed).
+TEST_F(UserMenu, PopupsNestedTooDeepMakeAnError) {
+    const auto nested = [](int levels, const std::string& after) {
+        std::string text;
+        for (int i = 0; i < levels; ++i) text += "L" + std::to_string(i) + " {\n";
+        text += "deep=echo deep\n";
+        for (int i = 0; i < levels; ++i) text += "}\n";
+        return text + after;
+    };
+    EXPECT_EQ(Run(nested(16, "")), 0);
+    EXPECT_EQ(Command(0), "echo deep");
+    EXPECT_EQ(Run(nested(17, "")), 210);
+    EXPECT_EQ(Command(0), "calc");  // defaults restored
+    EXPECT_EQ(Run(nested(100000, "")), 210);
+    // The lines of the left-out popup are passed over, up to the brace that closes it.
+    EXPECT_EQ(Run(nested(17, "Tools {\nx=y\n}\n")), 0);
+    EXPECT_EQ(Command(0), "y");
+}
+
 TEST_F(UserMenu, FileEndingInsideAPopupIsComplete) {
     EXPECT_EQ(Run("Tools {\nx=y\n"), 0);
     EXPECT_EQ(Command(0), "y");

@@ -204,6 +204,10 @@ const WriteCase kWriteCases[] = {
      nullptr, "; head\n\n; about b\n[b]\ny=2\n"},
     {"repeated section deleted everywhere", "[a]\nx=1\n[b]\ny=2\n[a]\nz=3\n", "a", nullptr, nullptr, "[b]\ny=2\n"},
     {"empty value written", "[a]\nx=1\n", "a", "x", "", "[a]\nx=\n"},
+    // A value's own leading blanks take the place of the file's: writing the
+    // same value again leaves the line as it is.
+    {"value with leading blanks rewritten", "[a]\nx=\t v\n", "a", "x", "\t v", "[a]\nx=\t v\n"},
+    {"value with leading blanks replaces one", "[a]\nx = old\n", "a", "x", " new", "[a]\nx = new\n"},
 };
 
 TEST_F(ProfileTest, WritesChangeOnlyWhatWasAsked) {

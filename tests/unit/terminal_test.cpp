@@ -114,6 +114,65 @@ TEST(TerminalEmulation, WideCharactersTakeTwoCellsAndWrapAtTheLastColumn) {
     EXPECT_EQ(e.CellAt(0, 2).ch, U'\u5b57');
 }
 
+// A repeat (CSI n b) after a character with no width, or before any, once
+// hung the window; it repeats the character left of the cursor, to the row's end.
+TEST(TerminalEmulation, RepeatsTheCharacterBeforeTheCursorAndNeverHangs) {
+    struct Case {
+        const char* output;
+        const char* row;
+    } cases[] = {
+        {"\x1b[b", ""},
+        {"\xe2\x80\x8b\x1b[5b", "\xe2\x80\x8b"},  // a zero-width space, kept in its cell
+        {"\xcc\x81\x1b[b", "\xcc\x81"},            // a lone combining mark
+        {"\x1b[\x0b" "3b", ""},                // a control inside the sequence
+        {"ab\x1b[3bc", "abbbbc"},
+        {"x\x1b[0b", "xx"},                     // 0 counts as 1
+        {"x\x1b[100b", "xxxxxxxxxx"},           // up to the row's end
+        {"\xe5\xad\x97\x1b[2b", "\xe5\xad\x97\xe5\xad\x97\xe5\xad\x97"},
+        {"x\x1b[?2b\x1b[ b", "x"},             // not a repeat
+        {"\x1b+[b", ""},                        // intermediates before the "[" open one too
+        {"y\x1b \x01[2b", "yyy"},
+        {"\x1b\x90[b\x1b\x7f[b\x1b\xc3\xa9[b", ""},  // and bytes the library passes over in an escape
+        {"z\x1b[2;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1b", "zzz"},  // more arguments than the library holds
+        {"\x1b[1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1b", ""},
+        {"\x1b\x06\x1b[3b.\x08" "b", "b"},  // after an unfinished escape
+    };
+    for (const Case& c : cases) {
+        const std::string output = c.output;
+        for (std::size_t k = 0; k <= output.size(); ++k) {
+            Emulator e(10, 3);
+            e.Feed(output.substr(0, k));
+            e.Feed(output.substr(k));
+            EXPECT_EQ(e.RowText(0), c.row) << output << " cut at " << k;
+            EXPECT_LT(e.CursorColumn(), e.Columns());
+        }
+    }
+}
+
+// A sequence of more arguments than the library holds once overran its
+// table and crashed the desktop; it keeps its first sixteen.
+TEST(TerminalEmulation, SequencesWithManyArgumentsKeepTheirFirstOnes) {
+    std::string many = "\x1b[";
+    for (int i = 0; i < 40; ++i) many += i == 0 ? "32" : i == 16 ? ";31" : ";22";  // green, red 17th
+    for (const std::string& output : {many + "mx", std::string("\x1b[") + std::string(40, ':') + "mx",
+                                      std::string("\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20Hx")}) {
+        for (std::size_t k = 0; k <= output.size(); ++k) {
+            Emulator e(30, 25);
+            e.Feed(output.substr(0, k));
+            e.Feed(output.substr(k));
+            EXPECT_TRUE(e.ScreenShows("x")) << output;
+        }
+    }
+    Emulator e(30, 25), green(30, 25);
+    e.Feed(many + "mx");
+    green.Feed("\x1b[32mx");
+    EXPECT_EQ(e.CellAt(0, 0).fg, green.CellAt(0, 0).fg);  // the first acts, the 17th is dropped
+    EXPECT_NE(e.CellAt(0, 0).fg, 0xC0C0C0u);
+    e.Feed("\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20H");
+    EXPECT_EQ(e.CursorRow(), 0);
+    EXPECT_EQ(e.CursorColumn(), 1);
+}
+
 TEST(TerminalEmulation, ScrolledLinesGoIntoTheRing) {
     ScrollbackRing ring(3);
     for (int i = 1; i <= 5; ++i) ring.Push({vlp::Cell{char32_t('0' + i)}});
