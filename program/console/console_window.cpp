@@ -51,6 +51,9 @@ void ConsoleWindow::EnsureWindow() {
     accelerators_ = LoadAccelerators(ctx.library, "ACC");
     ShowWindow(window_, ctx.show);
     UpdateWindow(window_);
+    // A peek that may show the screen or hand a message to anything that
+    // looks at the window brings the window up to the cells first.
+    SetPeekFlush([] { Ctx().screen->Present(); });
 }
 
 void ConsoleWindow::ExitConsole() {
@@ -61,6 +64,7 @@ void ConsoleWindow::ExitConsole() {
         Ctx().screen->Present();
         DONEMENU(userMenu_, menu_, window_);
         closing_ = true;
+        SetPeekFlush(nullptr);
         const HWND window = window_;
         DestroyWindow(window);
     }
@@ -69,12 +73,11 @@ void ConsoleWindow::ExitConsole() {
 
 bool ConsoleWindow::PumpMessages() {
     EnsureWindow();
-    if (CountIdlePeek()) return keyCount_ > 0;
-    // A real peek may show the screen or hand a message to anything that
-    // looks at the window: the window is brought up to the cells first.
+    // The first peek presents the cells itself when it does anything; after
+    // a message they are presented before the next.
     ScreenBuffer& screen = *Ctx().screen;
-    for (;;) {
-        screen.Present();
+    for (bool first = true;; first = false) {
+        if (!first) screen.Present();
         MSG msg{};
         if (!PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) break;
         if (window_ != 0 && accelerators_ != 0 && TranslateAccelerator(window_, accelerators_, &msg)) continue;

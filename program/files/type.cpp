@@ -16,6 +16,7 @@
 namespace {
 
 constexpr std::size_t kLineChars = 1024;
+constexpr std::size_t kSkipRun = 4096;
 
 // Types one file; the result is the status (0, or 15 when interrupted).
 void TypeFile(const char* name, CommandArgs& args) {
@@ -29,33 +30,23 @@ void TypeFile(const char* name, CommandArgs& args) {
         return;
     }
     OutputDevice& out = *Ctx().output;
-    // Output to the console polls on its own; to a file or nul, nothing else
-    // does, and the polls that find nothing cost next to nothing.
-    const bool quiet = out.Bound() != OutputDevice::Binding::Console;
-    QuietPolls polls(args);
-    const auto check = [&] {
-        if (quiet) polls.Check();
-        else CheckInterrupt(args);
-        return args.status == kStatusInterrupted;
-    };
+    const auto check = [&] { return Interrupted(args); };
     DosTextReader reader(handle, DosTextReader::kBlockSize, check);
     const char* line = nullptr;
     std::size_t length = 0;
-    // Lines that go nowhere while their polls find nothing are only passed
-    // over and counted: the same polls at the same lines.
-    const bool drops = quiet && out.Drops();
+    // Lines that go nowhere are passed over in runs, each line still one poll.
+    const bool drops = out.Drops();
     while (args.status == 0) {
-        if (drops && polls.Idle() > 0) {
-            if (const std::size_t n = reader.SkipLines(polls.Idle())) {
-                polls.TakeIdle(unsigned(n));
+        if (drops) {
+            if (std::size_t n = reader.SkipLines(kSkipRun)) {
+                while (n-- > 0 && args.status == 0) CheckInterrupt(args);
                 continue;
             }
         }
         if (!reader.NextLine(line, kLineChars, length)) break;
         out.WriteLine(line, length);
-        check();
+        CheckInterrupt(args);
     }
-    polls.Settle();
     dos::Close(handle);
     dos::ClearDosError();
 }

@@ -106,22 +106,6 @@ bool Interrupted(CommandArgs& args) {
     return args.status == kStatusInterrupted;
 }
 
-void QuietPolls::Poll() {
-    Settle();
-    CheckInterrupt(args_);
-    ahead_ = IdlePeeksAhead();
-}
-
-bool QuietPolls::Interrupted() {
-    Check();
-    return args_.status == kStatusInterrupted;
-}
-
-void QuietPolls::Settle() {
-    if (counted_ > 0) CountIdlePeeks(counted_);
-    counted_ = ahead_ = 0;
-}
-
 void CheckInterrupt(CommandArgs& args) {
     ConsoleWindow& console = *Ctx().console;
     console.PumpMessages();
