@@ -454,6 +454,29 @@ bool Desktop::PollDue(int peeks) const {
     return driver_->ShowsScreen() && std::chrono::steady_clock::now() - lastPoll_ >= kPollInterval;
 }
 
+int Desktop::IdlePeeks(int most) {
+    if (most <= 0 || !IdlePeek()) return 0;
+    // A driver polled by the clock is asked again at every peek. A script's
+    // peeks after an idle one are idle too up to its next poll, or past it
+    // when that poll can find nothing, as long as nothing else is done.
+    if (showsScreen_) return 1;
+    int more = most - 1;
+    if (!driver_->PollsIdleUntilWait()) more = std::min(more, kPeeksPerPoll - 1 - peeksSincePoll_);
+    peeksSincePoll_ = int((peeksSincePoll_ + std::int64_t(more)) % kPeeksPerPoll);
+    return 1 + more;
+}
+
+int Desktop::Peeks(MSG* msg, int count) {
+    int empty = 0;
+    while (empty < count) {
+        empty += IdlePeeks(count - empty);
+        if (empty == count) break;
+        if (FullPeek(msg, 0, 0, 0, true)) break;
+        ++empty;
+    }
+    return empty;
+}
+
 bool Desktop::FullPeek(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
     if (peekFlush_) peekFlush_();
     return GetMessage(msg, filter, first, last, remove, false);

@@ -202,6 +202,9 @@ public:
     bool Peek(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
         return !IdlePeek() && FullPeek(msg, filter, first, last, remove);
     }
+    // PeekMessages: up to `count` peeks of everything, stopping at the first
+    // that finds a message; how many found nothing.
+    int Peeks(MSG* msg, int count);
     void SetPeekFlush(void (*flush)()) { peekFlush_ = flush; }
     void SwitchWindow(bool toBottom);  // Alt+Esc when toBottom, else Alt+Tab
     void SwitchTo(HWND top);           // activates it, restoring an icon
@@ -279,6 +282,8 @@ private:
         peeksSincePoll_ = peeks % kPeeksPerPoll;
         return true;
     }
+    // Up to `most` such peeks in a row, counted in one go; how many.
+    int IdlePeeks(int most);
     bool FullPeek(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
     bool FrameDue() const;          // a changed screen is shown by a poll now
     void PumpSources(bool now);  // else only once the interval has passed

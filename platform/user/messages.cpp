@@ -51,6 +51,12 @@ BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
     return D().Peek(msg, window, first, last, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
 
+UINT PeekMessages(MSG* msg, UINT count) {
+    MSG local{};
+    if (!msg) msg = &local;
+    return UINT(D().Peeks(msg, int(count)));
+}
+
 void SetPeekFlush(void (*flush)()) { D().SetPeekFlush(flush); }
 
 BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last) {

@@ -39,8 +39,7 @@ void ConsoleWindow::InitConsole() {
     ctx.output->BindConsole();
 }
 
-void ConsoleWindow::EnsureWindow() {
-    if (window_ != 0 || closing_) return;
+void ConsoleWindow::MakeWindow() {
     Context& ctx = Ctx();
     const int width = GetSystemMetrics(SM_CXSCREEN) * 8 / 10;
     const int height = GetSystemMetrics(SM_CYSCREEN) * 6 / 10;
@@ -71,21 +70,33 @@ void ConsoleWindow::ExitConsole() {
     Halt(0);
 }
 
-bool ConsoleWindow::PumpMessages() {
+std::size_t ConsoleWindow::Pump(std::size_t count) {
     EnsureWindow();
-    // The first peek presents the cells itself when it does anything; after
-    // a message they are presented before the next.
-    ScreenBuffer& screen = *Ctx().screen;
-    for (bool first = true;; first = false) {
-        if (!first) screen.Present();
+    std::size_t made = 0;
+    while (made < count) {
+        // The first peek of a pump presents the cells itself when it does
+        // anything. Only a message sets the interrupt flag: once set, the
+        // pump that follows is the last.
+        const UINT ask = interrupt_ ? 1 : UINT(std::min<std::size_t>(count - made, 0xFFFF));
         MSG msg{};
-        if (!PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) break;
-        if (window_ != 0 && accelerators_ != 0 && TranslateAccelerator(window_, accelerators_, &msg)) continue;
-        if (msg.message == WM_QUIT) ExitConsole();
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
+        const UINT empty = PeekMessages(&msg, ask);
+        made += empty;
+        if (empty == ask) {
+            if (interrupt_) break;
+            continue;
+        }
+        // A message: the pump goes on to a peek that finds nothing, the cells
+        // presented before each.
+        do {
+            if (window_ != 0 && accelerators_ != 0 && TranslateAccelerator(window_, accelerators_, &msg)) continue;
+            if (msg.message == WM_QUIT) ExitConsole();
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        } while ((Ctx().screen->Present(), PeekMessage(&msg, 0, 0, 0, PM_REMOVE)));
+        ++made;
+        if (interrupt_) break;
     }
-    return keyCount_ > 0;
+    return made;
 }
 
 char ConsoleWindow::TakeKey(bool programTexts) {

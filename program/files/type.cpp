@@ -38,8 +38,8 @@ void TypeFile(const char* name, CommandArgs& args) {
     const bool drops = out.Drops();
     while (args.status == 0) {
         if (drops) {
-            if (std::size_t n = reader.SkipLines(kSkipRun)) {
-                while (n-- > 0 && args.status == 0) CheckInterrupt(args);
+            if (const std::size_t n = reader.SkipLines(kSkipRun)) {
+                CheckInterrupt(args, n);
                 continue;
             }
         }

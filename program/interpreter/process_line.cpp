@@ -106,17 +106,23 @@ bool Interrupted(CommandArgs& args) {
     return args.status == kStatusInterrupted;
 }
 
-void CheckInterrupt(CommandArgs& args) {
+void CheckInterrupt(CommandArgs& args) { CheckInterrupt(args, 1); }
+
+std::size_t CheckInterrupt(CommandArgs& args, std::size_t count) {
     ConsoleWindow& console = *Ctx().console;
-    console.PumpMessages();
-    // A request to end the process stops a command as the interrupt key does,
-    // at every poll, so that it leaves no partial work behind; the program
-    // then ends at its next wait for input.
-    if (console.InterruptFlag() || TerminationSignal() != 0) {
-        args.status = ReportError(Err::Interrupted, "");
-        args.interrupted = true;
-        console.ClearInterrupt();
-    } else {
-        args.status = 0;
+    std::size_t made = 0;
+    while (made < count) {
+        // A request to end the process stops a command as the interrupt key
+        // does, at every poll, so that it leaves no partial work behind; the
+        // program then ends at its next wait for input.
+        made += console.Pump(TerminationSignal() != 0 ? 1 : count - made);
+        if (console.InterruptFlag() || TerminationSignal() != 0) {
+            args.status = ReportError(Err::Interrupted, "");
+            args.interrupted = true;
+            console.ClearInterrupt();
+            return made;
+        }
     }
+    args.status = 0;
+    return made;
 }

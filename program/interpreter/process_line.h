@@ -1,6 +1,7 @@
 // Running command lines: separators, quotes, echo and output redirection.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "interpreter/command_args.h"
@@ -11,6 +12,9 @@ std::uint8_t ExecuteLine();
 std::uint8_t ProcessLine(char* line, CommandArgs& args);
 // Lets messages through; status 15 when the interrupt key was pressed, else 0.
 void CheckInterrupt(CommandArgs& args);
+// `count` of those in a row, as that many calls would make them, stopping at
+// the first that is interrupted: how many were made.
+std::size_t CheckInterrupt(CommandArgs& args, std::size_t count);
 // The same as a poll inside one long operation (a huge line, a big file):
 // true once the interrupt key was pressed.
 bool Interrupted(CommandArgs& args);

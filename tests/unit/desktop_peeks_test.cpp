@@ -80,6 +80,29 @@ TEST(DesktopPeeks, PeeksAnsweredAtOnceKeepThePollsWherePeeksMadeInFullPutThem) {
     }
 }
 
+TEST(DesktopPeeks, ARunOfPeeksLeavesThePollsWhereAsManyPeeksPutThem) {
+    for (const bool idle : {false, true}) {
+        for (const int first : {0, 1, 9, 14, 15, 16, 17}) {
+            for (const int count : {1, 5, 14, 15, 16, 17, 31, 1000, 0xFFFF}) {
+                ScriptDriver& made = Start(idle);
+                Peek(first);
+                Peek(count);
+                const int madePolls = made.polls;
+                made.idle = false;
+                const int madeNext = PeeksToNextPoll(made);
+
+                ScriptDriver& run = Start(idle);
+                Peek(first);
+                MSG msg;
+                EXPECT_EQ(PeekMessages(&msg, UINT(count)), count) << idle << " " << first << " " << count;
+                EXPECT_EQ(run.polls, madePolls) << idle << " " << first << " " << count;
+                run.idle = false;
+                EXPECT_EQ(PeeksToNextPoll(run), madeNext) << idle << " " << first << " " << count;
+            }
+        }
+    }
+}
+
 int g_flushes = 0;
 bool g_postInFlush = false;
 
@@ -125,6 +148,30 @@ TEST(DesktopPeeks, APeekWithSomethingToDoRunsTheFlushFirst) {
         EXPECT_EQ(g_flushes, c.flushed ? 1 : 0) << c.name << ": an idle peek flushed";
         SetPeekFlush(nullptr);
     }
+}
+
+TEST(DesktopPeeks, ARunOfPeeksStopsAtTheFirstThatFindsAMessage) {
+    Start(true);
+    Peek(3);
+    PostMessage(0, WM_USER, 5, 0);
+    MSG msg{};
+    EXPECT_EQ(PeekMessages(&msg, 10), 0);
+    EXPECT_EQ(msg.wParam, 5u);
+    EXPECT_EQ(PeekMessages(&msg, 10), 10);
+
+    // A script that may have a key for a poll: the peeks up to that poll are
+    // counted, and the poll's peek runs the flush, which posts here.
+    ScriptDriver& busy = Start(false);  // one peek made
+    SetPeekFlush(Flush);
+    g_flushes = 0;
+    g_postInFlush = true;
+    msg = MSG{};
+    EXPECT_EQ(PeekMessages(&msg, 100), 16 - 1 - 1);
+    EXPECT_EQ(g_flushes, 1);
+    EXPECT_EQ(msg.wParam, 7u);
+    EXPECT_EQ(busy.polls, 1);
+    g_postInFlush = false;
+    SetPeekFlush(nullptr);
 }
 
 }  // namespace

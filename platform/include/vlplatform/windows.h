@@ -377,10 +377,14 @@ std::int16_t GetSystemMetrics(std::int16_t index);
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove);
 BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last);
-// Platform extension: `flush` (0 for none) runs first in every PeekMessage
-// that may hand out a message, poll the input or show the screen, so that a
-// window that draws late is up to date by then. A peek that can find nothing
-// costs next to nothing, so a long loop may poll at every step.
+// Platform extension: up to `count` PeekMessage(msg, 0, 0, 0, PM_REMOVE) in a
+// row, as that many calls would make them, stopping at the first that finds a
+// message (it is in *msg): how many found nothing.
+UINT PeekMessages(MSG* msg, UINT count);
+// Platform extension: `flush` (0 for none) runs first in every peek that may
+// hand out a message, poll the input or show the screen, so that a window
+// that draws late is up to date by then. A peek that can find nothing costs
+// next to nothing, so a long loop may poll at every step.
 void SetPeekFlush(void (*flush)());
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
