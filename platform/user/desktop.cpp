@@ -459,8 +459,8 @@ int Desktop::IdlePeeks(int most) {
     // A driver polled by the clock is asked again at every peek. A script's
     // peeks after an idle one are idle too up to its next poll, or past it
     // when that poll can find nothing, as long as nothing else is done.
-    if (showsScreen_) return 1;
     int more = most - 1;
+    if (more == 0 || showsScreen_) return 1;
     if (!driver_->PollsIdleUntilWait()) more = std::min(more, kPeeksPerPoll - 1 - peeksSincePoll_);
     peeksSincePoll_ = int((peeksSincePoll_ + std::int64_t(more)) % kPeeksPerPoll);
     return 1 + more;

@@ -106,23 +106,38 @@ bool Interrupted(CommandArgs& args) {
     return args.status == kStatusInterrupted;
 }
 
-void CheckInterrupt(CommandArgs& args) { CheckInterrupt(args, 1); }
+namespace {
+
+// After a poll: a request to end the process stops a command as the interrupt
+// key does, at every poll, so that it leaves no partial work behind; the
+// program then ends at its next wait for input.
+bool TakeInterrupt(ConsoleWindow& console, CommandArgs& args) {
+    if (console.InterruptFlag() || TerminationSignal() != 0) {
+        args.status = ReportError(Err::Interrupted, "");
+        args.interrupted = true;
+        console.ClearInterrupt();
+        return true;
+    }
+    args.status = 0;
+    return false;
+}
+
+}  // namespace
+
+void CheckInterrupt(CommandArgs& args) {
+    ConsoleWindow& console = *Ctx().console;
+    console.Pump(1);
+    TakeInterrupt(console, args);
+}
 
 std::size_t CheckInterrupt(CommandArgs& args, std::size_t count) {
     ConsoleWindow& console = *Ctx().console;
     std::size_t made = 0;
     while (made < count) {
-        // A request to end the process stops a command as the interrupt key
-        // does, at every poll, so that it leaves no partial work behind; the
-        // program then ends at its next wait for input.
+        // A request to end the process made before a run stops at its first
+        // poll; one made during a run is seen at its end.
         made += console.Pump(TerminationSignal() != 0 ? 1 : count - made);
-        if (console.InterruptFlag() || TerminationSignal() != 0) {
-            args.status = ReportError(Err::Interrupted, "");
-            args.interrupted = true;
-            console.ClearInterrupt();
-            return made;
-        }
+        if (TakeInterrupt(console, args)) break;
     }
-    args.status = 0;
     return made;
 }
