@@ -40,6 +40,9 @@ void ConsoleWindow::InitConsole() {
 }
 
 void ConsoleWindow::MakeWindow() {
+    // A peek that may show the screen or hand a message to anything that
+    // looks at the window brings the window up to the cells first.
+    SetPeekFlush([] { Ctx().screen->Present(); });
     Context& ctx = Ctx();
     const int width = GetSystemMetrics(SM_CXSCREEN) * 8 / 10;
     const int height = GetSystemMetrics(SM_CYSCREEN) * 6 / 10;
@@ -50,9 +53,6 @@ void ConsoleWindow::MakeWindow() {
     accelerators_ = LoadAccelerators(ctx.library, "ACC");
     ShowWindow(window_, ctx.show);
     UpdateWindow(window_);
-    // A peek that may show the screen or hand a message to anything that
-    // looks at the window brings the window up to the cells first.
-    SetPeekFlush([] { Ctx().screen->Present(); });
 }
 
 void ConsoleWindow::ExitConsole() {
