@@ -466,11 +466,20 @@ int Desktop::IdlePeeks(int most) {
     return 1 + more;
 }
 
-int Desktop::Peeks(MSG* msg, int count) {
+int Desktop::Peeks(MSG* msg, int count, BOOL (*step)(void*), void* context) {
     int empty = 0;
     while (empty < count) {
-        empty += IdlePeeks(count - empty);
-        if (empty == count) break;
+        if (step) {
+            // Whatever the step did is seen by the peek after it.
+            if (!step(context)) break;
+            if (IdlePeek()) {
+                ++empty;
+                continue;
+            }
+        } else {
+            empty += IdlePeeks(count - empty);
+            if (empty == count) break;
+        }
         if (FullPeek(msg, 0, 0, 0, true)) break;
         ++empty;
     }

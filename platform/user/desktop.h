@@ -203,8 +203,8 @@ public:
         return !IdlePeek() && FullPeek(msg, filter, first, last, remove);
     }
     // PeekMessages: up to `count` peeks of everything, stopping at the first
-    // that finds a message; how many found nothing.
-    int Peeks(MSG* msg, int count);
+    // that finds a message or at a step that answers FALSE; how many found nothing.
+    int Peeks(MSG* msg, int count, BOOL (*step)(void*), void* context);
     void SetPeekFlush(void (*flush)()) { peekFlush_ = flush; }
     void SwitchWindow(bool toBottom);  // Alt+Esc when toBottom, else Alt+Tab
     void SwitchTo(HWND top);           // activates it, restoring an icon

@@ -51,10 +51,10 @@ BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
     return D().Peek(msg, window, first, last, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
 
-UINT PeekMessages(MSG* msg, UINT count) {
+UINT PeekMessages(MSG* msg, UINT count, BOOL (*step)(void*), void* context) {
     MSG local{};
     if (!msg) msg = &local;
-    return UINT(D().Peeks(msg, int(count)));
+    return UINT(D().Peeks(msg, int(count), step, context));
 }
 
 void SetPeekFlush(void (*flush)()) { D().SetPeekFlush(flush); }

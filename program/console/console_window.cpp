@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "console/messages.h"
 #include "console/output_device.h"
@@ -70,17 +71,46 @@ void ConsoleWindow::ExitConsole() {
     Halt(0);
 }
 
-std::size_t ConsoleWindow::Pump(std::size_t count) {
+namespace {
+
+// The steps of a run of pumps: after the first, each comes only when the pump
+// before it left no interrupt and no request to end the process.
+struct PumpSteps {
+    const std::function<bool()>& step;
+    const bool& interrupt;
+    bool first = true;
+    bool stopped = false;
+    bool ended = false;
+};
+
+BOOL TakeStep(void* context) {
+    PumpSteps& steps = *static_cast<PumpSteps*>(context);
+    if (!steps.first && (steps.interrupt || TerminationSignal() != 0)) {
+        steps.stopped = true;
+        return FALSE;
+    }
+    steps.first = false;
+    if (steps.step()) return TRUE;
+    steps.ended = true;
+    return FALSE;
+}
+
+}  // namespace
+
+std::size_t ConsoleWindow::Pump(std::size_t count, const std::function<bool()>* step, bool* ended) {
     EnsureWindow();
+    std::optional<PumpSteps> steps;
+    if (step) steps.emplace(PumpSteps{*step, interrupt_});
     std::size_t made = 0;
     while (made < count) {
         // The first peek of a pump presents the cells itself when it does
-        // anything. Only a message sets the interrupt flag: once set, the
-        // pump that follows is the last.
+        // anything. Only a message (or a step) sets the interrupt flag: once
+        // set, the pump that follows is the last.
         const UINT ask = interrupt_ ? 1 : UINT(std::min<std::size_t>(count - made, 0xFFFF));
         MSG msg{};
-        const UINT empty = PeekMessages(&msg, ask);
+        const UINT empty = steps ? PeekMessages(&msg, ask, TakeStep, &*steps) : PeekMessages(&msg, ask);
         made += empty;
+        if (steps && (steps->stopped || steps->ended)) break;
         if (empty == ask) {
             if (interrupt_) break;
             continue;
@@ -96,6 +126,7 @@ std::size_t ConsoleWindow::Pump(std::size_t count) {
         ++made;
         if (interrupt_) break;
     }
+    if (ended) *ended = steps && steps->ended;
     return made;
 }
 

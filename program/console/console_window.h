@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "vlplatform/windows.h"
 #include "vllib/records.h"
@@ -42,7 +43,10 @@ public:
     }
     // `count` pumps in a row, as that many PumpMessages calls would make
     // them, stopping after one that leaves the interrupt flag set: how many.
-    std::size_t Pump(std::size_t count);
+    // With `step`, each pump comes after a call of it, and the pumps stop
+    // when it answers false (`ended`, that pump not made) or once a request
+    // to end the process came.
+    std::size_t Pump(std::size_t count, const std::function<bool()>* step = nullptr, bool* ended = nullptr);
     // With `programTexts` (the line editor at its prompt), the text of a
     // program whose window went is answered as the extended key kProgramText.
     char TakeKey(bool programTexts = false);

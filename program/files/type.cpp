@@ -1,5 +1,6 @@
 // type: text files shown line by line in the command output.
 #include <cstring>
+#include <functional>
 
 #include "commands/commands.h"
 #include "console/messages.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr std::size_t kLineChars = 1024;
-constexpr std::size_t kSkipRun = 4096;
+constexpr std::size_t kRun = 4096;  // lines checked in one call
 
 // Types one file; the result is the status (0, or 15 when interrupted).
 void TypeFile(const char* name, CommandArgs& args) {
@@ -34,18 +35,23 @@ void TypeFile(const char* name, CommandArgs& args) {
     DosTextReader reader(handle, DosTextReader::kBlockSize, check);
     const char* line = nullptr;
     std::size_t length = 0;
-    // Lines that go nowhere are passed over in runs, each line still one poll.
+    const std::function<bool()> typeLine = [&] {
+        if (!reader.NextLine(line, kLineChars, length)) return false;
+        out.WriteLine(line, length);
+        return true;
+    };
+    // Each line is followed by its poll. Lines that go nowhere are passed
+    // over in runs, each line still one poll.
     const bool drops = out.Drops();
     while (args.status == 0) {
         if (drops) {
-            if (const std::size_t n = reader.SkipLines(kSkipRun)) {
+            if (const std::size_t n = reader.SkipLines(kRun)) {
                 CheckInterrupt(args, n);
                 continue;
             }
         }
-        if (!reader.NextLine(line, kLineChars, length)) break;
-        out.WriteLine(line, length);
-        CheckInterrupt(args);
+        const std::size_t lines = drops ? 1 : kRun;
+        if (CheckInterrupt(args, lines, typeLine) < lines) break;
     }
     dos::Close(handle);
     dos::ClearDosError();

@@ -141,3 +141,15 @@ std::size_t CheckInterrupt(CommandArgs& args, std::size_t count) {
     }
     return made;
 }
+
+std::size_t CheckInterrupt(CommandArgs& args, std::size_t count, const std::function<bool()>& step) {
+    ConsoleWindow& console = *Ctx().console;
+    std::size_t made = 0;
+    while (made < count) {
+        bool ended = false;
+        made += console.Pump(count - made, &step, &ended);
+        if (ended) break;
+        if (TakeInterrupt(console, args)) break;
+    }
+    return made;
+}

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "interpreter/command_args.h"
 
@@ -15,6 +16,10 @@ void CheckInterrupt(CommandArgs& args);
 // `count` of those in a row, as that many calls would make them, stopping at
 // the first that is interrupted: how many were made.
 std::size_t CheckInterrupt(CommandArgs& args, std::size_t count);
+// `count` calls of `step`, each followed by its check as CheckInterrupt makes
+// it, stopping when the step answers false (no check after it) or at the
+// first check that is interrupted: how many checks were made.
+std::size_t CheckInterrupt(CommandArgs& args, std::size_t count, const std::function<bool()>& step);
 // The same as a poll inside one long operation (a huge line, a big file):
 // true once the interrupt key was pressed.
 bool Interrupted(CommandArgs& args);

@@ -174,4 +174,45 @@ TEST(DesktopPeeks, ARunOfPeeksStopsAtTheFirstThatFindsAMessage) {
     SetPeekFlush(nullptr);
 }
 
+// Counts its calls; answers FALSE at call `endAt`, posts a message at `postAt`.
+struct Steps {
+    int calls = 0;
+    int endAt = 0;
+    int postAt = 0;
+};
+
+BOOL Step(void* context) {
+    Steps& s = *static_cast<Steps*>(context);
+    ++s.calls;
+    if (s.calls == s.postAt) PostMessage(0, WM_USER, WPARAM(s.calls), 0);
+    return s.calls == s.endAt ? FALSE : TRUE;
+}
+
+TEST(DesktopPeeks, ARunWithAStepCallsItBeforeEachPeek) {
+    // Every peek made, after its step: the polls where as many peeks put them.
+    ScriptDriver& busy = Start(false);  // one peek made
+    Steps steps;
+    MSG msg{};
+    EXPECT_EQ(PeekMessages(&msg, 40, Step, &steps), 40);
+    EXPECT_EQ(steps.calls, 40);
+    EXPECT_EQ(busy.polls, (1 + 40) / 16);
+    EXPECT_EQ(PeeksToNextPoll(busy), 16 - (1 + 40) % 16);
+
+    // A step that answers FALSE ends the run before its peek.
+    ScriptDriver& ended = Start(false);
+    steps = Steps{};
+    steps.endAt = 4;
+    EXPECT_EQ(PeekMessages(&msg, 40, Step, &steps), 3);
+    EXPECT_EQ(steps.calls, 4);
+    EXPECT_EQ(PeeksToNextPoll(ended), 16 - (1 + 3));
+
+    // What a step does is seen by the peek after it.
+    Start(true);
+    steps = Steps{};
+    steps.postAt = 3;
+    EXPECT_EQ(PeekMessages(&msg, 40, Step, &steps), 2);
+    EXPECT_EQ(steps.calls, 3);
+    EXPECT_EQ(msg.wParam, 3u);
+}
+
 }  // namespace

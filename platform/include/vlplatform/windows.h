@@ -379,8 +379,10 @@ BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove);
 BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last);
 // Platform extension: up to `count` PeekMessage(msg, 0, 0, 0, PM_REMOVE) in a
 // row, as that many calls would make them, stopping at the first that finds a
-// message (it is in *msg): how many found nothing.
-UINT PeekMessages(MSG* msg, UINT count);
+// message (it is in *msg): how many found nothing. With `step`,
+// step(context) runs before each peek; FALSE from it ends the run there,
+// before that peek.
+UINT PeekMessages(MSG* msg, UINT count, BOOL (*step)(void*) = nullptr, void* context = nullptr);
 // Platform extension: `flush` (0 for none) runs first in every peek that may
 // hand out a message, poll the input or show the screen, so that a window
 // that draws late is up to date by then. A peek that can find nothing costs
