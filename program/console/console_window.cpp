@@ -74,7 +74,7 @@ void ConsoleWindow::ExitConsole() {
 namespace {
 
 // The steps of a run of pumps: after the first, each comes only when the pump
-// before it left no interrupt and no request to end the process.
+// before it left the interrupt flag clear.
 struct PumpSteps {
     const std::function<bool()>& step;
     const bool& interrupt;
@@ -85,7 +85,7 @@ struct PumpSteps {
 
 BOOL TakeStep(void* context) {
     PumpSteps& steps = *static_cast<PumpSteps*>(context);
-    if (!steps.first && (steps.interrupt || TerminationSignal() != 0)) {
+    if (!steps.first && steps.interrupt) {
         steps.stopped = true;
         return FALSE;
     }

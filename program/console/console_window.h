@@ -44,8 +44,7 @@ public:
     // `count` pumps in a row, as that many PumpMessages calls would make
     // them, stopping after one that leaves the interrupt flag set: how many.
     // With `step`, each pump comes after a call of it, and the pumps stop
-    // when it answers false (`ended`, that pump not made) or once a request
-    // to end the process came.
+    // when it answers false (`ended`, that pump not made).
     std::size_t Pump(std::size_t count, const std::function<bool()>* step = nullptr, bool* ended = nullptr);
     // With `programTexts` (the line editor at its prompt), the text of a
     // program whose window went is answered as the extended key kProgramText.

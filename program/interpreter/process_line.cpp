@@ -122,6 +122,20 @@ bool TakeInterrupt(ConsoleWindow& console, CommandArgs& args) {
     return false;
 }
 
+// The checks of both run forms. A request to end the process made before a
+// run stops it at its first check; one made during a run is seen at its end.
+std::size_t CheckRun(CommandArgs& args, std::size_t count, const std::function<bool()>* step) {
+    ConsoleWindow& console = *Ctx().console;
+    std::size_t made = 0;
+    while (made < count) {
+        bool ended = false;
+        made += console.Pump(TerminationSignal() != 0 ? 1 : count - made, step, &ended);
+        if (ended) break;
+        if (TakeInterrupt(console, args)) break;
+    }
+    return made;
+}
+
 }  // namespace
 
 void CheckInterrupt(CommandArgs& args) {
@@ -130,26 +144,8 @@ void CheckInterrupt(CommandArgs& args) {
     TakeInterrupt(console, args);
 }
 
-std::size_t CheckInterrupt(CommandArgs& args, std::size_t count) {
-    ConsoleWindow& console = *Ctx().console;
-    std::size_t made = 0;
-    while (made < count) {
-        // A request to end the process made before a run stops at its first
-        // poll; one made during a run is seen at its end.
-        made += console.Pump(TerminationSignal() != 0 ? 1 : count - made);
-        if (TakeInterrupt(console, args)) break;
-    }
-    return made;
-}
+std::size_t CheckInterrupt(CommandArgs& args, std::size_t count) { return CheckRun(args, count, nullptr); }
 
 std::size_t CheckInterrupt(CommandArgs& args, std::size_t count, const std::function<bool()>& step) {
-    ConsoleWindow& console = *Ctx().console;
-    std::size_t made = 0;
-    while (made < count) {
-        bool ended = false;
-        made += console.Pump(count - made, &step, &ended);
-        if (ended) break;
-        if (TakeInterrupt(console, args)) break;
-    }
-    return made;
+    return CheckRun(args, count, &step);
 }

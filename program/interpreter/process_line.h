@@ -14,7 +14,8 @@ std::uint8_t ProcessLine(char* line, CommandArgs& args);
 // Lets messages through; status 15 when the interrupt key was pressed, else 0.
 void CheckInterrupt(CommandArgs& args);
 // `count` of those in a row, as that many calls would make them, stopping at
-// the first that is interrupted: how many were made.
+// the first that is interrupted: how many were made. A request to end the
+// process that comes during the run is seen at its end.
 std::size_t CheckInterrupt(CommandArgs& args, std::size_t count);
 // `count` calls of `step`, each followed by its check as CheckInterrupt makes
 // it, stopping when the step answers false (no check after it) or at the
