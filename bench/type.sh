@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# type of a 100 MiB text file redirected to nul, against cat > /dev/null of the same file.
+# type of a 100 MiB text file redirected to nul and to a file, against cat of
+# the same file to /dev/null and to a file.
 set -eu
 build=${1:-build}
 torvel=$(cd "$build" && pwd)/torvel
@@ -22,20 +23,32 @@ with open("big.txt", "wb") as f:
 PY
 bytes=$(stat -c %s big.txt)
 lines=$(wc -l < big.txt)
-
-printf 'type big.txt > nul\n' > keys
+mib=$(echo "$bytes / 1048576" | bc -l)
 
 now() { date +%s.%N; }
-cat big.txt > /dev/null  # both runs start from a warm cache
-t0=$(now)
-"$torvel" --driver=headless --windir="$work/windows" --drive=C:"$work" --keys=keys > screen.txt
-t1=$(now)
-cat big.txt > /dev/null
-t2=$(now)
-# The prompt after the command shows that type ran to the end.
-grep -q '^c:\\>type big.txt > nul' screen.txt && [ "$(grep -c '^c:\\>' screen.txt)" -ge 2 ] ||
-  { echo "type: the run ended before the file did" >&2; exit 1; }
-mib=$(echo "$bytes / 1048576" | bc -l)
-printf 'type > nul   torvel %.0f MiB/s (%.2f s)   cat %.0f MiB/s (%.3f s)   torvel/cat %.2f   (%.0f MiB, %d lines)\n' \
-  "$(echo "$mib / ($t1 - $t0)" | bc -l)" "$(echo "$t1 - $t0" | bc -l)" \
-  "$(echo "$mib / ($t2 - $t1)" | bc -l)" "$(echo "$t2 - $t1" | bc -l)" "$(echo "($t1 - $t0) / ($t2 - $t1)" | bc -l)" "$mib" "$lines"
+
+# One case: torvel typing into `target`, then cat into `host`.
+run() {
+  local label=$1 target=$2 host=$3
+  printf 'type big.txt > %s\n' "$target" > keys
+  rm -f out.txt cat.txt
+  cat big.txt > /dev/null  # both runs start from a warm cache
+  local t0 t1 t2
+  t0=$(now)
+  "$torvel" --driver=headless --windir="$work/windows" --drive=C:"$work" --keys=keys > screen.txt
+  t1=$(now)
+  cat big.txt > "$host"
+  t2=$(now)
+  # The prompt after the command shows that type ran to the end.
+  grep -q "^c:\\\\>type big.txt > $target" screen.txt && [ "$(grep -c '^c:\\>' screen.txt)" -ge 2 ] ||
+    { echo "type: the run ended before the file did" >&2; exit 1; }
+  if [ "$target" != nul ]; then
+    cmp -s out.txt cat.txt || { echo "type: the file typed into differs from the one typed" >&2; exit 1; }
+  fi
+  printf 'type > %-4s  torvel %.0f MiB/s (%.2f s)   cat %.0f MiB/s (%.3f s)   torvel/cat %.2f   (%.0f MiB, %d lines)\n' \
+    "$label" "$(echo "$mib / ($t1 - $t0)" | bc -l)" "$(echo "$t1 - $t0" | bc -l)" \
+    "$(echo "$mib / ($t2 - $t1)" | bc -l)" "$(echo "$t2 - $t1" | bc -l)" "$(echo "($t1 - $t0) / ($t2 - $t1)" | bc -l)" "$mib" "$lines"
+}
+
+run nul nul /dev/null
+run file out.txt cat.txt

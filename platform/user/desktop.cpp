@@ -44,18 +44,12 @@ struct TaskObject : UserObject {
     TaskObject() : UserObject(ObjectKind::Task) {}
 };
 
-// Driver polls while output streams: a poll may cost a system call, so it is
-// spread out over calls and time.
-constexpr int kPeeksPerPoll = 16;
-// Idle peeks counted at most in one go (they are counted in a UINT).
-constexpr int kIdlePeeksMost = 0xFFFF;
+// A driver polled by the clock is polled at least this often (see kPeeksPerPoll).
 constexpr auto kPollInterval = std::chrono::milliseconds(5);
 // Programs' output is taken when the queue and the input are idle, after the
 // screen is shown, and at least this often while they are not: keys and
 // paints go first, never behind a flood of output.
 constexpr auto kPumpInterval = std::chrono::milliseconds(20);
-// A program that asks PeekMessage this often in a row without doing anything
-// else is waiting for input in a loop; it then gets a short sleep.
 
 }  // namespace
 
@@ -148,7 +142,7 @@ std::string StripAmpersand(std::string_view text, int* mnemonicIndex) {
 
 // ---------------------------------------------------------------- desktop
 
-Desktop::Desktop(std::unique_ptr<Driver> driver) : driver_(std::move(driver)) {
+Desktop::Desktop(std::unique_ptr<Driver> driver) : driver_(std::move(driver)), showsScreen_(driver_->ShowsScreen()) {
     screenColumns_ = std::max(1, driver_->Columns());
     screenRows_ = std::max(1, driver_->Rows());
     task_ = handles_.Add(std::make_unique<TaskObject>());
@@ -460,26 +454,41 @@ bool Desktop::PollDue(int peeks) const {
     return driver_->ShowsScreen() && std::chrono::steady_clock::now() - lastPoll_ >= kPollInterval;
 }
 
-int Desktop::IdlePeeksAhead() const {
-    // Anything a peek would do makes it a real one: freeing the graveyard,
-    // pumping the sources, a message, the quit, a paint, a present, a poll
-    // that may find something. A changed screen waits for its frame.
-    if ((callDepth == 0 && !graveyard_.empty()) || sources_.pump || !queue_.empty() || quit_ || paintPending_ ||
-        FrameDue())
-        return 0;
-    // A driver polled by the clock is only known for the next peek.
-    if (driver_->ShowsScreen()) return PollDue(peeksSincePoll_ + 1) ? 0 : 1;
-    // A script's polls follow the count of peeks; when none of them can find
-    // anything, they are counted over as well (CountIdlePeeks).
-    if (printerWaits > 0) return 0;
-    if (driver_->PollsIdleUntilWait()) return kIdlePeeksMost;
-    return kPeeksPerPoll - 1 - peeksSincePoll_;
+int Desktop::IdlePeeks(int most) {
+    if (most <= 0 || !IdlePeek()) return 0;
+    // A driver polled by the clock is asked again at every peek. A script's
+    // peeks after an idle one are idle too up to its next poll, or past it
+    // when that poll can find nothing, as long as nothing else is done.
+    int more = most - 1;
+    if (more == 0 || showsScreen_) return 1;
+    if (!driver_->PollsIdleUntilWait()) more = std::min(more, kPeeksPerPoll - 1 - peeksSincePoll_);
+    peeksSincePoll_ = int((peeksSincePoll_ + std::int64_t(more)) % kPeeksPerPoll);
+    return 1 + more;
 }
 
-void Desktop::CountIdlePeeks(int count) {
-    // Past a poll only when the polls find nothing: each one made would have
-    // started the count again.
-    peeksSincePoll_ = (peeksSincePoll_ + count) % kPeeksPerPoll;
+int Desktop::Peeks(MSG* msg, int count, BOOL (*step)(void*), void* context) {
+    int empty = 0;
+    while (empty < count) {
+        if (step) {
+            // Whatever the step did is seen by the peek after it.
+            if (!step(context)) break;
+            if (IdlePeek()) {
+                ++empty;
+                continue;
+            }
+        } else {
+            empty += IdlePeeks(count - empty);
+            if (empty == count) break;
+        }
+        if (FullPeek(msg, 0, 0, 0, true)) break;
+        ++empty;
+    }
+    return empty;
+}
+
+bool Desktop::FullPeek(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
+    if (peekFlush_) peekFlush_();
+    return GetMessage(msg, filter, first, last, remove, false);
 }
 
 void Desktop::PumpSources(bool now) {

@@ -208,10 +208,15 @@ public:
     // Takes the next message; blocks when `wait` and nothing is there. False
     // only without `wait` and nothing queued.
     bool GetMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove, bool wait);
-    // Peeks of everything that would find nothing and do nothing but count
-    // themselves: how many in a row from now, and counting them as made.
-    int IdlePeeksAhead() const;
-    void CountIdlePeeks(int count);
+    // PeekMessage: GetMessage without a wait, answered at once when it would
+    // find nothing and do nothing but count itself; else the flush runs first.
+    bool Peek(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
+        return !IdlePeek() && FullPeek(msg, filter, first, last, remove);
+    }
+    // PeekMessages: up to `count` peeks of everything, stopping at the first
+    // that finds a message or at a step that answers FALSE; how many found nothing.
+    int Peeks(MSG* msg, int count, BOOL (*step)(void*), void* context);
+    void SetPeekFlush(void (*flush)()) { peekFlush_ = flush; }
     void SwitchWindow(bool toBottom);  // Alt+Esc when toBottom, else Alt+Tab
     void SwitchTo(HWND top);           // activates it, restoring an icon
     void PurgeMessages(HWND h);
@@ -269,6 +274,29 @@ public:
 private:
     void PollDriver(bool blocking);
     bool PollDue(int peeks) const;  // the driver is polled at this count of peeks
+    // A peek that would find nothing and do nothing but count itself: counted
+    // as made. Anything a peek would do makes it a real one: a message, the
+    // quit, a paint, pumping the sources, a poll at a printer wait, freeing the
+    // graveyard, a present, a poll that may find something.
+    bool IdlePeek() {
+        if (!queue_.empty() || quit_ || paintPending_ || sources_.pump || printerWaits > 0 ||
+            (callDepth == 0 && !graveyard_.empty()))
+            return false;
+        const int peeks = peeksSincePoll_ + 1;
+        if (showsScreen_) {
+            // Shown and polled by the clock: a changed screen waits for its frame.
+            if (FrameDue() || PollDue(peeks)) return false;
+        } else if (peeks >= kPeeksPerPoll && !driver_->PollsIdleUntilWait()) {
+            // A script's polls follow the count of peeks alone; one that can
+            // find nothing is passed over, the count going on as if it were made.
+            return false;
+        }
+        peeksSincePoll_ = peeks % kPeeksPerPoll;
+        return true;
+    }
+    // Up to `most` such peeks in a row, counted in one go; how many.
+    int IdlePeeks(int most);
+    bool FullPeek(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
     bool FrameDue() const;          // a changed screen is shown by a poll now
     void PumpSources(bool now);  // else only once the interval has passed
     bool FindQueued(MSG* msg, HWND filter, UINT first, UINT last, bool remove);
@@ -279,6 +307,10 @@ private:
     void WaitFor(const std::string& text);
 
     std::unique_ptr<Driver> driver_;
+    bool showsScreen_;  // the driver's, for its life
+    // Driver polls while output streams: a poll may cost a system call, so it
+    // is spread out over calls and time.
+    static constexpr int kPeeksPerPoll = 16;
     HandleTable handles_;
     std::vector<std::unique_ptr<WindowClass>> classes_;
     std::vector<HWND> zorder_;
@@ -310,6 +342,7 @@ private:
     bool presentedOnce_ = false;
     std::string lastTitle_;
     int peeksSincePoll_ = 0;
+    void (*peekFlush_)() = nullptr;
     std::chrono::steady_clock::time_point lastPoll_, lastPresent_, lastPump_;
     bool sourcesBusy_ = false;  // the last pump left output waiting
     bool shutDown_ = false;

@@ -50,17 +50,16 @@ BYTE KeyCharacter(BYTE vk, BYTE mods) {
 BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
     MSG local{};
     if (!msg) msg = &local;
-    return D().GetMessage(msg, window, first, last, (remove & PM_REMOVE) != 0, false) ? TRUE : FALSE;
+    return D().Peek(msg, window, first, last, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
 
-UINT IdlePeeksAhead() { return UINT(D().IdlePeeksAhead()); }
-void CountIdlePeeks(UINT count) { D().CountIdlePeeks(int(count)); }
-BOOL CountIdlePeek() {
-    Desktop& desktop = D();
-    if (desktop.IdlePeeksAhead() == 0) return FALSE;
-    desktop.CountIdlePeeks(1);
-    return TRUE;
+UINT PeekMessages(MSG* msg, UINT count, BOOL (*step)(void*), void* context) {
+    MSG local{};
+    if (!msg) msg = &local;
+    return UINT(D().Peeks(msg, int(count), step, context));
 }
+
+void SetPeekFlush(void (*flush)()) { D().SetPeekFlush(flush); }
 
 BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last) {
     MSG local{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "console/messages.h"
 #include "console/output_device.h"
@@ -39,8 +40,10 @@ void ConsoleWindow::InitConsole() {
     ctx.output->BindConsole();
 }
 
-void ConsoleWindow::EnsureWindow() {
-    if (window_ != 0 || closing_) return;
+void ConsoleWindow::MakeWindow() {
+    // A peek that may show the screen or hand a message to anything that
+    // looks at the window brings the window up to the cells first.
+    SetPeekFlush([] { Ctx().screen->Present(); });
     Context& ctx = Ctx();
     const int width = GetSystemMetrics(SM_CXSCREEN) * 8 / 10;
     const int height = GetSystemMetrics(SM_CYSCREEN) * 6 / 10;
@@ -61,28 +64,70 @@ void ConsoleWindow::ExitConsole() {
         Ctx().screen->Present();
         DONEMENU(userMenu_, menu_, window_);
         closing_ = true;
+        SetPeekFlush(nullptr);
         const HWND window = window_;
         DestroyWindow(window);
     }
     Halt(0);
 }
 
-bool ConsoleWindow::PumpMessages() {
-    EnsureWindow();
-    if (CountIdlePeek()) return keyCount_ > 0;
-    // A real peek may show the screen or hand a message to anything that
-    // looks at the window: the window is brought up to the cells first.
-    ScreenBuffer& screen = *Ctx().screen;
-    for (;;) {
-        screen.Present();
-        MSG msg{};
-        if (!PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) break;
-        if (window_ != 0 && accelerators_ != 0 && TranslateAccelerator(window_, accelerators_, &msg)) continue;
-        if (msg.message == WM_QUIT) ExitConsole();
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
+namespace {
+
+// The steps of a run of pumps: after the first, each comes only when the pump
+// before it left the interrupt flag clear.
+struct PumpSteps {
+    const std::function<bool()>& step;
+    const bool& interrupt;
+    bool first = true;
+    bool stopped = false;
+    bool ended = false;
+};
+
+BOOL TakeStep(void* context) {
+    PumpSteps& steps = *static_cast<PumpSteps*>(context);
+    if (!steps.first && steps.interrupt) {
+        steps.stopped = true;
+        return FALSE;
     }
-    return keyCount_ > 0;
+    steps.first = false;
+    if (steps.step()) return TRUE;
+    steps.ended = true;
+    return FALSE;
+}
+
+}  // namespace
+
+std::size_t ConsoleWindow::Pump(std::size_t count, const std::function<bool()>* step, bool* ended) {
+    EnsureWindow();
+    std::optional<PumpSteps> steps;
+    if (step) steps.emplace(PumpSteps{*step, interrupt_});
+    std::size_t made = 0;
+    while (made < count) {
+        // The first peek of a pump presents the cells itself when it does
+        // anything. Only a message (or a step) sets the interrupt flag: once
+        // set, the pump that follows is the last.
+        const UINT ask = interrupt_ ? 1 : UINT(std::min<std::size_t>(count - made, 0xFFFF));
+        MSG msg{};
+        const UINT empty = steps ? PeekMessages(&msg, ask, TakeStep, &*steps) : PeekMessages(&msg, ask);
+        made += empty;
+        if (steps && (steps->stopped || steps->ended)) break;
+        if (empty == ask) {
+            if (interrupt_) break;
+            continue;
+        }
+        // A message: the pump goes on to a peek that finds nothing, the cells
+        // presented before each.
+        do {
+            if (window_ != 0 && accelerators_ != 0 && TranslateAccelerator(window_, accelerators_, &msg)) continue;
+            if (msg.message == WM_QUIT) ExitConsole();
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        } while ((Ctx().screen->Present(), PeekMessage(&msg, 0, 0, 0, PM_REMOVE)));
+        ++made;
+        if (interrupt_) break;
+    }
+    if (ended) *ended = steps && steps->ended;
+    return made;
 }
 
 char ConsoleWindow::TakeKey(bool programTexts) {

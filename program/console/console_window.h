@@ -2,7 +2,9 @@
 // KeyQueue, the message pump, the caret and the menu commands.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "vlplatform/windows.h"
 #include "vllib/records.h"
@@ -30,9 +32,20 @@ public:
     static constexpr BYTE kProgramText = 0xFE;
 
     void InitConsole();
-    void EnsureWindow();
+    void EnsureWindow() {
+        if (window_ == 0 && !closing_) MakeWindow();
+    }
     [[noreturn]] void ExitConsole();
-    bool PumpMessages();
+    // Lets the messages through; true when a key is waiting.
+    bool PumpMessages() {
+        Pump(1);
+        return keyCount_ > 0;
+    }
+    // `count` pumps in a row, as that many PumpMessages calls would make
+    // them, stopping after one that leaves the interrupt flag set: how many.
+    // With `step`, each pump comes after a call of it, and the pumps stop
+    // when it answers false (`ended`, that pump not made).
+    std::size_t Pump(std::size_t count, const std::function<bool()>* step = nullptr, bool* ended = nullptr);
     // With `programTexts` (the line editor at its prompt), the text of a
     // program whose window went is answered as the extended key kProgramText.
     char TakeKey(bool programTexts = false);
@@ -79,6 +92,7 @@ public:
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    void MakeWindow();
     void QueueKey(char c);
     void TranslateKey(BYTE virtualKey);
     void MenuCommand(WPARAM id);

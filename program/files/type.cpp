@@ -1,5 +1,6 @@
 // type: text files shown line by line in the command output.
 #include <cstring>
+#include <functional>
 
 #include "commands/commands.h"
 #include "console/messages.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr std::size_t kLineChars = 1024;
+constexpr std::size_t kRun = 4096;  // lines checked in one call
 
 // Types one file; the result is the status (0, or 15 when interrupted).
 void TypeFile(const char* name, CommandArgs& args) {
@@ -29,33 +31,28 @@ void TypeFile(const char* name, CommandArgs& args) {
         return;
     }
     OutputDevice& out = *Ctx().output;
-    // Output to the console polls on its own; to a file or nul, nothing else
-    // does, and the polls that find nothing cost next to nothing.
-    const bool quiet = out.Bound() != OutputDevice::Binding::Console;
-    QuietPolls polls(args);
-    const auto check = [&] {
-        if (quiet) polls.Check();
-        else CheckInterrupt(args);
-        return args.status == kStatusInterrupted;
-    };
+    const auto check = [&] { return Interrupted(args); };
     DosTextReader reader(handle, DosTextReader::kBlockSize, check);
     const char* line = nullptr;
     std::size_t length = 0;
-    // Lines that go nowhere while their polls find nothing are only passed
-    // over and counted: the same polls at the same lines.
-    const bool drops = quiet && out.Drops();
+    const std::function<bool()> typeLine = [&] {
+        if (!reader.NextLine(line, kLineChars, length)) return false;
+        out.WriteLine(line, length);
+        return true;
+    };
+    // Each line is followed by its poll. Lines that go nowhere are passed
+    // over in runs, each line still one poll.
+    const bool drops = out.Drops();
     while (args.status == 0) {
-        if (drops && polls.Idle() > 0) {
-            if (const std::size_t n = reader.SkipLines(polls.Idle())) {
-                polls.TakeIdle(unsigned(n));
+        if (drops) {
+            if (const std::size_t n = reader.SkipLines(kRun)) {
+                CheckInterrupt(args, n);
                 continue;
             }
         }
-        if (!reader.NextLine(line, kLineChars, length)) break;
-        out.WriteLine(line, length);
-        check();
+        const std::size_t lines = drops ? 1 : kRun;
+        if (CheckInterrupt(args, lines, typeLine) < lines) break;
     }
-    polls.Settle();
     dos::Close(handle);
     dos::ClearDosError();
 }

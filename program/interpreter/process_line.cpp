@@ -105,33 +105,46 @@ bool Interrupted(CommandArgs& args) {
     return args.status == kStatusInterrupted;
 }
 
-void QuietPolls::Poll() {
-    Settle();
-    CheckInterrupt(args_);
-    ahead_ = IdlePeeksAhead();
-}
+namespace {
 
-bool QuietPolls::Interrupted() {
-    Check();
-    return args_.status == kStatusInterrupted;
-}
-
-void QuietPolls::Settle() {
-    if (counted_ > 0) CountIdlePeeks(counted_);
-    counted_ = ahead_ = 0;
-}
-
-void CheckInterrupt(CommandArgs& args) {
-    ConsoleWindow& console = *Ctx().console;
-    console.PumpMessages();
-    // A request to end the process stops a command as the interrupt key does,
-    // at every poll, so that it leaves no partial work behind; the program
-    // then ends at its next wait for input.
+// After a poll: a request to end the process stops a command as the interrupt
+// key does, at every poll, so that it leaves no partial work behind; the
+// program then ends at its next wait for input.
+bool TakeInterrupt(ConsoleWindow& console, CommandArgs& args) {
     if (console.InterruptFlag() || TerminationSignal() != 0) {
         args.status = ReportError(Err::Interrupted, "");
         args.interrupted = true;
         console.ClearInterrupt();
-    } else {
-        args.status = 0;
+        return true;
     }
+    args.status = 0;
+    return false;
+}
+
+// The checks of both run forms. A request to end the process made before a
+// run stops it at its first check; one made during a run is seen at its end.
+std::size_t CheckRun(CommandArgs& args, std::size_t count, const std::function<bool()>* step) {
+    ConsoleWindow& console = *Ctx().console;
+    std::size_t made = 0;
+    while (made < count) {
+        bool ended = false;
+        made += console.Pump(TerminationSignal() != 0 ? 1 : count - made, step, &ended);
+        if (ended) break;
+        if (TakeInterrupt(console, args)) break;
+    }
+    return made;
+}
+
+}  // namespace
+
+void CheckInterrupt(CommandArgs& args) {
+    ConsoleWindow& console = *Ctx().console;
+    console.Pump(1);
+    TakeInterrupt(console, args);
+}
+
+std::size_t CheckInterrupt(CommandArgs& args, std::size_t count) { return CheckRun(args, count, nullptr); }
+
+std::size_t CheckInterrupt(CommandArgs& args, std::size_t count, const std::function<bool()>& step) {
+    return CheckRun(args, count, &step);
 }

@@ -235,3 +235,32 @@ c:\>
 
 c:\>
 <FF>
+
+=== type to nul polls at every line: the interrupt key during ten lines is seen after them, during twenty it stops the command line
+@file ten.txt line 01\r\nline 02\r\nline 03\r\nline 04\r\nline 05\r\nline 06\r\nline 07\r\nline 08\r\nline 09\r\nline 10\r\n
+--- keys
+type ten.txt > nul ^ echo after ten
+{ctrl+break}
+type ten.txt > nul ^ type ten.txt > nul ^ echo after twenty
+{ctrl+break}
+echo end
+--- expect
+Velbrin Version 1.10
+Command Line Interface for Microsoft Windows
+
+Press F1 or enter 'HELP' for help
+
+c:\>type ten.txt > nul ^ echo after ten
+after ten
+
+c:\>
+
+c:\>type ten.txt > nul ^ type ten.txt > nul ^ echo after twenty
+
+c:\>
+
+c:\>echo end
+end
+
+c:\>
+<FF>

@@ -377,18 +377,17 @@ std::int16_t GetSystemMetrics(std::int16_t index);
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove);
 BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last);
-// Platform extension: how many PeekMessage(msg, 0, 0, 0, PM_REMOVE) in a row,
-// made from now, would find nothing and do nothing but count themselves, as
-// long as the program does nothing else with windows or messages meanwhile;
-// and CountIdlePeeks counts that many as made. A loop that polls often spends
-// next to nothing on the polls that find nothing, and the input driver is
-// still polled at the same peeks (a script's polls that can find nothing are
-// counted over too).
-UINT IdlePeeksAhead();
-void CountIdlePeeks(UINT count);
-// Both for one peek: counts it and gives TRUE when it would find nothing and
-// do nothing, else counts nothing and gives FALSE.
-BOOL CountIdlePeek();
+// Platform extension: up to `count` PeekMessage(msg, 0, 0, 0, PM_REMOVE) in a
+// row, as that many calls would make them, stopping at the first that finds a
+// message (it is in *msg): how many found nothing. With `step`,
+// step(context) runs before each peek; FALSE from it ends the run there,
+// before that peek.
+UINT PeekMessages(MSG* msg, UINT count, BOOL (*step)(void*) = nullptr, void* context = nullptr);
+// Platform extension: `flush` (0 for none) runs first in every peek that may
+// hand out a message, poll the input or show the screen, so that a window
+// that draws late is up to date by then. A peek that can find nothing costs
+// next to nothing, so a long loop may poll at every step.
+void SetPeekFlush(void (*flush)());
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
