@@ -22,12 +22,6 @@
 namespace vlp::dosfs {
 namespace {
 
-std::int64_t NowNs() {
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
 std::int64_t Ns(const timespec& ts) { return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec; }
 
 bool Same(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
@@ -202,7 +196,7 @@ std::shared_ptr<const DirView> DirCache::Get(const std::string& hostDir, const s
                         : Current(s.dev, s.ino, s.mtime, s.ctime, s.builtNs, st))
             return s.view;
     }
-    std::int64_t built = NowNs();
+    std::int64_t built = clock_();
     std::vector<std::string> names;
     std::vector<DirEntry::Kind> kinds;
     if (!ListDirectory(hostDir, names, kinds, error)) {
@@ -237,8 +231,6 @@ bool DirCache::Current(dev_t dev, ino_t ino, const timespec& mtime, const timesp
     return dev == st.st_dev && ino == st.st_ino && Same(mtime, st.st_mtim) && Same(ctime, st.st_ctim) &&
            builtNs - Ns(st.st_mtim) > kRacyNs && builtNs - Ns(st.st_ctim) > kRacyNs;
 }
-
-std::int64_t DirCache::Now() { return NowNs(); }
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dos/flat_table.h"
+#include "dos/hostclock.h"
 
 namespace vlp::dosfs {
 
@@ -119,6 +120,10 @@ private:
 
 class DirCache {
 public:
+    // `clock` dates each listing: one made within a tick of the directory's
+    // change is not trusted.
+    explicit DirCache(NsClock clock) : clock_(std::move(clock)) {}
+
     // The view of `hostDir`, whose stat the caller has just taken; nullptr with
     // `error` set to the errno when the directory cannot be read. A view is
     // used while the directory's identity and times are those it was made
@@ -155,7 +160,7 @@ public:
     // walks through trees do not, or they would crowd those out.
     void KeepViewName(const std::string& hostDir, const struct stat& st, const DirEntry& entry);
     void KeepPlainAnswer(const struct stat& st, std::int64_t builtNs, const std::string& wanted, const std::string& host);
-    static std::int64_t Now();
+    std::int64_t Now() const { return clock_(); }
 
 private:
     struct Slot {
@@ -183,6 +188,7 @@ private:
     bool Current(dev_t dev, ino_t ino, const timespec& mtime, const timespec& ctime, std::int64_t builtNs,
                  const struct stat& st) const;
 
+    NsClock clock_;
     std::unordered_map<std::string, Slot> slots_;
     std::size_t names_ = 0;
     std::vector<Plain> plain_;  // the latest few, oldest first

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +18,7 @@
 #include "dos/beneath.h"
 #include "dos/dirview.h"
 #include "dos/drive.h"
+#include "dos/hostclock.h"
 #include "dos/hostfile.h"
 #include "dos/names.h"
 #include "vlplatform/text.h"
@@ -152,8 +152,9 @@ private:
 
 class HostSearch final : public Search {
 public:
-    HostSearch(std::string dirHost, Byte attr, Candidates candidates, Boundary boundary)
-        : dirHost_(std::move(dirHost)), attr_(attr), candidates_(std::move(candidates)), boundary_(std::move(boundary)) {}
+    HostSearch(std::string dirHost, Byte attr, Candidates candidates, Boundary boundary, NsClock clock)
+        : dirHost_(std::move(dirHost)), attr_(attr), candidates_(std::move(candidates)), boundary_(std::move(boundary)),
+          clock_(std::move(clock)) {}
     ~HostSearch() override { CloseDir(); }
 
     std::string_view HostName() const override {
@@ -185,7 +186,7 @@ public:
             }
             StoredAttr stored;
             if (c.kind == Candidates::Entry && xattrs_ && reach == Reach::OnDrive && !Special(st)) {
-                stored = ReadStoredAttr(path, st);
+                stored = ReadStoredAttr(path, st, clock_());
                 if (stored.state == StoredState::Unsupported) xattrs_ = false;
             }
             Byte attr = c.kind == Candidates::Entry
@@ -232,6 +233,7 @@ private:
     Candidates candidates_;
     std::size_t pos_ = 0;
     Boundary boundary_;
+    NsClock clock_;
     bool xattrs_ = true;
     int dirFd_ = -2;  // -2: not opened yet
 };
@@ -278,7 +280,7 @@ public:
         if (!PlainPattern(pattern)) return false;
         const std::string& wanted = plainPattern_.wanted;
         if (cache_.PlainAnswer(dirSt, wanted, host)) return true;
-        const std::int64_t built = DirCache::Now();
+        const std::int64_t built = cache_.Now();
         DIR* dir = opendir(hostDir.c_str());
         if (!dir) return false;
         host.clear();
@@ -316,7 +318,7 @@ public:
     bool LoneAlias(const std::string& hostDir, const struct stat& dirSt, const std::string& host, std::string& alias) {
         if (FittingDosName(host)) return false;
         alias = FirstAlias(host);
-        const std::int64_t built = DirCache::Now();
+        const std::int64_t built = cache_.Now();
         DIR* dir = opendir(hostDir.c_str());
         if (!dir) return false;
         bool seen = false, alone = true;
@@ -378,7 +380,7 @@ public:
         }
         // Each entry handed out has its stored attributes looked at.
         ExpectStoredAttrs(found.Size());
-        search = std::make_unique<HostSearch>(std::move(host), attr, std::move(found), boundary_);
+        search = std::make_unique<HostSearch>(std::move(host), attr, std::move(found), boundary_, clock_);
         return dos::kOk;
     }
 
@@ -431,7 +433,7 @@ public:
         std::string dirHost;
         if (resolved_.count(DirKey(path, path.size())) && ResolveDir(path, path.size(), dirHost, st) == dos::kOk) {
             attr = AttributesOf(st, std::string_view(dirHost).substr(dirHost.rfind('/') + 1),
-                                stored ? ReadStoredAttr(dirHost, st) : StoredAttr{},
+                                stored ? ReadStoredAttr(dirHost, st, clock_()) : StoredAttr{},
                                 MayWrite(st, AT_FDCWD, dirHost.c_str()));
             return dos::kOk;
         }
@@ -442,7 +444,7 @@ public:
         if (reach == Reach::Gone) return ErrorFromErrno(errno);
         // A link not followed shows as the listing shows it, with nothing read behind it.
         attr = AttributesOf(st, r.name,
-                            stored && reach == Reach::OnDrive && !Special(st) ? ReadStoredAttr(r.host, st) : StoredAttr{},
+                            stored && reach == Reach::OnDrive && !Special(st) ? ReadStoredAttr(r.host, st, clock_()) : StoredAttr{},
                             reach != Reach::OnDrive || MayWrite(st, AT_FDCWD, r.host.c_str()));
         return dos::kOk;
     }
@@ -945,11 +947,11 @@ private:
     // checked once a moment, as StillThere checks a path).
     // `keep` is a directory the caller holds from an earlier call.
     Word OpenParent(const Resolved& r, int& dir, int keep = -1) {
-        const std::int64_t now = SteadyNs();
+        const std::int64_t now = clock_();
         for (OpenDir& d : openDirs_)
             if (d.fd && d.dev == r.dirDev && d.ino == r.dirIno) {
                 struct stat st {};
-                if (now - d.checkedNs < kRecheckNs || (::fstat(d.fd.Get(), &st) == 0 && st.st_nlink > 0)) {
+                if (Within(now, d.checkedNs, kRecheckNs) || (::fstat(d.fd.Get(), &st) == 0 && st.st_nlink > 0)) {
                     d.checkedNs = now;
                     dir = d.fd.Get();
                     return dos::kOk;
@@ -1023,7 +1025,7 @@ private:
         }
         Word e = WalkDir(path, count, host, st);
         if (e == dos::kOk) {
-            Remember(key, ResolvedDir{host, st, window, window != 0 ? SteadyNs() : 0});
+            Remember(key, ResolvedDir{host, st, window, window != 0 ? clock_() : 0});
             if (keyOut) *keyOut = std::move(key);
         }
         return e;
@@ -1036,9 +1038,9 @@ private:
     // a directory replaced since is found at the next check, as a change by
     // another process goes unseen for a moment in a directory's view.
     bool StillThere(ResolvedDir& known, std::uint64_t window, struct stat& st) const {
-        const std::int64_t now = window != 0 ? SteadyNs() : 0;
+        const std::int64_t now = window != 0 ? clock_() : 0;
         const bool fresh = window != 0 && (known.window == window ||
-                                           (known.checkedNs != 0 && now - known.checkedNs < kRecheckNs));
+                                           (known.checkedNs != 0 && Within(now, known.checkedNs, kRecheckNs)));
         if (!fresh && !(::stat(known.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
                         st.st_dev == known.st.st_dev && st.st_ino == known.st.st_ino))
             return false;
@@ -1057,7 +1059,7 @@ private:
     void Passed(const DosPath& dos, const std::string& host, const struct stat& st) {
         const std::uint64_t window = CurrentLookupWindow();
         if (window == 0 || !boundary_.AllInside()) return;
-        Remember(DirKey(dos, dos.size()), ResolvedDir{host, st, window, SteadyNs()});
+        Remember(DirKey(dos, dos.size()), ResolvedDir{host, st, window, clock_()});
     }
 
     // The table of resolved directories is bounded: past its size it starts again.
@@ -1079,7 +1081,7 @@ private:
         if (st && st->st_dev == it->second.st.st_dev && st->st_ino == it->second.st.st_ino) {
             it->second.st = *st;
             it->second.window = CurrentLookupWindow();
-            it->second.checkedNs = it->second.window != 0 ? SteadyNs() : 0;
+            it->second.checkedNs = it->second.window != 0 ? clock_() : 0;
         } else {
             it->second.window = 0;
             it->second.checkedNs = 0;
@@ -1215,9 +1217,10 @@ private:
     // changes, within which a view cannot tell another process's change
     // from ours either.
     static constexpr std::int64_t kRecheckNs = 2'000'000;
-    static std::int64_t SteadyNs() {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch()).count();
+    // Whether `since` is less than `span` before `now`; never across the
+    // clock set back.
+    static bool Within(std::int64_t now, std::int64_t since, std::int64_t span) {
+        return now >= since && now - since < span;
     }
 
     struct PlainPatternAnswer {
@@ -1231,7 +1234,8 @@ private:
     std::string label_;
     Boundary boundary_;
     Beneath beneath_;
-    DirCache cache_;
+    NsClock clock_ = MemoClock();
+    DirCache cache_{clock_};
     struct OpenDir {
         dev_t dev = 0;
         ino_t ino = 0;

@@ -29,6 +29,7 @@
 
 #include "dos/attributes.h"
 #include "dos/filesystems.h"
+#include "dos/hostclock.h"
 #include "dos/hostfile.h"
 #include "dos/hostpath.h"
 #include "dos/names.h"
@@ -42,6 +43,14 @@ namespace fs = std::filesystem;
 using namespace dos;
 
 constexpr Byte kD = 3;  // drive D: as 0 = A
+
+// How far the memo's clock runs ahead of the host's: a test moves it on
+// where it would otherwise wait for the memo's windows to pass. Not a
+// member: a drive made outside a test (C: at the first DOS call) keeps the
+// clock it was given.
+std::int64_t aheadNs = 0;
+std::int64_t AheadClock() { return vlp::dosfs::HostNowNs() + aheadNs; }
+void Advance(int ms) { aheadNs += std::int64_t(ms) * 1'000'000; }
 
 class DosDrive : public ::testing::Test {
 protected:
@@ -57,11 +66,14 @@ protected:
         oldCwd_ = fs::current_path();
         fs::current_path(root_);
         vlp::InitProfiles(windir_.string());
+        aheadNs = 0;
+        vlp::dosfs::SetMemoClock(AheadClock);
         Init();
     }
 
     void TearDown() override {
         vlp::ShutdownDos();
+        vlp::dosfs::SetMemoClock({});
         fs::current_path(oldCwd_);
         dir_.reset();
     }
@@ -309,7 +321,7 @@ TEST_F(DosDrive, PlainNameSearchesFollowTheHostDirectory) {
     fs::create_directory_symlink("bin", root_ / "link");
     Touch("bin/Tool.com");
     // Older than the file system's clock tick: an answer about it is kept.
-    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    Advance(80);
     const std::vector<std::string> tool{"TOOL.COM"};
     EXPECT_EQ(Find("d:\\bin\\tool.com", 0), tool);
     EXPECT_EQ(Find("d:\\link\\TOOL.COM", 0), tool);
@@ -930,7 +942,7 @@ TEST_F(DosDrive, ADirectorysAttributesFollowItThroughChanges) {
     };
     setStored("0x12");
     // Read well after the change, so that the value read may be kept.
-    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    Advance(80);
     EXPECT_EQ(attrOf("d:\\out"), kDirectory | kHidden);
     create("d:\\out\\a.txt");
     EXPECT_EQ(attrOf("d:\\out"), kDirectory | kHidden) << "our own create keeps the attribute";
@@ -939,7 +951,7 @@ TEST_F(DosDrive, ADirectorysAttributesFollowItThroughChanges) {
         setStored(round == 0 ? "0x10" : "0x12");
         if (round == 1) create("d:\\out\\b.txt");
         EXPECT_EQ(attrOf("d:\\out"), round == 0 ? kDirectory : kDirectory | kHidden);
-        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        Advance(80);
         EXPECT_EQ(attrOf("d:\\out"), round == 0 ? kDirectory : kDirectory | kHidden);
         create(round == 0 ? "d:\\out\\c.txt" : "d:\\out\\d.txt");
     }
@@ -986,7 +998,7 @@ TEST_F(DosDrive, ADirectoryReplacedBetweenWindows) {
         return e;
     };
     // Looked at well after each change, so that the view made may be kept.
-    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(80)); };
+    const auto settle = [] { Advance(80); };
     fs::create_directories(root_ / "sub");
     Touch("sub/first.txt");
     settle();
@@ -1001,7 +1013,7 @@ TEST_F(DosDrive, ADirectoryReplacedBetweenWindows) {
     ASSERT_EQ(look("d:\\sub\\a.txt"), kOk);
     ASSERT_EQ(look("d:\\sub\\a.txt"), kOk);
     replace("was2");
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Advance(20);
     EXPECT_EQ(look("d:\\sub\\was2.new"), kOk) << "the new directory, checked again";
     EXPECT_EQ(look("d:\\sub\\a.txt"), kFileNotFound);
     ASSERT_EQ(make("d:\\sub\\b.txt"), kOk);
@@ -1017,7 +1029,7 @@ TEST_F(DosDrive, ADirectoryReplacedBetweenWindows) {
 TEST_F(DosDrive, AWalkFromADirectoryResolvedBeforeSeesItReplaced) {
     std::ofstream(windir_ / "SYSTEM.INI") << "[drives]\nDwidelinks=yes\n";
     Init();
-    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(80)); };
+    const auto settle = [] { Advance(80); };
     const auto make = [](const char* name) {
         const LookupWindow window;
         Handle h;
@@ -1049,7 +1061,7 @@ TEST_F(DosDrive, AWalkFromADirectoryResolvedBeforeSeesItReplaced) {
             fs::create_directories(fresh / "C");
             std::ofstream(fresh / "C" / "new.txt") << "x";
             if (std::string(replacement) == "link") fs::create_directory_symlink(fresh, root_ / "a" / "b");
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            Advance(20);
             {
                 const LookupWindow window;
                 EXPECT_EQ(Find("d:\\a\\b\\c\\*.*", 0), std::vector<std::string>{"NEW.TXT"});
