@@ -124,6 +124,11 @@ public:
     // change is not trusted.
     explicit DirCache(NsClock clock) : clock_(std::move(clock)) {}
 
+    // A directory changed this close to its listing may have changed again
+    // within the same tick of the file system's clock; such a listing is
+    // not trusted.
+    static constexpr std::int64_t kRacyNs = 50'000'000;
+
     // The view of `hostDir`, whose stat the caller has just taken; nullptr with
     // `error` set to the errno when the directory cannot be read. A view is
     // used while the directory's identity and times are those it was made
@@ -193,8 +198,5 @@ private:
     std::size_t names_ = 0;
     std::vector<Plain> plain_;  // the latest few, oldest first
 };
-
-// Writes the answers kept for the next run, when there are new ones.
-void FlushKeptNames();
 
 }  // namespace vlp::dosfs
