@@ -184,7 +184,7 @@ void DirView::Refresh(std::vector<std::string> hostNames, std::vector<DirEntry::
 
 std::shared_ptr<const DirView> DirCache::Get(const std::string& hostDir, const struct stat& st, int& error) {
     auto it = slots_.find(hostDir);
-    if (it != slots_.end()) {
+    if (trustTimes_ && it != slots_.end()) {
         const Slot& s = it->second;
         if (s.ownChange ? s.dev == st.st_dev && s.ino == st.st_ino && Same(s.mtime, st.st_mtim) && Same(s.ctime, st.st_ctim)
                         : Current(s.dev, s.ino, s.mtime, s.ctime, s.builtNs, st))

@@ -121,8 +121,9 @@ private:
 class DirCache {
 public:
     // `clock` dates each listing: one made within a tick of the directory's
-    // change is not trusted.
-    explicit DirCache(NsClock clock) : clock_(std::move(clock)) {}
+    // change is not trusted. Without `trustTimes` every Get lists the
+    // directory again (into the same view).
+    explicit DirCache(NsClock clock, bool trustTimes = true) : clock_(std::move(clock)), trustTimes_(trustTimes) {}
 
     // A directory changed this close to its listing may have changed again
     // within the same tick of the file system's clock; such a listing is
@@ -194,6 +195,7 @@ private:
                  const struct stat& st) const;
 
     NsClock clock_;
+    bool trustTimes_;
     std::unordered_map<std::string, Slot> slots_;
     std::size_t names_ = 0;
     std::vector<Plain> plain_;  // the latest few, oldest first
