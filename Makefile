@@ -11,7 +11,7 @@ TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev python3 tmux time poppler-utils cup
 BENCH_PACKAGES = $(TEST_PACKAGES) enscript ghostscript
 CMAKE_FLAGS ?=
 
-.PHONY: all deps deps-run deps-bench build build-run run install test test-sanitize test-tsan bench clean
+.PHONY: all deps deps-run deps-bench build build-run run install test test-sanitize test-direct test-tsan bench clean
 
 all: build
 
@@ -65,6 +65,10 @@ test: build
 test-sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS=-DVL_SANITIZE=ON
 
+# Every test again with DOS drives that keep no memo of the host tree.
+test-direct:
+	$(MAKE) test BUILD=build-direct CMAKE_FLAGS=-DVL_DIRECT_HOST_TREE=ON
+
 # The signal tests under ThreadSanitizer: a signal must touch nothing but a
 # flag and a pipe, so any report fails them.
 test-tsan: deps
@@ -76,4 +80,4 @@ bench: build deps-bench
 	bash bench/run.sh $(BUILD)
 
 clean:
-	rm -rf build build-sanitize build-tsan
+	rm -rf build build-sanitize build-direct build-tsan
