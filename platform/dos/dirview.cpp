@@ -14,7 +14,6 @@
 #include "dos/attributes.h"
 #include "dos/hostfile.h"
 #include "dos/names.h"
-#include "dos/keptnames.h"
 
 namespace vlp::dosfs {
 namespace {
@@ -187,7 +186,7 @@ std::shared_ptr<const DirView> DirCache::Get(const std::string& hostDir, const s
     if (trustTimes_ && it != slots_.end()) {
         const Slot& s = it->second;
         if (s.ownChange ? s.dev == st.st_dev && s.ino == st.st_ino && Same(s.mtime, st.st_mtim) && Same(s.ctime, st.st_ctim)
-                        : Current(s.dev, s.ino, s.mtime, s.ctime, s.builtNs, st))
+                        : Stands(s.dev, s.ino, s.mtime, s.ctime, s.builtNs, st))
             return s.view;
     }
     std::int64_t built = clock_();
@@ -220,45 +219,19 @@ std::shared_ptr<const DirView> DirCache::Get(const std::string& hostDir, const s
     return view;
 }
 
-bool DirCache::Current(dev_t dev, ino_t ino, const timespec& mtime, const timespec& ctime, std::int64_t builtNs,
-                       const struct stat& st) const {
+bool DirCache::Stands(dev_t dev, ino_t ino, const timespec& mtime, const timespec& ctime, std::int64_t builtNs,
+                      const struct stat& st) {
     return dev == st.st_dev && ino == st.st_ino && Same(mtime, st.st_mtim) && Same(ctime, st.st_ctim) &&
            builtNs - Ns(st.st_mtim) > kRacyNs && builtNs - Ns(st.st_ctim) > kRacyNs;
 }
 
-bool DirCache::PlainAnswer(const struct stat& st, const std::string& wanted, std::string& host) const {
-    for (const Plain& p : plain_)
-        if (p.wanted == wanted && Current(p.dev, p.ino, p.mtime, p.ctime, p.builtNs, st)) {
-            host = p.host;
-            return true;
-        }
-    return FindKeptName(st, wanted, host);
-}
-
-bool DirCache::KnownDosName(const struct stat& st, const std::string& host, std::string& dos) const {
-    for (const Plain& p : plain_)
-        if (!p.host.empty() && p.host == host && Current(p.dev, p.ino, p.mtime, p.ctime, p.builtNs, st)) {
-            dos = p.wanted;
-            return true;
-        }
-    return FindKeptDosName(st, host, dos);
-}
-
-void DirCache::KeepViewName(const std::string& hostDir, const struct stat& st, const DirEntry& entry) {
+bool DirCache::Listed(const std::string& hostDir, const struct stat& st, std::int64_t& builtNs) const {
     auto it = slots_.find(hostDir);
     if (it == slots_.end() || !it->second.fresh || it->second.dev != st.st_dev || it->second.ino != st.st_ino ||
         !Same(it->second.mtime, st.st_mtim) || !Same(it->second.ctime, st.st_ctim))
-        return;
-    KeepName(st, it->second.builtNs, entry.dos, entry.host);
-}
-
-void DirCache::KeepPlainAnswer(const struct stat& st, std::int64_t builtNs, const std::string& wanted,
-                               const std::string& host) {
-    constexpr std::size_t kMaxPlain = 64;
-    std::erase_if(plain_, [&](const Plain& p) { return p.dev == st.st_dev && p.ino == st.st_ino && p.wanted == wanted; });
-    if (plain_.size() >= kMaxPlain) plain_.erase(plain_.begin());
-    plain_.push_back(Plain{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, builtNs, wanted, host});
-    KeepName(st, builtNs, wanted, host);
+        return false;
+    builtNs = it->second.builtNs;
+    return true;
 }
 
 void DirCache::MakeRoom(std::size_t weight, const std::string& keep) {
@@ -294,7 +267,6 @@ DirCache::Slot* DirCache::Changed(const std::string& hostDir, struct stat* seen)
 }
 
 bool DirCache::Added(const std::string& hostDir, const std::string& host, DirEntry::Kind kind, struct stat* seen) {
-    plain_.clear();  // our own change: no answer is trusted across it
     Slot* slot = Changed(hostDir, seen);
     if (!slot) return false;
     names_ -= slot->view->Weight();
@@ -304,7 +276,6 @@ bool DirCache::Added(const std::string& hostDir, const std::string& host, DirEnt
 }
 
 bool DirCache::Removed(const std::string& hostDir, const std::string& host, struct stat* seen) {
-    plain_.clear();  // our own change: no answer is trusted across it
     Slot* slot = Changed(hostDir, seen);
     if (!slot) return false;
     names_ -= slot->view->Weight();
@@ -314,7 +285,6 @@ bool DirCache::Removed(const std::string& hostDir, const std::string& host, stru
 }
 
 void DirCache::Moved(const std::string& fromHostDir, const std::string& toHostDir) {
-    plain_.clear();  // our own change: no answer is trusted across it
     std::vector<std::pair<std::string, Slot>> moving;
     for (auto it = slots_.begin(); it != slots_.end();) {
         const std::string& key = it->first;
@@ -342,7 +312,6 @@ void DirCache::Invalidate(const std::string& hostDir) {
 }
 
 void DirCache::Clear() {
-    plain_.clear();  // our own change: no answer is trusted across it
     slots_.clear();
     names_ = 0;
 }

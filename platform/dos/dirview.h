@@ -150,22 +150,14 @@ public:
     void Moved(const std::string& fromHostDir, const std::string& toHostDir);
     void Clear();
 
-    // Answers of plain-name searches made by a pass over a directory's names
-    // without a view (`wanted` the DOS name, `host` the claimant or empty),
-    // kept by the directory's identity and times as views are: the same
-    // directory reached again, by another path too (a PATH entry twice, /bin
-    // as /usr/bin), is not listed again. `builtNs` is Now() before the pass.
-    // Answers are also kept from one run to the next (FlushKeptNames), and
-    // pair a DOS name with its host name both ways: KnownDosName is the
-    // other way round, for a directory not viewed yet.
-    bool PlainAnswer(const struct stat& st, const std::string& wanted, std::string& host) const;
-    bool KnownDosName(const struct stat& st, const std::string& host, std::string& dos) const;
-    // An entry of the view of `hostDir`, kept for the next run while the
-    // view is as one listing named it (no history of this run in it). Host
-    // paths turned into DOS form (PATH, the start directory) keep theirs;
-    // walks through trees do not, or they would crowd those out.
-    void KeepViewName(const std::string& hostDir, const struct stat& st, const DirEntry& entry);
-    void KeepPlainAnswer(const struct stat& st, std::int64_t builtNs, const std::string& wanted, const std::string& host);
+    // Whether the view of `hostDir` is as one listing, made at `builtNs`,
+    // named it (no history of this run in it), `st` still the directory's stat.
+    bool Listed(const std::string& hostDir, const struct stat& st, std::int64_t& builtNs) const;
+    // Whether what was seen of a directory at `builtNs`, its identity and
+    // times then, stands for the directory whose stat is `st` now: the same
+    // identity and times, seen a tick after them.
+    static bool Stands(dev_t dev, ino_t ino, const timespec& mtime, const timespec& ctime, std::int64_t builtNs,
+                       const struct stat& st);
     std::int64_t Now() const { return clock_(); }
 
 private:
@@ -184,21 +176,10 @@ private:
     // Room for `weight` more names, dropping other views when needed.
     void MakeRoom(std::size_t weight, const std::string& keep);
 
-    struct Plain {
-        dev_t dev;
-        ino_t ino;
-        timespec mtime, ctime;
-        std::int64_t builtNs;
-        std::string wanted, host;
-    };
-    bool Current(dev_t dev, ino_t ino, const timespec& mtime, const timespec& ctime, std::int64_t builtNs,
-                 const struct stat& st) const;
-
     NsClock clock_;
     bool trustTimes_;
     std::unordered_map<std::string, Slot> slots_;
     std::size_t names_ = 0;
-    std::vector<Plain> plain_;  // the latest few, oldest first
 };
 
 }  // namespace vlp::dosfs

@@ -1,5 +1,4 @@
 // A drive whose root is a host directory, seen through the 8.3 view.
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -8,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string_view>
@@ -20,7 +18,6 @@
 #include "dos/drive.h"
 #include "dos/hostfile.h"
 #include "dos/names.h"
-#include "vlplatform/text.h"
 
 namespace vlp::dosfs {
 namespace {
@@ -297,7 +294,7 @@ public:
             return dos::kOk;
         }
         struct stat st {};
-        // A directory resolved before is checked by its own stat, which the
+        // A directory the tree knows is checked by its own stat, which the
         // lookups inside it take in the same window (a copy asks whether its
         // destination is a directory, then creates in it), not by its
         // parent's view and its entry.

@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "dos/hosttree.h"
+#include "dos/keptnames.h"
 #include "dos/names.h"
 #include "vlplatform/text.h"
 
@@ -90,7 +91,7 @@ public:
     // this run, or by an earlier run while the directory is unchanged.
     dos::Word EntryByDos(const std::string& hostDir, const struct stat& st, const std::string& dos,
                          std::string& host) override {
-        if (!cache_.Holds(hostDir) && cache_.PlainAnswer(st, dos, host))
+        if (!cache_.Holds(hostDir) && PlainAnswer(st, dos, host))
             return host.empty() ? dos::kPathNotFound : dos::kOk;
         return DirectHostTree::EntryByDos(hostDir, st, dos, host);
     }
@@ -111,7 +112,7 @@ public:
                    std::string& dos) override {
         std::string claimant;
         const bool viewed = cache_.Holds(hostDir);
-        if (!viewed && cache_.KnownDosName(st, host, dos)) return true;
+        if (!viewed && KnownDosName(st, host, dos)) return true;
         if (!viewed && st.st_size > kSmallDirBytes && FindFittingName(hostDir, st, host, claimant) && claimant == host) {
             dos = OemUpper(host);
             return true;
@@ -122,7 +123,7 @@ public:
         if (!view) return false;
         const DirEntry* e = view->FindHost(host);
         if (!e) return false;
-        cache_.KeepViewName(hostDir, st, *e);
+        KeepViewName(hostDir, st, *e);
         dos = e->dos;
         return true;
     }
@@ -195,13 +196,16 @@ public:
             }
     }
 
+    // Our own change: no plain answer is trusted across it.
     void Added(const std::string& dirHost, const std::string& dirKey, const std::string& name,
                DirEntry::Kind kind) override {
+        plain_.clear();
         struct stat dirSt {};
         Restated(dirKey, cache_.Added(dirHost, name, kind, &dirSt) ? &dirSt : nullptr);
     }
 
     void Removed(const std::string& dirHost, const std::string& dirKey, const std::string& name) override {
+        plain_.clear();
         struct stat dirSt {};
         Restated(dirKey, cache_.Removed(dirHost, name, &dirSt) ? &dirSt : nullptr);
     }
@@ -213,11 +217,13 @@ public:
     // Our own changes of the tree may move or remove resolved directories.
     void Renamed(const ResolvedEntry& from, const ResolvedEntry& to, DirEntry::Kind kind) override {
         DirectHostTree::Renamed(from, to, kind);
+        plain_.clear();
         resolved_.clear();
     }
 
     void RemovedDir(const ResolvedEntry& r) override {
         DirectHostTree::RemovedDir(r);
+        plain_.clear();
         resolved_.clear();
     }
 
@@ -295,7 +301,7 @@ private:
                          std::string& host) {
         if (!PlainPattern(pattern)) return false;
         const std::string& wanted = plainPattern_.wanted;
-        if (cache_.PlainAnswer(dirSt, wanted, host)) return true;
+        if (PlainAnswer(dirSt, wanted, host)) return true;
         const std::int64_t built = cache_.Now();
         DIR* dir = opendir(hostDir.c_str());
         if (!dir) return false;
@@ -306,7 +312,7 @@ private:
             if (host.empty() || std::string_view(d->d_name) < host) host = d->d_name;
         }
         closedir(dir);
-        cache_.KeepPlainAnswer(dirSt, built, wanted, host);
+        KeepPlainAnswer(dirSt, built, wanted, host);
         return true;
     }
 
@@ -350,10 +356,62 @@ private:
         }
         closedir(dir);
         if (!seen || !alone) return false;
-        cache_.KeepPlainAnswer(dirSt, built, alias, host);
+        KeepPlainAnswer(dirSt, built, alias, host);
         return true;
     }
 
+    // Answers of plain-name searches made by a pass over a directory's names
+    // without a view (`wanted` the DOS name, `host` the claimant or empty),
+    // kept by the directory's identity and times as views are: the same
+    // directory reached again, by another path too (a PATH entry twice, /bin
+    // as /usr/bin), is not listed again. `builtNs` is the clock before the
+    // pass. Answers are also kept from one run to the next (keptnames.h),
+    // and pair a DOS name with its host name both ways: KnownDosName is the
+    // other way round, for a directory not viewed yet.
+    bool PlainAnswer(const struct stat& st, const std::string& wanted, std::string& host) const {
+        for (const Plain& p : plain_)
+            if (p.wanted == wanted && DirCache::Stands(p.dev, p.ino, p.mtime, p.ctime, p.builtNs, st)) {
+                host = p.host;
+                return true;
+            }
+        return FindKeptName(st, wanted, host);
+    }
+
+    bool KnownDosName(const struct stat& st, const std::string& host, std::string& dos) const {
+        for (const Plain& p : plain_)
+            if (!p.host.empty() && p.host == host && DirCache::Stands(p.dev, p.ino, p.mtime, p.ctime, p.builtNs, st)) {
+                dos = p.wanted;
+                return true;
+            }
+        return FindKeptDosName(st, host, dos);
+    }
+
+    void KeepPlainAnswer(const struct stat& st, std::int64_t builtNs, const std::string& wanted,
+                         const std::string& host) {
+        constexpr std::size_t kMaxPlain = 64;
+        std::erase_if(plain_, [&](const Plain& p) { return p.dev == st.st_dev && p.ino == st.st_ino && p.wanted == wanted; });
+        if (plain_.size() >= kMaxPlain) plain_.erase(plain_.begin());
+        plain_.push_back(Plain{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, builtNs, wanted, host});
+        KeepName(st, builtNs, wanted, host);
+    }
+
+    // An entry of the view of `hostDir`, kept for the next run while the
+    // view is as one listing named it (no history of this run in it). Host
+    // paths turned into DOS form (PATH, the start directory) keep theirs;
+    // walks through trees do not, or they would crowd those out.
+    void KeepViewName(const std::string& hostDir, const struct stat& st, const DirEntry& entry) {
+        std::int64_t builtNs = 0;
+        if (cache_.Listed(hostDir, st, builtNs)) KeepName(st, builtNs, entry.dos, entry.host);
+    }
+
+    struct Plain {
+        dev_t dev;
+        ino_t ino;
+        timespec mtime, ctime;
+        std::int64_t builtNs;
+        std::string wanted, host;
+    };
+    std::vector<Plain> plain_;  // the latest few, oldest first
     struct PlainPatternAnswer {
         bool known = false;
         std::string pattern;
