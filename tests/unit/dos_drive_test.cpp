@@ -19,9 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <chrono>
 #include <fstream>
-#include <thread>
 #include <tuple>
 #include <map>
 #include <string>
@@ -1290,12 +1288,16 @@ TEST_F(DosDrive, AliasesKeepTheirFilesThroughChanges) {
     EXPECT_FALSE(fs::exists(root_ / "w" / "LongFileAlpha.txt"));
     check("w", {"ReadMe.txt", "readme.txt", "LongFileName.txt", "LongFileOther.txt"});
     // Another program removes one file, brings back a deleted name and adds
-    // one named as a shown alias; its changes come after a tick of the
-    // directory's clock, or they would go unseen until the next one.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // one named as a shown alias; its changes are stamped a tick of the
+    // directory's clock after ours (the time moved on rather than waited
+    // for), or they would go unseen until the next one.
     fs::remove(root_ / "w" / "LongFileOther.txt");
     Touch("w/LongFileAlpha.txt", "back");
     Touch("w/" + alias["readme.txt"], "impostor");
+    struct stat w {};
+    ASSERT_EQ(::stat((root_ / "w").c_str(), &w), 0);
+    const timespec times[2] = {{0, UTIME_OMIT}, {w.st_mtim.tv_sec + 1, w.st_mtim.tv_nsec}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (root_ / "w").c_str(), times, 0), 0);
     check("w", {"ReadMe.txt", "readme.txt", "LongFileName.txt"});
     EXPECT_EQ(ReadAll(("d:\\w\\" + alias["LongFileOther.txt"]).c_str()), "<cannot open>");
     EXPECT_EQ(ReadAll(("d:\\w\\" + alias["LongFileAlpha.txt"]).c_str()), "back");
