@@ -72,6 +72,7 @@ protected:
     void TearDown() override {
         vlp::ShutdownDos();
         vlp::dosfs::SetMemoClock({});
+        aheadNs = 0;
         fs::current_path(oldCwd_);
         dir_.reset();
     }
