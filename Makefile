@@ -18,7 +18,7 @@ FUZZ_PACKAGES = $(RUN_PACKAGES) clang-14 libclang-rt-14-dev
 FUZZ_SECONDS ?= 120
 CMAKE_FLAGS ?=
 
-.PHONY: all deps deps-run deps-bench deps-fuzz build build-run run install test test-sanitize test-tsan fuzz bench clean
+.PHONY: all deps deps-run deps-bench deps-fuzz build build-run run install test test-sanitize test-direct test-tsan fuzz bench clean
 
 all: build
 
@@ -75,6 +75,10 @@ test: build
 test-sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS=-DVL_SANITIZE=ON
 
+# Every test again with DOS drives that keep no memo of the host tree.
+test-direct:
+	$(MAKE) test BUILD=build-direct CMAKE_FLAGS=-DVL_DIRECT_HOST_TREE=ON
+
 # The signal tests under ThreadSanitizer: a signal must touch nothing but a
 # flag and a pipe, so any report fails them.
 test-tsan: deps
@@ -91,4 +95,4 @@ bench: build deps-bench
 	bash bench/run.sh $(BUILD)
 
 clean:
-	rm -rf build build-sanitize build-tsan build-fuzz
+	rm -rf build build-sanitize build-direct build-tsan build-fuzz

@@ -141,13 +141,10 @@ private:
 
 }  // namespace
 
-StoredAttr ReadStoredAttr(const std::string& hostPath, const struct stat& st) {
+StoredAttr ReadStoredAttr(const std::string& hostPath, const struct stat& st, std::int64_t nowNs) {
     StoredAttrCache& cache = StoredAttrCache::Get();
     StoredAttr known;
     if (cache.Find(st, known)) return known;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    const std::int64_t nowNs = std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
     StoredAttr value = ReadStoredAttr(hostPath);
     cache.Keep(st, nowNs, value);
     return value;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,8 @@ StoredAttr ReadStoredAttr(const std::string& hostPath);
 // The same through a cache keyed by the entry's identity and change time
 // (`st` its stat, just taken): a change of the attribute changes ctime, so
 // listing a tree and then asking for each entry's attributes reads each
-// attribute once.
-StoredAttr ReadStoredAttr(const std::string& hostPath, const struct stat& st);
+// attribute once. `nowNs` is the memo's clock (MemoClock) before the read.
+StoredAttr ReadStoredAttr(const std::string& hostPath, const struct stat& st, std::int64_t nowNs);
 // An entry the program has just made without a stored attribute, `st` its
 // stat taken then: it is known to have none without reading.
 void StoredAttrMade(const struct stat& st);

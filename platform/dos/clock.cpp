@@ -1,16 +1,23 @@
 // The DOS clock, the verify flag and the version.
 #include <time.h>
 
+#include "dos/hostclock.h"
 #include "dos/state.h"
 #include "vlplatform/dos.h"
 
 namespace vlp::dosfs {
-namespace {
 
 std::int64_t HostNowNs() {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
     return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+namespace {
+
+NsClock& SetClock() {
+    static NsClock clock = HostNowNs;
+    return clock;
 }
 
 tm LocalAt(std::int64_t ns) {
@@ -35,6 +42,9 @@ bool MoveTo(DosClock& clock, tm target) {
 bool LeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 }  // namespace
+
+void SetMemoClock(NsClock clock) { SetClock() = clock ? std::move(clock) : NsClock(HostNowNs); }
+const NsClock& MemoClock() { return SetClock(); }
 
 std::int64_t DosClock::Now() const { return heldNs_ ? *heldNs_ : HostNowNs() + offsetNs_; }
 

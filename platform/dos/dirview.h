@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dos/flat_table.h"
+#include "dos/hostclock.h"
 
 namespace vlp::dosfs {
 
@@ -119,6 +120,16 @@ private:
 
 class DirCache {
 public:
+    // `clock` dates each listing: one made within a tick of the directory's
+    // change is not trusted. Without `trustTimes` every Get lists the
+    // directory again (into the same view).
+    explicit DirCache(NsClock clock, bool trustTimes = true) : clock_(std::move(clock)), trustTimes_(trustTimes) {}
+
+    // A directory changed this close to its listing may have changed again
+    // within the same tick of the file system's clock; such a listing is
+    // not trusted.
+    static constexpr std::int64_t kRacyNs = 50'000'000;
+
     // The view of `hostDir`, whose stat the caller has just taken; nullptr with
     // `error` set to the errno when the directory cannot be read. A view is
     // used while the directory's identity and times are those it was made
@@ -139,23 +150,15 @@ public:
     void Moved(const std::string& fromHostDir, const std::string& toHostDir);
     void Clear();
 
-    // Answers of plain-name searches made by a pass over a directory's names
-    // without a view (`wanted` the DOS name, `host` the claimant or empty),
-    // kept by the directory's identity and times as views are: the same
-    // directory reached again, by another path too (a PATH entry twice, /bin
-    // as /usr/bin), is not listed again. `builtNs` is Now() before the pass.
-    // Answers are also kept from one run to the next (FlushKeptNames), and
-    // pair a DOS name with its host name both ways: KnownDosName is the
-    // other way round, for a directory not viewed yet.
-    bool PlainAnswer(const struct stat& st, const std::string& wanted, std::string& host) const;
-    bool KnownDosName(const struct stat& st, const std::string& host, std::string& dos) const;
-    // An entry of the view of `hostDir`, kept for the next run while the
-    // view is as one listing named it (no history of this run in it). Host
-    // paths turned into DOS form (PATH, the start directory) keep theirs;
-    // walks through trees do not, or they would crowd those out.
-    void KeepViewName(const std::string& hostDir, const struct stat& st, const DirEntry& entry);
-    void KeepPlainAnswer(const struct stat& st, std::int64_t builtNs, const std::string& wanted, const std::string& host);
-    static std::int64_t Now();
+    // Whether the view of `hostDir` is as one listing, made at `builtNs`,
+    // named it (no history of this run in it), `st` still the directory's stat.
+    bool Listed(const std::string& hostDir, const struct stat& st, std::int64_t& builtNs) const;
+    // Whether what was seen of a directory at `builtNs`, its identity and
+    // times then, stands for the directory whose stat is `st` now: the same
+    // identity and times, seen a tick after them.
+    static bool Stands(dev_t dev, ino_t ino, const timespec& mtime, const timespec& ctime, std::int64_t builtNs,
+                       const struct stat& st);
+    std::int64_t Now() const { return clock_(); }
 
 private:
     struct Slot {
@@ -173,22 +176,10 @@ private:
     // Room for `weight` more names, dropping other views when needed.
     void MakeRoom(std::size_t weight, const std::string& keep);
 
-    struct Plain {
-        dev_t dev;
-        ino_t ino;
-        timespec mtime, ctime;
-        std::int64_t builtNs;
-        std::string wanted, host;
-    };
-    bool Current(dev_t dev, ino_t ino, const timespec& mtime, const timespec& ctime, std::int64_t builtNs,
-                 const struct stat& st) const;
-
+    NsClock clock_;
+    bool trustTimes_;
     std::unordered_map<std::string, Slot> slots_;
     std::size_t names_ = 0;
-    std::vector<Plain> plain_;  // the latest few, oldest first
 };
-
-// Writes the answers kept for the next run, when there are new ones.
-void FlushKeptNames();
 
 }  // namespace vlp::dosfs

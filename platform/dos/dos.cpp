@@ -52,6 +52,16 @@ dos::Word Fail(dos::Word code) {
     return code;
 }
 
+dos::Word EnterName(const char* text, ParsedName& name, Drive*& drive, NameRules rules) {
+    DosState& s = State();
+    name = s.Parse(text);
+    drive = s.DriveFor(name);
+    if (!drive) return Fail(dos::kPathNotFound);
+    if (rules.trailing && name.trailing) return Fail(rules.trailing);
+    if (rules.device && NamesDevice(name)) return Fail(rules.device);
+    return dos::kOk;
+}
+
 namespace {
 
 // Names asked for in turn mostly differ near their end (f00001.txt, f00002.txt):
@@ -291,6 +301,7 @@ const char* DosEnvironmentBlock() {
 
 namespace dos {
 
+using vlp::dosfs::EnterName;
 using vlp::dosfs::Fail;
 using vlp::dosfs::ParsedName;
 using vlp::dosfs::State;
@@ -343,10 +354,9 @@ Word GetCurrentDir(Byte drive, char* buffer) {
 
 Word ChangeDir(const char* path) {
     auto& s = State();
-    ParsedName p = s.Parse(path);
-    auto* d = s.DriveFor(p);
-    if (!d) return Fail(kPathNotFound);
-    if (vlp::dosfs::NamesDevice(p)) return Fail(kPathNotFound);
+    ParsedName p;
+    vlp::dosfs::Drive* d;
+    if (Word e = EnterName(path, p, d, {.device = kPathNotFound})) return e;
     if (Word e = d->CheckDirectory(p.path)) return Fail(e);
     std::string dir = vlp::dosfs::Joined(p.path);
     if (dir.size() > vlp::dosfs::kMaxCurrentDir) return Fail(kPathNotFound);
@@ -355,11 +365,9 @@ Word ChangeDir(const char* path) {
 }
 
 Word MakeDir(const char* path) {
-    auto& s = State();
-    ParsedName p = s.Parse(path);
-    auto* d = s.DriveFor(p);
-    if (!d) return Fail(kPathNotFound);
-    if (vlp::dosfs::NamesDevice(p)) return Fail(kAccessDenied);
+    ParsedName p;
+    vlp::dosfs::Drive* d;
+    if (Word e = EnterName(path, p, d, {.device = kAccessDenied})) return e;
     // A directory too deep to be made current could not be used either.
     if (vlp::dosfs::Joined(p.path).size() > vlp::dosfs::kMaxCurrentDir) return Fail(kPathNotFound);
     if (Word e = d->MakeDir(p.path)) return Fail(e);
@@ -368,10 +376,9 @@ Word MakeDir(const char* path) {
 
 Word RemoveDir(const char* path) {
     auto& s = State();
-    ParsedName p = s.Parse(path);
-    auto* d = s.DriveFor(p);
-    if (!d) return Fail(kPathNotFound);
-    if (vlp::dosfs::NamesDevice(p)) return Fail(kPathNotFound);
+    ParsedName p;
+    vlp::dosfs::Drive* d;
+    if (Word e = EnterName(path, p, d, {.device = kPathNotFound})) return e;
     if (p.path.empty() || vlp::dosfs::Joined(p.path) == s.cwd[p.drive]) {
         if (!d->Ready()) return Fail(kDriveNotReady);
         return Fail(kCurrentDirectory);
@@ -415,9 +422,9 @@ Word FindFirst(const char* pattern, Byte attr, FindData& data) {
     auto& s = State();
     if (data.search) s.searches.Release(data.search);  // the record starts afresh
     data.search = 0;
-    ParsedName p = s.Parse(pattern);
-    auto* d = s.DriveFor(p);
-    if (!d) return Fail(kPathNotFound);
+    ParsedName p;
+    vlp::dosfs::Drive* d;
+    if (Word e = EnterName(pattern, p, d)) return e;
     std::string name;
     if (!p.trailing && !p.path.empty()) {
         name = std::move(p.path.back());
@@ -445,9 +452,9 @@ Word FindNext(FindData& data) {
 
 Word FindNames(const char* pattern, void (*each)(const char* name, ListedKind kind, void* context), void* context) {
     auto& s = State();
-    ParsedName p = s.Parse(pattern);
-    auto* d = s.DriveFor(p);
-    if (!d) return Fail(kPathNotFound);
+    ParsedName p;
+    vlp::dosfs::Drive* d;
+    if (Word e = EnterName(pattern, p, d)) return e;
     std::string name;
     if (!p.trailing && !p.path.empty()) {
         name = std::move(p.path.back());
@@ -481,9 +488,9 @@ namespace {
 
 Word AttrOf(const char* path, Byte& attr, bool stored) {
     auto& s = State();
-    ParsedName p = s.Parse(path);
-    auto* d = s.DriveFor(p);
-    if (!d) return Fail(kPathNotFound);
+    ParsedName p;
+    vlp::dosfs::Drive* d;
+    if (Word e = EnterName(path, p, d)) return e;
     if (vlp::dosfs::NamesDevice(p)) {
         attr = 0;
     } else if (Word e = d->GetAttr(p.path, attr, stored)) {
@@ -505,32 +512,27 @@ Word GetKind(const char* path, Byte& attr) {
 
 Word SetAttr(const char* path, Byte attr) {
     auto& s = State();
-    ParsedName p = s.Parse(path);
-    auto* d = s.DriveFor(p);
-    if (!d) return Fail(kPathNotFound);
-    if (p.trailing || vlp::dosfs::NamesDevice(p)) return Fail(kAccessDenied);
+    ParsedName p;
+    vlp::dosfs::Drive* d;
+    if (Word e = EnterName(path, p, d, {.trailing = kAccessDenied, .device = kAccessDenied})) return e;
     if (Word e = d->SetAttr(p.path, attr)) return Fail(e);
     s.error = kOk;
     return kOk;
 }
 
 Word Delete(const char* path) {
-    auto& s = State();
-    ParsedName p = s.Parse(path);
-    auto* d = s.DriveFor(p);
-    if (!d) return Fail(kPathNotFound);
-    if (p.trailing) return Fail(kPathNotFound);
-    if (vlp::dosfs::NamesDevice(p)) return Fail(kAccessDenied);
+    ParsedName p;
+    vlp::dosfs::Drive* d;
+    if (Word e = EnterName(path, p, d, {.trailing = kPathNotFound, .device = kAccessDenied})) return e;
     if (Word e = d->Delete(p.path)) return Fail(e);
     return kOk;
 }
 
 Word Rename(const char* from, const char* to) {
-    auto& s = State();
-    ParsedName a = s.Parse(from), b = s.Parse(to);
-    auto* d = s.DriveFor(a);
-    if (!d) return Fail(kPathNotFound);
-    if (!s.DriveFor(b)) return Fail(kPathNotFound);
+    ParsedName a, b;
+    vlp::dosfs::Drive *d, *other;
+    if (Word e = EnterName(from, a, d)) return e;
+    if (Word e = EnterName(to, b, other)) return e;
     if (a.drive != b.drive) return Fail(kNotSameDevice);
     if (a.trailing || b.trailing) return Fail(kPathNotFound);
     if (vlp::dosfs::NamesDevice(a) || vlp::dosfs::NamesDevice(b))

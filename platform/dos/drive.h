@@ -1,6 +1,7 @@
 // DOS drives behind one interface. Paths handed to a drive are already
 // expanded: a list of upper-case OEM components below the drive's root, each
-// cut to 8.3, without "." or "..". Every call answers a DOS error code.
+// cut to 8.3, without "." or "..". A call that can fail answers a DOS error
+// code.
 #pragma once
 
 #include <cstdint>
@@ -67,7 +68,8 @@ public:
     // The label as DOS shows it, empty for none.
     virtual std::string Label() const = 0;
 
-    // A directory that exists (for the current directory); kPathNotFound otherwise.
+    // A directory that exists (for the current directory): kPathNotFound
+    // otherwise, kAccessDenied when nothing in it may be reached.
     virtual dos::Word CheckDirectory(const DosPath& dir) = 0;
     virtual dos::Word StartSearch(const DosPath& dir, const std::string& pattern, dos::Byte attr,
                                   std::unique_ptr<Search>& search) = 0;
@@ -90,8 +92,9 @@ public:
     // that keeps its source's name).
     virtual dos::Word Create(const DosPath& path, dos::Byte attr, std::unique_ptr<File>& file,
                              std::string_view keepHost = {}) = 0;
-    // As Create, but what is written goes to a hidden file beside `path`
-    // that takes its place only when Close finds it whole; Discard drops it
+    // As Create, but what is written goes to a hidden file beside the file
+    // it replaces (a link's target, for a link on the drive) that takes its
+    // place only when Close finds it whole; Discard drops it
     // and leaves an old file as it was. A new file gets the host name
     // `hostName` (empty: the one Create would give it); an old one keeps its
     // own, with its attributes and mode.
@@ -112,8 +115,9 @@ public:
     virtual std::optional<std::uint32_t> Serial() = 0;
 
     // The host side, for the platform's own use (starting programs, PATH):
-    // the host path a DOS path stands for (the last component need not exist),
-    // and the DOS path of a host path below this drive's root.
+    // the host path a DOS path stands for (the last component need not
+    // exist; none for a link off the drive), and the DOS path of a host path
+    // below this drive's root.
     virtual std::optional<std::string> HostPath(const DosPath& path) = 0;
     virtual std::optional<DosPath> DosPathOf(const std::string& hostPath) = 0;
     // The host identity (device and inode, links followed) of the existing
@@ -123,12 +127,13 @@ public:
     virtual std::string HostRoot() const = 0;
 };
 
-// A drive whose root is a host directory. Its symbolic links are followed only
-// to targets on the drive, unless `wideLinks` allows any target.
 // The lookup window open now (dos::LookupWindow), 0 when none: a stat taken
 // within a window may stand for the next ones of the same window.
 std::uint64_t CurrentLookupWindow();
 
+// A drive whose root is a host directory. Its symbolic links are followed only
+// to targets on the drive, unless `wideLinks` allows any target. What it asks
+// of the host goes through the host tree the build gives it (hosttree.h).
 std::unique_ptr<Drive> MakeHostDirectoryDrive(std::string hostRoot, std::string label, bool wideLinks = false);
 
 }  // namespace vlp::dosfs

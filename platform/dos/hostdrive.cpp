@@ -1,5 +1,4 @@
 // A drive whose root is a host directory, seen through the 8.3 view.
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -7,83 +6,24 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string_view>
-#include <unordered_map>
 
 #include "dos/attributes.h"
 #include "dos/beneath.h"
 #include "dos/dirview.h"
+#include "dos/hosttree.h"
 #include "dos/drive.h"
 #include "dos/hostfile.h"
 #include "dos/names.h"
-#include "vlplatform/text.h"
 
 namespace vlp::dosfs {
 namespace {
 
 using dos::Byte;
 using dos::Word;
-
-std::string Join(const std::string& dir, std::string_view name) {
-    // Sized once: a copy of the directory would grow again for the name.
-    std::string out;
-    out.reserve(dir.size() + 1 + name.size());
-    out += dir;
-    if (out.empty() || out.back() != '/') out += '/';
-    out += name;
-    return out;
-}
-
-// Where a drive's symbolic links may lead: to its root or below, unless the
-// drive allows wide links. The root is in realpath form; with the root on "/"
-// every target is inside, and no link needs resolving.
-struct Boundary {
-    std::string root;
-    bool wide = false;
-
-    bool AllInside() const { return wide || root == "/"; }
-
-    bool Contains(const std::string& path) const {
-        if (AllInside()) return true;
-        char* real = ::realpath(path.c_str(), nullptr);
-        if (!real) return false;
-        const std::size_t n = root.size();
-        const bool inside = std::strncmp(real, root.c_str(), n) == 0 && (real[n] == '\0' || real[n] == '/');
-        std::free(real);
-        return inside;
-    }
-};
-
-// How an entry shows on its drive.
-enum class Reach {
-    Gone,      // no such entry (errno set)
-    OnDrive,   // no link, or a link followed to its target on the drive
-    Outside,   // a link whose target lies off the drive: not followed
-    Dangling,  // a link that leads nowhere (or loops)
-};
-
-// The stat of the entry `name` in `dirFd` (AT_FDCWD with the full path as
-// `name`) as the drive shows it. A link that is not followed shows its own
-// time, size 0, and is a directory when it leads to one. Anything that is no
-// link costs one stat.
-Reach Look(const Boundary& boundary, int dirFd, const char* name, const std::string& path, struct stat& st) {
-    if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return Reach::Gone;
-    if (!S_ISLNK(st.st_mode)) return Reach::OnDrive;
-    struct stat target {};
-    const bool leads = ::fstatat(dirFd, name, &target, 0) == 0;
-    if (leads && boundary.Contains(path)) {
-        st = target;
-        return Reach::OnDrive;
-    }
-    st.st_mode = ((leads && S_ISDIR(target.st_mode)) ? S_IFDIR : S_IFREG) | (st.st_mode & 07777);
-    st.st_size = 0;
-    return leads ? Reach::Outside : Reach::Dangling;
-}
 
 // Pipes, sockets and device nodes: no data of a file, and opening one may
 // block or act on the device.
@@ -152,8 +92,9 @@ private:
 
 class HostSearch final : public Search {
 public:
-    HostSearch(std::string dirHost, Byte attr, Candidates candidates, Boundary boundary)
-        : dirHost_(std::move(dirHost)), attr_(attr), candidates_(std::move(candidates)), boundary_(std::move(boundary)) {}
+    HostSearch(std::string dirHost, Byte attr, Candidates candidates, Boundary boundary, std::shared_ptr<HostTree> tree)
+        : dirHost_(std::move(dirHost)), attr_(attr), candidates_(std::move(candidates)), boundary_(std::move(boundary)),
+          tree_(std::move(tree)) {}
     ~HostSearch() override { CloseDir(); }
 
     std::string_view HostName() const override {
@@ -185,7 +126,7 @@ public:
             }
             StoredAttr stored;
             if (c.kind == Candidates::Entry && xattrs_ && reach == Reach::OnDrive && !Special(st)) {
-                stored = ReadStoredAttr(path, st);
+                stored = tree_->Stored(path, st);
                 if (stored.state == StoredState::Unsupported) xattrs_ = false;
             }
             Byte attr = c.kind == Candidates::Entry
@@ -232,6 +173,7 @@ private:
     Candidates candidates_;
     std::size_t pos_ = 0;
     Boundary boundary_;
+    std::shared_ptr<HostTree> tree_;
     bool xattrs_ = true;
     int dirFd_ = -2;  // -2: not opened yet
 };
@@ -239,7 +181,8 @@ private:
 class HostDirectoryDrive final : public Drive {
 public:
     HostDirectoryDrive(std::string root, std::string label, bool wideLinks)
-        : root_(std::move(root)), label_(std::move(label)), boundary_{root_, wideLinks}, beneath_(root_, wideLinks) {
+        : root_(std::move(root)), label_(std::move(label)), boundary_{root_, wideLinks}, beneath_(root_, wideLinks),
+          tree_(MakeHostTree(boundary_)) {
         std::vector<std::string_view> parts;
         Components(root_, parts);
         rootParts_.assign(parts.begin(), parts.end());
@@ -247,7 +190,7 @@ public:
 
     bool Ready() const override {
         struct stat st {};
-        return StatOnce(root_, st) && S_ISDIR(st.st_mode);
+        return tree_->StatDir(root_, st) && S_ISDIR(st.st_mode);
     }
 
     std::string Label() const override { return label_; }
@@ -264,78 +207,6 @@ public:
     // names can be read but nothing in it can be opened or looked at.
     static bool Searchable(const std::string& host) { return ::access(host.c_str(), X_OK) == 0; }
 
-    // A directory of at most this size (its st_size, which grows with its
-    // names) is cheap to view whole.
-    static constexpr off_t kSmallDirBytes = 16 * 1024;
-
-    // The host entry that a plain 8.3 name (no wildcards, no alias mark, ASCII)
-    // stands for in `hostDir`: among the names that show as that name, the
-    // first in bytewise order claims it, as the full view would assign. False
-    // when the name does not qualify or the directory cannot be read; `host`
-    // is left empty when nothing matches.
-    bool FindFittingName(const std::string& hostDir, const struct stat& dirSt, const std::string& pattern,
-                         std::string& host) {
-        if (!PlainPattern(pattern)) return false;
-        const std::string& wanted = plainPattern_.wanted;
-        if (cache_.PlainAnswer(dirSt, wanted, host)) return true;
-        const std::int64_t built = DirCache::Now();
-        DIR* dir = opendir(hostDir.c_str());
-        if (!dir) return false;
-        host.clear();
-        while (const dirent* d = readdir(dir)) {
-            if (!EqualNoCase(d->d_name, pattern)) continue;
-            if (FittingDosName(d->d_name) != wanted) continue;
-            if (host.empty() || std::string_view(d->d_name) < host) host = d->d_name;
-        }
-        closedir(dir);
-        cache_.KeepPlainAnswer(dirSt, built, wanted, host);
-        return true;
-    }
-
-    // Whether `pattern` is a plain 8.3 name that FindFittingName can look
-    // for, its DOS name then in plainPattern_.wanted. The same name is asked of
-    // every directory along PATH: the answer for the last one is kept.
-    bool PlainPattern(const std::string& pattern) {
-        if (plainPattern_.known && plainPattern_.pattern == pattern) return plainPattern_.plain;
-        plainPattern_.known = true;
-        plainPattern_.pattern = pattern;
-        plainPattern_.plain = false;
-        plainPattern_.wanted.clear();
-        if (pattern.empty() || HasWildcards(pattern) || pattern.find('~') != std::string::npos) return false;
-        for (const char c : pattern)
-            if (static_cast<unsigned char>(c) >= 0x80) return false;
-        plainPattern_.wanted = OemUpper(pattern);
-        plainPattern_.plain = FittingDosName(pattern) == plainPattern_.wanted;
-        return plainPattern_.plain;
-    }
-
-    // The alias of a name that does not fit, in `hostDir` not viewed yet,
-    // when one pass over its names shows that none could claim the name's
-    // first candidate (MayClaimAlias): the full view would give it that
-    // one. False when `host` is not there, fits, or may meet another name.
-    bool LoneAlias(const std::string& hostDir, const struct stat& dirSt, const std::string& host, std::string& alias) {
-        if (FittingDosName(host)) return false;
-        alias = FirstAlias(host);
-        const std::int64_t built = DirCache::Now();
-        DIR* dir = opendir(hostDir.c_str());
-        if (!dir) return false;
-        bool seen = false, alone = true;
-        while (const dirent* d = readdir(dir)) {
-            const std::string_view name = d->d_name;
-            if (name == "." || name == "..") continue;
-            if (name == host) {
-                seen = true;
-            } else if (MayClaimAlias(name, alias)) {
-                alone = false;
-                break;
-            }
-        }
-        closedir(dir);
-        if (!seen || !alone) return false;
-        cache_.KeepPlainAnswer(dirSt, built, alias, host);
-        return true;
-    }
-
     Word StartSearch(const DosPath& dir, const std::string& pattern, Byte attr,
                      std::unique_ptr<Search>& search) override {
         std::string host;
@@ -348,14 +219,13 @@ public:
         if ((attr & dos::kVolumeId) && root && !label_.empty() && MatchFcb(fcb, label_))
             found.Add(Candidates::Label, {}, label_);
         std::string exact;
-        if (attr != dos::kVolumeId && !(attr & dos::kDirectory) && !cache_.Holds(host) &&
-            FindFittingName(host, st, pattern, exact)) {
+        if (attr != dos::kVolumeId && !(attr & dos::kDirectory) && tree_->PlainEntry(host, st, pattern, exact)) {
             // A plain name looked for in a directory not listed yet, such as a
             // program searched along PATH: one pass over the names, no aliases.
             if (!exact.empty()) found.Add(Candidates::Entry, exact, OemUpper(pattern));
         } else if (attr != dos::kVolumeId) {
             int error = 0;
-            auto view = cache_.Get(host, st, error);
+            auto view = tree_->View(host, st, error);
             if (!view) return ErrorFromErrno(error, dos::kPathNotFound);
             if (!root && (attr & dos::kDirectory)) {
                 if (MatchFcb(fcb, ".")) found.Add(Candidates::Dot, {}, ".");
@@ -377,8 +247,8 @@ public:
             }
         }
         // Each entry handed out has its stored attributes looked at.
-        ExpectStoredAttrs(found.Size());
-        search = std::make_unique<HostSearch>(std::move(host), attr, std::move(found), boundary_);
+        tree_->Listing(found.Size());
+        search = std::make_unique<HostSearch>(std::move(host), attr, std::move(found), boundary_, tree_);
         return dos::kOk;
     }
 
@@ -387,7 +257,7 @@ public:
         struct stat st {};
         if (Word e = ResolveDir(dir, dir.size(), host, st)) return e;
         int error = 0;
-        auto view = cache_.Get(host, st, error);
+        auto view = tree_->View(host, st, error);
         if (!view) return ErrorFromErrno(error, dos::kPathNotFound);
         int dirFd = -2;
         // Only links (a link to a directory is a directory) and entries of file
@@ -424,31 +294,31 @@ public:
             return dos::kOk;
         }
         struct stat st {};
-        // A directory resolved before is checked by its own stat, which the
+        // A directory the tree knows is checked by its own stat, which the
         // lookups inside it take in the same window (a copy asks whether its
         // destination is a directory, then creates in it), not by its
         // parent's view and its entry.
         std::string dirHost;
-        if (resolved_.count(DirKey(path, path.size())) && ResolveDir(path, path.size(), dirHost, st) == dos::kOk) {
+        if (tree_->KnowsDir(path) && ResolveDir(path, path.size(), dirHost, st) == dos::kOk) {
             attr = AttributesOf(st, std::string_view(dirHost).substr(dirHost.rfind('/') + 1),
-                                stored ? ReadStoredAttr(dirHost, st) : StoredAttr{},
+                                stored ? tree_->Stored(dirHost, st) : StoredAttr{},
                                 MayWrite(st, AT_FDCWD, dirHost.c_str()));
             return dos::kOk;
         }
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
         if (!r.exists) return dos::kFileNotFound;
-        const Reach reach = LookOnce(r.host, st);
+        const Reach reach = tree_->LookAt(r.host, st);
         if (reach == Reach::Gone) return ErrorFromErrno(errno);
         // A link not followed shows as the listing shows it, with nothing read behind it.
         attr = AttributesOf(st, r.name,
-                            stored && reach == Reach::OnDrive && !Special(st) ? ReadStoredAttr(r.host, st) : StoredAttr{},
+                            stored && reach == Reach::OnDrive && !Special(st) ? tree_->Stored(r.host, st) : StoredAttr{},
                             reach != Reach::OnDrive || MayWrite(st, AT_FDCWD, r.host.c_str()));
         return dos::kOk;
     }
 
     Word SetAttr(const DosPath& path, Byte attr) override {
-        Changing();
+        tree_->Changing();
         if (path.empty()) return dos::kAccessDenied;
         if (attr & (dos::kVolumeId | dos::kDirectory | 0xC0)) return dos::kAccessDenied;
         Resolved r;
@@ -460,14 +330,7 @@ public:
         if (reach == Reach::Dangling) return dos::kFileNotFound;
         // The mode of a device node is the host's, not a DOS attribute.
         if (reach == Reach::Outside || Special(st)) return dos::kAccessDenied;
-        // A directory resolved in this window answers GetAttr from its stat:
-        // the change ahead makes that stat old.
-        if (S_ISDIR(st.st_mode))
-            for (auto& [key, known] : resolved_)
-                if (known.st.st_dev == st.st_dev && known.st.st_ino == st.st_ino) {
-                    known.window = 0;
-                    known.checkedNs = 0;
-                }
+        if (S_ISDIR(st.st_mode)) tree_->DirChanging(st);
         // The changes go to the entry reached from the root, through its
         // descriptor's name in /proc: never to one swapped in since.
         int dir = -1;
@@ -507,13 +370,13 @@ public:
     }
 
     Word Open(const DosPath& path, dos::OpenMode mode, std::unique_ptr<File>& file) override {
-        if (mode != dos::OpenMode::Read) Changing();
+        if (mode != dos::OpenMode::Read) tree_->Changing();
         if (path.empty()) return dos::kAccessDenied;
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
         if (!r.exists) return dos::kFileNotFound;
         struct stat st {};
-        const Reach reach = LookOnce(r.host, st);
+        const Reach reach = tree_->LookAt(r.host, st);
         if (reach == Reach::Gone) return ErrorFromErrno(errno);
         if (reach == Reach::Dangling) return dos::kFileNotFound;
         // Directories, links off the drive, pipes and devices hold no file to open.
@@ -544,9 +407,9 @@ public:
         // Changing forgets it; any other name is resolved afresh after, and
         // so is a new one that may keep another host name.
         Resolved r;
-        bool remembered = !path.empty() && TakeRemembered(path, r);
+        bool remembered = !path.empty() && tree_->TakeRemembered(path, r);
         if (remembered && !r.exists && !keepHost.empty() && keepHost != r.name) remembered = false;
-        Changing();
+        tree_->Changing();
         if (path.empty()) return dos::kAccessDenied;
         if (Word e = remembered ? dos::kOk : ResolveEntry(path, r, keepHost)) return e;
         int fd;
@@ -582,8 +445,7 @@ public:
             if (Word e = OpenParent(r, dir)) return e;
             fd = ::openat(dir, r.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
             if (fd < 0) return ErrorFromErrno(errno, dos::kPathNotFound);
-            struct stat dirSt {};
-            OwnChange(r, cache_.Added(r.dirHost, r.name, DirEntry::File, &dirSt), dirSt);
+            tree_->Added(r.dirHost, r.dirKey, r.name, DirEntry::File);
             // A new file counts as archive without a stored attribute.
             if (attr & (dos::kHidden | dos::kSystem))
                 WriteStoredAttr(DescriptorPath(fd, r.host), (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
@@ -600,9 +462,9 @@ public:
 
     Word Replace(const DosPath& path, Byte attr, std::string_view hostName, std::unique_ptr<File>& file) override {
         Resolved r;
-        bool remembered = !path.empty() && TakeRemembered(path, r);
+        bool remembered = !path.empty() && tree_->TakeRemembered(path, r);
         if (remembered && !r.exists && !hostName.empty() && hostName != r.name) remembered = false;
-        Changing();
+        tree_->Changing();
         if (path.empty()) return dos::kAccessDenied;
         if (Word e = remembered ? dos::kOk : ResolveEntry(path, r, hostName)) return e;
         int dir = -1;
@@ -644,8 +506,7 @@ public:
             final = r.name;
             fd = ::openat(dir, final.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
             if (fd < 0) return ErrorFromErrno(errno, dos::kPathNotFound);
-            struct stat dirSt {};
-            OwnChange(r, cache_.Added(r.dirHost, final, DirEntry::File, &dirSt), dirSt);
+            tree_->Added(r.dirHost, r.dirKey, final, DirEntry::File);
             if (attr & (dos::kHidden | dos::kSystem))
                 WriteStoredAttr(DescriptorPath(fd, Join(r.dirHost, final)),
                                 (attr & (dos::kHidden | dos::kSystem)) | dos::kArchive, false);
@@ -670,7 +531,7 @@ public:
     }
 
     Word Delete(const DosPath& path) override {
-        Changing();
+        tree_->Changing();
         if (path.empty() || HasWildcards(path.back())) return path.empty() ? dos::kAccessDenied : dos::kFileNotFound;
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
@@ -686,13 +547,12 @@ public:
         if (Look(boundary_, dir, r.name.c_str(), r.host, target) == Reach::OnDrive && !MayWrite(target, dir, r.name.c_str()))
             return dos::kAccessDenied;
         if (::unlinkat(dir, r.name.c_str(), 0) != 0) return ErrorFromErrno(errno);
-        struct stat dirSt {};
-        OwnChange(r, cache_.Removed(r.dirHost, r.name, &dirSt), dirSt);
+        tree_->Removed(r.dirHost, r.dirKey, r.name);
         return dos::kOk;
     }
 
     Word Rename(const DosPath& from, const DosPath& to) override {
-        Changing();
+        tree_->Changing();
         if (from.empty() || to.empty()) return dos::kAccessDenied;
         Resolved src, dst;
         if (Word e = ResolveEntry(from, src)) return e;
@@ -714,10 +574,7 @@ public:
         if (::renameat2(srcDir, src.name.c_str(), dstDir, dst.name.c_str(), RENAME_NOREPLACE) != 0 &&
             (errno != EINVAL || ::renameat(srcDir, src.name.c_str(), dstDir, dst.name.c_str()) != 0))
             return ErrorFromErrno(errno);
-        cache_.Removed(src.dirHost, src.name);
-        cache_.Added(dst.dirHost, dst.name, kind);
-        if (kind == DirEntry::Directory) cache_.Moved(src.host, dst.host);
-        TreeChanged();
+        tree_->Renamed(src, dst, kind);
         return dos::kOk;
     }
 
@@ -726,7 +583,7 @@ public:
         struct stat st {};
         if (ResolveDir(dir, dir.size(), hostDir, st) != dos::kOk) return std::nullopt;
         int error = 0;
-        auto view = cache_.Get(hostDir, st, error);
+        auto view = tree_->View(hostDir, st, error);
         if (!view) return std::nullopt;
         const DirEntry* e = view->FindHostNoCase(host);
         if (!e) return std::nullopt;
@@ -734,7 +591,7 @@ public:
     }
 
     Word MakeDir(const DosPath& path) override {
-        Changing();
+        tree_->Changing();
         if (path.empty()) return dos::kAccessDenied;
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
@@ -743,18 +600,15 @@ public:
         int dir = -1;
         if (Word e = OpenParent(r, dir)) return e;
         if (::mkdirat(dir, r.name.c_str(), 0777) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
-        // A new directory is soon asked for its attributes (copy into it):
-        // made by us, it has none stored.
         struct stat made {};
         if (::fstatat(dir, r.name.c_str(), &made, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(made.st_mode))
-            StoredAttrMade(made);
-        struct stat dirSt {};
-        OwnChange(r, cache_.Added(r.dirHost, r.name, DirEntry::Directory, &dirSt), dirSt);
+            tree_->MadeDir(made);
+        tree_->Added(r.dirHost, r.dirKey, r.name, DirEntry::Directory);
         return dos::kOk;
     }
 
     Word RemoveDir(const DosPath& path) override {
-        Changing();
+        tree_->Changing();
         if (path.empty()) return dos::kCurrentDirectory;
         Resolved r;
         if (Word e = ResolveEntry(path, r)) return e;
@@ -765,9 +619,7 @@ public:
         if (::fstatat(dir, r.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
         if (!S_ISDIR(st.st_mode)) return dos::kPathNotFound;
         if (::unlinkat(dir, r.name.c_str(), AT_REMOVEDIR) != 0) return ErrorFromErrno(errno, dos::kPathNotFound);
-        cache_.Removed(r.dirHost, r.name);
-        cache_.Invalidate(r.host);
-        TreeChanged();
+        tree_->RemovedDir(r);
         return dos::kOk;
     }
 
@@ -796,7 +648,7 @@ public:
         if (ResolveEntry(path, r)) return std::nullopt;
         if (r.exists && !boundary_.AllInside()) {
             struct stat st {};
-            if (LookOnce(r.host, st) == Reach::Outside) return std::nullopt;
+            if (tree_->LookAt(r.host, st) == Reach::Outside) return std::nullopt;
         }
         return r.host;
     }
@@ -811,8 +663,8 @@ public:
         } else {
             Resolved r;
             if (ResolveEntry(path, r)) return false;
-            const bool reaches = r.exists && LookOnce(r.host, st) == Reach::OnDrive;
-            Remember(path, std::move(r));
+            const bool reaches = r.exists && tree_->LookAt(r.host, st) == Reach::OnDrive;
+            tree_->Remember(path, std::move(r));
             if (!reaches) return false;
         }
         device = std::uint64_t(st.st_dev);
@@ -827,111 +679,32 @@ public:
         std::string cur = root_;
         for (const std::string& part : parts) {
             struct stat st {};
-            if (!StatOnce(cur, st) || !S_ISDIR(st.st_mode)) return std::nullopt;
-            Passed(out, cur, st);
-            // A name that fits 8.3 and claims it shows as itself: one pass over
-            // the directory's names instead of its whole view with aliases.
-            // A small directory is listed into its view, which later walks
-            // through it take again; a large one only when the name needs it.
-            // A name an earlier run found here, the directory unchanged since,
-            // costs no listing at all.
-            std::string claimant, known;
-            const bool viewed = cache_.Holds(cur);
-            if (!viewed && cache_.KnownDosName(st, part, known)) {
-                out.push_back(std::move(known));
-                cur = Join(cur, part);
-                continue;
-            }
-            if (!viewed && st.st_size > kSmallDirBytes && FindFittingName(cur, st, part, claimant) &&
-                claimant == part) {
-                out.push_back(OemUpper(part));
-                cur = Join(cur, part);
-                continue;
-            }
-            if (!viewed && st.st_size > kSmallDirBytes && LoneAlias(cur, st, part, known)) {
-                out.push_back(std::move(known));
-                cur = Join(cur, part);
-                continue;
-            }
-            int error = 0;
-            auto view = cache_.Get(cur, st, error);
-            if (!view) return std::nullopt;
-            const DirEntry* e = view->FindHost(part);
-            if (!e) return std::nullopt;
-            cache_.KeepViewName(cur, st, *e);
-            out.push_back(e->dos);
+            if (!tree_->StatDir(cur, st) || !S_ISDIR(st.st_mode)) return std::nullopt;
+            tree_->Passed(out, cur, st);
+            std::string dos;
+            if (!tree_->DosNameOf(cur, st, part, dos)) return std::nullopt;
+            out.push_back(std::move(dos));
             cur = Join(cur, part);
         }
         return out;
     }
 
 private:
+    using Resolved = ResolvedEntry;
+
     // A replacement has taken the name `final` in `dirHost`: the view gains
-    // it (or keeps it, for a file replaced) at the directory's new stat.
+    // it (or keeps it, for a file replaced).
     void Replaced(const std::string& dirHost, const std::string& dirKey, const std::string& final, bool throughLink) {
-        Changing();
+        tree_->Changing();
         if (throughLink) return;  // the change was in the target's directory
-        struct stat dirSt {};
-        Restated(dirKey, cache_.Added(dirHost, final, DirEntry::File, &dirSt) ? &dirSt : nullptr);
+        tree_->Added(dirHost, dirKey, final, DirEntry::File);
     }
 
+    // An entry as it is now, for the calls that change it: never a look the
+    // tree kept.
     Reach LookAt(const std::string& host, struct stat& st) const {
         return Look(boundary_, AT_FDCWD, host.c_str(), host, st);
     }
-
-    // LookAt for the queries that change nothing (attributes, identity,
-    // open): within one lookup window an entry already looked at is not
-    // looked at again. Whatever changes an entry forgets them all (Changing).
-    Reach LookOnce(const std::string& host, struct stat& st) {
-        const std::uint64_t window = CurrentLookupWindow();
-        if (window == 0) return LookAt(host, st);
-        for (const Looked& l : looked_)
-            if (l.window == window && l.host == host) {
-                st = l.st;
-                return l.reach;
-            }
-        const Reach reach = LookAt(host, st);
-        if (reach != Reach::Gone) looked_[nextLooked_++ % looked_.size()] = Looked{host, window, reach, st};
-        return reach;
-    }
-
-    // A directory's stat, taken once within one lookup window (the walks
-    // from the root that turn PATH into DOS form pass the same ones again).
-    bool StatOnce(const std::string& path, struct stat& st) const {
-        const std::uint64_t window = CurrentLookupWindow();
-        if (window == 0) return ::stat(path.c_str(), &st) == 0;
-        for (const Stated& s : stated_)
-            if (s.window == window && s.path == path) {
-                st = s.st;
-                return true;
-            }
-        if (::stat(path.c_str(), &st) != 0) return false;
-        stated_[nextStated_++ % stated_.size()] = Stated{path, window, st};
-        return true;
-    }
-
-    void Changing() {
-        for (Looked& l : looked_) l.window = 0;
-        for (Stated& s : stated_) s.window = 0;
-        remembered_.window = 0;
-    }
-
-    struct ResolvedDir {
-        std::string host;
-        struct stat st;        // its latest stat
-        std::uint64_t window;  // the lookup window it was taken in, 0 for none
-        std::int64_t checkedNs;  // when a window took that stat from the host, 0 for never
-    };
-
-    struct Resolved {
-        std::string dirHost;  // the host directory holding the entry
-        std::string host;     // the entry's host path
-        std::string name;     // its host name
-        std::string dirKey;   // the directory's key among those resolved
-        dev_t dirDev = 0;     // the directory's identity when it was resolved
-        ino_t dirIno = 0;
-        bool exists = false;
-    };
 
     // The DOS error for a directory or entry that Beneath could not reach:
     // a link off the drive on the way is refused.
@@ -940,17 +713,12 @@ private:
     // The directory that holds `r`'s entry, reached from the root for the
     // change: what was looked at by path is acted on through it. The drive
     // keeps the last few open by their identity: the directory a walk
-    // resolved is that one while it has not been removed (a number taken
-    // again by a new directory must not lead to the old one; that is
-    // checked once a moment, as StillThere checks a path).
+    // resolved is that one while it has not been removed (StillOpen).
     // `keep` is a directory the caller holds from an earlier call.
     Word OpenParent(const Resolved& r, int& dir, int keep = -1) {
-        const std::int64_t now = SteadyNs();
         for (OpenDir& d : openDirs_)
             if (d.fd && d.dev == r.dirDev && d.ino == r.dirIno) {
-                struct stat st {};
-                if (now - d.checkedNs < kRecheckNs || (::fstat(d.fd.Get(), &st) == 0 && st.st_nlink > 0)) {
-                    d.checkedNs = now;
+                if (tree_->StillOpen(d.fd.Get(), d.checkedNs)) {
                     dir = d.fd.Get();
                     return dos::kOk;
                 }
@@ -964,7 +732,7 @@ private:
         if (::fstat(opened.Get(), &st) != 0) return ErrorFromErrno(errno);
         if (openDirs_[nextOpenDir_ % openDirs_.size()].fd.Get() == keep) ++nextOpenDir_;
         OpenDir& slot = openDirs_[nextOpenDir_++ % openDirs_.size()];
-        slot = OpenDir{st.st_dev, st.st_ino, now, std::move(opened)};
+        slot = OpenDir{st.st_dev, st.st_ino, 0, std::move(opened)};
         dir = slot.fd.Get();
         return dos::kOk;
     }
@@ -993,145 +761,30 @@ private:
         return ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? st.st_mode : 0;
     }
 
-
-    // Resolves the first `count` components as directories. A directory
-    // resolved before is taken again when it is still the same directory;
-    // the walk from the root is made only for new names. Within one lookup
-    // window the directory's stat is taken once: our own changes in it
-    // refresh that stat (Restated), so they never make its view look stale.
-    static std::string DirKey(const DosPath& path, std::size_t count) {
-        std::string key;
-        for (std::size_t i = 0; i < count; ++i) {
-            key += path[i];
-            key += '\\';
-        }
-        return key;
-    }
-
-    Word ResolveDir(const DosPath& path, std::size_t count, std::string& host, struct stat& st,
-                    std::string* keyOut = nullptr) {
-        std::string key = DirKey(path, count);
-        const std::uint64_t window = CurrentLookupWindow();
-        auto it = resolved_.find(key);
-        if (it != resolved_.end()) {
-            if (StillThere(it->second, window, st)) {
-                host = it->second.host;
-                if (keyOut) *keyOut = std::move(key);
-                return dos::kOk;
-            }
-            resolved_.erase(it);
-        }
-        Word e = WalkDir(path, count, host, st);
-        if (e == dos::kOk) {
-            Remember(key, ResolvedDir{host, st, window, window != 0 ? SteadyNs() : 0});
-            if (keyOut) *keyOut = std::move(key);
-        }
-        return e;
-    }
-
-    // Whether a directory resolved before is still the one there, `st` its
-    // stat then. A window's lookups take a stat checked in an earlier window
-    // when that check is a moment old (kRecheckNs): a copy of many small
-    // files checks its two directories once a moment, not once a file, and
-    // a directory replaced since is found at the next check, as a change by
-    // another process goes unseen for a moment in a directory's view.
-    bool StillThere(ResolvedDir& known, std::uint64_t window, struct stat& st) const {
-        const std::int64_t now = window != 0 ? SteadyNs() : 0;
-        const bool fresh = window != 0 && (known.window == window ||
-                                           (known.checkedNs != 0 && now - known.checkedNs < kRecheckNs));
-        if (!fresh && !(::stat(known.host.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-                        st.st_dev == known.st.st_dev && st.st_ino == known.st.st_ino))
-            return false;
-        if (fresh) st = known.st;
-        else known.checkedNs = window != 0 ? now : 0;
-        known.st = st;
-        known.window = window;
-        return true;
-    }
-
-    // A directory that DosPathOf has just stat-ed on its way, as a walk to
-    // its DOS path would resolve it: the start file searched along PATH then
-    // walks from the directories that turning PATH into DOS form went
-    // through. Only where every link may be followed, so that a stat of the
-    // path says what the walk's look at each entry would.
-    void Passed(const DosPath& dos, const std::string& host, const struct stat& st) {
-        const std::uint64_t window = CurrentLookupWindow();
-        if (window == 0 || !boundary_.AllInside()) return;
-        Remember(DirKey(dos, dos.size()), ResolvedDir{host, st, window, SteadyNs()});
-    }
-
-    // The table of resolved directories is bounded: past its size it starts again.
-    void Remember(const std::string& key, ResolvedDir dir) {
-        if (resolved_.size() > 65536) resolved_.clear();
-        resolved_.insert_or_assign(key, std::move(dir));
-    }
-
-    void OwnChange(const Resolved& r, bool restated, const struct stat& dirSt) {
-        Restated(r.dirKey, restated ? &dirSt : nullptr);
-    }
-
-    // After our own change in the directory resolved as `key`: the stat the
-    // cache took of it then is the one to reuse; without one, the next
-    // lookup stats it again.
-    void Restated(const std::string& key, const struct stat* st) {
-        auto it = resolved_.find(key);
-        if (it == resolved_.end()) return;
-        if (st && st->st_dev == it->second.st.st_dev && st->st_ino == it->second.st.st_ino) {
-            it->second.st = *st;
-            it->second.window = CurrentLookupWindow();
-            it->second.checkedNs = it->second.window != 0 ? SteadyNs() : 0;
-        } else {
-            it->second.window = 0;
-            it->second.checkedNs = 0;
-        }
-    }
-
-    Word WalkDir(const DosPath& path, std::size_t count, std::string& host, struct stat& st) {
-        // From the deepest directory on the way that is resolved and still
-        // there, else from the root. Where links may lead off the drive each
-        // step is looked at again, from the root.
+    // Resolves the first `count` components as directories: from the
+    // deepest directory on the way that the tree knows, else from the root,
+    // each name by its DOS name in its directory.
+    Word ResolveDir(const DosPath& path, std::size_t count, std::string& host, struct stat& st) {
         std::size_t from = 0;
-        if (count > 1 && boundary_.AllInside()) {
-            const std::uint64_t window = CurrentLookupWindow();
-            std::string key = DirKey(path, count - 1);
-            for (std::size_t k = count - 1; k > 0 && from == 0; --k) {
-                if (auto it = resolved_.find(key); it != resolved_.end()) {
-                    if (StillThere(it->second, window, st)) {
-                        host = it->second.host;
-                        from = k;
-                        break;
-                    }
-                    resolved_.erase(it);
-                }
-                key.resize(key.size() - path[k - 1].size() - 1);
-            }
-        }
-        if (from == 0) {
+        if (const std::optional<std::size_t> known = tree_->KnownDir(path, count, host, st)) {
+            if (*known == count) return dos::kOk;
+            from = *known;
+        } else {
             host = root_;
-            if (!StatOnce(host, st) || !S_ISDIR(st.st_mode)) return dos::kDriveNotReady;
+            if (!tree_->StatDir(host, st) || !S_ISDIR(st.st_mode)) return dos::kDriveNotReady;
         }
         for (std::size_t i = from; i < count; ++i) {
             std::string name;
-            if (!cache_.Holds(host) && cache_.PlainAnswer(st, path[i], name)) {
-                // Answered without a view: by a pass over the names in this
-                // run, or by an earlier run while the directory is unchanged.
-                if (name.empty()) return dos::kPathNotFound;
-            } else {
-                int error = 0;
-                auto view = cache_.Get(host, st, error);
-                if (!view) return ErrorFromErrno(error, dos::kPathNotFound);
-                const DirEntry* e = view->FindDos(path[i]);
-                if (!e) return dos::kPathNotFound;
-                name = e->host;
-            }
+            if (Word e = tree_->EntryByDos(host, st, path[i], name)) return e;
             std::string next = Join(host, name);
-            const Reach reach = LookOnce(next, st);
+            const Reach reach = tree_->LookAt(next, st);
             if (reach == Reach::Gone) return errno == EACCES ? dos::kAccessDenied : dos::kPathNotFound;
             // A directory link off the drive is seen, never entered.
             if (reach == Reach::Outside) return dos::kAccessDenied;
             if (reach == Reach::Dangling || !S_ISDIR(st.st_mode)) return dos::kPathNotFound;
             host = std::move(next);
         }
+        tree_->Resolved(path, count, host, st);
         return dos::kOk;
     }
 
@@ -1139,11 +792,12 @@ private:
     // where that would show here as the same DOS name.
     Word ResolveEntry(const DosPath& path, Resolved& r, std::string_view keepHost = {}) {
         struct stat st {};
-        if (Word e = ResolveDir(path, path.size() - 1, r.dirHost, st, &r.dirKey)) return e;
+        if (Word e = ResolveDir(path, path.size() - 1, r.dirHost, st)) return e;
+        r.dirKey = DirKey(path, path.size() - 1);
         r.dirDev = st.st_dev;
         r.dirIno = st.st_ino;
         int error = 0;
-        auto view = cache_.Get(r.dirHost, st, error);
+        auto view = tree_->View(r.dirHost, st, error);
         if (!view) return ErrorFromErrno(error, dos::kPathNotFound);
         if (const DirEntry* e = view->FindDos(path.back())) {
             r.name = e->host;
@@ -1158,24 +812,6 @@ private:
         }
         r.host = Join(r.dirHost, r.name);
         return dos::kOk;
-    }
-
-    // The last entry Identity resolved, kept for the rest of its lookup window
-    // until something changes: a copy checks its destination, then creates it.
-    void Remember(const DosPath& path, Resolved&& r) {
-        remembered_.window = CurrentLookupWindow();
-        if (remembered_.window == 0) return;
-        remembered_.path = path;
-        remembered_.resolved = std::move(r);
-    }
-
-    // The entry Identity resolved for `path` in this window, if it is kept.
-    bool TakeRemembered(const DosPath& path, Resolved& r) {
-        if (remembered_.window == 0 || remembered_.window != CurrentLookupWindow() || remembered_.path != path)
-            return false;
-        remembered_.window = 0;
-        r = std::move(remembered_.resolved);
-        return true;
     }
 
     // The components of a path after lexical clean-up, as views into it.
@@ -1207,62 +843,22 @@ private:
         return true;
     }
 
-    // Our own changes of the tree may move or remove resolved directories.
-    void TreeChanged() { resolved_.clear(); }
-
-    // How long a directory's check in one lookup window answers for the
-    // windows after it: about a tick of the clock that stamps directory
-    // changes, within which a view cannot tell another process's change
-    // from ours either.
-    static constexpr std::int64_t kRecheckNs = 2'000'000;
-    static std::int64_t SteadyNs() {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch()).count();
-    }
-
-    struct PlainPatternAnswer {
-        bool known = false;
-        std::string pattern;
-        bool plain = false;
-        std::string wanted;
-    } plainPattern_;
     std::string root_;
     std::vector<std::string> rootParts_;  // of root_, after lexical clean-up
     std::string label_;
     Boundary boundary_;
     Beneath beneath_;
-    DirCache cache_;
+    std::shared_ptr<HostTree> tree_;  // shared with the searches it feeds
     struct OpenDir {
         dev_t dev = 0;
         ino_t ino = 0;
-        std::int64_t checkedNs = 0;  // when it was last known not removed
+        std::int64_t checkedNs = 0;  // when it was last known not removed (StillOpen)
         Fd fd;
     };
     std::array<OpenDir, 8> openDirs_;  // directories opened for changes, by identity
     std::size_t nextOpenDir_ = 0;
     // While the drive lives: a replacement closed later finds it through this.
     std::shared_ptr<HostDirectoryDrive*> alive_ = std::make_shared<HostDirectoryDrive*>(this);
-    std::unordered_map<std::string, ResolvedDir> resolved_;  // keyed by "A\B\"
-    struct Looked {
-        std::string host;
-        std::uint64_t window = 0;  // 0: stands for nothing
-        Reach reach = Reach::Gone;
-        struct stat st {};
-    };
-    std::array<Looked, 16> looked_;  // the entries of this window looked at last
-    struct Remembered {
-        DosPath path;
-        std::uint64_t window = 0;  // 0: stands for nothing
-        Resolved resolved;
-    } remembered_;
-    struct Stated {
-        std::string path;
-        std::uint64_t window = 0;  // 0: stands for nothing
-        struct stat st {};
-    };
-    mutable std::array<Stated, 16> stated_;  // directories stat-ed in this window
-    mutable std::size_t nextStated_ = 0;
-    std::size_t nextLooked_ = 0;
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "dos/dirview.h"
+#include "dos/keptnames.h"
 #include "dos/names.h"
 #include "dos/state.h"
 #include "dos/init.h"

@@ -166,6 +166,17 @@ std::optional<std::string> DosFormOf(DosState& state, const std::string& hostPat
 // Records `code` in the error state and returns it.
 dos::Word Fail(dos::Word code);
 
+// The front door of a DOS call on one name: the name parsed into `name`,
+// its drive into `drive`. It fails (as Fail) with kPathNotFound when the
+// name reaches no drive, then with `trailing` when it ends in a backslash
+// and with `device` when it names a device (NamesDevice); kOk lets either
+// pass.
+struct NameRules {
+    dos::Word trailing = dos::kOk;
+    dos::Word device = dos::kOk;
+};
+dos::Word EnterName(const char* text, ParsedName& name, Drive*& drive, NameRules rules = {});
+
 // Whether a parsed name reaches the device its last component names. As DOS
 // reads it, "dir\nul" is the device only when dir is a directory on that
 // drive; "f.txt\nul", "nodir\nul" and "q:\nul" without a drive Q: name

@@ -19,9 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <chrono>
 #include <fstream>
-#include <thread>
 #include <tuple>
 #include <map>
 #include <string>
@@ -29,6 +27,7 @@
 
 #include "dos/attributes.h"
 #include "dos/filesystems.h"
+#include "dos/hostclock.h"
 #include "dos/hostfile.h"
 #include "dos/hostpath.h"
 #include "dos/names.h"
@@ -42,6 +41,14 @@ namespace fs = std::filesystem;
 using namespace dos;
 
 constexpr Byte kD = 3;  // drive D: as 0 = A
+
+// How far the memo's clock runs ahead of the host's: a test moves it on
+// where it would otherwise wait for the memo's windows to pass. Not a
+// member: a drive made outside a test (C: at the first DOS call) keeps the
+// clock it was given.
+std::int64_t aheadNs = 0;
+std::int64_t AheadClock() { return vlp::dosfs::HostNowNs() + aheadNs; }
+void Advance(int ms) { aheadNs += std::int64_t(ms) * 1'000'000; }
 
 class DosDrive : public ::testing::Test {
 protected:
@@ -57,11 +64,15 @@ protected:
         oldCwd_ = fs::current_path();
         fs::current_path(root_);
         vlp::InitProfiles(windir_.string());
+        aheadNs = 0;
+        vlp::dosfs::SetMemoClock(AheadClock);
         Init();
     }
 
     void TearDown() override {
         vlp::ShutdownDos();
+        vlp::dosfs::SetMemoClock({});
+        aheadNs = 0;
         fs::current_path(oldCwd_);
         dir_.reset();
     }
@@ -343,7 +354,7 @@ TEST_F(DosDrive, PlainNameSearchesFollowTheHostDirectory) {
     fs::create_directory_symlink("bin", root_ / "link");
     Touch("bin/Tool.com");
     // Older than the file system's clock tick: an answer about it is kept.
-    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    Advance(80);
     const std::vector<std::string> tool{"TOOL.COM"};
     EXPECT_EQ(Find("d:\\bin\\tool.com", 0), tool);
     EXPECT_EQ(Find("d:\\link\\TOOL.COM", 0), tool);
@@ -964,7 +975,7 @@ TEST_F(DosDrive, ADirectorysAttributesFollowItThroughChanges) {
     };
     setStored("0x12");
     // Read well after the change, so that the value read may be kept.
-    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    Advance(80);
     EXPECT_EQ(attrOf("d:\\out"), kDirectory | kHidden);
     create("d:\\out\\a.txt");
     EXPECT_EQ(attrOf("d:\\out"), kDirectory | kHidden) << "our own create keeps the attribute";
@@ -973,7 +984,7 @@ TEST_F(DosDrive, ADirectorysAttributesFollowItThroughChanges) {
         setStored(round == 0 ? "0x10" : "0x12");
         if (round == 1) create("d:\\out\\b.txt");
         EXPECT_EQ(attrOf("d:\\out"), round == 0 ? kDirectory : kDirectory | kHidden);
-        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        Advance(80);
         EXPECT_EQ(attrOf("d:\\out"), round == 0 ? kDirectory : kDirectory | kHidden);
         create(round == 0 ? "d:\\out\\c.txt" : "d:\\out\\d.txt");
     }
@@ -1020,7 +1031,7 @@ TEST_F(DosDrive, ADirectoryReplacedBetweenWindows) {
         return e;
     };
     // Looked at well after each change, so that the view made may be kept.
-    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(80)); };
+    const auto settle = [] { Advance(80); };
     fs::create_directories(root_ / "sub");
     Touch("sub/first.txt");
     settle();
@@ -1035,7 +1046,7 @@ TEST_F(DosDrive, ADirectoryReplacedBetweenWindows) {
     ASSERT_EQ(look("d:\\sub\\a.txt"), kOk);
     ASSERT_EQ(look("d:\\sub\\a.txt"), kOk);
     replace("was2");
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Advance(20);
     EXPECT_EQ(look("d:\\sub\\was2.new"), kOk) << "the new directory, checked again";
     EXPECT_EQ(look("d:\\sub\\a.txt"), kFileNotFound);
     ASSERT_EQ(make("d:\\sub\\b.txt"), kOk);
@@ -1051,7 +1062,7 @@ TEST_F(DosDrive, ADirectoryReplacedBetweenWindows) {
 TEST_F(DosDrive, AWalkFromADirectoryResolvedBeforeSeesItReplaced) {
     std::ofstream(windir_ / "SYSTEM.INI") << "[drives]\nDwidelinks=yes\n";
     Init();
-    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(80)); };
+    const auto settle = [] { Advance(80); };
     const auto make = [](const char* name) {
         const LookupWindow window;
         Handle h;
@@ -1083,7 +1094,7 @@ TEST_F(DosDrive, AWalkFromADirectoryResolvedBeforeSeesItReplaced) {
             fs::create_directories(fresh / "C");
             std::ofstream(fresh / "C" / "new.txt") << "x";
             if (std::string(replacement) == "link") fs::create_directory_symlink(fresh, root_ / "a" / "b");
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            Advance(20);
             {
                 const LookupWindow window;
                 EXPECT_EQ(Find("d:\\a\\b\\c\\*.*", 0), std::vector<std::string>{"NEW.TXT"});
@@ -1312,12 +1323,16 @@ TEST_F(DosDrive, AliasesKeepTheirFilesThroughChanges) {
     EXPECT_FALSE(fs::exists(root_ / "w" / "LongFileAlpha.txt"));
     check("w", {"ReadMe.txt", "readme.txt", "LongFileName.txt", "LongFileOther.txt"});
     // Another program removes one file, brings back a deleted name and adds
-    // one named as a shown alias; its changes come after a tick of the
-    // directory's clock, or they would go unseen until the next one.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // one named as a shown alias; its changes are stamped a tick of the
+    // directory's clock after ours (the time moved on rather than waited
+    // for), or they would go unseen until the next one.
     fs::remove(root_ / "w" / "LongFileOther.txt");
     Touch("w/LongFileAlpha.txt", "back");
     Touch("w/" + alias["readme.txt"], "impostor");
+    struct stat w {};
+    ASSERT_EQ(::stat((root_ / "w").c_str(), &w), 0);
+    const timespec times[2] = {{0, UTIME_OMIT}, {w.st_mtim.tv_sec + 1, w.st_mtim.tv_nsec}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (root_ / "w").c_str(), times, 0), 0);
     check("w", {"ReadMe.txt", "readme.txt", "LongFileName.txt"});
     EXPECT_EQ(ReadAll(("d:\\w\\" + alias["LongFileOther.txt"]).c_str()), "<cannot open>");
     EXPECT_EQ(ReadAll(("d:\\w\\" + alias["LongFileAlpha.txt"]).c_str()), "back");
