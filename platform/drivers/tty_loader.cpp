@@ -6,18 +6,13 @@
 #include <string>
 
 #include "drivers/driver.h"
+#include "host/datadir.h"
 
 namespace vlp {
 
 std::unique_ptr<Driver> MakeTtyDriver(const DriverOptions& options) {
     // The module lies beside this library.
-    Dl_info self{};
-    std::string path = "libvltty.so";
-    if (dladdr(reinterpret_cast<void*>(&MakeTtyDriver), &self) != 0 && self.dli_fname != nullptr) {
-        const std::string library = self.dli_fname;
-        const std::size_t slash = library.rfind('/');
-        if (slash != std::string::npos) path = library.substr(0, slash + 1) + path;
-    }
+    const std::string path = BesideBinaryOf(reinterpret_cast<void*>(&MakeTtyDriver), "libvltty.so");
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
         std::fprintf(stderr, "torvel: the terminal driver cannot be loaded: %s\n", dlerror());

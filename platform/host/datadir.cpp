@@ -1,5 +1,6 @@
 #include "host/datadir.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #ifndef VL_DATA_FROM_BIN
@@ -22,6 +23,14 @@ std::string ExecutableDirectory() {
     const std::string& path = ExecutablePath();
     if (path.empty()) return {};
     return path.substr(0, path.rfind('/') + 1);
+}
+
+std::string BesideBinaryOf(const void* address, const std::string& name) {
+    Dl_info self{};
+    if (dladdr(address, &self) == 0 || self.dli_fname == nullptr) return name;
+    const std::string binary = self.dli_fname;
+    const std::size_t slash = binary.rfind('/');
+    return slash == std::string::npos ? name : binary.substr(0, slash + 1) + name;
 }
 
 std::vector<std::string> DataDirectories() {

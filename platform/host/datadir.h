@@ -14,6 +14,11 @@ const std::string& ExecutablePath();
 // host does not say.
 std::string ExecutableDirectory();
 
+// `name` in the directory of the binary (the library or module) whose code
+// holds `address`: how a library finds the modules installed beside it.
+// `name` alone when the host does not say.
+std::string BesideBinaryOf(const void* address, const std::string& name);
+
 // The directories that may hold the program's data files, in the order they
 // are searched, each with a trailing '/'; empty when the program's own
 // directory is unknown.

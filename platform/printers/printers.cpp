@@ -15,6 +15,7 @@
 #include "dos/hostpath.h"
 #include "dos/ports.h"
 #include "gdi/gdi.h"
+#include "host/datadir.h"
 #include "profile/profile.h"
 #include "keyboard/codepage.h"
 #include "printers/device.h"
@@ -39,13 +40,7 @@ Module& PrinterModule() {
     if (module.tried) return module;
     module.tried = true;
     // The module lies beside this library.
-    Dl_info self{};
-    std::string path = "libvlprinters.so";
-    if (dladdr(reinterpret_cast<void*>(&RegisterDriver), &self) != 0 && self.dli_fname != nullptr) {
-        const std::string library = self.dli_fname;
-        const std::size_t slash = library.rfind('/');
-        if (slash != std::string::npos) path = library.substr(0, slash + 1) + path;
-    }
+    const std::string path = BesideBinaryOf(reinterpret_cast<void*>(&RegisterDriver), "libvlprinters.so");
     // Without the module its printers cannot print, which the caller reports
     // in its own words; the terminal may be showing the desktop, so nothing
     // is written to it here.

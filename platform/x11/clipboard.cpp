@@ -2,7 +2,6 @@
 // owner process of its own (vlxclip), which answers for it after torvel has
 // gone on or ended; reading it converts the selection into a property of
 // the bridge's window.
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -12,6 +11,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "host/datadir.h"
+#include "host/whole_io.h"
 #include "x11/bridge.h"
 
 extern char** environ;
@@ -24,26 +25,7 @@ constexpr int kReadyMs = 2000;
 constexpr int kReplyMs = 1000;
 
 // The owner program lies beside this module.
-std::string OwnerProgram() {
-    Dl_info self{};
-    std::string path = "vlxclip";
-    if (dladdr(reinterpret_cast<void*>(&OwnerProgram), &self) != 0 && self.dli_fname != nullptr) {
-        const std::string module = self.dli_fname;
-        const std::size_t slash = module.rfind('/');
-        if (slash != std::string::npos) path = module.substr(0, slash + 1) + path;
-    }
-    return path;
-}
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data.remove_prefix(std::size_t(n));
-    }
-    return true;
-}
+std::string OwnerProgram() { return BesideBinaryOf(reinterpret_cast<void*>(&OwnerProgram), "vlxclip"); }
 
 }  // namespace
 

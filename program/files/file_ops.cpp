@@ -11,6 +11,7 @@
 #include "files/dos_names.h"
 #include "core/context.h"
 #include "core/text.h"
+#include "interpreter/command_args.h"
 #include "vlplatform/dos.h"
 #include "vllib/vllib.h"
 
@@ -110,4 +111,14 @@ bool CutNameMayReplace(const char* typed, const char* dest) {
 Err RefusalCode(std::uint16_t dosError) {
     if (dosError == dos::kWriteProtect) return Err::WriteProtected;
     return dosError == dos::kFileNotFound || dosError == dos::kPathNotFound ? Err::FileNotFound : Err::AccessDenied;
+}
+
+bool OpenToRead(const char* name, dos::Handle& handle, CommandArgs& args) {
+    const OemName oem(name);
+    handle = dos::kNoHandle;
+    const dos::Word error = dos::Open(oem, dos::OpenMode::Read, handle);
+    if (error == dos::kOk) return true;
+    dos::ClearDosError();
+    args.SetStatus(error == dos::kAccessDenied || error == dos::kSharingViolation ? Err::AccessDenied : Err::FileNotFound, name);
+    return false;
 }

@@ -8,6 +8,7 @@
 
 #include "console/messages.h"
 #include "files/dos_names.h"
+#include "vlplatform/dos.h"
 
 struct CommandArgs;
 
@@ -47,3 +48,8 @@ bool CutNameMayReplace(const char* typed, const char* dest);
 // The error code for a name that DOS refused: "File not Found '" when it is
 // gone, "Access Denied '" otherwise.
 Err RefusalCode(std::uint16_t dosError);
+
+// Opens `name` to be read through; when it cannot be, reports why (held by
+// another program or not readable for this user: Access Denied; else File
+// not Found), takes that status and gives false.
+bool OpenToRead(const char* name, dos::Handle& handle, CommandArgs& args);

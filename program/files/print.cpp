@@ -66,14 +66,8 @@ bool SendFile(dos::Handle handle, bool raw, CommandArgs& args) {
 // Prints one file; true when it went out whole.
 bool PrintFile(const char* name, bool raw, CommandArgs& args) {
     // The file first: one that cannot be read starts no job.
-    const OemName oem(name);
     dos::Handle handle = dos::kNoHandle;
-    const dos::Word error = dos::Open(oem, dos::OpenMode::Read, handle);
-    if (error != dos::kOk) {
-        dos::ClearDosError();
-        args.SetStatus(error == dos::kAccessDenied || error == dos::kSharingViolation ? Err::AccessDenied : Err::FileNotFound, name);
-        return false;
-    }
+    if (!OpenToRead(name, handle, args)) return false;
     if (!STARTPRINT(name, Ctx().console->Window())) {
         dos::Close(handle);
         args.SetStatus(Err::PrinterFailed, "");

@@ -7,6 +7,7 @@
 #include "console/output_device.h"
 #include "files/dos_names.h"
 #include "files/file_set.h"
+#include "files/file_ops.h"
 #include "interpreter/command_args.h"
 #include "interpreter/process_line.h"
 #include "core/context.h"
@@ -21,15 +22,8 @@ constexpr std::size_t kRun = 4096;  // lines checked in one call
 
 // Types one file; the result is the status (0, or 15 when interrupted).
 void TypeFile(const char* name, CommandArgs& args) {
-    const OemName oem(name);
     dos::Handle handle = dos::kNoHandle;
-    const dos::Word error = dos::Open(oem, dos::OpenMode::Read, handle);
-    if (error != dos::kOk) {
-        dos::ClearDosError();
-        // Held by another program or not readable for this user.
-        args.SetStatus(error == dos::kAccessDenied || error == dos::kSharingViolation ? Err::AccessDenied : Err::FileNotFound, name);
-        return;
-    }
+    if (!OpenToRead(name, handle, args)) return;
     OutputDevice& out = *Ctx().output;
     const auto check = [&] { return Interrupted(args); };
     DosTextReader reader(handle, DosTextReader::kBlockSize, check);
