@@ -209,6 +209,23 @@ void MarkTaskEnding(HINSTANCE instance) {
 void SetChildWakeFd(int fd) { g_childWakeFd.store(fd); }
 
 namespace {
+std::mutex g_pendingMutex;
+std::vector<HINSTANCE> g_outputPending;
+
+bool OutputPending(HINSTANCE instance) {
+    std::lock_guard lock(g_pendingMutex);
+    return std::find(g_outputPending.begin(), g_outputPending.end(), instance) != g_outputPending.end();
+}
+}  // namespace
+
+void SetTaskOutputPending(HINSTANCE instance, bool pending) {
+    std::lock_guard lock(g_pendingMutex);
+    const auto at = std::find(g_outputPending.begin(), g_outputPending.end(), instance);
+    if (pending && at == g_outputPending.end()) g_outputPending.push_back(instance);
+    if (!pending && at != g_outputPending.end()) g_outputPending.erase(at);
+}
+
+namespace {
 
 // The live (not zombie) processes whose session is one of `sids`, from
 // /proc, in one pass: a background child that outlived its session's leader
@@ -292,7 +309,7 @@ void EndAllTasks(int graceMs) {
 int GetProgramExitStatus(HINSTANCE instance) {
     const auto task = vlp::FindTask(instance);
     if (!task) return -2;
-    if (task->running) return -1;
+    if (task->running || vlp::OutputPending(instance)) return -1;
     if (WIFEXITED(task->exitStatus)) return WEXITSTATUS(task->exitStatus);
     if (WIFSIGNALED(task->exitStatus)) return 128 + WTERMSIG(task->exitStatus);
     return 0;

@@ -43,5 +43,9 @@ void EndAllTasks(int graceMs);
 // Written a byte (from the signal handler) whenever a child ends.
 void SetChildWakeFd(int fd);
 void MarkTaskEnding(HINSTANCE instance);
+// Whether a window still reads what the program of `instance` wrote: until
+// it has read it all, the program does not count as ended for a wait
+// (GetProgramExitStatus), so a wait ends with all of its output taken.
+void SetTaskOutputPending(HINSTANCE instance, bool pending);
 
 }  // namespace vlp

@@ -205,6 +205,7 @@ bool Pump(HWND h, std::chrono::steady_clock::time_point deadline) {
         if (reaped && s->outputEnded) {
             s->ended = true;
             s->leftText = s->emu->NormalScreenText();
+            SetTaskOutputPending(s->instance, false);
             PostMessage(0, WM_NULL, 0, 0);  // wakes a wait for the program's end
             const int status = task ? task->exitStatus : 0;
             if (s->closeOnEnd || (s->closeOnSuccess && WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
@@ -397,6 +398,7 @@ LRESULT TerminalProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         DestroyWindow(h);
         return 0;
     case WM_DESTROY:
+        SetTaskOutputPending(s->instance, false);
         CloseProgram(*s);
         g_terminals.erase(std::remove(g_terminals.begin(), g_terminals.end(), h), g_terminals.end());
         return 0;
@@ -466,6 +468,7 @@ int StartInWindow(const ProgramStart& start, int& pid) {
     s->pid = started.pid;
     s->master = started.master;
     s->channel = Hub::Get().Add(started.master);
+    SetTaskOutputPending(s->instance, true);
     g_terminals.push_back(h);
     UpdateWindow(h);
     return 0;
