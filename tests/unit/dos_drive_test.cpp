@@ -650,8 +650,11 @@ TEST_F(DosDrive, ReadOnlyIsWhetherThisUserMayWrite) {
     for (const Case& c : cases)
         expected += std::string(c.name) + (c.readOnly ? " R - - -;" : " - open replace del;");
     EXPECT_EQ(seen, expected);
-    for (const Case& c : cases)
-        if (c.readOnly) EXPECT_EQ(HostBytes(c.name), "kept") << c.name;
+    for (const Case& c : cases) {
+        if (c.readOnly) {
+            EXPECT_EQ(HostBytes(c.name), "kept") << c.name;
+        }
+    }
 }
 
 TEST_F(DosDrive, WithoutUserXattrsSettingHsaFailsAndChangesNothing) {
@@ -1629,7 +1632,9 @@ TEST_F(DosDrive, AReplacementTakesTheOldFilesPlaceOnlyWhenWhole) {
     const bool xattrs = UserXattrs(root_);
     Touch("Report.Txt", "old contents");
     fs::permissions(root_ / "Report.Txt", fs::perms(0640));
-    if (xattrs) ASSERT_EQ(setxattr((root_ / "Report.Txt").c_str(), "user.DOSATTRIB", "0x0", 3, 0), 0);
+    if (xattrs) {
+        ASSERT_EQ(setxattr((root_ / "Report.Txt").c_str(), "user.DOSATTRIB", "0x0", 3, 0), 0);
+    }
     struct Case {
         const char* what;
         bool keep;  // closed whole, or discarded
