@@ -86,7 +86,7 @@ std::vector<xcb_atom_t> Atoms32(const std::optional<Property>& p) {
     std::vector<xcb_atom_t> out;
     if (!p || p->format != 32) return out;
     out.resize(p->bytes.size() / 4);
-    std::memcpy(out.data(), p->bytes.data(), out.size() * 4);
+    if (!out.empty()) std::memcpy(out.data(), p->bytes.data(), out.size() * 4);
     return out;
 }
 
@@ -373,7 +373,7 @@ std::vector<xcb_window_t> Clients() {
     if (!list || list->bytes.empty()) list = ReadProperty(g_bridge.root, g_bridge.ewmh._NET_CLIENT_LIST);
     if (!list || list->format != 32) return out;
     out.resize(list->bytes.size() / 4);
-    std::memcpy(out.data(), list->bytes.data(), out.size() * 4);
+    if (!out.empty()) std::memcpy(out.data(), list->bytes.data(), out.size() * 4);
     return out;
 }
 
