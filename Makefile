@@ -83,7 +83,7 @@ test-direct:
 # flag and a pipe, so any report fails them.
 test-tsan: deps
 	cmake -S . -B build-tsan -DVL_TSAN=ON >/dev/null
-	cmake --build build-tsan -j $(JOBS) --target torvel
+	cmake --build build-tsan -j $(JOBS) --target torvel termprog
 	cd build-tsan && ctest --output-on-failure -R '^signals\.'
 
 # Every fuzz target (fuzz/) for FUZZ_SECONDS each, built with clang in
