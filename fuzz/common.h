@@ -13,7 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "host/init.h"
+#include "dos/init.h"
+#include "printers/init.h"
+#include "profile/init.h"
 
 #define FUZZ_CHECK(cond)                                                                    \
     do {                                                                                    \
@@ -62,7 +64,8 @@ inline const std::filesystem::path& PlatformUp() {
         std::filesystem::create_directories(r / "drive");
         std::filesystem::create_directories(r / "windows");
         std::filesystem::current_path(r / "drive");
-        vlp::InitKernel((r / "windows").string());
+        vlp::InitProfiles((r / "windows").string());
+        vlp::InitPrinters();
         vlp::InitDos({{2, (r / "drive").string()}}, std::string("1992-03-07T14:05:00"));
         return r;
     }();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common.h"
-#include "kernel/pif.h"
+#include "launch/pif.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

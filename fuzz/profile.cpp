@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common.h"
-#include "kernel/profile.h"
+#include "profile/profile.h"
 
 namespace {
 
