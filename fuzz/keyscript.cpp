@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const vlp::InputEvent& e : events) {
         switch (e.kind) {
         case vlp::InputEvent::Kind::Key:
-            FUZZ_CHECK(e.vk != 0 || e.ch != 0 || script.find('\0') != std::string_view::npos);
+            // A character the Windows set lacks comes as its Unicode value alone.
+            FUZZ_CHECK(e.vk != 0 || e.ch != 0 || e.unicode != 0 || script.find('\0') != std::string_view::npos);
             FUZZ_CHECK((e.mods & ~(vlp::kModShift | vlp::kModControl | vlp::kModAlt)) == 0);
             break;
         case vlp::InputEvent::Kind::WaitFor: texts += e.text.size(); break;

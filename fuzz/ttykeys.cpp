@@ -82,7 +82,8 @@ std::size_t NextUnit(std::string_view in, int& code, bool& isKeyCode) {
 
 void CheckKey(const vlp::InputEvent& e) {
     FUZZ_CHECK(e.kind == vlp::InputEvent::Kind::Key);
-    FUZZ_CHECK(e.vk != 0 || e.ch != 0);
+    // A character the Windows set lacks comes as its Unicode value alone.
+    FUZZ_CHECK(e.vk != 0 || e.ch != 0 || e.unicode != 0);
     FUZZ_CHECK((e.mods & ~(vlp::kModShift | vlp::kModControl | vlp::kModAlt)) == 0);
     vlp::InputEvent mapped = e;
     vlp::MapTerminalKey(mapped);
