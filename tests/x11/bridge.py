@@ -124,6 +124,30 @@ def answers(display):
                                            capture_output=True).returncode == 0, 10)
 
 
+def start_server(size):
+    """An Xvfb on a free display of its own, answering: (process, display).
+    A server that ends or does not answer at its start (seen once in many
+    runs on a loaded machine) is tried again, twice at most, and what it said
+    is printed."""
+    for attempt in range(3):
+        r, w = os.pipe()
+        log = tempfile.TemporaryFile()
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", size, "-nolisten", "tcp", "-noreset"],
+                                  pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=log)
+        os.close(w)
+        number = os.read(r, 16).decode().strip()
+        os.close(r)
+        display = ":" + number
+        if number and server.poll() is None and answers(display) and server.poll() is None:
+            return server, display
+        server.terminate()
+        server.wait()
+        log.seek(0)
+        print(f"Xvfb on {display!r} ended or did not answer (status {server.returncode}), try {attempt + 1}:")
+        print(log.read().decode("utf-8", "replace")[-1500:])
+    return server, display
+
+
 def torvel(keys, screen="100x60", display=None):
     """Runs torvel headless with a key script; its last screen as lines."""
     r = subprocess.run([TORVEL, "--driver=headless", "--keys=-", f"--screen={screen}", f"--windir={SCRATCH}/win"],
@@ -512,14 +536,7 @@ def test_server_goes_away():
     if not shutil.which("tmux"):
         check(False, "tmux is there for the terminal run")
         return
-    r, w = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset"],
-                              pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(w)
-    number = os.read(r, 16).decode().strip()
-    os.close(r)
-    display = ":" + number
-    answers(display)
+    server, display = start_server("640x480x24")
     wm = subprocess.Popen(["openbox"], env=env(display), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     client = subprocess.Popen(["xclock", "-title", "Doomed"], env=env(display), stdout=subprocess.DEVNULL,
                               stderr=subprocess.PIPE)
@@ -613,12 +630,7 @@ def main(argv):
         print("SKIP: Xvfb is not installed (make deps installs it)")
         return 77
     SCRATCH = tempfile.mkdtemp(prefix="xbridge.")
-    r, w = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
-                              pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(w)
-    DISPLAY = ":" + os.read(r, 16).decode().strip()
-    os.close(r)
+    server, DISPLAY = start_server("1280x1024x24")
     print(f"display {DISPLAY}")
     check(bool(answers(DISPLAY)), "Xvfb answers", f"{DISPLAY!r} {server.poll()} {os.listdir('/tmp/.X11-unix')}")
     try:
