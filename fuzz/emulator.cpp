@@ -58,9 +58,15 @@ bool ValidUtf8(std::string_view s) {
 
 // A control sequence with a private marker ("<=>?") after its first byte,
 // or a control or a byte past ASCII before its end, is malformed; the
-// library reads such a one cut across reads otherwise.
+// library reads such a one cut across reads otherwise. Controls between the
+// escape and its "[" are carried out and passed over by the library, so
+// the sequence still begins there.
 bool MarkerInsideArguments(std::string_view s) {
-    for (std::size_t at = s.find("\x1b["); at != std::string_view::npos; at = s.find("\x1b[", at + 1)) {
+    for (std::size_t esc = s.find('\x1b'); esc != std::string_view::npos; esc = s.find('\x1b', esc + 1)) {
+        std::size_t at = esc + 1;
+        while (at < s.size() && static_cast<unsigned char>(s[at]) < 0x20 && s[at] != '\x1b') ++at;
+        if (at >= s.size() || s[at] != '[') continue;
+        --at;  // as if the escape stood right before the "["
         for (std::size_t k = at + 2; k < s.size(); ++k) {
             const unsigned char c = static_cast<unsigned char>(s[k]);
             if (c >= 0x40 && c <= 0x7E) break;
