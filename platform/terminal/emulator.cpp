@@ -343,6 +343,24 @@ void Emulator::Feed(std::string_view bytes) {
 // arguments than the library has room for overruns its table: it goes with
 // its first ones.
 void Emulator::Write(std::string_view data) {
+    // A C1 control written in UTF-8 (U+0080 to U+009F) goes in as its 7-bit
+    // form, ESC and the byte 0x40 below it, which means the same: the library
+    // crashes on some of the UTF-8 forms ("\xC2\x84\x1b[K").
+    std::string sevenBit;
+    if (data.find('\xC2') != std::string_view::npos) {
+        sevenBit.reserve(data.size());
+        for (std::size_t k = 0; k < data.size(); ++k) {
+            const unsigned char next = k + 1 < data.size() ? static_cast<unsigned char>(data[k + 1]) : 0;
+            if (data[k] == '\xC2' && next >= 0x80 && next <= 0x9F) {
+                sevenBit += '\x1b';
+                sevenBit += char(next - 0x40);
+                ++k;
+            } else {
+                sevenBit += data[k];
+            }
+        }
+        data = sevenBit;
+    }
     std::size_t from = 0;  // what is not written yet starts here
     std::size_t i = 0;
     while (i < data.size()) {

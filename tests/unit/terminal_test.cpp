@@ -173,6 +173,34 @@ TEST(TerminalEmulation, SequencesWithManyArgumentsKeepTheirFirstOnes) {
     EXPECT_EQ(e.CursorColumn(), 1);
 }
 
+// A C1 control written in UTF-8 and then an erase ("\xC2\x84\x1b[K") once
+// crashed the desktop in the library; each goes in as its 7-bit form, which
+// means the same, cut anywhere.
+TEST(TerminalEmulation, UtfEightControlsActAsTheirSevenBitForms) {
+    const struct {
+        std::string output;
+        std::string sevenBit;
+    } cases[] = {
+        {"ab\xC2\x84\x1b[Kc", "ab\x1b" "D\x1b[Kc"},   // IND, then erase
+        {"ab\xC2\x82\x1b[Kc", "ab\x1b" "B\x1b[Kc"},   // no such control, then erase
+        {"\xC2\x9B" "1mx\xC2\x9B" "0my", "\x1b[1mx\x1b[0my"},  // CSI
+        {"a\xC2\x85" "b", "a\x1b" "Eb"},              // NEL
+        {"\xC2\xA0\xC3\xA9", "\xC2\xA0\xC3\xA9"},        // no control: as written
+    };
+    for (const auto& c : cases) {
+        Emulator seven(20, 4);
+        seven.Feed(c.sevenBit);
+        for (std::size_t k = 0; k <= c.output.size(); ++k) {
+            Emulator e(20, 4);
+            e.Feed(c.output.substr(0, k));
+            e.Feed(c.output.substr(k));
+            for (int row = 0; row < 4; ++row) EXPECT_EQ(e.RowText(row), seven.RowText(row)) << c.sevenBit << " " << k;
+            EXPECT_EQ(e.CellAt(0, 0).style, seven.CellAt(0, 0).style);
+            EXPECT_EQ(e.CursorRow(), seven.CursorRow());
+        }
+    }
+}
+
 TEST(TerminalEmulation, ScrolledLinesGoIntoTheRing) {
     ScrollbackRing ring(3);
     for (int i = 1; i <= 5; ++i) ring.Push({vlp::Cell{char32_t('0' + i)}});
