@@ -186,6 +186,7 @@ TEST(TerminalEmulation, UtfEightControlsActAsTheirSevenBitForms) {
         {"\xC2\x9B" "1mx\xC2\x9B" "0my", "\x1b[1mx\x1b[0my"},  // CSI
         {"a\xC2\x85" "b", "a\x1b" "Eb"},              // NEL
         {"\xC2\xA0\xC3\xA9", "\xC2\xA0\xC3\xA9"},        // no control: as written
+        {"ab\xC2\x07\x83\x1b[Kc", "ab\x07\x1b" "C\x1b[Kc"},  // a control between its bytes
     };
     for (const auto& c : cases) {
         Emulator seven(20, 4);
@@ -198,6 +199,19 @@ TEST(TerminalEmulation, UtfEightControlsActAsTheirSevenBitForms) {
             EXPECT_EQ(e.CellAt(0, 0).style, seven.CellAt(0, 0).style);
             EXPECT_EQ(e.CursorRow(), seven.CursorRow());
         }
+    }
+}
+
+// The double-height and double-width line marks once made the library write
+// past its line table after a resize; they are dropped, and the line shows
+// in single size as every line does.
+TEST(TerminalEmulation, DoubleSizeLinesSurviveAResize) {
+    for (const char* mark : {"\x1b#3", "\x1b#4", "\x1b#6"}) {
+        Emulator e(40, 12);
+        e.Feed(std::string("\x1b" "7") + mark + "top");
+        e.Resize(20, 31);
+        e.Feed(std::string("\x1b" "8") + mark + "x");
+        EXPECT_TRUE(e.ScreenShows("xop")) << mark;
     }
 }
 
