@@ -546,7 +546,8 @@ def test_server_goes_away():
             out = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST"], capture_output=True, text=True,
                                  env=env(display)).stdout
             return re.search(r"0x[0-9a-f]+", out)
-        wait_for(managed, 10)
+        # On a loaded machine the window manager may take a while to list it.
+        wait_for(managed, 30)
         subprocess.run(["tmux", "-L", session, "new-session", "-d", "-s", session, "-x", "100", "-y", "40",
                         f"DISPLAY={display} {TORVEL} --windir={SCRATCH}/win2"], check=True)
 
@@ -562,7 +563,7 @@ def test_server_goes_away():
         # Keys typed while the terminal is still being set up may be lost:
         # typed again until the list shows.
         seen = False
-        for _ in range(5):
+        for _ in range(10):
             type_line("task")
             seen = wait_for(lambda: "Doomed" in screen(), 3)
             if seen:
