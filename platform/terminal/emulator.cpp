@@ -135,13 +135,6 @@ std::size_t IncompleteTail(std::string_view data) {
             if (c == 0x1B) {
                 s = S::Esc;
                 start = i;
-            } else if (c == 0xC2) {
-                // The lead byte of a C1 control may have C0 controls after
-                // it before its second byte: held back with them (Write).
-                std::size_t j = i + 1;
-                while (j < data.size() && static_cast<unsigned char>(data[j]) < 0x20) ++j;
-                if (j == data.size()) return data.size() - i;
-                if ((static_cast<unsigned char>(data[j]) & 0xC0) == 0x80) i = j;
             } else if (c >= 0xC0 && c < 0xF8) {
                 const std::size_t need = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
                 std::size_t have = 0;
@@ -350,34 +343,54 @@ void Emulator::Feed(std::string_view bytes) {
 // arguments than the library has room for overruns its table: it goes with
 // its first ones.
 void Emulator::Write(std::string_view data) {
-    // Two things the library crashes on are made safe first. A C1 control
-    // written in UTF-8 (U+0080 to U+009F), also with C0 controls between its
-    // two bytes, which the library carries out on the way ("\xC2\x84\x1b[K"),
-    // goes in as its 7-bit form: ESC and the byte 0x40 below, which means the
-    // same. The double-height and double-width line marks (ESC # 3, 4 and 6)
-    // are dropped: after a resize the library writes past its line table for
-    // them, and the window draws every line in single size anyway.
+    // What the library crashes on is made safe first. Its UTF-8 decoder
+    // keeps a lead byte pending across controls, escapes and other bytes, and
+    // a C1 control (U+0080 to U+009F) it decodes so, or written in UTF-8,
+    // may crash it ("\xC2\x84\x1b[K"). So the library gets only whole UTF-8
+    // sequences: a byte that starts none, or a lead without its continuation
+    // bytes right after it, becomes U+FFFD, as the library would show it; and
+    // a C1 control goes in as its 7-bit form, ESC and the byte 0x40 below,
+    // which means the same. The double-height and double-width line marks
+    // (ESC # 3, 4 and 6) are dropped: after a resize the library writes past
+    // its line table for them, and the window draws every line in single
+    // size anyway. Incomplete sequences at the end never get here (Feed
+    // holds them back).
     std::string safe;
-    if (data.find('\xC2') != std::string_view::npos || data.find("\x1b#") != std::string_view::npos) {
-        safe.reserve(data.size());
+    const auto plain = [&] {
+        for (const char c : data)
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
+        return data.find("\x1b#") == std::string_view::npos;
+    };
+    if (!plain()) {
+        safe.reserve(data.size() + 16);
         for (std::size_t k = 0; k < data.size(); ++k) {
-            if (data[k] == '\xC2') {
-                std::size_t j = k + 1;
-                while (j < data.size() && static_cast<unsigned char>(data[j]) < 0x20) ++j;
-                const unsigned char next = j < data.size() ? static_cast<unsigned char>(data[j]) : 0;
-                if (next >= 0x80 && next <= 0x9F) {
-                    safe.append(data.substr(k + 1, j - k - 1));
-                    safe += '\x1b';
-                    safe += char(next - 0x40);
-                    k = j;
-                    continue;
-                }
-            } else if (data[k] == '\x1b' && k + 2 < data.size() && data[k + 1] == '#' &&
-                       (data[k + 2] == '3' || data[k + 2] == '4' || data[k + 2] == '6')) {
+            const unsigned char c = static_cast<unsigned char>(data[k]);
+            if (c == 0x1B && k + 2 < data.size() && data[k + 1] == '#' &&
+                (data[k + 2] == '3' || data[k + 2] == '4' || data[k + 2] == '6')) {
                 k += 2;
                 continue;
             }
-            safe += data[k];
+            if (c < 0x80) {
+                safe += char(c);
+                continue;
+            }
+            const std::size_t need = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : 0;
+            std::size_t have = 0;
+            while (have < need && k + 1 + have < data.size() &&
+                   (static_cast<unsigned char>(data[k + 1 + have]) & 0xC0) == 0x80)
+                ++have;
+            if (need == 0 || have < need) {
+                safe += "\xEF\xBF\xBD";
+                continue;
+            }
+            const unsigned char second = static_cast<unsigned char>(data[k + 1]);
+            if (c == 0xC2 && second <= 0x9F) {
+                safe += '\x1b';
+                safe += char(second - 0x40);
+            } else {
+                safe.append(data.substr(k, need + 1));
+            }
+            k += need;
         }
         data = safe;
     }

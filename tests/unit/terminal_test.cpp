@@ -173,9 +173,11 @@ TEST(TerminalEmulation, SequencesWithManyArgumentsKeepTheirFirstOnes) {
     EXPECT_EQ(e.CursorColumn(), 1);
 }
 
-// A C1 control written in UTF-8 and then an erase ("\xC2\x84\x1b[K") once
-// crashed the desktop in the library; each goes in as its 7-bit form, which
-// means the same, cut anywhere.
+// A C1 control written in UTF-8, or decoded from a lead byte whose
+// continuation came later, and then an erase ("\xC2\x84\x1b[K") once crashed
+// the desktop in the library; a C1 control goes in as its 7-bit form, which
+// means the same, and a lead byte that is not followed by its continuation
+// shows as U+FFFD, cut anywhere.
 TEST(TerminalEmulation, UtfEightControlsActAsTheirSevenBitForms) {
     const struct {
         std::string output;
@@ -186,7 +188,9 @@ TEST(TerminalEmulation, UtfEightControlsActAsTheirSevenBitForms) {
         {"\xC2\x9B" "1mx\xC2\x9B" "0my", "\x1b[1mx\x1b[0my"},  // CSI
         {"a\xC2\x85" "b", "a\x1b" "Eb"},              // NEL
         {"\xC2\xA0\xC3\xA9", "\xC2\xA0\xC3\xA9"},        // no control: as written
-        {"ab\xC2\x07\x83\x1b[Kc", "ab\x07\x1b" "C\x1b[Kc"},  // a control between its bytes
+        // A lead byte without its continuation right after it starts nothing.
+        {"ab\xC2\x07\x83\x1b[Kc", "ab\xEF\xBF\xBD\x07\xEF\xBF\xBD\x1b[Kc"},
+        {"a\xC2\x1bX\x83\x1b[Xb", "a\xEF\xBF\xBD\x1bX\xEF\xBF\xBD\x1b[Xb"},
     };
     for (const auto& c : cases) {
         Emulator seven(20, 4);
